@@ -1,0 +1,43 @@
+# kickvale_library(NAME DIR...): a static library of every .cpp directly in the given folders.
+# The library is only created when a folder holds sources, so empty subsystem folders can wait.
+function(kickvale_library name)
+  set(sources "")
+  foreach(dir ${ARGN})
+    file(GLOB found CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
+    list(APPEND sources ${found})
+  endforeach()
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
+  endif()
+endfunction()
+
+# kickvale_tests(NAME DIR LIBS...): one GoogleTest executable of every .cpp in tests/DIR.
+function(kickvale_tests name dir)
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp")
+  if(NOT sources)
+    return()
+  endif()
+  set(libs "")
+  foreach(lib ${ARGN})
+    if(TARGET ${lib})
+      list(APPEND libs ${lib})
+    endif()
+  endforeach()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${libs} test_support GTest::gtest GTest::gmock)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_RENDER_DRIVER=software;SDL_AUDIODRIVER=dummy")
+endfunction()
+
+# kickvale_link(NAME LIBS...): links NAME (when it exists) to those of LIBS that exist or are imported.
+function(kickvale_link name)
+  if(NOT TARGET ${name})
+    return()
+  endif()
+  foreach(lib ${ARGN})
+    if(TARGET ${lib})
+      target_link_libraries(${name} PUBLIC ${lib})
+    endif()
+  endforeach()
+endfunction()

@@ -1,0 +1,50 @@
+// Base of everything that lives in a scene (objects and components) and the weak reference to it.
+// A reference reads as null once its target has been destroyed, so "if the panel exists" is a null check.
+#pragma once
+
+#include <memory>
+
+namespace engine {
+
+class Object {
+public:
+    Object() : life_(std::make_shared<char>(0)) {}
+    virtual ~Object() = default;
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    // Expires when the object is deleted; weak references watch it.
+    [[nodiscard]] std::weak_ptr<void> LifeToken() const { return life_; }
+
+private:
+    std::shared_ptr<void> life_;
+};
+
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}  // NOLINT: reads like assigning null
+    Ref(T* target) : ptr_(target) {  // NOLINT: implicit, as a plain pointer converts
+        if (target) token_ = static_cast<const Object*>(target)->LifeToken();
+    }
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}  // NOLINT
+
+    [[nodiscard]] T* get() const { return (ptr_ && !token_.expired()) ? ptr_ : nullptr; }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    bool operator==(const Ref& o) const { return get() == o.get(); }
+    bool operator==(const T* p) const { return get() == p; }
+    void reset() {
+        ptr_ = nullptr;
+        token_.reset();
+    }
+
+private:
+    T* ptr_ = nullptr;
+    std::weak_ptr<void> token_;
+};
+
+}  // namespace engine

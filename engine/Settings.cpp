@@ -1,0 +1,113 @@
+#include "engine/Settings.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Log.h"
+
+namespace engine {
+
+bool Settings::LoadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::stringstream text;
+    text << in.rdbuf();
+    auto j = nlohmann::json::parse(text.str(), nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        Log::Error("Settings: '" + path + "' is not a JSON object; using built-in defaults");
+        return false;
+    }
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const auto& v = it.value();
+        if (v.is_string()) {
+            values_[it.key()] = v.get<std::string>();
+        } else if (v.is_boolean()) {
+            values_[it.key()] = v.get<bool>() ? "true" : "false";
+        } else if (v.is_number() || v.is_null()) {
+            values_[it.key()] = v.is_null() ? "" : v.dump();
+        } else {
+            Log::Warning("Settings: '" + it.key() + "' in '" + path + "' is not a plain value; ignored");
+        }
+    }
+    return true;
+}
+
+std::string Settings::EnvironmentName(const std::string& key) {
+    std::string name = "KICKVALE_";
+    for (char c : key) name += std::isalnum(static_cast<unsigned char>(c)) ? static_cast<char>(std::toupper(c)) : '_';
+    return name;
+}
+
+void Settings::ApplyEnvironment() {
+    for (auto& [key, value] : values_) {
+        if (const char* env = std::getenv(EnvironmentName(key).c_str())) value = env;
+    }
+}
+
+void Settings::Set(const std::string& key, const std::string& value) { values_[key] = value; }
+
+bool Settings::SetFromAssignment(const std::string& assignment) {
+    auto eq = assignment.find('=');
+    if (eq == std::string::npos || eq == 0) return false;
+    Set(assignment.substr(0, eq), assignment.substr(eq + 1));
+    return true;
+}
+
+bool Settings::Has(const std::string& key) const { return values_.count(key) > 0; }
+
+std::string Settings::GetString(const std::string& key, const std::string& fallback) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? fallback : it->second;
+}
+
+int Settings::GetInt(const std::string& key, int fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    try {
+        size_t used = 0;
+        int v = std::stoi(it->second, &used);
+        return used == it->second.size() ? v : fallback;
+    } catch (const std::exception&) {
+        return fallback;
+    }
+}
+
+float Settings::GetFloat(const std::string& key, float fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    try {
+        size_t used = 0;
+        float v = std::stof(it->second, &used);
+        return used == it->second.size() ? v : fallback;
+    } catch (const std::exception&) {
+        return fallback;
+    }
+}
+
+bool Settings::GetBool(const std::string& key, bool fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    const std::string& v = it->second;
+    if (v == "true" || v == "1" || v == "yes" || v == "on") return true;
+    if (v == "false" || v == "0" || v == "no" || v == "off") return false;
+    return fallback;
+}
+
+std::vector<std::string> Settings::Keys() const {
+    std::vector<std::string> keys;
+    for (const auto& [k, v] : values_) keys.push_back(k);
+    return keys;
+}
+
+Settings& Settings::Global() {
+    static Settings settings;
+    return settings;
+}
+
+void Settings::ResetGlobal() { Global() = Settings(); }
+
+}  // namespace engine

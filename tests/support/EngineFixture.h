@@ -1,0 +1,43 @@
+// A fresh engine with a manual clock for each test; the frame loop is stepped by hand.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/Clock.h"
+#include "engine/Engine.h"
+
+namespace testing_support {
+
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        clock = std::make_shared<engine::ManualClock>();
+        engine = std::make_unique<engine::Engine>(Config(), clock);
+    }
+    void TearDown() override { engine.reset(); }
+    virtual engine::EngineConfig Config() { return {}; }
+
+    // One frame of dt seconds of real time.
+    void Frame(double dt = 1.0 / 30.0) { engine->Step(dt); }
+    void Frames(int n, double dt = 1.0 / 30.0) { engine->StepFrames(n, dt); }
+
+    std::shared_ptr<engine::ManualClock> clock;
+    std::unique_ptr<engine::Engine> engine;
+};
+
+// A fresh temporary folder, removed at the end of the test.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    [[nodiscard]] const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+}  // namespace testing_support
