@@ -96,7 +96,7 @@ void Engine::RunFrame() {
     ProcessSceneLoads();
 
     mainThread_.Drain();
-    for (auto& s : systems_) s->Input();
+    for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->Input();
 
     RunPendingStarts();
 
@@ -106,13 +106,13 @@ void Engine::RunFrame() {
         accumulator_ -= step;
         fixedTime_ += step;
         inFixedStep_ = true;
-        for (auto& s : systems_) s->BeforeFixedStep(config_.fixedDeltaTime);
+        for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->BeforeFixedStep(config_.fixedDeltaTime);
         for (size_t i = 0; i < tickers_.size(); ++i) {
             Component* c = tickers_[i];
             if (c && c->enabledState_ && (c->tickFlags_ & kTickFixedUpdate)) c->FixedUpdate();
         }
-        for (auto& s : systems_) s->PhysicsStep(config_.fixedDeltaTime);
-        for (auto& s : systems_) s->AfterPhysics();
+        for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->PhysicsStep(config_.fixedDeltaTime);
+        for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->AfterPhysics();
         RunRoutines(detail::WaitKind::FixedStep);
         inFixedStep_ = false;
         RunPendingStarts();
@@ -123,7 +123,7 @@ void Engine::RunFrame() {
         Component* c = tickers_[i];
         if (c && c->enabledState_ && (c->tickFlags_ & kTickUpdate)) c->Update();
     }
-    for (auto& s : systems_) s->Update(deltaTime_);
+    for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->Update(deltaTime_);
 
     RunRoutines(detail::WaitKind::NextFrame);
     RunInvocations();
@@ -133,12 +133,12 @@ void Engine::RunFrame() {
         Component* c = tickers_[i];
         if (c && c->enabledState_ && (c->tickFlags_ & kTickLateUpdate)) c->LateUpdate();
     }
-    for (auto& s : systems_) s->LateUpdate(deltaTime_);
+    for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->LateUpdate(deltaTime_);
 
-    for (auto& s : systems_) s->Draw();
+    for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->Draw();
 
     RunRoutines(detail::WaitKind::EndOfFrame);
-    for (auto& s : systems_) s->EndOfFrame();
+    for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->EndOfFrame();
 
     ProcessDestroys();
 
@@ -357,7 +357,7 @@ void Engine::CallDestroyCallbacks(GameObject* object) {
 void Engine::DestroyNow(GameObject* object) {
     if (object->activeInHierarchy()) Deactivate(object);
     CallDestroyCallbacks(object);
-    for (auto& s : systems_) s->ObjectDestroyed(object);
+    for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->ObjectDestroyed(object);
     auto& list = object->parent_ ? object->parent_->children_ : object->scene_->roots_;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == object; });
     if (it != list.end()) {
