@@ -13,7 +13,8 @@ namespace engine {
 namespace {
 
 uint64_t NextTransformStamp() {
-    static uint64_t counter = 0;
+    // Atomic: physics worlds stepped on worker threads write their bodies' transforms.
+    static std::atomic<uint64_t> counter{0};
     return ++counter;
 }
 
