@@ -1,0 +1,37 @@
+// A named set of audio events. Banks hold no sounds yet: an entry says whether an event is music and
+// whether it is a control event that flips the sound or music switch (how the settings reach the mixer).
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/audio/AudioBackEnd.h"
+
+namespace engine {
+
+enum class AudioEventAction { Play, SoundOn, SoundOff, MusicOn, MusicOff };
+
+struct SoundBankEntry {
+    AudioEventKind kind = AudioEventKind::Sound;
+    AudioEventAction action = AudioEventAction::Play;
+};
+
+class SoundBank {
+  public:
+    explicit SoundBank(std::string name) : name_(std::move(name)) {}
+
+    SoundBank& AddSound(const std::string& eventName);
+    SoundBank& AddMusic(const std::string& eventName);
+    SoundBank& AddControl(const std::string& eventName, AudioEventAction action);
+
+    [[nodiscard]] const std::string& name() const { return name_; }
+    [[nodiscard]] std::optional<SoundBankEntry> Find(const std::string& eventName) const;
+    [[nodiscard]] size_t size() const { return entries_.size(); }
+
+  private:
+    std::string name_;
+    std::map<std::string, SoundBankEntry> entries_;
+};
+
+}  // namespace engine

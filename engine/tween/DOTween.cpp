@@ -1,0 +1,93 @@
+#include "engine/tween/DOTween.h"
+
+#include "engine/Log.h"
+#include "engine/tween/TweenSystem.h"
+
+namespace engine {
+
+namespace {
+Ease gDefaultEase = Ease::OutQuad;
+}  // namespace
+
+namespace detail {
+void RegisterTween(const std::shared_ptr<TweenCore>& tween) {
+    if (TweenSystem* system = TweenSystem::Current()) {
+        system->Add(tween);
+    } else {
+        Log::ErrorOnce("tween.nosystem",
+                       "Tween started without a TweenSystem in the engine; it will not run");
+    }
+}
+}  // namespace detail
+
+Ease DOTween::defaultEaseType() {
+    return gDefaultEase;
+}
+void DOTween::SetDefaultEaseType(Ease ease) {
+    gDefaultEase = ease == Ease::Unset ? Ease::OutQuad : ease;
+}
+
+Tween DOTween::ToAlpha(std::function<Color()> getter, std::function<void(Color)> setter, float endAlpha,
+                       float duration) {
+    auto get = [getter] { return getter().a; };
+    auto set = [getter, setter](float a) {
+        Color c = getter();
+        c.a = a;
+        setter(c);
+    };
+    return To<float>(get, set, endAlpha, duration);
+}
+
+Sequence DOTween::Sequence() {
+    auto s = std::make_shared<detail::SequenceCore>();
+    detail::RegisterTween(s);
+    return engine::Sequence(s);
+}
+
+int DOTween::Kill(const std::string& id, bool complete) {
+    TweenSystem* s = TweenSystem::Current();
+    return s ? s->KillById(id, complete) : 0;
+}
+
+int DOTween::Kill(const Object* target, bool complete) {
+    TweenSystem* s = TweenSystem::Current();
+    return s ? s->KillByTarget(target, complete) : 0;
+}
+
+int DOTween::KillAll(bool complete) {
+    TweenSystem* s = TweenSystem::Current();
+    return s ? s->KillAll(complete) : 0;
+}
+
+int DOTween::Complete(const std::string& id, bool withCallbacks) {
+    TweenSystem* s = TweenSystem::Current();
+    return s ? s->CompleteById(id, withCallbacks) : 0;
+}
+
+bool DOTween::IsTweening(const Object* target) {
+    TweenSystem* s = TweenSystem::Current();
+    return s && s->IsTweening(target);
+}
+
+int DOTween::TotalPlayingTweens() {
+    TweenSystem* s = TweenSystem::Current();
+    return s ? s->TotalPlayingTweens() : 0;
+}
+
+Tween DOVirtual::Float(float from, float to, float duration, std::function<void(float)> onValue) {
+    auto value = std::make_shared<float>(from);
+    return DOTween::To<float>([value] { return *value; },
+                              [value, onValue](float v) {
+                                  *value = v;
+                                  if (onValue) onValue(v);
+                              },
+                              to, duration);
+}
+
+Tween DOVirtual::DelayedCall(float delay, std::function<void()> callback, bool ignoreTimeScale) {
+    Tween t = DOTween::To<float>([] { return 0.0f; }, [](float) {}, 1.0f, 0.0f);
+    t.SetDelay(delay).SetUpdate(ignoreTimeScale).SetEase(Ease::Linear).OnComplete(std::move(callback));
+    return t;
+}
+
+}  // namespace engine

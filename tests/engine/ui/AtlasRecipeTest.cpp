@@ -1,0 +1,98 @@
+// Atlas recipes: drawing, packing, and the errors of bad recipe files.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/Log.h"
+#include "engine/ui/UIAtlasRecipe.h"
+#include "engine/ui/UIResources.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using engine::Color;
+using engine::UIAtlasRecipe;
+
+TEST(AtlasRecipe, DrawsSpritesIntoThePage) {
+    std::string error;
+    auto atlas = UIAtlasRecipe::Parse(R"({"sprites": [
+        {"name": "Red", "size": [20, 10], "border": [1, 2, 3, 4], "padding": 5, "color": "#ff0000"},
+        {"name": "Ring", "size": [40, 40], "shape": "circle", "color": "#0000ff", "outline": "#ffffff", "outlineWidth": 4},
+        {"name": "Clear", "size": [8, 8], "shape": "none"}]})",
+                                      "Named", error);
+    ASSERT_TRUE(atlas) << error;
+    EXPECT_EQ(atlas->name(), "Named");
+    ASSERT_EQ(atlas->spriteList().size(), 3u);
+    const auto* red = atlas->GetSprite("Red");
+    ASSERT_NE(red, nullptr);
+    EXPECT_EQ(red->borderLeft, 1);
+    EXPECT_EQ(red->borderBottom, 2);
+    EXPECT_EQ(red->borderRight, 3);
+    EXPECT_EQ(red->borderTop, 4);
+    EXPECT_EQ(red->paddingTop, 5);
+    const auto* ring = atlas->GetSprite("Ring");
+    const engine::Texture2D* page = atlas->texture();
+    EXPECT_EQ(page->GetPixel(red->x + 10, red->y + 5), Color::red());
+    EXPECT_EQ(page->GetPixel(ring->x + 20, ring->y + 20), Color::blue());
+    EXPECT_EQ(page->GetPixel(ring->x + 20, ring->y + 1), Color::white());
+    EXPECT_EQ(page->GetPixel(ring->x, ring->y).a, 0.0f);
+    // Sprites never overlap.
+    EXPECT_TRUE(red->x + red->width <= ring->x || ring->x + ring->width <= red->x ||
+                red->y + red->height <= ring->y || ring->y + ring->height <= red->y);
+}
+
+TEST(AtlasRecipe, BadRecipesSayWhy) {
+    struct Case {
+        const char* text;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"{", "not valid JSON"},
+        {R"({"atlas": "A"})", "no 'sprites'"},
+        {R"({"sprites": [{"size": [4, 4]}]})", "no name"},
+        {R"({"sprites": [{"name": "a", "size": [0, 4]}]})", "size must be"},
+        {R"({"sprites": [{"name": "a", "size": "big"}]})", "'size' must be"},
+        {R"({"sprites": [{"name": "a", "size": [4, 4], "color": "red"}]})", "not a colour"},
+        {R"({"sprites": [{"name": "a", "size": [4, 4], "shape": "star"}]})", "unknown shape 'star'"},
+        {R"({"sprites": [{"name": "a", "size": [4, 4], "border": [3, 0, 3, 0]}]})", "border is wider"},
+        {R"({"sprites": [{"name": "a", "size": [4, 4], "padding": [1, 2]}]})", "'padding'"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_EQ(UIAtlasRecipe::Parse(c.text, "A", error), nullptr) << c.text;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.text << " gave: " << error;
+    }
+}
+
+TEST(AtlasRecipe, BrokenFileIsReportedAndItsSpritesArePlaceholders) {
+    testing_support::TempFolder folder;
+    std::string path = folder.path() + "/Broken.atlas.json";
+    {
+        std::ofstream out(path);
+        out << R"({"sprites": [{"name": "x"}]})";
+    }
+    engine::LogCapture log;
+    engine::UIResources::LoadAll(folder.path());
+    EXPECT_TRUE(log.ContainsError(path));
+    engine::UIAtlas* atlas = engine::UIResources::GetAtlas("Broken");
+    ASSERT_NE(atlas, nullptr) << "the game goes on with an empty atlas";
+    EXPECT_TRUE(atlas->spriteList().empty());
+
+    std::string error;
+    EXPECT_EQ(UIAtlasRecipe::Load(folder.path() + "/Missing.atlas.json", error), nullptr);
+    EXPECT_NE(error.find("Missing.atlas.json"), std::string::npos);
+    engine::UIResources::Reset();
+}
+
+TEST(AtlasRecipe, ShippedRecipesLoad) {
+    engine::LogCapture log;
+    engine::UIResources::LoadAll(std::string(KICKVALE_DATA_DIR) + "/ui");
+    EXPECT_FALSE(log.ContainsError("atlas")) << "shipped recipes load without errors";
+    engine::UIAtlas* common = engine::UIResources::GetAtlas("Common");
+    ASSERT_NE(common, nullptr);
+    EXPECT_NE(common->GetSprite("Button"), nullptr);
+    EXPECT_NE(common->GetSprite("Particle"), nullptr);
+    engine::UIResources::Reset();
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+// Renders a small scene (world sprite, particle, simple and sliced sprites, a label) with SDL's dummy
+// driver and the software renderer, and compares it pixel by pixel with a committed PNG.
+//
+// To regenerate the golden image after an intended change of the drawing:
+//   KICKVALE_UPDATE_GOLDEN=1 SDL_VIDEODRIVER=dummy build/tests/widget_tests --gtest_filter='GoldenImage*'
+// then look at tests/engine/ui/golden/small_scene.png before committing it.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "engine/particles/ParticleSystem.h"
+#include "engine/ui/SpriteRenderer.h"
+#include "engine/ui/UILabel.h"
+#include "engine/window/WindowSystem.h"
+#include "tests/engine/ui/UITestFixture.h"
+
+namespace ui_test {
+namespace {
+
+const std::string kGolden = std::string(KICKVALE_TEST_DIR) + "/engine/ui/golden/small_scene.png";
+
+class GoldenImageTest : public UITest {
+  protected:
+    engine::EngineConfig Config() override {
+        engine::EngineConfig c;
+        c.screenWidth = 320;
+        c.screenHeight = 200;
+        return c;
+    }
+};
+
+engine::WindowOptions Headless() {
+    engine::WindowOptions o;
+    o.headless = true;
+    return o;
+}
+
+bool LoadPng(const std::string& path, std::vector<uint8_t>& rgba, int& w, int& h) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) return false;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!s) return false;
+    w = s->w;
+    h = s->h;
+    rgba.resize(static_cast<size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y) {
+        std::memcpy(&rgba[static_cast<size_t>(y) * w * 4], static_cast<uint8_t*>(s->pixels) + y * s->pitch,
+                    w * 4);
+    }
+    SDL_FreeSurface(s);
+    return true;
+}
+
+TEST_F(GoldenImageTest, SmallSceneMatchesTheCommittedImage) {
+    root->manualHeight = 200;
+    // World: a sprite and one still particle (fallback view: 5 world units up from the centre).
+    auto* ball = engine::GameObject::Create("ball");
+    ball->SetLocalPosition({-3.0f, 2.0f});
+    auto* sr = ball->AddComponent<engine::SpriteRenderer>();
+    sr->atlas = atlas;
+    sr->spriteName = "Frame";
+    sr->size = {2.0f, 2.0f};
+    auto* fxGo = engine::GameObject::Create("fx");
+    fxGo->SetLocalPosition({3.5f, 2.5f});
+    auto* fx = fxGo->AddComponent<engine::ParticleSystem>();
+    fx->playOnAwake = false;
+    fx->startSpeed = 0.0f;
+    fx->startSize = 1.5f;
+    fx->startLifetime = 100.0f;
+    fx->startColor = engine::Color::FromBytes(255, 160, 0);
+    fx->SetRandomSeed(7);
+    fx->Emit(1);
+    // UI: a simple and a sliced sprite and a label with an outline.
+    auto* box = AddSprite("box", nullptr, "Box", 60, 30, 1);
+    box->gameObject()->SetLocalPosition({-100, -40});
+    auto* frame = AddSprite("frame", nullptr, "Frame", 120, 50, 2);
+    frame->type(engine::UIBasicSprite::Type::Sliced);
+    frame->gameObject()->SetLocalPosition({60, -40});
+    auto* labelGo = engine::GameObject::Create("label", rootGo);
+    labelGo->SetLocalPosition({0, 20});
+    auto* label = labelGo->AddComponent<engine::UILabel>();
+    label->SetDimensions(300, 40);
+    label->fontSize(28);
+    label->text("Kickvale [ffd700]2[-] : 1");
+    label->effectStyle(engine::UILabel::Effect::Outline);
+    label->depth(3);
+
+    auto* window = engine->AddSystem<engine::WindowSystem>(Headless());
+    ASSERT_TRUE(window->ok()) << window->error();
+    Frame();
+    std::vector<uint8_t> actual;
+    int w = 0, h = 0;
+    ASSERT_TRUE(window->Render(actual, w, h));
+    ASSERT_EQ(w, 320);
+    ASSERT_EQ(h, 200);
+
+    if (const char* update = std::getenv("KICKVALE_UPDATE_GOLDEN"); update && std::string(update) == "1") {
+        ASSERT_TRUE(window->SaveScreenshot(kGolden));
+        GTEST_SKIP() << "golden image written to " << kGolden;
+    }
+    std::vector<uint8_t> expected;
+    int ew = 0, eh = 0;
+    ASSERT_TRUE(LoadPng(kGolden, expected, ew, eh))
+        << "no golden image at " << kGolden << "; set KICKVALE_UPDATE_GOLDEN=1 to write it";
+    ASSERT_EQ(ew, w);
+    ASSERT_EQ(eh, h);
+    int differing = 0, firstX = -1, firstY = -1;
+    for (int i = 0; i < w * h; ++i) {
+        if (std::memcmp(&actual[size_t(i) * 4], &expected[size_t(i) * 4], 4) != 0) {
+            if (differing++ == 0) {
+                firstX = i % w;
+                firstY = i / w;
+            }
+        }
+    }
+    if (differing) {
+        std::string out = ::testing::TempDir() + "small_scene_actual.png";
+        window->SaveScreenshot(out);
+        ADD_FAILURE() << differing << " pixels differ, first at (" << firstX << ", " << firstY
+                      << "); this run's image is " << out;
+    }
+}
+
+}  // namespace
+}  // namespace ui_test
