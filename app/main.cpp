@@ -3,12 +3,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <string>
 
+#include "core/GameScenes.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Settings.h"
+#include "platform/Paths.h"
+#include "services/webservice/EmbeddedServer.h"
+#include "engine/ui/UIResources.h"
+#include "engine/ui/UISystem.h"
+#include "engine/window/WindowSystem.h"
 
 namespace {
 
@@ -16,6 +23,7 @@ const char* kHelp =
     "usage: kickvale [options]\n"
     "  --headless            run without a window\n"
     "  --frames N            exit after N frames (0: run until quit)\n"
+    "  --screenshot FILE     write a PNG of frame N (--frames N; else the first frame), headless too\n"
     "  --set KEY=VALUE       override a setting (see data/settings.json)\n"
     "  --settings FILE       read setting defaults from FILE instead of data/settings.json\n"
     "  --verbose             log informational lines too\n"
@@ -26,6 +34,7 @@ struct Options {
     bool headless = false;
     long frames = 0;
     bool verbose = false;
+    std::string screenshot;
     std::string settingsFile = std::string(KICKVALE_DATA_DIR) + "/settings.json";
     std::vector<std::string> assignments;
 };
@@ -71,6 +80,10 @@ int ParseArgs(int argc, char** argv, Options& options) {
                 return 3;
             }
             options.assignments.emplace_back(v);
+        } else if (arg == "--screenshot") {
+            const char* v = next("--screenshot");
+            if (!v) return 3;
+            options.screenshot = v;
         } else if (arg == "--settings") {
             const char* v = next("--settings");
             if (!v) return 3;
@@ -97,6 +110,23 @@ int main(int argc, char** argv) {
     for (const auto& a : options.assignments) settings.SetFromAssignment(a);
     engine::Log::SetVerbose(options.verbose || settings.GetBool("verboseLog"));
 
+    // The game's web service runs inside the game on a loopback port unless a setting names the version
+    // service's address ("gameVersionUrl").
+    std::unique_ptr<webservice::EmbeddedServer> localService;
+    if (settings.GetString("gameVersionUrl").empty()) {
+        if (!settings.Has("webservice.db")) {
+            auto folder = platform::DataFolder::Ensure();
+            settings.Set("webservice.db", folder ? (folder.Value() / "webservice.db").string() : ":memory:");
+        }
+        auto started = webservice::EmbeddedServer::Start(webservice::ServiceConfig::FromSettings(settings));
+        if (started) {
+            localService = std::move(started).Value();
+            settings.Set("gameVersionUrl", localService->versionUrl());
+        } else {
+            engine::Log::Error("kickvale: the local web service did not start: " + started.Error());
+        }
+    }
+
     engine::EngineConfig config;
     config.fixedDeltaTime = settings.GetFloat("fixedDeltaTime", config.fixedDeltaTime);
     config.maximumDeltaTime = settings.GetFloat("maximumDeltaTime", config.maximumDeltaTime);
@@ -105,8 +135,19 @@ int main(int argc, char** argv) {
     config.screenHeight = settings.GetInt("screenHeight", config.screenHeight);
 
     engine::Engine engine(config);
-    engine::SceneManager::RegisterScene("0-Permissions", [](engine::Scene&) {});
-    engine::SceneManager::LoadSceneAsync("0-Permissions");
+    // UI, then the window: it draws with a display, and headless runs only for a screenshot.
+    engine::UIResources::LoadAll();
+    engine.AddSystem<engine::UISystem>();
+    if (!options.headless || !options.screenshot.empty()) {
+        engine::WindowOptions window;
+        window.headless = options.headless;
+        window.screenshotPath = options.screenshot;
+        window.screenshotFrame = options.frames;
+        auto* front = engine.AddSystem<engine::WindowSystem>(window);
+        if (!front->ok() && !options.screenshot.empty()) return 1;
+    }
+    RegisterGameScenes();
+    engine::SceneManager::LoadSceneAsync(kBootScene);
     engine.Run(options.frames);
     return 0;
 }

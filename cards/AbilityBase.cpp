@@ -1,0 +1,7 @@
+#include "cards/AbilityBase.h"
+
+void AbilityBase::Setup(CapController* cap, const GameInfoManager::CharacterProgression& step) {
+    capController = cap;
+    progression = step;
+    idAbility = step.idType;
+}

@@ -1,0 +1,7 @@
+#include "core/AspectRatioHelper.h"
+
+void AspectRatioHelper::isNormalRatio(bool ratioType) {
+    if (!cScaler) return;
+    cScaler->fitHeight = ratioType;
+    cScaler->fitWidth = !ratioType;
+}

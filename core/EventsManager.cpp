@@ -1,0 +1,28 @@
+#include "core/EventsManager.h"
+
+#include <array>
+
+namespace {
+
+// The ticks and the two match events that must outlive the hub's clearing at every start of loading.
+constexpr std::array<std::string_view, 5> kKeptEvents = {"OnUpdate", "OnFixedUpdate", "OnLateUpdate",
+                                                         "OnChangeLeague", "OnReconnectTurn"};
+
+}  // namespace
+
+bool EventsManager::IsKeptEvent(std::string_view name) {
+    for (std::string_view kept : kKeptEvents) {
+        if (kept == name) return true;
+    }
+    return false;
+}
+
+void EventsManager::ClearAllEvents() {
+    ForEachEvent([](std::string_view name, int, auto clear) {
+        if (!IsKeptEvent(name)) clear();
+    });
+}
+
+void EventsManager::ResetAllEvents() {
+    ForEachEvent([](std::string_view, int, auto clear) { clear(); });
+}

@@ -1,0 +1,8 @@
+// Registers the game's scenes with the scene manager; app/main.cpp calls it before loading the first one.
+#pragma once
+
+// The boot scene: the persistent object with the game manager, its single-instance guard and the hub's
+// tick relay, and the permissions manager that starts the game.
+inline constexpr const char* kBootScene = "0-Permissions";
+
+void RegisterGameScenes();

@@ -1,0 +1,16 @@
+#include "core/ItCanOnlyBeOne.h"
+
+#include "engine/GameObject.h"
+
+void ItCanOnlyBeOne::Awake() {
+    engine::GameObject::DontDestroyOnLoad(gameObject());
+    if (id != 0) {
+        engine::GameObject::Destroy(gameObject());
+        return;
+    }
+    id = reinterpret_cast<uintptr_t>(gameObject());
+}
+
+void ItCanOnlyBeOne::OnDestroy() {
+    if (id == reinterpret_cast<uintptr_t>(gameObject())) id = 0;
+}

@@ -1,0 +1,484 @@
+// The own profile's resources, statistics and progression, and its deck, card, chest-slot and purchase
+// operations (the load and save machinery is in PlayerManager.cpp).
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <type_traits>
+
+#include "core/CryptManager.h"
+#include "core/GameInfoManager.h"
+#include "core/GameManager.h"
+#include "core/PlayerManager.h"
+#include "engine/Log.h"
+#include "leagues/SeasonsManager.h"
+#include "match/GameDirector.h"
+#include "platform/Preferences.h"
+
+namespace {
+
+platform::Preferences& Prefs() { return platform::Preferences::Current(); }
+
+// A whole number, surrounding blanks allowed.
+std::optional<int64_t> ParseWholeAnswer(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\n' || text.front() == '\r'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\n' || text.back() == '\r'))
+        text.remove_suffix(1);
+    if (text.empty() || text.size() > 20) return std::nullopt;
+    int64_t value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+const std::vector<Season>* Divisions() {
+    GameManager* gm = GameManager::Instance();
+    return gm && gm->seasonsManager ? &gm->seasonsManager->seasons : nullptr;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- properties
+
+int32_t PlayerManager::pLevel() {
+    level = Prefs().GetInt(kKeyLevel, 1);
+    return level;
+}
+
+void PlayerManager::pLevel(int32_t value) {
+    level = value;
+    Prefs().SetInt(kKeyLevel, value);
+}
+
+int32_t PlayerManager::pCoins() {
+    coins = Prefs().GetInt(kKeyCoins, 0);
+    return coins;
+}
+
+void PlayerManager::pCoins(int32_t value) {
+    coins = std::max(value, 0);
+    Prefs().SetInt(kKeyCoins, coins);
+}
+
+int32_t PlayerManager::pGems() {
+    gems = Prefs().GetInt(kKeyGems, 0);
+    return gems;
+}
+
+void PlayerManager::pGems(int32_t value) {
+    gems = std::max(value, 0);
+    Prefs().SetInt(kKeyGems, gems);
+}
+
+int32_t PlayerManager::pCups() {
+    cups = Prefs().GetInt(kKeyCups, 0);
+    return cups;
+}
+
+void PlayerManager::pCups(int32_t value) {
+    cups = value;
+    Prefs().SetInt(kKeyCups, value);
+}
+
+void PlayerManager::pStats_matchs_wins(int32_t value) {
+    stats_matchs_wins = value;
+    pStats_total_matches(stats_matchs_wins + stats_matchs_ties + stats_matchs_loses);
+}
+
+void PlayerManager::pStats_matchs_loses(int32_t value) {
+    stats_matchs_loses = value;
+    pStats_total_matches(stats_matchs_loses + stats_matchs_wins + stats_matchs_ties);
+}
+
+void PlayerManager::pStats_matchs_ties(int32_t value) {
+    stats_matchs_ties = value;
+    pStats_total_matches(stats_matchs_ties + stats_matchs_wins + stats_matchs_loses);
+}
+
+// ---------------------------------------------------------------- progression
+
+bool PlayerManager::AddExperience(int32_t amount, engine::Vector3 posResources, bool forceSave) {
+    exp += amount;
+    const GameInfoManager* data = GameInfoManager::Instance();
+    const int32_t maxLevel = data ? data->economyStat.maxLevelCards : 0;
+    const int32_t current = pLevel();
+    bool levelUp = false;
+    if (current < maxLevel) {
+        if (hooks.playExperienceEffect) hooks.playExperienceEffect(posResources);
+        const auto& levels = data->economyStat.playerLevels;
+        if (current >= 1 && static_cast<size_t>(current - 1) < levels.size() &&
+            exp >= levels[static_cast<size_t>(current - 1)].exp) {
+            exp -= levels[static_cast<size_t>(current - 1)].exp;
+            pLevel(current + 1);
+            levelUp = true;
+        }
+    }
+    if (hooks.updateExp) hooks.updateExp();
+    const UserFields fields[] = {UserFields::coins, UserFields::gems, UserFields::exp, UserFields::level};
+    if (forceSave) {
+        SaveUserForce(fields);
+    } else {
+        SaveUser(true, fields);
+    }
+    return levelUp;
+}
+
+bool PlayerManager::UpgradeCard(CardPlayer cardPlayer, int32_t needCards) {
+    const int32_t amount = cardsManager.GetCardExperienceByLevel(cardPlayer.idCard, cardPlayer.level);
+    const engine::Vector3 position = hooks.upgradeButtonPosition ? hooks.upgradeButtonPosition() : engine::Vector3{};
+    const bool levelUp = AddExperience(amount, position, false);
+    UpdateLevelCard(cardPlayer, needCards, false);
+    return levelUp;
+}
+
+void PlayerManager::SaveStadiumChange() { SaveUser(true, {UserFields::stadium}); }
+
+bool PlayerManager::CheckUpgradeStadium() {
+    const GameInfoManager* data = GameInfoManager::Instance();
+    if (!data || data->listStadiums.empty()) return false;
+    const auto& stadiums = data->listStadiums;
+    const int32_t last = static_cast<int32_t>(stadiums.size()) - 1;
+    auto threshold = [&](int32_t index) { return stadiums[static_cast<size_t>(std::clamp(index, 0, last))].cups; };
+    const int32_t wins = stats_matchs_wins;
+
+    if (pStadium() < last) {
+        bool changed = false;
+        if (pCups() >= threshold(pStadium() + 1) && wins >= kWinsForStadiumMove) {
+            pStadium(pStadium() + 1);
+            SaveStadiumChange();
+            changed = true;
+        }
+        if (pStadium() >= 2 && pCups() < threshold(pStadium()) - kStadiumDemotionMargin &&
+            wins >= kWinsForStadiumMove) {
+            pStadium(pStadium() - 1);
+            SaveStadiumChange();
+            return true;
+        }
+        return changed;
+    }
+
+    if (pCups() < threshold(last) - kStadiumDemotionMargin) {
+        pStadium(pStadium() - 1);
+        SaveStadiumChange();
+        return true;
+    }
+    const std::vector<Season>* seasons = Divisions();
+    if (!seasons || seasons->empty()) return false;
+    const int32_t lastDivision = static_cast<int32_t>(seasons->size()) - 1;
+    const int32_t division = current_division;
+    if (division >= 0 && division <= lastDivision &&
+        pCups() < (*seasons)[static_cast<size_t>(division)].cups - kStadiumDemotionMargin) {
+        pDivision(division - 1);
+        SaveUser(true, {UserFields::current_division});
+        return true;
+    }
+    if (division >= lastDivision) return false;
+    const int32_t next = division < 0 ? 0 : division + 1;
+    if (pCups() >= (*seasons)[static_cast<size_t>(next)].cups) {
+        pDivision(next);
+        SaveUser(true, {UserFields::current_division});
+        return true;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------- decks
+
+DeckSlots* PlayerManager::Deck(int32_t idDeck) {
+    if (idDeck < 0 || idDeck >= kDeckCount || static_cast<size_t>(idDeck) >= listCardsSlots.size()) {
+        engine::Log::Error("PlayerManager: no deck slot " + std::to_string(idDeck));
+        return nullptr;
+    }
+    return &listCardsSlots[static_cast<size_t>(idDeck)];
+}
+
+namespace {
+
+// Writes position `index` of a deck list, growing it to hold it; false for a position out of range.
+bool SetPosition(std::vector<int32_t>& list, int32_t index, int32_t size, int32_t value) {
+    if (index < 0 || index >= size) {
+        engine::Log::Error("PlayerManager: no deck position " + std::to_string(index));
+        return false;
+    }
+    if (list.size() <= static_cast<size_t>(index)) list.resize(static_cast<size_t>(index) + 1, 0);
+    list[static_cast<size_t>(index)] = value;
+    return true;
+}
+
+}  // namespace
+
+void PlayerManager::UpdateCardDeck(int32_t idDeck, int32_t idSlot, int32_t idCard) {
+    DeckSlots* deck = Deck(idDeck);
+    if (!deck || !SetPosition(deck->listCards, idSlot, DeckSlots::kCards, idCard)) return;
+    SaveUser(DeckSlots::SlotKey(idDeck, idSlot), std::to_string(idCard));
+}
+
+void PlayerManager::UpdateCardAllDeck(int32_t idSlot, int32_t idCard) {
+    for (int32_t deck = 0; deck < kDeckCount; ++deck) UpdateCardDeck(deck, idSlot, idCard);
+}
+
+void PlayerManager::UpdateEmojiDeck(int32_t idDeck, int32_t idSlot, int32_t idEmoji) {
+    DeckSlots* deck = Deck(idDeck);
+    if (!deck || !SetPosition(deck->listEmojis, idSlot, DeckSlots::kEmojis, idEmoji)) return;
+    SaveUser(DeckSlots::EmojiKey(idDeck, idSlot), std::to_string(idEmoji));
+}
+
+void PlayerManager::UpdateCrestDeck(int32_t idDeck, int32_t idColor, int32_t idPattern, int32_t idDetail) {
+    DeckSlots* deck = Deck(idDeck);
+    if (!deck) return;
+    deck->idColor = idColor;
+    deck->idPattern = idPattern;
+    deck->idDetail = idDetail;
+    SaveUser(DeckSlots::ColorKey(idDeck), std::to_string(idColor));
+    SaveUser(DeckSlots::PatternKey(idDeck), std::to_string(idPattern));
+    SaveUser(DeckSlots::DetailKey(idDeck), std::to_string(idDetail));
+}
+
+void PlayerManager::UpdateAlignmentDeck(int32_t idDeck, int32_t idAlign) {
+    DeckSlots* deck = Deck(idDeck);
+    if (!deck) return;
+    deck->idAlignment = idAlign;
+    SaveUser(DeckSlots::AlignmentKey(idDeck), std::to_string(idAlign));
+}
+
+void PlayerManager::UpdateKitDeck(int32_t idDeck, int32_t idKit, int32_t idKitColor) {
+    DeckSlots* deck = Deck(idDeck);
+    if (!deck) return;
+    deck->idKits = idKit;
+    deck->idKitColor = idKitColor;
+    SaveUser(DeckSlots::KitsKey(idDeck), std::to_string(idKit));
+    SaveUser(DeckSlots::KitColorKey(idDeck), std::to_string(idKitColor));
+}
+
+bool PlayerManager::CardHasInDeck(int32_t idCard, int32_t idDeck) const {
+    if (idDeck < 0 || static_cast<size_t>(idDeck) >= listCardsSlots.size()) return false;
+    const auto& cards = listCardsSlots[static_cast<size_t>(idDeck)].listCards;
+    return std::find(cards.begin(), cards.end(), idCard) != cards.end();
+}
+
+bool PlayerManager::EmojiHasInDeck(int32_t idEmoji) const {
+    if (deckselected < 0 || static_cast<size_t>(deckselected) >= listCardsSlots.size()) return false;
+    const auto& emojis = listCardsSlots[static_cast<size_t>(deckselected)].listEmojis;
+    return std::find(emojis.begin(), emojis.end(), idEmoji) != emojis.end();
+}
+
+bool PlayerManager::HasKit(int32_t idKit) const { return kitsManager.HasKit(idKit); }
+
+void PlayerManager::SetTeamPlayer() {
+    if (!hooks.setTeamPlayer) return;
+    if (deckselected < 0 || static_cast<size_t>(deckselected) >= listCardsSlots.size()) return;
+    const DeckSlots& deck = listCardsSlots[static_cast<size_t>(deckselected)];
+    hooks.setTeamPlayer(deck.idKits, deck.idKitColor);
+}
+
+// ---------------------------------------------------------------- cards
+
+void PlayerManager::AddCards(int32_t idCard, int32_t amount) {
+    CardPlayer card = cardsManager.GetCardPlayer(idCard);
+    card.amountCards += amount;
+    card.shopAmount += amount;
+    UpdateCardAmount(card);
+}
+
+void PlayerManager::UpdateCardAmount(CardPlayer card) {
+    AddPoolCard(card, true);
+    cardsManager.UpdateCard(card, true);
+}
+
+void PlayerManager::UpdateCardAppearTime(CardPlayer card, int32_t appearTime) {
+    card.appearTime = appearTime;
+    AddPoolCard(card, false);
+    cardsManager.UpdateCard(card, false);
+}
+
+void PlayerManager::UpdateLevelCard(CardPlayer card, int32_t needCards, bool sendEvent) {
+    card.level += 1;
+    card.amountCards -= needCards;
+    AddPoolCard(card, true);
+    cardsManager.UpdateCard(card, sendEvent);
+}
+
+namespace {
+
+// Only matches of the ranked kinds count card use and goals.
+bool CountsCardStats() {
+    const GameDirector* director = GameDirector::Current();
+    if (!director) return false;
+    return director->matchOpponentType == Structs::MatchOpponentType::Normal ||
+           director->matchOpponentType == Structs::MatchOpponentType::ForceIA;
+}
+
+}  // namespace
+
+void PlayerManager::AddUsedToCharacter(int32_t idCharacter) {
+    if (!CountsCardStats()) return;
+    CardPlayer card = cardsManager.GetCardPlayerFromCharacter(idCharacter);
+    card.amountUsed += 1;
+    AddPoolCard(card, false);
+    cardsManager.UpdateCard(card, true);
+}
+
+void PlayerManager::AddGoalToCharacter(int32_t idCharacter) {
+    if (!CountsCardStats()) return;
+    CardPlayer card = cardsManager.GetCardPlayerFromCharacter(idCharacter);
+    card.amountGoals += 1;
+    AddPoolCard(card, false);
+    cardsManager.UpdateCard(card, true);
+}
+
+// ---------------------------------------------------------------- chest slots
+
+namespace {
+
+template <class P>
+struct ChestSlotRef {
+    P* state;
+    P* type;
+    P* arena;
+    P* ad;
+    const PlayerManager::DateTime* time;
+};
+
+// Slot `slot` (0 to 3) of the profile's chest slot fields.
+template <class Player>
+auto SlotOf(Player& p, int32_t slot) {
+    using P = std::conditional_t<std::is_const_v<Player>, const int32_t, int32_t>;
+    switch (slot) {
+        case 0:
+            return ChestSlotRef<P>{&p.chest_slot0_state, &p.chest_slot0_type, &p.chest_slot0_arena,
+                                   &p.chest_slot0_ad, &p.chestSlot0Time};
+        case 1:
+            return ChestSlotRef<P>{&p.chest_slot1_state, &p.chest_slot1_type, &p.chest_slot1_arena,
+                                   &p.chest_slot1_ad, &p.chestSlot1Time};
+        case 2:
+            return ChestSlotRef<P>{&p.chest_slot2_state, &p.chest_slot2_type, &p.chest_slot2_arena,
+                                   &p.chest_slot2_ad, &p.chestSlot2Time};
+        default:
+            return ChestSlotRef<P>{&p.chest_slot3_state, &p.chest_slot3_type, &p.chest_slot3_arena,
+                                   &p.chest_slot3_ad, &p.chestSlot3Time};
+    }
+}
+
+}  // namespace
+
+int32_t PlayerManager::AddChest(Structs::ChestType type) {
+    for (int32_t s = 0; s < kChestSlots; ++s) {
+        auto slot = SlotOf(*this, s);
+        if (*slot.state != static_cast<int32_t>(Structs::ChestState::Empty)) continue;
+        *slot.state = static_cast<int32_t>(Structs::ChestState::Locked);
+        *slot.type = static_cast<int32_t>(type);
+        *slot.arena = stadium;
+        *slot.ad = 1;
+        show_chest_slot = s;
+        const UserFields fields[] = {static_cast<UserFields>(90 + 5 * s), static_cast<UserFields>(91 + 5 * s),
+                                     static_cast<UserFields>(93 + 5 * s), static_cast<UserFields>(94 + 5 * s),
+                                     UserFields::show_chest_slot};
+        SaveUser(true, fields);
+        return s;
+    }
+    return -1;
+}
+
+bool PlayerManager::HasChestSlotState(int32_t state) const {
+    for (int32_t s = 0; s < kChestSlots; ++s)
+        if (*SlotOf(*this, s).state == state) return true;
+    return false;
+}
+
+bool PlayerManager::HasChestSlotOpening() const {
+    const DateTime now = ServerNow();
+    for (int32_t s = 0; s < kChestSlots; ++s) {
+        auto slot = SlotOf(*this, s);
+        if (*slot.state == static_cast<int32_t>(Structs::ChestState::Opening) && !(*slot.time < now)) return true;
+    }
+    return false;
+}
+
+int32_t PlayerManager::GetIDSlot(int32_t state) const {
+    for (int32_t s = 0; s < kChestSlots; ++s)
+        if (*SlotOf(*this, s).state == state) return s;
+    return 0;
+}
+
+void PlayerManager::GetNextChestType() {
+    numTrysChest.BeforeRequest();
+    platform::FormFields form{{"idPlayer", std::to_string(idplayers)}, {"idNext", std::to_string(next_chest_id)}};
+    Post("getNextChest.php", std::move(form), WebRequestDirector::ERROR_TYPES::nextChestPlayer,
+         [this](int, const std::string& text) {
+             // Only the next chest's two fields are taken from the answer, never other profile keys.
+             std::optional<int32_t> id;
+             std::optional<int32_t> type;
+             if (auto plain = CryptManager::DecryptString(text)) {
+                 auto parsed = platform::ParseJson(plain.Value());
+                 if (parsed && parsed.Value().is_object()) {
+                     int32_t value = 0;
+                     if (platform::Read(parsed.Value(), "next_chest_id", value)) id = value;
+                     if (platform::Read(parsed.Value(), "next_chest_type", value)) type = value;
+                 }
+             }
+             if (id || type) {
+                 if (id) next_chest_id = *id;
+                 if (type) next_chest_type = *type;
+                 numTrysChest.Succeeded();
+                 return;
+             }
+             if (numTrysChest.Failed("getNextChest:1")) GetNextChestType();
+         });
+}
+
+// ---------------------------------------------------------------- purchases
+
+void PlayerManager::PostBuy(std::string file, platform::FormFields form, WebRequestDirector::ERROR_TYPES type,
+                            ContentRetry& tries, std::function<bool(const std::string& plain)> accept,
+                            std::string code) {
+    tries.BeforeRequest();
+    platform::FormFields sent = form;
+    Post(file, std::move(sent), type,
+         [this, file, form, type, &tries, accept, code](int, const std::string& text) {
+             auto plain = CryptManager::DecryptString(text);
+             if (plain && accept(plain.Value())) {
+                 tries.Succeeded();
+                 return;
+             }
+             if (tries.Failed(code)) PostBuy(file, form, type, tries, accept, code);
+         });
+}
+
+void PlayerManager::BuyAlignment(int32_t idAlignment) {
+    PostBuy("saveBuyAlignment.php", {{"idPlayer", std::to_string(idplayers)}, {"idAlign", std::to_string(idAlignment)}},
+            WebRequestDirector::ERROR_TYPES::buyPlayerAlign, numTrysAlign,
+            [this, idAlignment](const std::string& plain) {
+                auto row = ParseWholeAnswer(plain);
+                if (!row || *row < std::numeric_limits<int32_t>::min() ||
+                    *row > std::numeric_limits<int32_t>::max())
+                    return false;
+                alignmentsManager.AddAlignment(static_cast<int32_t>(*row), idAlignment);
+                return true;
+            },
+            "saveBuyAlignment:1");
+}
+
+void PlayerManager::BuyEmoji(int32_t idEmoji) {
+    if (emojisManager.HasEmoji(idEmoji)) return;
+    emojisManager.AddEmoji(idEmoji);
+    PostBuy("saveBuyEmoji.php", {{"idPlayer", std::to_string(idplayers)}, {"idEmoji", std::to_string(idEmoji)}},
+            WebRequestDirector::ERROR_TYPES::buyPlayerEmoji, numTrysEmoji,
+            [](const std::string& plain) { return ParseWholeAnswer(plain).has_value(); }, "saveBuyEmoji:1");
+}
+
+void PlayerManager::BuyKit(int32_t idKit) {
+    if (kitsManager.HasKit(idKit)) return;
+    kitsManager.AddKit(idKit);
+    PostBuy("saveBuyKit.php", {{"idPlayer", std::to_string(idplayers)}, {"idKit", std::to_string(idKit)}},
+            WebRequestDirector::ERROR_TYPES::buyPlayerKit, numTrysEmoji, [](const std::string&) { return true; },
+            "saveBuyKit:1");
+}
+
+void PlayerManager::BuyOffer(int32_t idOffer, const std::string& dateEnd) {
+    numTrysOffer.BeforeRequest();
+    platform::FormFields form{
+        {"idPlayer", std::to_string(idplayers)}, {"idOffer", std::to_string(idOffer)}, {"dateEnd", dateEnd}};
+    // The answer is not used and never asked again.
+    Post("buyOffer.php", std::move(form), WebRequestDirector::ERROR_TYPES::savePlayerOffer,
+         [this](int, const std::string&) { numTrysOffer.Succeeded(); });
+}

@@ -1,0 +1,38 @@
+#include "leagues/LeaguePositions.h"
+
+#include <ctime>
+
+LeaguePositions::LeaguePositions() : start(LocalTimeNow()), finish(start) {}
+
+std::string LeaguePositions::LocalTimeNow() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof(text), "%Y-%m-%d %H:%M:%S", &local);
+    return text;
+}
+
+LeaguePosition LeaguePositions::GetCurrentLeaguePosition() const {
+    if (currentPositionID >= 0 && static_cast<size_t>(currentPositionID) < listPositions.size()) {
+        return listPositions[static_cast<size_t>(currentPositionID)];
+    }
+    LeaguePosition none;
+    none.position = 40;
+    return none;
+}
+
+void LeaguePositions::UpdateCurrentPosition(int32_t ownPlayerId) {
+    for (size_t i = 0; i < listPositions.size(); ++i) {
+        if (listPositions[i].idplayers == ownPlayerId) {
+            currentPositionID = static_cast<int32_t>(i);
+            break;
+        }
+    }
+    if (lastPositionID == -1) lastPositionID = currentPositionID;
+}
+
+void LeaguePositions::UpdateFinish() {
+    startDateTime = CorvathUtils::ParseDateTime(start);
+    finishDateTime = CorvathUtils::ParseDateTime(finish);
+}

@@ -1,0 +1,46 @@
+// The league table of the player's league group, kept inside the profile.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/CorvathUtils.h"
+#include "platform/Json.h"
+
+struct LeaguePosition {
+    int32_t position = 0;
+    int32_t idplayers = 0;
+    std::string nickName;
+    std::string idFB;
+    int32_t idflag = 0;
+    int32_t goals = 0;
+};
+KV_JSON_FIELDS(LeaguePosition, position, idplayers, nickName, idFB, idflag, goals)
+
+class LeaguePositions {
+  public:
+    // A table without a league: start and finish at the device's local time now.
+    LeaguePositions();
+
+    int32_t idLeagues = -1;
+    std::string start;   // "yyyy-MM-dd HH:mm:ss"
+    std::string finish;  // "yyyy-MM-dd HH:mm:ss"
+    std::vector<LeaguePosition> listPositions;
+    int32_t currentPositionID = 0;
+    int32_t lastPositionID = -1;
+
+    // Parsed copies of start and finish (not serialised); empty when a text does not parse.
+    std::optional<CorvathUtils::DateTime> startDateTime;
+    std::optional<CorvathUtils::DateTime> finishDateTime;
+
+    // The player's row, or a row at position 40 when currentPositionID is outside the table.
+    [[nodiscard]] LeaguePosition GetCurrentLeaguePosition() const;
+    // The index of the first row of ownPlayerId (unchanged when none); lastPositionID follows once.
+    void UpdateCurrentPosition(int32_t ownPlayerId);
+    void UpdateFinish();
+
+    [[nodiscard]] static std::string LocalTimeNow();
+};
+KV_JSON_FIELDS(LeaguePositions, idLeagues, start, finish, listPositions, currentPositionID, lastPositionID)

@@ -1,0 +1,325 @@
+#include "pitch/CapController.h"
+
+#include <cstdio>
+#include <string>
+
+#include "bot/IABehaviour.h"
+#include "cards/AbilityController.h"
+#include "cards/CharacterAlteredStates.h"
+#include "cards/CharacterAnimator.h"
+#include "cards/CharacterBase.h"
+#include "core/CardsManager.h"
+#include "core/EventsManager.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/audio/AudioSystem.h"
+#include "match/GameDirector.h"
+#include "match/GameScene.h"
+#include "match/NetworkDirector.h"
+#include "match/PlayerController.h"
+#include "pitch/CapDirection.h"
+#include "pitch/CapEvents.h"
+#include "pitch/CapModifiers.h"
+#include "pitch/CapParticles.h"
+#include "pitch/CapPhysics.h"
+#include "pitch/CapStamina.h"
+#include "pitch/CapUI.h"
+#include "pitch/CharacterFixRotation.h"
+#include "pitch/ElementsCap.h"
+#include "pitch/PedestalBase.h"
+#include "pitch/PitchTemplates.h"
+
+namespace {
+
+using engine::Vector2;
+
+CharacterBase* ModelOf(const CapController* cap) {
+    return cap->elements ? cap->elements->character.get() : nullptr;
+}
+
+}  // namespace
+
+void CapController::Awake() {
+    // The template sets the references; a cap built by hand finds its parts on its object.
+    if (!elements) elements = GetComponent<ElementsCap>();
+    if (!characterFixRotation) characterFixRotation = GetComponent<CharacterFixRotation>();
+    if (!capPhysics) capPhysics = GetComponent<CapPhysics>();
+    if (!capDirection) capDirection = GetComponent<CapDirection>();
+    if (!capStamina) capStamina = GetComponent<CapStamina>();
+    if (!capUI) capUI = GetComponent<CapUI>();
+    if (!capParticles) capParticles = GetComponent<CapParticles>();
+    if (!capModifiers) capModifiers = GetComponent<CapModifiers>();
+    if (!capEvents) capEvents = GetComponent<CapEvents>();
+    if (!pedestal) pedestal = GetComponent<PedestalBase>();
+    DefineOperation("OffIsSummoning", [this] { OffIsSummoning(); });
+}
+
+void CapController::OnEnable() {
+    EventsManager::OnBeginTurn.Add(this, &CapController::BeginTurn);
+    EventsManager::OnSelectCardGame.Add(this, &CapController::CardSelected);
+}
+
+void CapController::OnDisable() {
+    EventsManager::OnBeginTurn.Remove(this, &CapController::BeginTurn);
+    EventsManager::OnSelectCardGame.Remove(this, &CapController::CardSelected);
+}
+
+float CapController::GetRadiusCap(Structs::CapSize capSize) {
+    switch (capSize) {
+        case Structs::CapSize::Big: return 2.0f;
+        case Structs::CapSize::Medium: return 1.5f;
+        default: return 1.1f;
+    }
+}
+
+float CapController::SizeFactor(Structs::CapSize capSize) {
+    const GameInfoManager* data = GameInfoManager::Instance();
+    if (!data) return 0.0f;
+    switch (capSize) {
+        case Structs::CapSize::Big: return data->gameplayStat.factorForceBig;
+        case Structs::CapSize::Medium: return data->gameplayStat.factorForceMedium;
+        default: return data->gameplayStat.factorForceSmall;
+    }
+}
+
+bool CapController::HasAlteredState(Structs::AlteredStates state) const {
+    CharacterBase* model = ModelOf(this);
+    return model && model->characterAlteredState && model->characterAlteredState->HasAlteredState(state);
+}
+
+bool CapController::CanShoot() const {
+    CharacterBase* model = ModelOf(this);
+    return !model || !model->characterAlteredState || model->characterAlteredState->CanShoot();
+}
+
+bool CapController::LocalSideInTurn() const {
+    GameDirector* director = GameDirector::Current();
+    return director && director->isMyTurn();
+}
+
+void CapController::Setup(int32_t id, int32_t /*currentActions*/, PlayerController* side) {
+    const GameInfoManager* data = GameInfoManager::Instance();
+    if (!data || data->listCardCharacters.empty()) {
+        engine::Log::Error("CapController.Setup: no character table in the game data");
+        return;
+    }
+    idElement = id;
+    playerController = side;
+    const int32_t sideId = side ? side->IDPlayer : 0;
+    gameObject()->SetName("Cap" + std::to_string(id) + "ControllerP" + std::to_string(sideId));
+    if (side) gameObject()->SetLayer(side->gameObject()->layer());
+    characterStats = data->listCardCharacters[0].Clone();
+    cardPlayer = CardPlayer(0, 0);
+    cardPlayer.level = side ? side->level : 1;
+    capParticles->Setup(this);
+    elements->Setup(side && side->ItsMine(), this);
+    CharacterBase* model = ModelOf(this);
+    CardsManager().CalculateCharacterProgress(0, cardPlayer.level, model ? model->abilityController : nullptr,
+                                              characterStats);
+    capPhysics->Setup();
+    capDirection->Setup();
+    capStamina->Setup(this);
+    capUI->Setup(this, side && side->ItsMine(), cardPlayer.level, characterStats.capSize);
+    if (characterFixRotation) characterFixRotation->Setup();
+    capModifiers->Setup(this);
+}
+
+void CapController::BeginTurn() {
+    if (capParticles) {
+        capParticles->DoDefense();
+        GameDirector* director = GameDirector::Current();
+        const int32_t idTurn = director ? director->idTurn : 0;
+        const bool localInTurn = director && director->isMyTurn();
+        const bool sideInTurn = playerController && playerController->IDPlayer == idTurn;
+        if (localInTurn && sideInTurn) {
+            if (CanShoot() && !HasAlteredState(Structs::AlteredStates::Exhausted)) {
+                capParticles->DoPlayable();
+            } else {
+                capParticles->StopAuras();
+            }
+        } else if (localInTurn) {
+            capParticles->StopAuras();
+        } else if (sideInTurn) {
+            capParticles->DoTurnEnemy();
+        } else if (CanShoot()) {
+            capParticles->DoDefensable();
+        } else {
+            capParticles->StopAuras();
+        }
+    }
+    isSummoning = false;
+    listExtraForce.clear();
+}
+
+void CapController::CardSelected(const GameInfoManager::CardStats* cardStat, bool selected) {
+    if (!capParticles || !playerController) return;
+    const GameInfoManager* data = GameInfoManager::Instance();
+    const GameInfoManager::CardSpellStats* spell = nullptr;
+    if (cardStat && data && cardStat->idType >= 0 &&
+        cardStat->idType < static_cast<int32_t>(data->listCardSpells.size())) {
+        spell = &data->listCardSpells[static_cast<size_t>(cardStat->idType)];
+    }
+    const bool isSpell = cardStat && cardStat->cardType == Structs::CardType::Spell && spell &&
+                         spell->type == Structs::SpellType::InstantAction;
+    bool test = false;
+    if (playerController->ItsMine()) {
+        if (!CanShoot()) return;
+        if (!selected) {
+            capParticles->DoPlayable();
+        } else if (cardStat && cardStat->cardType == Structs::CardType::Character) {
+            capParticles->DoSelectable();
+        } else if (isSpell && (spell->affect == Structs::Affect::Friends || spell->affect == Structs::Affect::Both)) {
+            test = true;
+        }
+    } else {
+        if (!selected) {
+            capParticles->StopAuras();
+        } else if (isSpell && (spell->affect == Structs::Affect::Enemy || spell->affect == Structs::Affect::Both)) {
+            test = true;
+        }
+    }
+    if (!test) return;
+    CharacterBase* model = ModelOf(this);
+    const int32_t idCharacter = model ? model->idCharacter : 0;
+    bool pass = false;
+    switch (spell->affectCharacter) {
+        case Structs::AffectCharacter::OnlyGeneral: pass = idCharacter == 0; break;
+        case Structs::AffectCharacter::OnlyCharacter: pass = idCharacter > 0; break;
+        case Structs::AffectCharacter::All: pass = true; break;
+    }
+    if (pass) capParticles->DoSelectable();
+}
+
+void CapController::ShotWithDrag(Vector2 v) {
+    capDirection->shootDirection = v;
+    capEvents->CastOnPreShot();
+    GameDirector* director = GameDirector::Current();
+    const bool localInTurn = LocalSideInTurn();
+    if (localInTurn || (director && director->vsIA)) {
+        if (NetworkDirector* network = NetworkDirector::Current()) {
+            network->DoBeginShot(idElement, v, listExtraForce);
+        }
+        // The analytics values of the shot are staged by the analytics issue.
+        if (localInTurn && !CapPhysics::IsZero(v) && director) director->hasShot = true;
+    }
+    capUI->UpdateUsingStamina(capStamina->currentTurns, false);
+    GameScene* scene = GameScene::Instance();
+    if (scene) scene->capWaitShot = characterStats.shotWaitTime;
+    if (director) director->DoShot(true);
+    DoShot(v);
+}
+
+void CapController::PostShootSound() {
+    CharacterBase* model = ModelOf(this);
+    char name[40];
+    std::snprintf(name, sizeof(name), "Character%02d_Shoot", model ? model->idCharacter : 0);
+    engine::AudioSystem::Post(name, gameObject());
+}
+
+void CapController::DoShot(Vector2 v) {
+    PostShootSound();
+    StartRoutine(ShotAfterDelay(v));
+}
+
+Vector2 CapController::RaiseShotStart(Vector2 v) {
+    shotDirection = v;
+    capEvents->CastOnShot();
+    v = shotDirection;
+    capEvents->CastOnShootCap(this);
+    capDirection->BeginShot();
+    return v;
+}
+
+engine::Routine CapController::ShotAfterDelay(Vector2 v) {
+    const int n = engine::Mathf::RoundToInt(characterStats.shotWaitTime * 30.0f);
+    for (int i = 0; i < n; ++i) co_await engine::WaitForFixedUpdate();
+    GameScene* scene = GameScene::Instance();
+    if (!CapPhysics::IsZero(v)) {
+        v = RaiseShotStart(v);
+        const float low = static_cast<float>(engine::Mathf::FloorToInt(characterStats.force * 0.5f));
+        const float f = engine::Mathf::Clamp(capPhysics->Force, low, kMaxShotForce);
+        v = v * f * SizeFactor(capPhysics->CapSize);
+        if (abilityForceShot) {
+            abilityForceShot = false;
+            capEvents->CastOnAbilityForceShot(v);
+        } else {
+            GameDirector* director = GameDirector::Current();
+            const bool botShot = director && director->vsIA &&
+                                 director->matchOpponentType != Structs::MatchOpponentType::Tutorial &&
+                                 !director->isMyTurn() && scene && scene->iaController &&
+                                 scene->iaController->iaOfensive.selectedShot.cap == this;
+            capPhysics->AddForce(botShot ? scene->iaController->iaOfensive.selectedShot.iaConditions.dragForce : v);
+        }
+        capParticles->DoShot();
+        capStamina->UseStamina(capStamina->staminaTurn, Structs::StaminaUseType::Shoot);
+        if (scene) scene->capSeletedToShoot = this;
+        if (playerController) playerController->StopPedestalParticles();
+    }
+    if (scene) {
+        if (scene->playerMe) scene->playerMe->DoShotDefenses();
+        if (scene->playerOpp) scene->playerOpp->DoShotDefenses();
+    }
+}
+
+void CapController::SummonCharacter(int32_t idCharacter, int32_t level) {
+    const GameInfoManager* data = GameInfoManager::Instance();
+    if (!data || idCharacter < 0 || idCharacter >= static_cast<int32_t>(data->listCardCharacters.size())) {
+        engine::Log::Error("CapController.SummonCharacter: unknown character " + std::to_string(idCharacter));
+        return;
+    }
+    if (!engine::Resources::HasTemplate(PitchTemplates::CharacterPath(idCharacter))) {
+        engine::Log::Error("CapController.SummonCharacter: no template for character " + std::to_string(idCharacter));
+        return;
+    }
+    isSummoning = true;
+    const auto& row = data->listCardCharacters[static_cast<size_t>(idCharacter)];
+    characterStats = row.Clone();
+    cardPlayer = CardPlayer(row.idCard, 0);
+    cardPlayer.level = level;
+    elements->SummonCharacter(idCharacter, true);
+    CharacterBase* model = ModelOf(this);
+    CardsManager().CalculateCharacterProgress(idCharacter, level, model ? model->abilityController : nullptr,
+                                              characterStats);
+    capPhysics->LoadCardStat();
+    capStamina->Setup(this);
+    capUI->Setup(this, playerController && playerController->ItsMine(), level, characterStats.capSize);
+    capModifiers->ApplySpells();
+    capModifiers->ApplyAbilities();
+    // Counting the character's uses in the profile comes with the profile issue.
+    EventsManager::CastSummon(this);
+    Invoke("OffIsSummoning", kSummonTime);
+}
+
+void CapController::CheckNoStamina() {
+    if (capStamina->HasStamina()) return;
+    engine::AudioSystem::Post("Game_HitPlayer", gameObject());
+    if (characterStats.idCard > 0) {
+        SummonCharacter(0, playerController ? playerController->level : 1);
+        return;
+    }
+    if (HasAlteredState(Structs::AlteredStates::Exhausted)) return;
+    if (CharacterBase* model = ModelOf(this); model && model->characterAlteredState) {
+        model->characterAlteredState->AddAlteredState(Structs::AlteredStates::Exhausted, kExhaustedTurns);
+    }
+    capPhysics->Force -= characterStats.force * 0.5f;
+    capStamina->UseExtraShot();
+}
+
+void CapController::ResetCap() {
+    capPhysics->ResetCap();
+    capDirection->ResetCap();
+    capParticles->Stop();
+    capUI->UpdateUsingStamina(capStamina->currentTurns, false);
+    if (playerController) gameObject()->SetLayer(playerController->gameObject()->layer());
+    if (CharacterBase* model = ModelOf(this); model && model->characterAnimator) model->characterAnimator->Reset();
+}
+
+void CapController::ResetClose() {
+    if (CharacterBase* model = ModelOf(this)) {
+        model->Reset();
+        engine::GameObject::Destroy(model->gameObject());
+        elements->character.reset();
+    }
+    capPhysics->ResetClose();
+}

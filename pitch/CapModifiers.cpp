@@ -1,0 +1,63 @@
+#include "pitch/CapModifiers.h"
+
+#include <algorithm>
+#include <set>
+
+#include "cards/AbilityBase.h"
+#include "cards/SpellBase.h"
+#include "core/EventsManager.h"
+
+void CapModifiers::OnEnable() { EventsManager::OnRemoveSpell.Add(this, &CapModifiers::RemoveSpell); }
+
+void CapModifiers::OnDisable() { EventsManager::OnRemoveSpell.Remove(this, &CapModifiers::RemoveSpell); }
+
+bool CapModifiers::HasSpellType(Structs::SpellType type, SpellBase*& spellOut) const {
+    for (auto it = listSpellsAffected.rbegin(); it != listSpellsAffected.rend(); ++it) {
+        if ((*it)->stats.type == type) {
+            spellOut = *it;
+            return true;
+        }
+    }
+    return false;
+}
+
+void CapModifiers::RemoveSpell(SpellBase* spell) {
+    if (!spell) return;
+    SpellBase* active = nullptr;
+    if (!HasSpellType(spell->stats.type, active)) return;
+    if (active == spell) {
+        spell->RemoveEffect(capController_);
+        listSpellsAffected.erase(std::find(listSpellsAffected.begin(), listSpellsAffected.end(), spell));
+        SpellBase* next = nullptr;
+        if (HasSpellType(spell->stats.type, next)) next->ApplyEffect(capController_);
+        return;
+    }
+    auto it = std::find(listSpellsAffected.begin(), listSpellsAffected.end(), spell);
+    if (it != listSpellsAffected.end()) listSpellsAffected.erase(it);
+}
+
+void CapModifiers::ApplySpells() {
+    std::set<Structs::SpellType> met;
+    const auto spells = listSpellsAffected;  // an effect may change the list
+    for (auto it = spells.rbegin(); it != spells.rend(); ++it) {
+        if (met.insert((*it)->stats.type).second) (*it)->ApplyEffect(capController_);
+    }
+}
+
+bool CapModifiers::RemoveAbility(AbilityBase* ability) {
+    auto it = std::find(listAbilitiesAffected.begin(), listAbilitiesAffected.end(), ability);
+    if (it != listAbilitiesAffected.end()) listAbilitiesAffected.erase(it);
+    const int32_t id = ability ? ability->idAbility : -1;
+    return std::none_of(listAbilitiesAffected.begin(), listAbilitiesAffected.end(),
+                        [id](const AbilityBase* a) { return a->idAbility == id; });
+}
+
+void CapModifiers::ApplyAbilities() {
+    const auto abilities = listAbilitiesAffected;
+    for (auto it = abilities.rbegin(); it != abilities.rend(); ++it) (*it)->ApplyEffect(capController_);
+}
+
+void CapModifiers::FinishAbilities() {
+    const auto abilities = listAbilitiesAffected;
+    for (auto it = abilities.rbegin(); it != abilities.rend(); ++it) (*it)->RemoveEffect(capController_);
+}

@@ -1,0 +1,37 @@
+#include "pitch/CapPhysicsTutorial.h"
+
+#include "cards/CharacterAnimator.h"
+#include "cards/CharacterBase.h"
+#include "engine/GameObject.h"
+#include "engine/audio/AudioSystem.h"
+#include "pitch/CapController.h"
+#include "pitch/CapEvents.h"
+#include "pitch/ElementsCap.h"
+#include "tutorial/TutorialGameDirector.h"
+
+void CapPhysicsTutorial::FixedTick() {
+    SampleVelocity();
+    TutorialGameDirector* tutorial = TutorialGameDirector::Current();
+    if (tutorial && tutorial->isShoting) AdjustSpeed();
+    TurnAfterWall();
+}
+
+void CapPhysicsTutorial::OnCollisionEnter2D(const engine::Collision2D& collision) {
+    engine::GameObject* other = collision.gameObject;
+    if (!other) return;
+    if (other->CompareTag(Structs::TagBorder)) {
+        isHitBorder = true;
+        engine::AudioSystem::Post("Game_HitWall", gameObject());
+    } else if (other->CompareTag(Structs::TagBall)) {
+        if (!isHitBall) {
+            capController->capEvents->CastHitBall();
+            isHitBall = true;
+        }
+        engine::AudioSystem::Post("Game_HitBall", gameObject());
+    } else if (other->CompareTag(Structs::TagPlayer) && !isHitPlayer) {
+        isHitPlayer = true;
+        auto* otherCap = other->GetComponentInParent<CapController>();
+        CharacterBase* model = otherCap && otherCap->elements ? otherCap->elements->character.get() : nullptr;
+        if (model && model->characterAnimator) model->characterAnimator->DoHit();
+    }
+}

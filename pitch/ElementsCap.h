@@ -1,0 +1,29 @@
+// Holds the character model standing on a cap and replaces it on a summon.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+class CapController;
+class CharacterBase;
+namespace engine {
+class GameObject;
+}
+
+class ElementsCap : public engine::Component {
+  public:
+    // The model is created under this object.
+    engine::GameObject* geoTransform = nullptr;
+    engine::Ref<CharacterBase> character;
+
+    // Stores both values and puts the generic model on the cap without the summon effect.
+    void Setup(bool itsMine, CapController* capController);
+    // Replaces the model by character idChar's. False (and the cap unchanged) when its template is missing.
+    bool SummonCharacter(int32_t idChar, bool withFX);
+
+  private:
+    bool itsMine_ = false;
+    CapController* capController_ = nullptr;
+};

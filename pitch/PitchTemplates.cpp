@@ -1,0 +1,112 @@
+#include "pitch/PitchTemplates.h"
+
+#include <cstdio>
+
+#include "cards/AbilityController.h"
+#include "cards/CharacterAlteredStates.h"
+#include "cards/CharacterAnimator.h"
+#include "cards/CharacterBase.h"
+#include "core/Structs.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PhysicsMaterial2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/SpriteRenderer.h"
+#include "pitch/BallController.h"
+#include "pitch/CapController.h"
+#include "pitch/CapDirection.h"
+#include "pitch/CapEvents.h"
+#include "pitch/CapModifiers.h"
+#include "pitch/CapParticles.h"
+#include "pitch/CapPhysics.h"
+#include "pitch/CapStamina.h"
+#include "pitch/CapUI.h"
+#include "pitch/CharacterFixRotation.h"
+#include "pitch/ElementsCap.h"
+#include "pitch/PedestalBase.h"
+
+namespace {
+
+const engine::Color kMineColor = engine::Color(0.15f, 0.35f, 0.85f, 1.0f);
+const engine::Color kOppColor = engine::Color(0.85f, 0.2f, 0.2f, 1.0f);
+
+}  // namespace
+
+std::string PitchTemplates::CharacterPath(int32_t idCharacter) {
+    char path[48];
+    std::snprintf(path, sizeof(path), "Characters/Character_%03d", idCharacter);
+    return path;
+}
+
+const std::shared_ptr<engine::PhysicsMaterial2D>& PitchTemplates::BallMaterial() {
+    static const auto material = engine::PhysicsMaterial2D::Create("Ball", 0.2f, 0.8f);
+    return material;
+}
+
+void PitchTemplates::Register() {
+    engine::Resources::RegisterTemplate(kCapPath, &PitchTemplates::BuildCap);
+    engine::Resources::RegisterTemplate(kBallPath, &PitchTemplates::BuildBall);
+    for (int32_t id = 0; id <= kLastCharacter; ++id) {
+        engine::Resources::RegisterTemplate(CharacterPath(id), &PitchTemplates::BuildCharacter);
+    }
+}
+
+void PitchTemplates::BuildCap(engine::GameObject& root) {
+    root.SetTag(Structs::TagPlayer);
+    auto* body = root.AddComponent<engine::Rigidbody2D>();
+    body->SetCollisionDetectionMode(engine::CollisionDetectionMode2D::Continuous);
+    auto* collider = root.AddComponent<engine::CircleCollider2D>();
+    collider->SetRadius(CapController::GetRadiusCap(Structs::CapSize::Medium));
+    static const auto material = engine::PhysicsMaterial2D::Create("Cap", kCapFriction, kCapBounciness);
+    collider->SetSharedMaterial(material);
+    auto* base = root.AddComponent<engine::SpriteRenderer>();
+    base->spriteName = "Cap";
+    base->size = engine::Vector2(3.0f, 3.0f);
+    engine::GameObject* geo = engine::GameObject::Create("Geo", &root);
+    root.AddComponent<CapEvents>();
+    auto* elements = root.AddComponent<ElementsCap>();
+    elements->geoTransform = geo;
+    root.AddComponent<CapStamina>();
+    root.AddComponent<CapModifiers>();
+    root.AddComponent<CapUI>();
+    root.AddComponent<CapParticles>();
+    root.AddComponent<CapDirection>();
+    root.AddComponent<CharacterFixRotation>();
+    root.AddComponent<PedestalBase>();
+    auto* physics = root.AddComponent<CapPhysics>();
+    auto* cap = root.AddComponent<CapController>();
+    physics->capController = cap;
+}
+
+void PitchTemplates::BuildCharacter(engine::GameObject& root) {
+    auto* sprite = root.AddComponent<engine::SpriteRenderer>();
+    sprite->spriteName = "Character";
+    sprite->size = engine::Vector2(2.0f, 2.0f);
+    sprite->sortingOrder = 1;
+    root.AddComponent<CharacterAnimator>();
+    root.AddComponent<CharacterAlteredStates>();
+    root.AddComponent<AbilityController>();
+    root.AddComponent<CharacterBase>();
+}
+
+void PitchTemplates::DressModel(engine::GameObject* model, bool mine) {
+    if (auto* sprite = model->GetComponent<engine::SpriteRenderer>()) sprite->color = mine ? kMineColor : kOppColor;
+}
+
+void PitchTemplates::BuildBall(engine::GameObject& root) {
+    root.SetTag(Structs::TagBall);
+    auto* body = root.AddComponent<engine::Rigidbody2D>();
+    body->SetCollisionDetectionMode(engine::CollisionDetectionMode2D::Continuous);
+    auto* collider = root.AddComponent<engine::CircleCollider2D>();
+    collider->SetRadius(kBallRadius);
+    collider->SetSharedMaterial(BallMaterial());
+    auto* sprite = root.AddComponent<engine::SpriteRenderer>();
+    sprite->spriteName = "BallShadow";
+    sprite->size = engine::Vector2(2.0f * kBallRadius, 2.0f * kBallRadius);
+    auto* ball = root.AddComponent<BallController>();
+    ball->shadowBall = engine::GameObject::Create("Shadow", &root);
+    ball->geoBall = engine::GameObject::Create("Geo", &root);
+    ball->ballWave = engine::GameObject::Create("Wave", &root);
+    ball->ballWave->SetActive(false);
+}

@@ -1,0 +1,41 @@
+// The templates of the pitch's moving pieces: the cap ("Pitch/Cap") with its body, collider, material and
+// parts, the character models ("Characters/Character_NNN", a sprite in the side's kit colours) and the
+// ball ("Pitch/Ball").
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace engine {
+class GameObject;
+class PhysicsMaterial2D;
+}  // namespace engine
+
+class PitchTemplates {
+  public:
+    PitchTemplates() = delete;
+
+    static constexpr const char* kCapPath = "Pitch/Cap";
+    static constexpr const char* kBallPath = "Pitch/Ball";
+    // Character ids with a model: the table runs to 33 (21, 26 and 27 are the chickens).
+    static constexpr int32_t kLastCharacter = 33;
+    // Cap material: how caps slide along and bounce off each other, the ball and the walls.
+    static constexpr float kCapFriction = 0.2f;
+    static constexpr float kCapBounciness = 0.6f;
+    static constexpr float kBallRadius = 0.8f;
+
+    // Registers every template with the running engine's resources.
+    static void Register();
+    // "Characters/Character_007" for 7.
+    static std::string CharacterPath(int32_t idCharacter);
+    // The model's sprite in the local side's or the opponent's kit colour.
+    static void DressModel(engine::GameObject* model, bool mine);
+    // The material shared by every ball (its values come from the game data at Setup).
+    static const std::shared_ptr<engine::PhysicsMaterial2D>& BallMaterial();
+
+  private:
+    static void BuildCap(engine::GameObject& root);
+    static void BuildCharacter(engine::GameObject& root);
+    static void BuildBall(engine::GameObject& root);
+};

@@ -1,0 +1,50 @@
+#include "services/webservice/EmbeddedServer.h"
+
+#include <httplib.h>
+
+#include <chrono>
+
+#include "services/webservice/WebService.h"
+
+namespace webservice {
+
+platform::Result<std::unique_ptr<EmbeddedServer>> EmbeddedServer::Start(ServiceConfig config, int port) {
+    auto service = WebService::Create(std::move(config));
+    if (!service) return platform::Fail(service.Error());
+    std::unique_ptr<EmbeddedServer> self(new EmbeddedServer());
+    self->service_ = std::move(service).Value();
+    self->server_ = std::make_unique<httplib::Server>();
+    // Small answers must not wait for the peer's delayed acknowledgement.
+    self->server_->set_tcp_nodelay(true);
+    self->service_->Mount(*self->server_);
+    if (port == 0) {
+        self->port_ = self->server_->bind_to_any_port("127.0.0.1");
+    } else {
+        self->port_ = self->server_->bind_to_port("127.0.0.1", port) ? port : -1;
+    }
+    if (self->port_ <= 0)
+        return platform::Fail("the web service cannot bind 127.0.0.1:" + std::to_string(port));
+    self->service_->SetBaseUrl(self->baseUrl());
+    httplib::Server* server = self->server_.get();
+    self->thread_ = std::thread([server] { server->listen_after_bind(); });
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!server->is_running() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (!server->is_running()) return platform::Fail("the web service did not start");
+    return self;
+}
+
+EmbeddedServer::~EmbeddedServer() {
+    Stop();
+}
+
+void EmbeddedServer::Stop() {
+    if (server_) server_->stop();
+    if (thread_.joinable()) thread_.join();
+}
+
+std::string EmbeddedServer::baseUrl() const {
+    return "http://127.0.0.1:" + std::to_string(port_) + "/";
+}
+
+}  // namespace webservice

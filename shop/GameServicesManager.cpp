@@ -1,0 +1,23 @@
+#include "shop/GameServicesManager.h"
+
+#include "engine/Log.h"
+
+void GameServicesManager::Awake() {
+    if (!instance) instance = this;
+}
+
+void GameServicesManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void GameServicesManager::Login(const std::function<void(ConnectionStates)>& callback) {
+    if (connectionState != ConnectionStates::Disconnected) return;
+    engine::Log::Warning("GameServicesManager.Login: the games-services SDK is not available yet");
+    connectionState = ConnectionStates::Disconnected;
+    if (callback) callback(connectionState);
+}
+
+void GameServicesManager::Logout(const std::function<void()>& callback) {
+    connectionState = ConnectionStates::Disconnected;
+    if (callback) callback();
+}

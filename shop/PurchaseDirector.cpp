@@ -1,0 +1,13 @@
+#include "shop/PurchaseDirector.h"
+
+#include "core/GameManager.h"
+#include "engine/Log.h"
+
+void PurchaseDirector::Start() {
+    if (GameManager* gm = GameManager::Instance()) gm->purchaseDirector = this;
+}
+
+bool PurchaseDirector::Init() {
+    engine::Log::Warning("PurchaseDirector.Init: the store is not available yet");
+    return false;
+}

@@ -1,0 +1,18 @@
+// Store purchases. The store is not connected yet: the state the game core reads exists and the
+// operations say so when they cannot do their work.
+#pragma once
+
+#include "engine/Component.h"
+
+class PurchaseDirector : public engine::Component {
+  public:
+    // A purchase is under way; the game manager does not restart on return from the background meanwhile.
+    bool isPurchasing = false;
+
+    // Registers itself in the game manager when it starts.
+    void Start() override;
+
+    // Starts the store connection; returns false while the store is not available.
+    bool Init();
+    [[nodiscard]] bool IsConnected() const { return false; }
+};

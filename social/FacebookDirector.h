@@ -1,0 +1,23 @@
+// The social-network login. The social SDK is not connected yet: the state the game core reads exists
+// and the operations say so when they cannot do their work.
+#pragma once
+
+#include "engine/Component.h"
+
+class FacebookDirector : public engine::Component {
+  public:
+    // Whether the social-network login is active.
+    bool isLoggedIn = false;
+    // A login is under way; the game manager does not restart on return from the background meanwhile.
+    bool isLogging = false;
+
+    [[nodiscard]] bool isInitialized() const { return false; }
+
+    // Registers itself in the game manager when it starts.
+    void Start() override;
+
+    // Return false while the social SDK is not available.
+    bool Init();
+    bool Login();
+    bool Logout();
+};

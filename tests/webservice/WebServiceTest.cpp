@@ -1,0 +1,331 @@
+#include "services/webservice/WebService.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <fstream>
+#include <functional>
+
+#include "core/CryptManager.h"
+#include "platform/Json.h"
+#include "services/webservice/EmbeddedServer.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using webservice::WebService;
+using Json = platform::Json;
+
+const char* kPass = "Kv3nPitch7Q";
+
+std::string Enc(const Json& j) {
+    return CryptManager::EncryptString(platform::DumpJson(j), kPass);
+}
+std::string Enc(const std::string& s) {
+    return CryptManager::EncryptString(s, kPass);
+}
+
+class WebServiceTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        gameData = folder.path() + "/Info.json";
+        std::ofstream(gameData) << R"({"listCards":[{"idCard":0,"cardName":"Basic"}],"gameplayStat":{}})";
+        service = Make({});
+    }
+
+    std::unique_ptr<WebService> Make(std::function<void(webservice::ServiceConfig&)> tweak) {
+        webservice::ServiceConfig config;
+        config.passphrase = kPass;
+        config.gameDataFile = gameData;
+        config.publicBaseUrl = "http://127.0.0.1:1/";
+        if (tweak) tweak(config);
+        auto s = WebService::Create(config);
+        EXPECT_TRUE(s.Ok()) << s.Error();
+        return std::move(s).Value();
+    }
+
+    // Deciphers an answer; fails the test when it does not decipher.
+    std::string Plain(const WebService::Answer& a) {
+        EXPECT_EQ(a.status, 200) << a.body;
+        auto p = CryptManager::DecryptString(a.body, kPass);
+        EXPECT_TRUE(p.Ok()) << a.body;
+        return p.Ok() ? p.Value() : "";
+    }
+    Json PlainJson(const WebService::Answer& a) {
+        auto j = platform::ParseJson(Plain(a));
+        EXPECT_TRUE(j.Ok());
+        return j.Ok() ? j.Value() : Json();
+    }
+
+    Json Pool(int64_t id, std::vector<std::pair<std::string, std::string>> fields,
+              Json cards = Json::array()) {
+        Json list = Json::array();
+        for (auto& [k, v] : fields) list.push_back({{"key", k}, {"value", v}});
+        return {{"idplayers", id}, {"listFieldsValues", list}, {"listSaveCards", cards}};
+    }
+    WebService::Answer Save(const Json& pool) {
+        return service->Handle("saveUserInfo.php", {{"json", Enc(pool)}});
+    }
+    // The save answer's code and deciphered profile.
+    std::pair<int, Json> SaveResult(const Json& pool) {
+        Json answer = PlainJson(Save(pool));
+        int code = answer["response"]["code"].get<int>();
+        auto message = CryptManager::DecryptString(answer["response"]["message"].get<std::string>(), kPass);
+        EXPECT_TRUE(message.Ok());
+        auto profile = platform::ParseJson(message.Value());
+        return {code, profile.Ok() ? profile.Value() : Json()};
+    }
+    int64_t NewPlayer(const std::string& guid, std::vector<std::pair<std::string, std::string>> more = {}) {
+        more.insert(more.begin(), {"guid", guid});
+        auto [code, profile] = SaveResult(Pool(0, more));
+        EXPECT_EQ(code, 2);
+        return profile["idplayers"].get<int64_t>();
+    }
+    Json Profile(int64_t id, int fullInfo = 1) {
+        return PlainJson(service->Handle(
+            "userInfo.php",
+            {{"info", Enc(Json{{"idplayer", id}, {"locale", "XX"}, {"fullInfo", fullInfo}})}}));
+    }
+
+    testing_support::TempFolder folder;
+    std::string gameData;
+    std::unique_ptr<WebService> service;
+};
+
+// Every service: a good request, a malformed one and one naming a player the service does not know.
+TEST_F(WebServiceTest, EveryServiceAnswersGoodMalformedAndUnknownPlayer) {
+    const int64_t id = NewPlayer("GUID00000001", {{"googleaccount", "g-1"}});
+    const int64_t other = NewPlayer("GUID00000002", {{"googleaccount", "g-2"}});
+    const std::string ids = std::to_string(id);
+    const std::string unknown = "999";
+    struct Case {
+        const char* service;
+        WebService::Fields good;
+        WebService::Fields malformed;
+        WebService::Fields wrongId;  // empty: the service names no player
+    };
+    const Case cases[] = {
+        {"gameInfoURL.php", {{"version", Enc(Json{{"idVersion", "1.0.0"}})}}, {{"version", "garbage"}}, {}},
+        {"getTime.php", {}, {}, {}},
+        {"gameInfo.php", {}, {}, {}},
+        {"checkID.php",
+         {{"idPlayer", ids}, {"idType", "0"}, {"id", "g-2"}},
+         {{"idPlayer", ids}, {"idType", "7"}, {"id", "g-2"}},
+         {{"idPlayer", unknown}, {"idType", "0"}, {"id", "g-2"}}},
+        {"userInfo.php",
+         {{"info", Enc(Json{{"idplayer", id}, {"locale", "XX"}, {"fullInfo", 1}})}},
+         {{"info", Enc(std::string("{not json"))}},
+         {{"info", Enc(Json{{"idplayer", 999}, {"locale", "XX"}, {"fullInfo", 1}})}}},
+        {"userFinishSeason.php",
+         {{"info", Enc(Json{{"idplayer", id}})}},
+         {{"info", Enc(Json{{"idplayer", "one"}})}},
+         {{"info", Enc(Json{{"idplayer", 999}})}}},
+        {"userFinishLeague.php",
+         {{"info", Enc(Json{{"idplayer", id}, {"idleagues", -1}, {"position", 40}})}},
+         {{"info", Enc(Json{{"idplayer", id}})}},
+         {{"info", Enc(Json{{"idplayer", 999}, {"idleagues", -1}, {"position", 40}})}}},
+        {"saveBuyAlignment.php",
+         {{"idPlayer", ids}, {"idAlign", "3"}},
+         {{"idPlayer", ids}, {"idAlign", "x"}},
+         {{"idPlayer", unknown}, {"idAlign", "3"}}},
+        {"saveBuyEmoji.php",
+         {{"idPlayer", ids}, {"idEmoji", "9"}},
+         {{"idPlayer", ids}},
+         {{"idPlayer", unknown}, {"idEmoji", "9"}}},
+        {"saveBuyKit.php",
+         {{"idPlayer", ids}, {"idKit", "2"}},
+         {{"idPlayer", "1; DROP TABLE players"}, {"idKit", "2"}},
+         {{"idPlayer", unknown}, {"idKit", "2"}}},
+        {"buyOffer.php",
+         {{"idPlayer", ids}, {"idOffer", "4"}, {"dateEnd", "2027-01-01 00:00:00"}},
+         {{"idPlayer", ids}, {"idOffer", "4"}},
+         {{"idPlayer", unknown}, {"idOffer", "4"}, {"dateEnd", "x"}}},
+        {"getNextChest.php",
+         {{"idPlayer", ids}, {"idNext", "1"}},
+         {{"idPlayer", ids}, {"idNext", "-3"}},
+         {{"idPlayer", unknown}, {"idNext", "1"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.service);
+        Plain(service->Handle(c.service, c.good));
+        if (!c.malformed.empty()) {
+            EXPECT_EQ(service->Handle(c.service, c.malformed).status, 400);
+        }
+        if (!c.wrongId.empty()) {
+            EXPECT_EQ(service->Handle(c.service, c.wrongId).status, 404);
+        }
+    }
+    // The store survived the injection attempt and both players are there.
+    EXPECT_EQ(Profile(other)["idplayers"], other);
+
+    // The save and disable services, whose refusals are their own.
+    EXPECT_EQ(SaveResult(Pool(999, {{"coins", "5"}})).first, 1);
+    EXPECT_EQ(Save(Json{{"idplayers", "x"}}).status, 400);
+    EXPECT_EQ(service->Handle("saveUserInfo.php", {{"json", "%%%"}}).status, 400);
+    EXPECT_EQ(service->Handle("disableID.php", {{"idPlayer", unknown}, {"idClub", "-1"}}).status, 404);
+    EXPECT_EQ(service->Handle("disableID.php", {{"idPlayer", "abc"}, {"idClub", "-1"}}).status, 400);
+    EXPECT_EQ(service->Handle("nothere.php", {}).status, 404);
+}
+
+TEST_F(WebServiceTest, VersionRecordCarriesEveryKeyAndTheVerdict) {
+    Json v = PlainJson(service->Handle("gameInfoURL.php", {{"version", Enc(Json{{"idVersion", "1.0.0"}})}}));
+    for (const char* key :
+         {"idVersion", "versionName", "version", "versionData", "urlWS", "urlPhoton", "portPhoton",
+          "photonChat", "versionBundleCharacters", "versionBundleStadiums", "assetbundleAndroid",
+          "assetbundleIOS", "versionStoreCad", "inMaintenance", "currentTimeString"})
+        EXPECT_TRUE(v.contains(key)) << key;
+    EXPECT_GT(v["idVersion"].get<int>(), 0);
+    EXPECT_EQ(v["urlWS"], "http://127.0.0.1:1/");
+    EXPECT_EQ(v["currentTimeString"].get<std::string>().size(), 19u);
+
+    auto strict = Make([](auto& c) {
+        c.minimumGameVersion = "1.10";
+        c.inMaintenance = true;
+    });
+    auto verdict = [&](const char* version) {
+        auto a = strict->Handle("gameInfoURL.php", {{"version", Enc(Json{{"idVersion", version}})}});
+        return PlainJson(a);
+    };
+    EXPECT_EQ(verdict("1.9.5")["idVersion"], 0);
+    EXPECT_GT(verdict("1.10.0")["idVersion"].get<int>(), 0);
+    EXPECT_EQ(verdict("1.10.0")["inMaintenance"], true);
+}
+
+TEST_F(WebServiceTest, GameInfoServesTheShippedDataEnciphered) {
+    auto plain = platform::ParseJson(Plain(service->Handle("gameInfo.php", {})));
+    ASSERT_TRUE(plain.Ok());
+    EXPECT_EQ(plain.Value()["listCards"][0]["cardName"], "Basic");
+    auto missing = Make([](auto& c) { c.gameDataFile = "/nonexistent/Info.json"; });
+    EXPECT_EQ(missing->Handle("gameInfo.php", {}).status, 503);
+}
+
+TEST_F(WebServiceTest, FirstUploadCreatesAProfileOnceAndSavesApplyFieldsByName) {
+    Json cards = Json::array({Json{{"id", -1}, {"idCard", 5}, {"level", 1}, {"amountCards", 1}},
+                              Json{{"id", -1}, {"idCard", 4}, {"level", 1}, {"amountCards", 1}}});
+    auto [code, first] = SaveResult(Pool(0,
+                                         {{"guid", "ABCDEF123456"},
+                                          {"nickname", "007"},
+                                          {"coins", "100"},
+                                          {"goalschesttime", "2026-01-01 10:00:00"}},
+                                         cards));
+    ASSERT_EQ(code, 2);
+    const int64_t id = first["idplayers"].get<int64_t>();
+    EXPECT_GT(id, 0);
+    EXPECT_EQ(first["nickname"], "007");  // a text key stays a text
+    EXPECT_EQ(first["coins"], 100);
+    EXPECT_EQ(first["goalschesttime"], "2026-01-01 10:00:00");
+    EXPECT_EQ(first["listCardsSlots"].size(), 3u);
+    EXPECT_EQ(first["cardsManager"]["listCards"].size(), 2u);
+    EXPECT_GT(first["cardsManager"]["listCards"][0]["id"].get<int64_t>(), 0);
+
+    // The same first upload again finds the profile it made.
+    EXPECT_EQ(SaveResult(Pool(0, {{"guid", "ABCDEF123456"}})).second["idplayers"], id);
+    // A device-only pool without the guid makes no profile.
+    EXPECT_EQ(SaveResult(Pool(0, {{"coins", "3"}})).first, 3);
+
+    // Later values of one key win; deck keys land in their slot; identity fields are not writable.
+    Json answer = PlainJson(Save(Pool(id,
+                                      {{"coins", "90"},
+                                       {"coins", "80"},
+                                       {"deck1_slot3", "29"},
+                                       {"deck2_idalignment", "2"},
+                                       {"deck0_emoji7", "11"},
+                                       {"idplayers", "1"},
+                                       {"isactive", "0"},
+                                       {"deck9_slot0", "1"}},
+                                      Json::array({Json{{"id", -1}, {"idCard", 5}, {"level", 2}}}))));
+    EXPECT_EQ(answer["response"]["code"], 0);
+    ASSERT_EQ(answer["listRespCard"].size(), 1u);
+    EXPECT_EQ(answer["listRespCard"][0]["idCard"], 5);
+    EXPECT_EQ(answer["listRespCard"][0]["id"], first["cardsManager"]["listCards"][0]["id"]);
+    Json p = Profile(id);
+    EXPECT_EQ(p["coins"], 80);
+    EXPECT_EQ(p["idplayers"], id);
+    EXPECT_EQ(p["isactive"], 1);
+    EXPECT_EQ(p["listCardsSlots"][1]["listCards"][3], 29);
+    EXPECT_EQ(p["listCardsSlots"][2]["idAlignment"], 2);
+    EXPECT_EQ(p["listCardsSlots"][0]["listEmojis"][7], 11);
+    EXPECT_EQ(p["cardsManager"]["listCards"].size(), 2u);
+    EXPECT_EQ(p["cardsManager"]["listCards"][0]["level"], 2);
+}
+
+TEST_F(WebServiceTest, AnotherPlayersProfileHidesAccountIds) {
+    const int64_t id = NewPlayer("GUIDHIDDEN01", {{"googleaccount", "g-77"}, {"nickname", "Ana"}});
+    Json own = Profile(id, 1);
+    EXPECT_EQ(own["googleaccount"], "g-77");
+    Json seen = Profile(id, 3);
+    EXPECT_EQ(seen["nickname"], "Ana");
+    for (const char* key : {"googleaccount", "iosaccount", "facebookaccount", "guid"})
+        EXPECT_FALSE(seen.contains(key)) << key;
+}
+
+// Without credentials the only thing the service can check is that a disable follows the conflict that
+// the game's own recovery flow found: one of the two profiles, once, with its club id.
+TEST_F(WebServiceTest, DisableOnlyFollowsAnAccountConflict) {
+    const int64_t local = NewPlayer("GUIDLOCAL001", {{"current_club", "-1"}});
+    const int64_t owner = NewPlayer("GUIDOWNER001", {{"googleaccount", "g-9"}, {"current_club", "12"}});
+    const int64_t bystander = NewPlayer("GUIDBYSTAND1");
+    auto disable = [&](int64_t id, const char* club) {
+        return service->Handle("disableID.php", {{"idPlayer", std::to_string(id)}, {"idClub", club}}).status;
+    };
+    EXPECT_EQ(disable(owner, "12"), 403);  // no conflict yet
+
+    Json check = PlainJson(service->Handle(
+        "checkID.php", {{"idPlayer", std::to_string(local)}, {"idType", "0"}, {"id", "g-9"}}));
+    ASSERT_EQ(check["code"], 1);
+    auto other = platform::ParseJson(check["message"].get<std::string>());
+    ASSERT_TRUE(other.Ok());
+    EXPECT_EQ(other.Value()["idPlayer"], owner);
+    EXPECT_EQ(other.Value()["idClub"], 12);
+
+    EXPECT_EQ(disable(bystander, "-1"), 403);  // not part of the conflict
+    EXPECT_EQ(disable(owner, "5"), 403);       // wrong club
+    EXPECT_EQ(disable(owner, "12"), 200);
+    EXPECT_EQ(Profile(owner)["isactive"], 0);
+    EXPECT_EQ(disable(local, "-1"), 403);  // the conflict allowed one of the two
+
+    // A disabled profile takes no saves or purchases and owns the account no more.
+    EXPECT_EQ(SaveResult(Pool(owner, {{"coins", "1"}})).first, 1);
+    EXPECT_EQ(service->Handle("saveBuyKit.php", {{"idPlayer", std::to_string(owner)}, {"idKit", "1"}}).status,
+              403);
+    Json again = PlainJson(service->Handle(
+        "checkID.php", {{"idPlayer", std::to_string(local)}, {"idType", "0"}, {"id", "g-9"}}));
+    EXPECT_EQ(again["code"], 0);
+}
+
+TEST_F(WebServiceTest, PurchasesAndNextChestUpdateTheProfile) {
+    const int64_t id = NewPlayer("GUIDBUYER001");
+    const std::string ids = std::to_string(id);
+    auto row = Plain(service->Handle("saveBuyAlignment.php", {{"idPlayer", ids}, {"idAlign", "3"}}));
+    EXPECT_GT(std::stoll(row), 0);
+    Plain(service->Handle("saveBuyEmoji.php", {{"idPlayer", ids}, {"idEmoji", "12"}}));
+    Plain(service->Handle("saveBuyEmoji.php", {{"idPlayer", ids}, {"idEmoji", "12"}}));
+    Json chest = PlainJson(service->Handle("getNextChest.php", {{"idPlayer", ids}, {"idNext", "1"}}));
+    EXPECT_EQ(chest.size(), 2u);
+    EXPECT_EQ(chest["next_chest_id"], 2);
+    Json p = Profile(id);
+    EXPECT_EQ(p["alignmentsManager"]["listAlignments"].back()["id"].get<int64_t>(), std::stoll(row));
+    EXPECT_EQ(p["emojisManager"]["listEmojis"].size(), 9u);  // 0-7 and 12 once
+    EXPECT_EQ(p["next_chest_id"], 2);
+}
+
+TEST_F(WebServiceTest, ServesOverHttpOnLoopback) {
+    webservice::ServiceConfig config;
+    config.passphrase = kPass;
+    config.gameDataFile = gameData;
+    auto server = webservice::EmbeddedServer::Start(config);
+    ASSERT_TRUE(server.Ok()) << server.Error();
+    httplib::Client client("127.0.0.1", server.Value()->port());
+    auto res =
+        client.Post("/gameInfoURL.php", httplib::Params{{"version", Enc(Json{{"idVersion", "1.0.0"}})}});
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 200);
+    auto plain = CryptManager::DecryptString(res->body, kPass);
+    ASSERT_TRUE(plain.Ok());
+    EXPECT_EQ(platform::ParseJson(plain.Value()).Value()["urlWS"], server.Value()->baseUrl());
+    auto bad = client.Post("/userInfo.php", httplib::Params{{"info", "????"}});
+    ASSERT_TRUE(bad);
+    EXPECT_EQ(bad->status, 400);
+}
+
+}  // namespace

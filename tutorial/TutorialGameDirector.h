@@ -1,0 +1,32 @@
+// The director of the scripted tutorial match. Only the flags and references the pitch reads exist so
+// far; the tutorial issue completes it.
+#pragma once
+
+#include "core/Structs.h"
+#include "engine/Component.h"
+
+class ArrowCap;
+class BallController;
+
+class TutorialGameDirector : public engine::Component {
+  public:
+    BallController* ball = nullptr;
+    // The aim arrow of the scripted match.
+    ArrowCap* arrowCap = nullptr;
+    // The tutorial cap may be aimed / a defence swipe is accepted.
+    bool canShot = false;
+    bool canDefense = false;
+    // A shot of the scripted match is in progress: the tutorial caps run their stop rule only then.
+    bool isShoting = false;
+    Structs::TutorialGamePhase tutorialPhase{};
+
+    // The game manager's tutorial director, else the last one created.
+    static TutorialGameDirector* Current();
+
+    void Start() override;
+    void Awake() override;
+    void OnDestroy() override;
+
+  private:
+    static inline TutorialGameDirector* current_ = nullptr;
+};
