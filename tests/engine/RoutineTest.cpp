@@ -211,4 +211,21 @@ TEST_F(RoutineTest, InvokeAfterADelayCancelAndRepeat) {
     EXPECT_TRUE(capture.ContainsError("Nope"));
 }
 
+// A wait condition that owns a shared object: the object must stay alive exactly as long as the
+// routine holds it (g++ 12 destroyed such temporaries twice; the project builds with clang).
+TEST_F(RoutineTest, ConditionsCapturingSharedObjectsKeepThemAlive) {
+    std::vector<long> counts;
+    auto r = [](std::vector<long>* out) -> engine::Routine {
+        for (int i = 0; i < 3; ++i) {
+            auto shared = std::make_shared<int>(i);
+            int polls = 0;
+            co_await engine::WaitUntil([shared, &polls] { return ++polls > 2 && *shared >= 0; });
+            out->push_back(shared.use_count());
+        }
+    };
+    host->StartRoutine(r(&counts));
+    Frames(20);
+    EXPECT_EQ(counts, (std::vector<long>{1, 1, 1}));
+}
+
 }  // namespace
