@@ -15,6 +15,7 @@
 #include "services/webservice/EmbeddedServer.h"
 #include "engine/ui/UIResources.h"
 #include "engine/ui/UISystem.h"
+#include "engine/window/EngineModules.h"
 #include "engine/window/WindowSystem.h"
 
 namespace {
@@ -135,17 +136,15 @@ int main(int argc, char** argv) {
     config.screenHeight = settings.GetInt("screenHeight", config.screenHeight);
 
     engine::Engine engine(config);
-    // UI, then the window: it draws with a display, and headless runs only for a screenshot.
+    // The engine's modules; the window draws with a display, and headless runs open one only for a screenshot.
     engine::UIResources::LoadAll();
-    engine.AddSystem<engine::UISystem>();
-    if (!options.headless || !options.screenshot.empty()) {
-        engine::WindowOptions window;
-        window.headless = options.headless;
-        window.screenshotPath = options.screenshot;
-        window.screenshotFrame = options.frames;
-        auto* front = engine.AddSystem<engine::WindowSystem>(window);
-        if (!front->ok() && !options.screenshot.empty()) return 1;
-    }
+    engine::WindowOptions window;
+    window.headless = options.headless;
+    window.screenshotPath = options.screenshot;
+    window.screenshotFrame = options.frames;
+    bool wantsWindow = !options.headless || !options.screenshot.empty();
+    auto* front = engine::InstallEngineModules(engine, wantsWindow ? &window : nullptr);
+    if (front && !front->ok() && !options.screenshot.empty()) return 1;
     RegisterGameScenes();
     engine::SceneManager::LoadSceneAsync(kBootScene);
     engine.Run(options.frames);

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
@@ -43,12 +45,26 @@ std::string Settings::EnvironmentName(const std::string& key) {
 }
 
 void Settings::ApplyEnvironment() {
-    for (auto& [key, value] : values_) {
-        if (const char* env = std::getenv(EnvironmentName(key).c_str())) value = env;
+    env_.clear();
+    for (char** e = environ; e && *e; ++e) {
+        std::string entry = *e;
+        if (entry.rfind("KICKVALE_", 0) != 0) continue;
+        auto eq = entry.find('=');
+        if (eq == std::string::npos) continue;
+        env_[entry.substr(0, eq)] = entry.substr(eq + 1);
     }
 }
 
-void Settings::Set(const std::string& key, const std::string& value) { values_[key] = value; }
+void Settings::Set(const std::string& key, const std::string& value) { overrides_[key] = value; }
+
+const std::string* Settings::Find(const std::string& key) const {
+    if (auto it = overrides_.find(key); it != overrides_.end()) return &it->second;
+    if (!env_.empty()) {
+        if (auto it = env_.find(EnvironmentName(key)); it != env_.end()) return &it->second;
+    }
+    if (auto it = values_.find(key); it != values_.end()) return &it->second;
+    return nullptr;
+}
 
 bool Settings::SetFromAssignment(const std::string& assignment) {
     auto eq = assignment.find('=');
@@ -57,41 +73,41 @@ bool Settings::SetFromAssignment(const std::string& assignment) {
     return true;
 }
 
-bool Settings::Has(const std::string& key) const { return values_.count(key) > 0; }
+bool Settings::Has(const std::string& key) const { return Find(key) != nullptr; }
 
 std::string Settings::GetString(const std::string& key, const std::string& fallback) const {
-    auto it = values_.find(key);
-    return it == values_.end() ? fallback : it->second;
+    const std::string* v = Find(key);
+    return v ? *v : fallback;
 }
 
 int Settings::GetInt(const std::string& key, int fallback) const {
-    auto it = values_.find(key);
-    if (it == values_.end()) return fallback;
+    const std::string* text = Find(key);
+    if (!text) return fallback;
     try {
         size_t used = 0;
-        int v = std::stoi(it->second, &used);
-        return used == it->second.size() ? v : fallback;
+        int v = std::stoi(*text, &used);
+        return used == text->size() ? v : fallback;
     } catch (const std::exception&) {
         return fallback;
     }
 }
 
 float Settings::GetFloat(const std::string& key, float fallback) const {
-    auto it = values_.find(key);
-    if (it == values_.end()) return fallback;
+    const std::string* text = Find(key);
+    if (!text) return fallback;
     try {
         size_t used = 0;
-        float v = std::stof(it->second, &used);
-        return used == it->second.size() ? v : fallback;
+        float v = std::stof(*text, &used);
+        return used == text->size() ? v : fallback;
     } catch (const std::exception&) {
         return fallback;
     }
 }
 
 bool Settings::GetBool(const std::string& key, bool fallback) const {
-    auto it = values_.find(key);
-    if (it == values_.end()) return fallback;
-    const std::string& v = it->second;
+    const std::string* text = Find(key);
+    if (!text) return fallback;
+    const std::string& v = *text;
     if (v == "true" || v == "1" || v == "yes" || v == "on") return true;
     if (v == "false" || v == "0" || v == "no" || v == "off") return false;
     return fallback;
@@ -100,6 +116,9 @@ bool Settings::GetBool(const std::string& key, bool fallback) const {
 std::vector<std::string> Settings::Keys() const {
     std::vector<std::string> keys;
     for (const auto& [k, v] : values_) keys.push_back(k);
+    for (const auto& [k, v] : overrides_) {
+        if (!values_.count(k)) keys.push_back(k);
+    }
     return keys;
 }
 

@@ -32,7 +32,11 @@ public:
     static std::string EnvironmentName(const std::string& key);
 
 private:
-    std::map<std::string, std::string> values_;
+    [[nodiscard]] const std::string* Find(const std::string& key) const;
+
+    std::map<std::string, std::string> values_;     // the file's defaults
+    std::map<std::string, std::string> env_;        // KICKVALE_* variables by variable name
+    std::map<std::string, std::string> overrides_;  // Set and the command line
 };
 
 }  // namespace engine

@@ -173,7 +173,16 @@ TEST(SettingsTest, FileThenEnvironmentThenCommandLine) {
     setenv("KICKVALE_URLVERSION", "http://b", 1);
     s.ApplyEnvironment();
     unsetenv("KICKVALE_URLVERSION");
+    s.ApplyEnvironment();
+    EXPECT_EQ(s.GetString("urlVersion"), "http://a") << "the variable is gone again";
+    setenv("KICKVALE_URLVERSION", "http://b", 1);
+    s.ApplyEnvironment();
+    unsetenv("KICKVALE_URLVERSION");
     EXPECT_EQ(s.GetString("urlVersion"), "http://b");
+    setenv("KICKVALE_WEBSERVICE_DB", "/tmp/x.db", 1);
+    s.ApplyEnvironment();
+    unsetenv("KICKVALE_WEBSERVICE_DB");
+    EXPECT_EQ(s.GetString("webservice.db"), "/tmp/x.db") << "a key the file does not list";
     EXPECT_TRUE(s.SetFromAssignment("urlVersion=http://c"));
     EXPECT_FALSE(s.SetFromAssignment("novalue"));
     EXPECT_EQ(s.GetString("urlVersion"), "http://c");
