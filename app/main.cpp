@@ -110,6 +110,9 @@ int main(int argc, char** argv) {
     settings.ApplyEnvironment();
     for (const auto& a : options.assignments) settings.SetFromAssignment(a);
     engine::Log::SetVerbose(options.verbose || settings.GetBool("verboseLog"));
+    if (std::string folder = settings.GetString("dataFolder"); !folder.empty()) {
+        platform::DataFolder::SetDataFolder(folder);
+    }
 
     // The game's web service runs inside the game on a loopback port unless a setting names the version
     // service's address ("gameVersionUrl").
