@@ -328,6 +328,7 @@ void HttpClient::Run(Job& job) {
         client.set_read_timeout(job.timeout);
         client.set_write_timeout(job.timeout);
         client.set_follow_location(true);
+        client.set_tcp_nodelay(true);  // small request bodies would otherwise wait on delayed ACKs
         client.set_url_encode(false);  // HttpUrl::Parse already escaped the target
 
         httplib::Request request;
