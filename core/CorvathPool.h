@@ -43,6 +43,20 @@ class Pool {
         return true;
     }
 
+    // Drops an object that was destroyed elsewhere from the pool (in use or free), without destroying it;
+    // false when the pool does not hold it.
+    bool Remove(T* m) {
+        if (auto it = std::find(usedObjects.begin(), usedObjects.end(), m); it != usedObjects.end()) {
+            usedObjects.erase(it);
+            return true;
+        }
+        if (auto it = std::find(availableObjects.begin(), availableObjects.end(), m); it != availableObjects.end()) {
+            availableObjects.erase(it);
+            return true;
+        }
+        return false;
+    }
+
     void SetSize(int size) { ResizePool(size); }
 
     // Grows the free queue from the template up to size in all, or destroys free objects from the front

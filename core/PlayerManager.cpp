@@ -21,7 +21,9 @@ namespace {
 
 using Json = platform::Json;
 
-platform::Preferences& Prefs() { return platform::Preferences::Current(); }
+platform::Preferences& Prefs() {
+    return platform::Preferences::Current();
+}
 
 std::optional<int64_t> ParseWhole(std::string_view text) {
     if (text.empty() || text.size() > 20) return std::nullopt;
@@ -106,20 +108,26 @@ constexpr std::array<UserFields, 93> kUploadOrder = [] {
     for (int32_t number = 90; number <= 99; ++number) order[n++] = static_cast<F>(number);
     order[n++] = F::show_chest_slot;
     for (int32_t number = 110; number <= 145; ++number) order[n++] = static_cast<F>(number);
-    for (F f : {F::refresh_goal_chest, F::next_chest_id, F::next_chest_type, F::stats_matchs_wins,
-                F::stats_matchs_loses, F::stats_matchs_ties, F::stats_goal_favor, F::stats_goal_against,
-                F::stats_matchs_wins_3_goals, F::max_cups, F::show_coins, F::show_gems, F::streak_tie,
-                F::streak_lose, F::streak_forceia, F::current_league, F::current_league_game, F::current_season,
-                F::current_division, F::current_club, F::cm_facebook, F::cm_twitter, F::cm_instagram,
-                F::cm_discord, F::cm_chest, F::donation_common, F::donation_rare, F::donation_epic,
-                F::career_claim, F::rate_reward, F::googleaccount, F::iosaccount})
+    for (F f : {F::refresh_goal_chest, F::next_chest_id,       F::next_chest_type,
+                F::stats_matchs_wins,  F::stats_matchs_loses,  F::stats_matchs_ties,
+                F::stats_goal_favor,   F::stats_goal_against,  F::stats_matchs_wins_3_goals,
+                F::max_cups,           F::show_coins,          F::show_gems,
+                F::streak_tie,         F::streak_lose,         F::streak_forceia,
+                F::current_league,     F::current_league_game, F::current_season,
+                F::current_division,   F::current_club,        F::cm_facebook,
+                F::cm_twitter,         F::cm_instagram,        F::cm_discord,
+                F::cm_chest,           F::donation_common,     F::donation_rare,
+                F::donation_epic,      F::career_claim,        F::rate_reward,
+                F::googleaccount,      F::iosaccount})
         order[n++] = f;
     return order;
 }();
 
 }  // namespace
 
-std::string_view PlayerManager::SaveKey(UserFields field) { return UserFieldName(field); }
+std::string_view PlayerManager::SaveKey(UserFields field) {
+    return UserFieldName(field);
+}
 
 PlayerManager::PlayerManager() {
     DefineOperation("SaveTick", [this] { SaveTick(); });
@@ -188,16 +196,6 @@ void PlayerManager::ChangePlayerRole(int32_t idplayer, Structs::ClubRoles role) 
 
 // ---------------------------------------------------------------- queuing
 
-std::string PlayerManager::FieldText(UserFields field) {
-    if (field == UserFields::coins) return std::to_string(pCoins());
-    const Json record = ToJson();
-    auto it = record.find(std::string(SaveKey(field)));
-    if (it == record.end()) return {};
-    if (it->is_string()) return it->get<std::string>();
-    if (it->is_number() || it->is_boolean()) return it->dump();
-    return {};
-}
-
 void PlayerManager::QueueField(std::string_view key, std::string_view value) {
     if (!poolSaveData) poolSaveData = PoolSaveData(idplayers);
     poolSaveData->AddFieldValue(key, value);
@@ -213,8 +211,8 @@ void PlayerManager::SaveUser(bool autoSave, std::span<const UserFields> fields) 
         }
         auto it = record.find(key);
         if (it == record.end() || it->is_structured()) {
-            engine::Log::Error("PlayerManager.SaveUser: field " + std::to_string(static_cast<int32_t>(field)) +
-                               " is not a profile value");
+            engine::Log::Error("PlayerManager.SaveUser: field " +
+                               std::to_string(static_cast<int32_t>(field)) + " is not a profile value");
             continue;
         }
         QueueField(key, it->is_string() ? it->get<std::string>() : it->dump());
@@ -308,7 +306,8 @@ void PlayerManager::RestorePending() {
     const std::string stored = Prefs().GetString(kKeyPendingSave);
     if (stored.empty()) return;
     auto plain = CryptManager::DecryptString(stored);
-    platform::Result<Json> parsed = plain ? platform::ParseJson(plain.Value()) : platform::Fail(plain.Error());
+    platform::Result<Json> parsed =
+        plain ? platform::ParseJson(plain.Value()) : platform::Fail(plain.Error());
     PoolSaveData pool;
     if (!parsed || !parsed.Value().is_object() || !platform::Read(parsed.Value(), "pool", pool)) {
         engine::Log::Error("PlayerManager: the pending save kept on the device is unreadable; dropped");
@@ -382,11 +381,13 @@ void PlayerManager::OnSaveAnswer(const std::string& text) {
         }
     }
     if (!readable) {
-        engine::Log::Warning("PlayerManager: unusable save answer (" + std::to_string(text.size()) + " characters)");
+        engine::Log::Warning("PlayerManager: unusable save answer (" + std::to_string(text.size()) +
+                             " characters)");
         // Whether the service applied it is unknown: the changes stay pending and are sent again.
         PoolSaveData back = std::move(sent);
         if (poolSaveData) back.Merge(*poolSaveData);
         poolSaveData = std::move(back);
+        doAutoSavePool = true;
         PersistPending();
         if (numTrysSave.Failed("saveUserInfo:1")) LoadUserInfo();
         return;
@@ -403,7 +404,8 @@ void PlayerManager::OnSaveAnswer(const std::string& text) {
         }
     };
     if (code == 0) {
-        if (auto s = LoadUser(message, false); !s) engine::Log::Error("PlayerManager: save answer: " + s.Error());
+        if (auto s = LoadUser(message, false); !s)
+            engine::Log::Error("PlayerManager: save answer: " + s.Error());
         applyCardIds(response.listRespCard);
     } else if (code == 1) {
         // Refused: the changes stay pending but the tick stops sending them until the next change or start.
@@ -523,7 +525,8 @@ std::string PlayerManager::NewProfileJson() {
     const std::string now = GameVersionManager::FormatTime(ServerNow());
     fresh.isactive = 1;
     GameManager* gm = GameManager::Instance();
-    fresh.locale = gm && gm->geoDataManager ? gm->geoDataManager->countryCode : GeoDataManager::kFailedCountryCode;
+    fresh.locale =
+        gm && gm->geoDataManager ? gm->geoDataManager->countryCode : GeoDataManager::kFailedCountryCode;
     fresh.nickname = "Player";
     if (GameServicesManager* services = GameServicesManager::Instance()) {
         if (services->connectionState == GameServicesManager::ConnectionStates::Connected &&
@@ -557,8 +560,8 @@ std::string PlayerManager::NewProfileJson() {
     struct ShopCard {
         int32_t id, amount, cost;
     };
-    const ShopCard shop[9] = {{4, 2, 3}, {5, 2, 0}, {20, 1, 0}, {3, 1, 1}, {2, 2, 0},
-                              {22, 1, 0}, {0, 1, 1}, {9, 1, 1}, {1, 1, 1}};
+    const ShopCard shop[9] = {{4, 2, 3},  {5, 2, 0}, {20, 1, 0}, {3, 1, 1}, {2, 2, 0},
+                              {22, 1, 0}, {0, 1, 1}, {9, 1, 1},  {1, 1, 1}};
     Json record = fresh.ToJson();
     for (int32_t i = 0; i < 9; ++i) {
         const std::string prefix = "shop_card" + std::to_string(i) + "_";
@@ -569,7 +572,7 @@ std::string PlayerManager::NewProfileJson() {
     }
     record["refresh_goal_chest"] = 1;
     record["alignmentsManager"] = {{"listAlignments", Json::array({Json{{"id", -1}, {"idAlignment", 1}},
-                                                                    Json{{"id", -1}, {"idAlignment", 2}}})}};
+                                                                   Json{{"id", -1}, {"idAlignment", 2}}})}};
     record["offersManager"] = {{"listOffers", Json::array()}};
     record["current_league"] = -1;
     record["current_league_game"] = -1;
@@ -630,8 +633,7 @@ platform::Status PlayerManager::LoadUser(std::string_view json, bool clearPool) 
     // The changes the service has not confirmed are newer than any answer: they are laid over it.
     const PoolSaveData pending = Unconfirmed();
     ApplyPool(profile, pending);
-    const bool keepSending =
-        (restored_ && !restored_->IsEmpty()) || (doAutoSavePool && poolSaveData && !poolSaveData->IsEmpty());
+    const bool keepSending = (restored_ && !restored_->IsEmpty()) || (doAutoSavePool && !pending.IsEmpty());
     ReadFields(profile);
 
     ParseDates();

@@ -28,7 +28,7 @@
 #include "platform/Result.h"
 
 class PlayerManager : public PlayerManagerBase {
-public:
+  public:
     using UserFields = ::UserFields;
     using DateTime = std::chrono::system_clock::time_point;
 
@@ -119,8 +119,6 @@ public:
 
     // A save request is on its way; the next one waits for its answer.
     [[nodiscard]] bool IsSaving() const { return saveInFlight_.has_value(); }
-    // The value text a field is pooled with.
-    [[nodiscard]] std::string FieldText(UserFields field);
     // A profile JSON with a pool's field values and cards laid over it.
     static void ApplyPool(platform::Json& profile, const PoolSaveData& pool);
 
@@ -218,7 +216,7 @@ public:
     // The base address of the web services followed by the file name.
     [[nodiscard]] static std::string ServiceUrl(std::string_view file);
 
-private:
+  private:
     void SaveTick();
     void SendPool();
     void PostPool(const PoolSaveData& pool);

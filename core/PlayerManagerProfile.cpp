@@ -16,7 +16,9 @@
 
 namespace {
 
-platform::Preferences& Prefs() { return platform::Preferences::Current(); }
+platform::Preferences& Prefs() {
+    return platform::Preferences::Current();
+}
 
 // A whole number, surrounding blanks allowed.
 std::optional<int64_t> ParseWholeAnswer(std::string_view text) {
@@ -125,20 +127,25 @@ bool PlayerManager::AddExperience(int32_t amount, engine::Vector3 posResources, 
 
 bool PlayerManager::UpgradeCard(CardPlayer cardPlayer, int32_t needCards) {
     const int32_t amount = cardsManager.GetCardExperienceByLevel(cardPlayer.idCard, cardPlayer.level);
-    const engine::Vector3 position = hooks.upgradeButtonPosition ? hooks.upgradeButtonPosition() : engine::Vector3{};
+    const engine::Vector3 position =
+        hooks.upgradeButtonPosition ? hooks.upgradeButtonPosition() : engine::Vector3{};
     const bool levelUp = AddExperience(amount, position, false);
     UpdateLevelCard(cardPlayer, needCards, false);
     return levelUp;
 }
 
-void PlayerManager::SaveStadiumChange() { SaveUser(true, {UserFields::stadium}); }
+void PlayerManager::SaveStadiumChange() {
+    SaveUser(true, {UserFields::stadium});
+}
 
 bool PlayerManager::CheckUpgradeStadium() {
     const GameInfoManager* data = GameInfoManager::Instance();
     if (!data || data->listStadiums.empty()) return false;
     const auto& stadiums = data->listStadiums;
     const int32_t last = static_cast<int32_t>(stadiums.size()) - 1;
-    auto threshold = [&](int32_t index) { return stadiums[static_cast<size_t>(std::clamp(index, 0, last))].cups; };
+    auto threshold = [&](int32_t index) {
+        return stadiums[static_cast<size_t>(std::clamp(index, 0, last))].cups;
+    };
     const int32_t wins = stats_matchs_wins;
 
     if (pStadium() < last) {
@@ -262,7 +269,9 @@ bool PlayerManager::EmojiHasInDeck(int32_t idEmoji) const {
     return std::find(emojis.begin(), emojis.end(), idEmoji) != emojis.end();
 }
 
-bool PlayerManager::HasKit(int32_t idKit) const { return kitsManager.HasKit(idKit); }
+bool PlayerManager::HasKit(int32_t idKit) const {
+    return kitsManager.HasKit(idKit);
+}
 
 void PlayerManager::SetTeamPlayer() {
     if (!hooks.setTeamPlayer) return;
@@ -389,7 +398,8 @@ bool PlayerManager::HasChestSlotOpening() const {
     const DateTime now = ServerNow();
     for (int32_t s = 0; s < kChestSlots; ++s) {
         auto slot = SlotOf(*this, s);
-        if (*slot.state == static_cast<int32_t>(Structs::ChestState::Opening) && !(*slot.time < now)) return true;
+        if (*slot.state == static_cast<int32_t>(Structs::ChestState::Opening) && !(*slot.time < now))
+            return true;
     }
     return false;
 }
@@ -402,7 +412,8 @@ int32_t PlayerManager::GetIDSlot(int32_t state) const {
 
 void PlayerManager::GetNextChestType() {
     numTrysChest.BeforeRequest();
-    platform::FormFields form{{"idPlayer", std::to_string(idplayers)}, {"idNext", std::to_string(next_chest_id)}};
+    platform::FormFields form{{"idPlayer", std::to_string(idplayers)},
+                              {"idNext", std::to_string(next_chest_id)}};
     Post("getNextChest.php", std::move(form), WebRequestDirector::ERROR_TYPES::nextChestPlayer,
          [this](int, const std::string& text) {
              // Only the next chest's two fields are taken from the answer, never other profile keys.
@@ -445,33 +456,37 @@ void PlayerManager::PostBuy(std::string file, platform::FormFields form, WebRequ
 }
 
 void PlayerManager::BuyAlignment(int32_t idAlignment) {
-    PostBuy("saveBuyAlignment.php", {{"idPlayer", std::to_string(idplayers)}, {"idAlign", std::to_string(idAlignment)}},
-            WebRequestDirector::ERROR_TYPES::buyPlayerAlign, numTrysAlign,
-            [this, idAlignment](const std::string& plain) {
-                auto row = ParseWholeAnswer(plain);
-                if (!row || *row < std::numeric_limits<int32_t>::min() ||
-                    *row > std::numeric_limits<int32_t>::max())
-                    return false;
-                alignmentsManager.AddAlignment(static_cast<int32_t>(*row), idAlignment);
-                return true;
-            },
-            "saveBuyAlignment:1");
+    PostBuy(
+        "saveBuyAlignment.php",
+        {{"idPlayer", std::to_string(idplayers)}, {"idAlign", std::to_string(idAlignment)}},
+        WebRequestDirector::ERROR_TYPES::buyPlayerAlign, numTrysAlign,
+        [this, idAlignment](const std::string& plain) {
+            auto row = ParseWholeAnswer(plain);
+            if (!row || *row < std::numeric_limits<int32_t>::min() ||
+                *row > std::numeric_limits<int32_t>::max())
+                return false;
+            alignmentsManager.AddAlignment(static_cast<int32_t>(*row), idAlignment);
+            return true;
+        },
+        "saveBuyAlignment:1");
 }
 
 void PlayerManager::BuyEmoji(int32_t idEmoji) {
     if (emojisManager.HasEmoji(idEmoji)) return;
     emojisManager.AddEmoji(idEmoji);
-    PostBuy("saveBuyEmoji.php", {{"idPlayer", std::to_string(idplayers)}, {"idEmoji", std::to_string(idEmoji)}},
-            WebRequestDirector::ERROR_TYPES::buyPlayerEmoji, numTrysEmoji,
-            [](const std::string& plain) { return ParseWholeAnswer(plain).has_value(); }, "saveBuyEmoji:1");
+    PostBuy(
+        "saveBuyEmoji.php", {{"idPlayer", std::to_string(idplayers)}, {"idEmoji", std::to_string(idEmoji)}},
+        WebRequestDirector::ERROR_TYPES::buyPlayerEmoji, numTrysEmoji,
+        [](const std::string& plain) { return ParseWholeAnswer(plain).has_value(); }, "saveBuyEmoji:1");
 }
 
 void PlayerManager::BuyKit(int32_t idKit) {
     if (kitsManager.HasKit(idKit)) return;
     kitsManager.AddKit(idKit);
-    PostBuy("saveBuyKit.php", {{"idPlayer", std::to_string(idplayers)}, {"idKit", std::to_string(idKit)}},
-            WebRequestDirector::ERROR_TYPES::buyPlayerKit, numTrysEmoji, [](const std::string&) { return true; },
-            "saveBuyKit:1");
+    PostBuy(
+        "saveBuyKit.php", {{"idPlayer", std::to_string(idplayers)}, {"idKit", std::to_string(idKit)}},
+        WebRequestDirector::ERROR_TYPES::buyPlayerKit, numTrysEmoji, [](const std::string&) { return true; },
+        "saveBuyKit:1");
 }
 
 void PlayerManager::BuyOffer(int32_t idOffer, const std::string& dateEnd) {

@@ -17,7 +17,7 @@ struct FieldValue {
 KV_JSON_FIELDS(FieldValue, key, value)
 
 class PoolSaveData {
-public:
+  public:
     PoolSaveData() = default;
     explicit PoolSaveData(int32_t id) : idplayers(id) {}
 

@@ -18,6 +18,6 @@ struct Season {
 KV_JSON_FIELDS(Season, idseasons, name, cups, coinsWin)
 
 class SeasonsManager : public engine::Component {
-public:
+  public:
     std::vector<Season> seasons;  // seasons[0] is the first division
 };

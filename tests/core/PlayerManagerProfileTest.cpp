@@ -14,7 +14,7 @@ using F = UserFields;
 namespace {
 
 class PlayerManagerProfileTest : public ProfileTest {
-protected:
+  protected:
     void SetUp() override {
         ProfileTest::SetUp();
         MakePlayer();
@@ -29,25 +29,32 @@ protected:
 }  // namespace
 
 TEST_F(PlayerManagerProfileTest, CoinsAndGemsNeverGoBelowZeroWhileCupsMay) {
+    using Set = void (*)(PlayerManager&, int32_t);
+    using Get = int32_t (*)(PlayerManager&);
+    const Set coins = [](PlayerManager& p, int32_t v) { p.pCoins(v); };
+    const Set gems = [](PlayerManager& p, int32_t v) { p.pGems(v); };
+    const Set cups = [](PlayerManager& p, int32_t v) { p.pCups(v); };
+    const Set level = [](PlayerManager& p, int32_t v) { p.pLevel(v); };
+    const Get getCoins = [](PlayerManager& p) { return p.pCoins(); };
+    const Get getGems = [](PlayerManager& p) { return p.pGems(); };
+    const Get getCups = [](PlayerManager& p) { return p.pCups(); };
+    const Get getLevel = [](PlayerManager& p) { return p.pLevel(); };
     struct Case {
         const char* what;
-        void (PlayerManager::*set)(int32_t);
-        int32_t (PlayerManager::*get)();
+        Set set;
+        Get get;
         const char* key;
         int32_t written;
         int32_t expected;
     } cases[] = {
-        {"coins -5", &PlayerManager::pCoins, &PlayerManager::pCoins, "coins", -5, 0},
-        {"coins 42", &PlayerManager::pCoins, &PlayerManager::pCoins, "coins", 42, 42},
-        {"gems -1", &PlayerManager::pGems, &PlayerManager::pGems, "gems", -1, 0},
-        {"gems 7", &PlayerManager::pGems, &PlayerManager::pGems, "gems", 7, 7},
-        {"cups -5", &PlayerManager::pCups, &PlayerManager::pCups, "cups", -5, -5},
-        {"level 4", &PlayerManager::pLevel, &PlayerManager::pLevel, "level", 4, 4},
+        {"coins -5", coins, getCoins, "coins", -5, 0}, {"coins 42", coins, getCoins, "coins", 42, 42},
+        {"gems -1", gems, getGems, "gems", -1, 0},     {"gems 7", gems, getGems, "gems", 7, 7},
+        {"cups -5", cups, getCups, "cups", -5, -5},    {"level 4", level, getLevel, "level", 4, 4},
     };
     for (const Case& c : cases) {
-        (player->*c.set)(c.written);
+        c.set(*player, c.written);
         EXPECT_EQ(prefs->GetInt(c.key, 12345), c.expected) << c.what;
-        EXPECT_EQ((player->*c.get)(), c.expected) << c.what;
+        EXPECT_EQ(c.get(*player), c.expected) << c.what;
     }
     EXPECT_EQ(player->coins, 42);
     EXPECT_EQ(player->cups, -5);
@@ -278,8 +285,9 @@ TEST_F(PlayerManagerProfileTest, ChestGoesToTheFirstEmptySlot) {
     EXPECT_EQ(player->chest_slot1_arena, 3);
     EXPECT_EQ(player->chest_slot1_ad, 1);
     EXPECT_EQ(player->show_chest_slot, 1);
-    EXPECT_EQ(PoolKeys(), (std::vector<std::string>{"chest_slot1_state", "chest_slot1_type", "chest_slot1_arena",
-                                                    "chest_slot1_ad", "show_chest_slot"}));
+    EXPECT_EQ(PoolKeys(),
+              (std::vector<std::string>{"chest_slot1_state", "chest_slot1_type", "chest_slot1_arena",
+                                        "chest_slot1_ad", "show_chest_slot"}));
     EXPECT_EQ(player->AddChest(Structs::ChestType::Silver), 3);
 
     player->poolSaveData = PoolSaveData(0);

@@ -21,7 +21,7 @@ using F = UserFields;
 namespace {
 
 class PlayerManagerSaveTest : public ProfileTest {
-protected:
+  protected:
     void SetUp() override {
         ProfileTest::SetUp();
         StartService();
@@ -36,7 +36,8 @@ protected:
         return player->idplayers;
     }
     bool Settled() {
-        return PumpUntil([&] { return !player->IsSaving() && player->poolSaveData && player->poolSaveData->IsEmpty(); });
+        return PumpUntil(
+            [&] { return !player->IsSaving() && player->poolSaveData && player->poolSaveData->IsEmpty(); });
     }
 };
 
@@ -187,6 +188,21 @@ TEST_F(PlayerManagerSaveTest, ChangeMadeWhileASaveIsOnItsWayIsNotLost) {
     EXPECT_EQ(Stored(id)["gems"], 3);
 }
 
+TEST_F(PlayerManagerSaveTest, ForcedSaveDuringASaveGoesOutWithItsAnswer) {
+    const int32_t id = UploadNewPlayer();
+    player->pCoins(300);
+    player->SaveUser(true, {F::coins});
+    ASSERT_TRUE(PumpUntil([&] { return player->IsSaving(); }));
+    // The tick may not send this pool (sending is off): only the forced save can take it out.
+    player->pGems(4);
+    player->doAutoSavePool = false;
+    player->SaveUserForce({F::gems});
+    EXPECT_EQ(PoolValue("gems"), "4");
+    ASSERT_TRUE(PumpUntil([&] { return Stored(id)["gems"] == 4 && !player->IsSaving(); }));
+    EXPECT_EQ(Stored(id)["coins"], 300);
+    EXPECT_TRUE(player->poolSaveData->IsEmpty());
+}
+
 TEST_F(PlayerManagerSaveTest, RefusedSaveTakesTheReconnectPathAndKeepsTheChange) {
     const int32_t id = UploadNewPlayer();
     {
@@ -278,10 +294,10 @@ TEST_F(PlayerManagerSaveTest, PendingChangesOfADeviceOnlyProfileSurviveARestart)
 namespace {
 
 class PlayerManagerAnswersTest : public ProfileTest {
-protected:
+  protected:
     void Serve(std::function<web_test::ScriptedServer::Reply(const httplib::Request&, int)> script) {
-        scripted = std::make_unique<web_test::ScriptedServer>(
-            [this, script](const httplib::Request& req, int hit) {
+        scripted =
+            std::make_unique<web_test::ScriptedServer>([this, script](const httplib::Request& req, int hit) {
                 {
                     std::lock_guard lock(mutex);
                     paths.push_back(req.path);
@@ -310,7 +326,9 @@ protected:
     std::vector<std::string> paths;
 };
 
-std::string Enc(const std::string& plain) { return CryptManager::EncryptString(plain); }
+std::string Enc(const std::string& plain) {
+    return CryptManager::EncryptString(plain);
+}
 
 }  // namespace
 
@@ -323,24 +341,54 @@ TEST_F(PlayerManagerAnswersTest, PurchasesRetryUnusableAnswersAndGiveUpAtTheEigh
         size_t hits;
         std::vector<std::string> codes;
     } cases[] = {
-        {"formation, not a number", [](PlayerManager& p) { p.BuyAlignment(3); }, "/saveBuyAlignment.php",
-         Enc("row"), 8, {"saveBuyAlignment:1"}},
-        {"formation, not enciphered", [](PlayerManager& p) { p.BuyAlignment(3); }, "/saveBuyAlignment.php",
-         "<html>", 8, {"saveBuyAlignment:1"}},
-        {"emoji, not a number", [](PlayerManager& p) { p.BuyEmoji(20); }, "/saveBuyEmoji.php", Enc("ok"), 8,
+        {"formation, not a number",
+         [](PlayerManager& p) { p.BuyAlignment(3); },
+         "/saveBuyAlignment.php",
+         Enc("row"),
+         8,
+         {"saveBuyAlignment:1"}},
+        {"formation, not enciphered",
+         [](PlayerManager& p) { p.BuyAlignment(3); },
+         "/saveBuyAlignment.php",
+         "<html>",
+         8,
+         {"saveBuyAlignment:1"}},
+        {"emoji, not a number",
+         [](PlayerManager& p) { p.BuyEmoji(20); },
+         "/saveBuyEmoji.php",
+         Enc("ok"),
+         8,
          {"saveBuyEmoji:1"}},
-        {"kit, any enciphered text is fine", [](PlayerManager& p) { p.BuyKit(4); }, "/saveBuyKit.php", Enc("ok"),
-         1, {}},
-        {"kit, not enciphered", [](PlayerManager& p) { p.BuyKit(5); }, "/saveBuyKit.php", "x", 8,
+        {"kit, any enciphered text is fine",
+         [](PlayerManager& p) { p.BuyKit(4); },
+         "/saveBuyKit.php",
+         Enc("ok"),
+         1,
+         {}},
+        {"kit, not enciphered",
+         [](PlayerManager& p) { p.BuyKit(5); },
+         "/saveBuyKit.php",
+         "x",
+         8,
          {"saveBuyKit:1"}},
-        {"offer, never asked again", [](PlayerManager& p) { p.BuyOffer(2, "2030-01-01 00:00:00"); },
-         "/buyOffer.php", "x", 1, {}},
-        {"next chest, no chest fields", [](PlayerManager& p) { p.GetNextChestType(); }, "/getNextChest.php",
-         Enc(R"({"coins":5})"), 8, {"getNextChest:1"}},
+        {"offer, never asked again",
+         [](PlayerManager& p) { p.BuyOffer(2, "2030-01-01 00:00:00"); },
+         "/buyOffer.php",
+         "x",
+         1,
+         {}},
+        {"next chest, no chest fields",
+         [](PlayerManager& p) { p.GetNextChestType(); },
+         "/getNextChest.php",
+         Enc(R"({"coins":5})"),
+         8,
+         {"getNextChest:1"}},
     };
     for (const Case& c : cases) {
         std::string answer = c.answer;
-        Serve([answer](const httplib::Request&, int) { return web_test::ScriptedServer::Reply{200, answer}; });
+        Serve([answer](const httplib::Request&, int) {
+            return web_test::ScriptedServer::Reply{200, answer};
+        });
         MakeOnlinePlayer();
         disconnections.clear();
         c.buy(*player);
@@ -395,7 +443,9 @@ TEST_F(PlayerManagerAnswersTest, GoodPurchaseAnswersAreAppliedAndOwnedItemsAreNo
 }
 
 TEST_F(PlayerManagerAnswersTest, UnreadableLoadAnswersAreRetriedSevenTimes) {
-    Serve([](const httplib::Request&, int) { return web_test::ScriptedServer::Reply{200, Enc("{not json")}; });
+    Serve([](const httplib::Request&, int) {
+        return web_test::ScriptedServer::Reply{200, Enc("{not json")};
+    });
     MakeOnlinePlayer();
     player->LoadUserInfo();
     ASSERT_TRUE(PumpUntil([&] { return !disconnections.empty(); }));

@@ -48,7 +48,7 @@ inline void FillGameData(GameInfoManager& data) {
 }
 
 class ProfileTest : public GameCoreTest {
-protected:
+  protected:
     void SetUp() override {
         GameCoreTest::SetUp();
         FillGameData(data);

@@ -25,9 +25,10 @@ TEST(SaveFieldRules, OnlyNumberedProfileFieldsAndSoundBalancesAreWritten) {
     struct Case {
         const char* key;
         bool savable;
-    } cases[] = {{"coins", true},        {"nickname", true},     {"rate_reward", true}, {"idplayers", false},
-                 {"isactive", false},    {"reserved", false},    {"deck0_slot0", false}, {"cardsManager", false},
-                 {"noSuchField", false}, {"current_league_game", true}};
+    } cases[] = {
+        {"coins", true},        {"nickname", true},           {"rate_reward", true},  {"idplayers", false},
+        {"isactive", false},    {"reserved", false},          {"deck0_slot0", false}, {"cardsManager", false},
+        {"noSuchField", false}, {"current_league_game", true}};
     for (const Case& c : cases) EXPECT_EQ(webservice::IsSavableField(c.key), c.savable) << c.key;
     EXPECT_FALSE(webservice::CheckFieldValue("coins", "-5").Ok());
     EXPECT_FALSE(webservice::CheckFieldValue("gems", "-1").Ok());
