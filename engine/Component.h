@@ -87,3 +87,6 @@ private:
 };
 
 }  // namespace engine
+
+// Component::GetComponent is defined with GameObject; every user of a component gets both.
+#include "engine/GameObject.h"  // IWYU pragma: keep
