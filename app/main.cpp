@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/GameScenes.h"
+#include "pitch/TestPitchScene.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -27,6 +28,7 @@ const char* kHelp =
     "  --screenshot FILE     write a PNG of frame N (--frames N; else the first frame), headless too\n"
     "  --set KEY=VALUE       override a setting (see data/settings.json)\n"
     "  --settings FILE       read setting defaults from FILE instead of data/settings.json\n"
+    "  --scene NAME          start in scene NAME instead of the first scene (e.g. TestPitch: drag a cap and flick it)\n"
     "  --verbose             log informational lines too\n"
     "  --help                show this text\n"
     "Settings can also be overridden by environment variables: KICKVALE_<KEY> (e.g. KICKVALE_DATAFOLDER).\n";
@@ -38,6 +40,7 @@ struct Options {
     std::string screenshot;
     std::string settingsFile = std::string(KICKVALE_DATA_DIR) + "/settings.json";
     std::vector<std::string> assignments;
+    std::string scene;
 };
 
 bool ParseNumber(const std::string& text, long& out) {
@@ -85,6 +88,10 @@ int ParseArgs(int argc, char** argv, Options& options) {
             const char* v = next("--screenshot");
             if (!v) return 3;
             options.screenshot = v;
+        } else if (arg == "--scene") {
+            const char* v = next("--scene");
+            if (!v) return 3;
+            options.scene = v;
         } else if (arg == "--settings") {
             const char* v = next("--settings");
             if (!v) return 3;
@@ -149,7 +156,13 @@ int main(int argc, char** argv) {
     auto* front = engine::InstallEngineModules(engine, wantsWindow ? &window : nullptr);
     if (front && !front->ok() && !options.screenshot.empty()) return 1;
     RegisterGameScenes();
-    engine::SceneManager::LoadSceneAsync(kBootScene);
+    RegisterTestPitchScene();
+    const std::string firstScene = options.scene.empty() ? std::string(kBootScene) : options.scene;
+    if (!engine::SceneManager::HasScene(firstScene)) {
+        std::fprintf(stderr, "kickvale: there is no scene named '%s'\n", firstScene.c_str());
+        return 2;
+    }
+    engine::SceneManager::LoadSceneAsync(firstScene);
     engine.Run(options.frames);
     return 0;
 }

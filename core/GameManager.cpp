@@ -190,13 +190,10 @@ void GameManager::ActionConnectionResultReceived() {
     }
     gameCenterState = Structs::GameCenterState::Disconnected;
     if (playerManager) {
-        playerManager->iosaccount.clear();
-        playerManager->googleaccount.clear();
+        playerManager->pIosAccount("");
+        playerManager->pGoogleAccount("");
+        playerManager->SaveUser(true, {UserFields::iosaccount, UserFields::googleaccount});
     }
-    // The pooled save of the profile comes with the profile's own issue.
-    engine::Log::Warning(
-        "GameManager.ActionConnectionResultReceived: saving iosaccount and googleaccount is not available "
-        "yet");
     wantToConnectGameCenter = false;
     Prefs().SetBool(kKeyWantConnectGameCenter, false);
 }

@@ -266,7 +266,10 @@ void PlayerManager::ApplyPool(Json& profile, const PoolSaveData& pool) {
     for (const CardPlayer& card : pool.listSaveCards) {
         bool found = false;
         for (Json& entry : cards) {
-            if (!entry.is_object() || entry.value("idCard", -1) != card.idCard) continue;
+            // A mistyped entry of the answer is skipped, never read (value() would throw on it).
+            if (!entry.is_object()) continue;
+            auto id = entry.find("idCard");
+            if (id == entry.end() || !id->is_number_integer() || id->get<int64_t>() != card.idCard) continue;
             CardPlayer merged = card;
             // A row id the service gave meanwhile is kept.
             if (merged.id < 0 && entry.contains("id") && entry["id"].is_number_integer())

@@ -49,7 +49,8 @@ void NetworkDirector::DoCancelDragDirection(int32_t idElement) { sentCancelDrags
 
 void NetworkDirector::DoMoveDefense(int32_t idElement, engine::Vector2 direction) {
     GameDirector* director = GameDirector::Current();
-    const bool local = director && (director->vsIA || director->matchOpponentType == Structs::MatchOpponentType::Tutorial);
+    const bool local =
+        director && (director->vsIA || director->matchOpponentType == Structs::MatchOpponentType::Tutorial);
     if (local) {
         MoveDefense(idElement, direction);
         return;

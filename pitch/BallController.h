@@ -8,6 +8,8 @@
 #include "engine/Routine.h"
 #include "engine/physics/CollisionListener.h"
 
+class BallSimulationCollider;
+class CapReposition;
 class GameInfoManager;
 namespace engine {
 class CircleCollider2D;
@@ -31,6 +33,9 @@ class BallController : public engine::Component, public engine::CollisionListene
     engine::Vector2 lastVelocity;
     float lastSquareMagnitude = 0.0f;
     float zRotationDrag = 5.0f;
+    CapReposition* capReposition = nullptr;
+    // The ball's twin on the bot's hidden pitch, once that is built.
+    BallSimulationCollider* ballSimulationCollider = nullptr;
 
     void Awake() override;
     void OnEnable() override;

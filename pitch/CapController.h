@@ -19,6 +19,7 @@ class CapEvents;
 class CapModifiers;
 class CapParticles;
 class CapPhysics;
+class CapSimulationCollider;
 class CapStamina;
 class CapUI;
 class CharacterFixRotation;
@@ -38,6 +39,8 @@ class CapController : public engine::Component {
     CapParticles* capParticles = nullptr;
     CapModifiers* capModifiers = nullptr;
     CapEvents* capEvents = nullptr;
+    // The cap's twin on the bot's hidden pitch, once that is built.
+    CapSimulationCollider* capSimulationCollider = nullptr;
     PedestalBase* pedestal = nullptr;
     // The cap's own levelled copy of its character record.
     GameInfoManager::CardCharacterStats characterStats;

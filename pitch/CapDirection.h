@@ -72,7 +72,8 @@ class CapDirection : public engine::Component {
     virtual void SetSwipe(const engine::SwipeGesture& gesture);
 
     // One phase (1 Started, 2 Updated, 3 Ended) of an aim, whoever drives it.
-    void DoManagerDirection(int32_t gesturePhase, engine::Vector2 startPos, engine::Vector2 pos, bool fromTouch);
+    void DoManagerDirection(int32_t gesturePhase, engine::Vector2 startPos, engine::Vector2 pos,
+                            bool fromTouch);
     // The release.
     virtual void DoShot();
     // Drops the aim.
@@ -108,6 +109,8 @@ class CapDirection : public engine::Component {
     void ResetCamera();
     void ShotThroughAssist();
 
+    [[nodiscard]] engine::Vector2 ShotVector() const;
+
     engine::Vector2 _dragDirection;
     float _dragDistance = 0.0f;
     float _dragForce = 0.0f;
@@ -117,7 +120,6 @@ class CapDirection : public engine::Component {
     void ChargeOff();
     [[nodiscard]] bool CanDefendNow(engine::GameObject* selection) const;
     [[nodiscard]] bool LocalCapOfPlayer2() const;
-    [[nodiscard]] engine::Vector2 ShotVector() const;
 
     uint32_t chargeChannel_ = 0;
     int32_t widthMargin_ = 0;

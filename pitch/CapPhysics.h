@@ -13,6 +13,7 @@
 #include "engine/physics/CollisionListener.h"
 
 class CapController;
+class CapReposition;
 class GoalRespawn;
 namespace engine {
 class CircleCollider2D;
@@ -46,6 +47,7 @@ class CapPhysics : public engine::Component, public engine::CollisionListener {
     bool isHitBorder = false;
     bool isInGoal = false;
     GoalRespawn* goalRespawn = nullptr;
+    CapReposition* capReposition = nullptr;
 
     void Awake() override;
     void OnEnable() override;

@@ -20,6 +20,7 @@
 #include "pitch/CapModifiers.h"
 #include "pitch/CapParticles.h"
 #include "pitch/CapPhysics.h"
+#include "pitch/CapReposition.h"
 #include "pitch/CapStamina.h"
 #include "pitch/CapUI.h"
 #include "pitch/CharacterFixRotation.h"
@@ -77,6 +78,8 @@ void PitchTemplates::BuildCap(engine::GameObject& root) {
     auto* physics = root.AddComponent<CapPhysics>();
     auto* cap = root.AddComponent<CapController>();
     physics->capController = cap;
+    physics->capReposition = root.AddComponent<CapReposition>();
+    physics->capReposition->capController = cap;
 }
 
 void PitchTemplates::BuildCharacter(engine::GameObject& root) {
@@ -109,4 +112,7 @@ void PitchTemplates::BuildBall(engine::GameObject& root) {
     ball->geoBall = engine::GameObject::Create("Geo", &root);
     ball->ballWave = engine::GameObject::Create("Wave", &root);
     ball->ballWave->SetActive(false);
+    ball->capReposition = root.AddComponent<CapReposition>();
+    ball->capReposition->ballController = ball;
+    ball->capReposition->IsBall = true;
 }

@@ -125,7 +125,9 @@ std::vector<std::string> CheckGameData(const std::string& json) {
         const auto* cardRow = card > 0 ? data.GetCardByID(card) : nullptr;
         int32_t maxLevel = cardRow ? data.GetMaxLevelByRarity(cardRow->cardRarity) : economy.maxLevelCards;
         int32_t last = 0;
+        bool hasAbility = false;
         for (const auto& step : ch.progression) {
+            hasAbility = hasAbility || step.type == Structs::ProgressCharType::Ability;
             if (step.level < last) fail(id + ": progression not in ascending level");
             last = step.level;
             if (step.level < 1 || step.level > maxLevel) fail(id + ": a step beyond the card's levels");
@@ -135,6 +137,7 @@ std::vector<std::string> CheckGameData(const std::string& json) {
                 fail(id + ": unknown ability or level");
             }
         }
+        if (card > 0 && !hasAbility) fail(id + ": a character card needs its ability");
     }
     if (!chars.empty() && chars[0].idCard != 0) fail("character 0 must be the generic cap");
     for (size_t i = 0; i < chars.size(); ++i) {
@@ -317,6 +320,14 @@ TEST(GameDataCheck, ACopyWithOneConstraintBrokenFails) {
         {"player level 12 missing", [](platform::Json& j) { j["economyStat"]["playerLevels"].erase(11); }},
         {"cost above 10", [](platform::Json& j) { j["listCards"][6]["costElixir"] = 11; }},
         {"spell 8 on own team", [](platform::Json& j) { j["listCardSpells"][8]["affect"] = 0; }},
+        {"character without its ability",
+         [](platform::Json& j) {
+             platform::Json steps = platform::Json::array();
+             for (const auto& step : j["listCardCharacters"][4]["progression"]) {
+                 if (step["type"] != 1) steps.push_back(step);
+             }
+             j["listCardCharacters"][4]["progression"] = steps;
+         }},
         {"unknown ability",
          [](platform::Json& j) { j["listCardCharacters"][1]["progression"][0]["idType"] = 38; }},
         {"sentinel unlockable", [](platform::Json& j) { j["listCards"][40]["idStadiums"] = 0; }},

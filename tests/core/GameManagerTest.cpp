@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/GameScenes.h"
+#include "core/PlayerManager.h"
 #include "core/UpdateManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -248,10 +249,23 @@ TEST_F(GameManagerTest, TheBootSceneBuildsOneManagerThatTicksTheHubAndSurvivesRe
 
 TEST_F(GameManagerTest, GamesServicesResultSetsTheSignInState) {
     GameManager* gm = MakeManager();
+    auto* profile = gm->gameObject()->AddComponent<PlayerManager>();
+    gm->playerManager = profile;
+    profile->iosaccount = "ios-1";
+    profile->googleaccount = "google-1";
     gm->ActionConnectionResultReceived();  // no games-services manager: not connected
     EXPECT_EQ(gm->gameCenterState, Structs::GameCenterState::Disconnected);
     EXPECT_FALSE(gm->wantToConnectGameCenter);
     EXPECT_EQ(prefs->GetFloat(GameManager::kKeyWantConnectGameCenter, -1.0f), 0.0f);
+    // Both account ids are cleared and queued for the save, iOS first.
+    EXPECT_TRUE(profile->iosaccount.empty());
+    EXPECT_TRUE(profile->googleaccount.empty());
+    ASSERT_TRUE(profile->poolSaveData.has_value());
+    const auto& queued = profile->poolSaveData->listFieldsValues;
+    ASSERT_EQ(queued.size(), 2u);
+    EXPECT_EQ(queued[0].key, "iosaccount");
+    EXPECT_EQ(queued[1].key, "googleaccount");
+    EXPECT_EQ(queued[1].value, "");
 
     auto* services = engine::GameObject::Create("Services")->AddComponent<GameServicesManager>();
     Frame();

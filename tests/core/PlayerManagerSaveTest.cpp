@@ -226,49 +226,65 @@ TEST_F(PlayerManagerSaveTest, KilledRightAfterTheSaveRequestTheChangeReachesTheS
     engine::GameObject::Destroy(player->gameObject());
     Frame();
     ASSERT_TRUE(prefs->Save());
-    // The child opens its own connections; nothing of this process's clients or store is used there.
-    WebRequestDirector::ResetClient();
 
-    int pipeFds[2];
-    ASSERT_EQ(pipe(pipeFds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    // Killed before the next tick could post the pool, then killed with the posted pool unanswered.
+    struct Case {
+        const char* what;
+        bool whilePosting;
+        int32_t coinsAfter;
+    };
+    const Case cases[] = {{"before the tick", false, 150}, {"while the save is posted", true, 200}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The child opens its own connections; nothing of this process's clients or store is used there.
+        WebRequestDirector::ResetClient();
+        int pipeFds[2];
+        ASSERT_EQ(pipe(pipeFds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(pipeFds[0]);
+            platform::Preferences childPrefs(prefsFile);
+            platform::Preferences::SetCurrent(&childPrefs);
+            platform::HttpClient client(engine->mainThread());
+            WebRequestDirector::SetClient(&client);
+            MakePlayer();
+            player->LoadUserInfo();
+            bool ok = PumpUntil([&] { return player->isUserLoaded; });
+            player->pCoins(player->pCoins() + 50);
+            player->SaveUser(true, {F::coins});
+            ok = ok && player->pCoins() == c.coinsAfter;
+            if (c.whilePosting) ok = ok && PumpUntil([&] { return player->IsSaving(); }, 0.25);
+            const char status = ok ? 'y' : 'n';
+            (void)!write(pipeFds[1], &status, 1);
+            kill(getpid(), SIGKILL);
+            _exit(1);
+        }
+        close(pipeFds[1]);
+        char status = 0;
+        ASSERT_EQ(read(pipeFds[0], &status, 1), 1);
         close(pipeFds[0]);
-        platform::Preferences childPrefs(prefsFile);
-        platform::Preferences::SetCurrent(&childPrefs);
-        platform::HttpClient client(engine->mainThread());
-        WebRequestDirector::SetClient(&client);
+        int waitStatus = 0;
+        ASSERT_EQ(waitpid(child, &waitStatus, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(waitStatus));
+        EXPECT_EQ(status, 'y') << "the child did not load, change and (when asked) post the profile";
+        if (!c.whilePosting) {
+            EXPECT_EQ(Stored(id)["coins"], c.coinsAfter - 50) << "the change must not have been posted";
+        }
+
+        // A fresh start on the same data folder.
+        prefs = std::make_unique<platform::Preferences>(prefsFile);
+        platform::Preferences::SetCurrent(prefs.get());
+        ASSERT_TRUE(prefs->HasKey(PlayerManager::kKeyPendingSave));
         MakePlayer();
         player->LoadUserInfo();
-        bool loaded = PumpUntil([&] { return player->isUserLoaded; });
-        player->pCoins(player->pCoins() + 50);
-        player->SaveUser(true, {F::coins});
-        const char status = loaded && player->pCoins() == 150 ? 'y' : 'n';
-        (void)!write(pipeFds[1], &status, 1);
-        // Killed before the next tick could post the pool.
-        kill(getpid(), SIGKILL);
-        _exit(1);
+        ASSERT_TRUE(PumpUntil([&] { return Stored(id)["coins"] == c.coinsAfter && !player->IsSaving(); }));
+        EXPECT_EQ(player->pCoins(), c.coinsAfter);
+        ASSERT_TRUE(PumpUntil([&] { return !prefs->HasKey(PlayerManager::kKeyPendingSave); }));
+        engine::GameObject::Destroy(player->gameObject());
+        Frame();
+        ASSERT_TRUE(prefs->Save());
     }
-    close(pipeFds[1]);
-    char status = 0;
-    ASSERT_EQ(read(pipeFds[0], &status, 1), 1);
-    close(pipeFds[0]);
-    int waitStatus = 0;
-    ASSERT_EQ(waitpid(child, &waitStatus, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(waitStatus));
-    EXPECT_EQ(status, 'y') << "the child did not load and change the profile";
-    EXPECT_EQ(Stored(id)["coins"], 100) << "the change must not have been posted before the kill";
-
-    // A fresh start on the same data folder.
-    prefs = std::make_unique<platform::Preferences>(prefsFile);
-    platform::Preferences::SetCurrent(prefs.get());
-    ASSERT_TRUE(prefs->HasKey(PlayerManager::kKeyPendingSave));
-    MakePlayer();
-    player->LoadUserInfo();
-    ASSERT_TRUE(PumpUntil([&] { return Stored(id)["coins"] == 150 && !player->IsSaving(); }));
-    EXPECT_EQ(player->pCoins(), 150);
-    ASSERT_TRUE(PumpUntil([&] { return !prefs->HasKey(PlayerManager::kKeyPendingSave); }));
 }
 
 TEST_F(PlayerManagerSaveTest, PendingChangesOfADeviceOnlyProfileSurviveARestart) {

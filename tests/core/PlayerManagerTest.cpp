@@ -65,6 +65,50 @@ TEST(UserFields, NumbersAndNamesFollowTheFieldTable) {
         ASSERT_TRUE(parsed.has_value()) << c.name;
         EXPECT_EQ(static_cast<int32_t>(*parsed), c.number);
     }
+    // The whole table: the name at index n is the save key of field number n (2 is reserved).
+    // clang-format off
+    const char* const kAllNames[] = {
+        "idplayers", "isactive", "reserved", "isdev", "googleaccount", "iosaccount", "facebookaccount",
+        "ismainfacebook", "guid", "locale", "nickname", "idflag", "tutorial_game", "tutorial_menu",
+        "tutorial_menu_phase", "deckselected", "coins", "gems", "level", "exp", "cups", "stadium", "rating",
+        "freechesttime", "goalschestcurrent", "goalschestavailable", "goalschesttime", "deck0_slot0",
+        "deck0_slot1", "deck0_slot2", "deck0_slot3", "deck0_slot4", "deck0_slot5", "deck0_slot6",
+        "deck0_slot7", "deck0_idcolor", "deck0_idpattern", "deck0_iddetail", "deck0_idalignment",
+        "deck0_emoji0", "deck0_emoji1", "deck0_emoji2", "deck0_emoji3", "deck0_emoji4", "deck0_emoji5",
+        "deck0_emoji6", "deck0_emoji7", "deck0_idkits", "deck1_slot0", "deck1_slot1", "deck1_slot2",
+        "deck1_slot3", "deck1_slot4", "deck1_slot5", "deck1_slot6", "deck1_slot7", "deck1_idcolor",
+        "deck1_idpattern", "deck1_iddetail", "deck1_idalignment", "deck1_emoji0", "deck1_emoji1",
+        "deck1_emoji2", "deck1_emoji3", "deck1_emoji4", "deck1_emoji5", "deck1_emoji6", "deck1_emoji7",
+        "deck1_idkits", "deck2_slot0", "deck2_slot1", "deck2_slot2", "deck2_slot3", "deck2_slot4",
+        "deck2_slot5", "deck2_slot6", "deck2_slot7", "deck2_idcolor", "deck2_idpattern", "deck2_iddetail",
+        "deck2_idalignment", "deck2_emoji0", "deck2_emoji1", "deck2_emoji2", "deck2_emoji3", "deck2_emoji4",
+        "deck2_emoji5", "deck2_emoji6", "deck2_emoji7", "deck2_idkits", "chest_slot0_state",
+        "chest_slot0_type", "chest_slot0_time", "chest_slot0_arena", "chest_slot0_ad", "chest_slot1_state",
+        "chest_slot1_type", "chest_slot1_time", "chest_slot1_arena", "chest_slot1_ad", "chest_slot2_state",
+        "chest_slot2_type", "chest_slot2_time", "chest_slot2_arena", "chest_slot2_ad", "chest_slot3_state",
+        "chest_slot3_type", "chest_slot3_time", "chest_slot3_arena", "chest_slot3_ad", "shop_card0_id",
+        "shop_card0_amount", "shop_card0_cost", "shop_card0_used", "shop_card1_id", "shop_card1_amount",
+        "shop_card1_cost", "shop_card1_used", "shop_card2_id", "shop_card2_amount", "shop_card2_cost",
+        "shop_card2_used", "shop_card3_id", "shop_card3_amount", "shop_card3_cost", "shop_card3_used",
+        "shop_card4_id", "shop_card4_amount", "shop_card4_cost", "shop_card4_used", "shop_card5_id",
+        "shop_card5_amount", "shop_card5_cost", "shop_card5_used", "shop_card6_id", "shop_card6_amount",
+        "shop_card6_cost", "shop_card6_used", "shop_card7_id", "shop_card7_amount", "shop_card7_cost",
+        "shop_card7_used", "shop_card8_id", "shop_card8_amount", "shop_card8_cost", "shop_card8_used",
+        "amount_refresh_shop", "show_chest_slot", "next_chest_id", "next_chest_type", "stats_matchs_wins",
+        "stats_matchs_loses", "stats_matchs_ties", "stats_goal_favor", "stats_goal_against",
+        "stats_total_matches", "stats_matchs_wins_3_goals", "max_cups", "show_coins", "show_gems",
+        "streak_victory", "streak_tie", "streak_lose", "streak_forceia", "streak_chest_plate", "sales",
+        "max_cups_season", "cups_best_season", "cups_last_season", "refresh_goal_chest", "current_league",
+        "current_league_game", "current_season", "current_division", "current_club", "current_club_role",
+        "cm_facebook", "cm_twitter", "cm_instagram", "cm_discord", "cm_chest", "donation_common",
+        "donation_rare", "donation_epic", "max_stadium", "amount_donated", "career_claim", "rate_reward",
+    };
+    // clang-format on
+    ASSERT_EQ(std::size(kAllNames), static_cast<size_t>(kUserFieldCount));
+    for (int32_t n = 0; n < kUserFieldCount; ++n) {
+        EXPECT_EQ(UserFieldName(static_cast<UserFields>(n)), kAllNames[n]) << n;
+        EXPECT_EQ(ParseUserField(kAllNames[n]), static_cast<UserFields>(n)) << kAllNames[n];
+    }
     // All 188 numbers have distinct names and none beyond.
     std::set<std::string> names;
     for (int32_t n = 0; n < kUserFieldCount; ++n) {
@@ -174,4 +218,30 @@ TEST(RequestPlayer, WritesItsKeysInOrder) {
     request.idplayer = 12;
     request.fullInfo = RequestPlayer::kLeagueRefresh;
     EXPECT_EQ(platform::WriteJsonText(request), R"({"idplayer":12,"locale":"XX","fullInfo":4})");
+}
+
+// Pending changes laid over an answer: latest values win, row ids the service gave are kept, and a
+// mistyped answer is skipped rather than thrown on.
+TEST(PlayerManager, PendingPoolIsLaidOverAnAnswer) {
+    PoolSaveData pool(7);
+    pool.AddFieldValue("coins", "140");
+    pool.AddFieldValue("nickname", "Zo\xC3\xAB");
+    pool.AddFieldValue("deck1_slot3", "29");
+    pool.AddFieldValue("gems", "lots");  // not a number: the answer's value stays
+    CardPlayer card(5, 3);
+    pool.AddCard(card);
+
+    platform::Json profile = platform::ParseJson(R"({"coins":100,"gems":2,"nickname":"Player",
+        "cardsManager":{"listCards":[{"idCard":"5","id":1},{"idCard":5,"id":44,"amountCards":1}]}})")
+                                 .Value();
+    PlayerManager::ApplyPool(profile, pool);
+    EXPECT_EQ(profile["coins"], 140);
+    EXPECT_EQ(profile["gems"], 2);
+    EXPECT_EQ(profile["nickname"], "Zo\xC3\xAB");
+    EXPECT_EQ(profile["listCardsSlots"][1]["listCards"][3], 29);
+    const auto& cards = profile["cardsManager"]["listCards"];
+    ASSERT_EQ(cards.size(), 2u);
+    EXPECT_EQ(cards[0]["idCard"], "5");  // the mistyped entry is left alone
+    EXPECT_EQ(cards[1]["amountCards"], 3);
+    EXPECT_EQ(cards[1]["id"], 44);
 }

@@ -1,0 +1,157 @@
+#include "pitch/BallSimulationCollider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "bot/IAOfensive.h"
+#include "core/EventsManager.h"
+#include "core/GameInfoManager.h"
+#include "core/Structs.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "pitch/BallController.h"
+#include "pitch/CapPhysics.h"
+
+namespace {
+
+using engine::Vector2;
+
+const GameInfoManager* Data() {
+    return GameInfoManager::Instance();
+}
+
+}  // namespace
+
+void BallSimulationCollider::Awake() {
+    collider = GetComponent<engine::CircleCollider2D>();
+    rigidbody = GetComponent<engine::Rigidbody2D>();
+}
+
+void BallSimulationCollider::OnEnable() {
+    if (const GameInfoManager* data = Data()) {
+        ballMaxSquareSpeed_ = data->gameplayStat.ballMaxSpeed * data->gameplayStat.ballMaxSpeed;
+    }
+    IAOfensive::OnStartSimulation.Add(this, &BallSimulationCollider::ActivateCollider);
+    EventsManager::OnFixedUpdate.Add(this, &BallSimulationCollider::FixedTick);
+}
+
+void BallSimulationCollider::OnDisable() {
+    IAOfensive::OnStartSimulation.Remove(this, &BallSimulationCollider::ActivateCollider);
+    EventsManager::OnFixedUpdate.Remove(this, &BallSimulationCollider::FixedTick);
+}
+
+void BallSimulationCollider::CopyBody() {
+    if (!ballController || !rigidbody || !collider) return;
+    rigidbody->SetMass(ballController->Mass());
+    rigidbody->SetDrag(ballController->Drag());
+    rigidbody->SetAngularDrag(ballController->AngularDrag());
+    if (collider->radius() != ballController->Radius()) collider->SetRadius(ballController->Radius());
+}
+
+void BallSimulationCollider::ActivateCollider() {
+    // The data may have been loaded after the twin was enabled.
+    if (const GameInfoManager* data = Data()) {
+        ballMaxSquareSpeed_ = data->gameplayStat.ballMaxSpeed * data->gameplayStat.ballMaxSpeed;
+    }
+    CopyBody();
+    gameObject()->SetActive(true);
+    Reset();
+}
+
+void BallSimulationCollider::DeactivateCollider() {
+    gameObject()->SetActive(false);
+}
+
+void BallSimulationCollider::ResetPosition() {
+    if (!ballController) return;
+    const engine::Vector3 p = ballController->gameObject()->position();
+    gameObject()->SetPosition(engine::Vector3(p.x, p.y, 0.0f));
+    if (collider && collider->radius() != ballController->Radius())
+        collider->SetRadius(ballController->Radius());
+}
+
+void BallSimulationCollider::Reset() {
+    if (rigidbody) {
+        rigidbody->SetVelocity(Vector2());
+        rigidbody->SetAngularVelocity(0.0f);
+        if (const GameInfoManager* data = Data()) rigidbody->SetDrag(data->gameplayStat.ballDrag);
+    }
+    lastVelocity = Vector2();
+    lastSquareMagnitude = 0.0f;
+    isFixedSpeed = false;
+    timeFixedSpeed_ = 0.0f;
+    paramTimeSpeed_ = 0.0f;
+    if (ballController) {
+        const float s = ballController->scaleBall;
+        const engine::Vector3 scale(s, s, s);
+        if (gameObject()->localScale() != scale) gameObject()->SetLocalScale(scale);
+    }
+}
+
+void BallSimulationCollider::FixedTick() {
+    AdjustSpeed();
+}
+
+void BallSimulationCollider::AdjustSpeed() {
+    const GameInfoManager* data = Data();
+    if (!rigidbody || !data) return;
+    const auto& g = data->gameplayStat;
+    lastVelocity = rigidbody->velocity();
+    lastSquareMagnitude = lastVelocity.sqrMagnitude();
+    if (lastSquareMagnitude > 0) {
+        if (isFixedSpeed) {
+            timeFixedSpeed_ += engine::Time::fixedDeltaTime();
+            if (paramTimeSpeed_ <= timeFixedSpeed_) {
+                isFixedSpeed = false;
+                rigidbody->SetDrag(g.ballDrag);
+            }
+        }
+        if (lastSquareMagnitude > ballMaxSquareSpeed_) {
+            paramTimeSpeed_ = (std::sqrt(lastSquareMagnitude) - g.ballMaxSpeed) * g.ballFactorTimeSpeed;
+            const Vector2 capped = lastVelocity.normalized() * g.ballMaxSpeed;
+            rigidbody->SetVelocity(capped);
+            lastSquareMagnitude = capped.sqrMagnitude();
+            rigidbody->SetDrag(g.ballFixDrag);
+            isFixedSpeed = true;
+            timeFixedSpeed_ = 0.0f;
+        }
+    }
+    if (!CapPhysics::IsZero(lastVelocity) && lastSquareMagnitude < CapPhysics::kStopSqr) Reset();
+}
+
+void BallSimulationCollider::OnCollisionEnter2D(const engine::Collision2D& collision) {
+    if (!collision.gameObject) return;
+    IAOfensive* bot = IAOfensive::Instance();
+    if (collision.gameObject->CompareTag(Structs::TagPlayer)) {
+        if (bot) ++bot->hitsNumber;
+    } else if (collision.gameObject->CompareTag(Structs::TagBorder)) {
+        if (const GameInfoManager* data = Data(); data && rigidbody) {
+            const auto& g = data->gameplayStat;
+            const float drag = rigidbody->drag();
+            if (drag < g.ballDrag)
+                rigidbody->SetDrag(std::min(g.ballDrag, std::max(0.0f, drag + g.ballFixDragWall)));
+        }
+        if (bot) ++bot->hitsNumber;
+    }
+}
+
+void BallSimulationCollider::AddForce(Vector2 force) {
+    if (rigidbody) rigidbody->AddForce(force, engine::ForceMode2D::Force);
+}
+Vector2 BallSimulationCollider::Velocity() const {
+    return rigidbody ? rigidbody->velocity() : Vector2();
+}
+void BallSimulationCollider::Velocity(Vector2 v) {
+    if (rigidbody) rigidbody->SetVelocity(v);
+}
+Vector2 BallSimulationCollider::Position() const {
+    return rigidbody ? rigidbody->position() : Vector2();
+}
+float BallSimulationCollider::Drag() const {
+    return rigidbody ? rigidbody->drag() : 0.0f;
+}
+void BallSimulationCollider::Drag(float drag) {
+    if (rigidbody) rigidbody->SetDrag(drag);
+}

@@ -1,0 +1,215 @@
+#include "pitch/FXManager.h"
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/particles/ParticleSystem.h"
+#include "match/NetworkDirector.h"
+
+namespace {
+
+std::string TypeText(FX_TYPE type) {
+    return std::to_string(static_cast<int>(type));
+}
+
+// A small burst of the given colour: the look of every shipped effect until the art exists.
+engine::TemplateBuilder Burst(engine::Color color, float size, int count, float lifetime, bool looping) {
+    return [=](engine::GameObject& root) {
+        auto* ps = root.AddComponent<engine::ParticleSystem>();
+        ps->playOnAwake = false;
+        ps->looping = looping;
+        ps->duration = looping ? 1.0f : 0.1f;
+        ps->startLifetime = lifetime;
+        ps->startSpeed = looping ? 0.5f : 4.0f;
+        ps->startSize = size;
+        ps->startColor = color;
+        ps->colorOverLifeEnd = engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
+        ps->rateOverTime = looping ? 12.0f : 0.0f;
+        if (!looping) ps->bursts.push_back({0.0f, count});
+        root.AddComponent<FXSettings>();
+    };
+}
+
+}  // namespace
+
+void FXManager::RegisterTemplate() {
+    engine::Resources::RegisterTemplate(kTemplatePath, [](engine::GameObject& root) {
+        auto* manager = root.AddComponent<FXManager>();
+        using T = FX_TYPE;
+        const engine::Color white(1.0f, 1.0f, 1.0f, 1.0f);
+        const engine::Color yellow(1.0f, 0.9f, 0.2f, 1.0f);
+        for (T type : {T::FX_HIT, T::FX_SMALL_HIT, T::FX_HIT_CARTOON_1, T::FX_HIT_CARTOON_2,
+                       T::FX_HIT_INMOVABLE, T::FX_HIT_BALL, T::FX_HIT_CONFUSION, T::FX_HIT_ESNA,
+                       T::FX_HIT_INJURY, T::FX_HIT_HEAL, T::FX_HIT_STUN, T::FX_HIT_FIRE, T::FX_HIT_POISON}) {
+            const bool small = type == T::FX_SMALL_HIT || type == T::FX_HIT_BALL;
+            manager->effectList.push_back(
+                {type, Burst(type == T::FX_HIT_HEAL ? engine::Color(0.65f, 1.0f, 0.15f) : yellow,
+                             small ? 0.5f : 0.8f, small ? 6 : 12, 0.4f, false)});
+        }
+        for (T type :
+             {T::FX_BIG_ENTRANCE, T::FX_MEDIUM_ENTRANCE, T::FX_SMALL_ENTRANCE, T::FX_INJURY_ENTRANCE}) {
+            const float size = type == T::FX_BIG_ENTRANCE      ? 1.4f
+                               : type == T::FX_MEDIUM_ENTRANCE ? 1.1f
+                                                               : 0.8f;
+            manager->entranceList.push_back({type, Burst(white, size, 20, 0.7f, false)});
+        }
+        for (T type : {T::FX_ASLEEP, T::FX_CONFUSED, T::FX_EXHAUSTED, T::FX_INJURIED, T::FX_STUNNED,
+                       T::FX_BUFF, T::FX_DEBUFF, T::FX_INMUNE, T::FX_SACRED, T::FX_POISONED}) {
+            const engine::Color tint = type == T::FX_BUFF     ? engine::Color(0.3f, 1.0f, 0.4f)
+                                       : type == T::FX_DEBUFF ? engine::Color(1.0f, 0.3f, 0.3f)
+                                                              : engine::Color(0.7f, 0.7f, 1.0f);
+            manager->singleList.push_back({type, Burst(tint, 0.5f, 0, 1.0f, true)});
+        }
+    });
+}
+
+FXManager* FXManager::Instance() {
+    if (instance_) return instance_;
+    if (!engine::Resources::HasTemplate(kTemplatePath)) RegisterTemplate();
+    engine::GameObject* object = engine::Resources::Instantiate(kTemplatePath);
+    if (!object) return nullptr;
+    engine::GameObject::DontDestroyOnLoad(object);
+    if (!instance_) instance_ = object->GetComponent<FXManager>();
+    return instance_;
+}
+
+void FXManager::Awake() {
+    if (!instance_) instance_ = this;
+}
+
+void FXManager::OnDestroy() {
+    if (instance_ == this) instance_ = nullptr;
+}
+
+void FXManager::Setup(engine::GameObject* parent) {
+    if (parent) gameObject()->SetParent(parent, false);
+    NetworkDirector* network = NetworkDirector::Current();
+    const int32_t me = network ? network->myPlayerID : 1;
+    gameObject()->SetLocalRotation(me == 1 ? 0.0f : 180.0f);
+    PreparePools();
+    for (auto& [type, pool] : *fxDictionary) {
+        std::vector<FXSettings*> used = pool.GetUsedObjects();
+        for (FXSettings* fx : used) Release(fx);
+    }
+}
+
+void FXManager::PreparePools() {
+    if (fxDictionary) return;
+    fxDictionary.emplace();
+    AddPools(effectList, normalPoolSize);
+    AddPools(entranceList, entrancePoolSize);
+    AddPools(singleList, singlePoolSize);
+}
+
+void FXManager::AddPools(const std::vector<FXTemplate>& list, int size) {
+    for (const FXTemplate& t : list) {
+        if (IsFxMarker(t.type)) {
+            engine::Log::Error("FXManager: effect type " + TypeText(t.type) +
+                               " is a group marker; template skipped");
+            continue;
+        }
+        if (fxDictionary->count(t.type)) {
+            engine::Log::Error("FXManager: a second template of effect type " + TypeText(t.type) +
+                               " was skipped");
+            continue;
+        }
+        FXSettings* base = FXSettings::Build(t.type, t.builder, gameObject());
+        if (!base) continue;
+        auto [it, added] = fxDictionary->emplace(t.type, CorvathPool::Pool<FXSettings>(base));
+        it->second.SetSize(size);
+    }
+}
+
+CorvathPool::Pool<FXSettings>* FXManager::PoolOf(FX_TYPE type) {
+    if (!fxDictionary) return nullptr;
+    auto it = fxDictionary->find(type);
+    return it == fxDictionary->end() ? nullptr : &it->second;
+}
+
+void FXManager::Forget(FXSettings* fx) {
+    if (CorvathPool::Pool<FXSettings>* pool = fx ? PoolOf(fx->type) : nullptr) pool->Remove(fx);
+}
+
+FXSettings* FXManager::Take(FX_TYPE type) {
+    PreparePools();
+    CorvathPool::Pool<FXSettings>* pool = PoolOf(type);
+    if (!pool) {
+        engine::Log::Error("FXManager: no effect of type " + TypeText(type));
+        return nullptr;
+    }
+    return pool->Take(true);
+}
+
+void FXManager::Release(FXSettings* fx) {
+    CorvathPool::Pool<FXSettings>* pool = fx ? PoolOf(fx->type) : nullptr;
+    if (!pool) return;
+    pool->Release(fx);
+    fx->gameObject()->SetActive(false);
+}
+
+FXSettings* FXManager::Play(FX_TYPE type, engine::Vector3 pos) {
+    FXSettings* fx = Take(type);
+    if (!fx) return nullptr;
+    fx->gameObject()->SetPosition(pos);
+    fx->gameObject()->SetActive(true);
+    fx->Play();
+    return fx;
+}
+
+FXSettings* FXManager::Play(FX_TYPE type) {
+    FXSettings* fx = Take(type);
+    if (!fx) return nullptr;
+    fx->gameObject()->SetActive(true);
+    fx->Play();
+    return fx;
+}
+
+FXSettings* FXManager::PlayOneShot(FX_TYPE type, engine::Vector3 pos) {
+    FXSettings* fx = Play(type, pos);
+    if (fx) StartRoutine(ReturnWhenStopped(fx));
+    return fx;
+}
+
+void FXManager::PlayDuringTime(FX_TYPE type, engine::Vector3 pos, float time) {
+    if (FXSettings* fx = Play(type, pos)) StartRoutine(StopAfter(fx, time));
+}
+
+void FXManager::PlayDelayed(FX_TYPE type, engine::Vector3 pos, float time) {
+    StartRoutine(PlayAfter(type, pos, time));
+}
+
+void FXManager::Stop(FXSettings* fx) {
+    if (fx) Release(fx);
+}
+
+void FXManager::StopAtEnd(FXSettings* fx) {
+    if (!fx) return;
+    fx->Stop();
+    StartRoutine(ReturnWhenStopped(fx));
+}
+
+void FXManager::StopDelayed(FXSettings* fx, float time) {
+    if (fx) StartRoutine(StopAfter(fx, time));
+}
+
+void FXManager::StopWithType(FX_TYPE type) {
+    CorvathPool::Pool<FXSettings>* pool = PoolOf(type);
+    if (!pool || pool->UsedObjects() == 0) return;
+    Release(pool->GetUsedObjects().front());
+}
+
+engine::Routine FXManager::ReturnWhenStopped(engine::Ref<FXSettings> fx) {
+    while (fx && fx->IsPlaying()) co_await engine::WaitForSeconds(kCheckInterval);
+    if (fx) Release(fx.get());
+}
+
+engine::Routine FXManager::StopAfter(engine::Ref<FXSettings> fx, float time) {
+    co_await engine::WaitForSeconds(time);
+    if (fx) StopAtEnd(fx.get());
+}
+
+engine::Routine FXManager::PlayAfter(FX_TYPE type, engine::Vector3 pos, float time) {
+    co_await engine::WaitForSeconds(time);
+    PlayOneShot(type, pos);
+}

@@ -1,0 +1,126 @@
+// Renders the test pitch (caps of both sides, the ball, an aim arrow at 60 % force and the caps' stamina
+// bars, one of them half spent) with SDL's dummy driver and the software renderer, and compares it pixel
+// by pixel with a committed PNG.
+//
+// To regenerate the golden image after an intended change of the drawing:
+//   KICKVALE_UPDATE_GOLDEN=1 SDL_VIDEODRIVER=dummy build/tests/pitch_tests --gtest_filter='PitchGolden*'
+// then look at tests/pitch/golden/test_pitch.png before committing it.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/particles/ParticleSystem.h"
+#include "engine/ui/SpriteRenderer.h"
+#include "engine/ui/UIResources.h"
+#include "engine/ui/UISystem.h"
+#include "engine/window/WindowSystem.h"
+#include "pitch/CapStamina.h"
+#include "pitch/CapUI.h"
+#include "pitch/PitchSprites.h"
+#include "pitch/TestPitchScene.h"
+#include "tests/pitch/PitchInputFixture.h"
+
+namespace pitch_test {
+namespace {
+
+const std::string kGolden = std::string(KICKVALE_TEST_DIR) + "/pitch/golden/test_pitch.png";
+
+class PitchGoldenImageTest : public PitchInputTest {
+  protected:
+    engine::EngineConfig Config() override {
+        engine::EngineConfig c;
+        c.screenWidth = 300;
+        c.screenHeight = 380;
+        return c;
+    }
+    void TearDown() override {
+        PitchInputTest::TearDown();
+        engine::UIResources::Reset();
+    }
+};
+
+bool LoadPng(const std::string& path, std::vector<uint8_t>& rgba, int& w, int& h) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) return false;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!s) return false;
+    w = s->w;
+    h = s->h;
+    rgba.resize(static_cast<size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y) {
+        std::memcpy(&rgba[static_cast<size_t>(y) * w * 4], static_cast<uint8_t*>(s->pixels) + y * s->pitch,
+                    static_cast<size_t>(w) * 4);
+    }
+    SDL_FreeSurface(s);
+    return true;
+}
+
+TEST_F(PitchGoldenImageTest, TestPitchMatchesTheCommittedImage) {
+    engine::UIResources::LoadAll(std::string(KICKVALE_DATA_DIR) + "/ui");
+    ASSERT_NE(PitchSprites::Atlas(), nullptr);
+    TestPitchScene::Dress();
+    camera->SetOrthographicSize(22.0f);
+    // Rebuild the arrow and the cap displays now that the atlas is loaded.
+    engine::GameObject::Destroy(arrow->gameObject());
+    arrow = ArrowCap::Create();
+    scene->arrowCap = arrow;
+    for (CapController* cap : AllCaps()) PitchSprites::Apply(cap->gameObject());
+
+    BeginTurn(1);
+    CapController* shooter = Cap(1, 3);
+    shooter->capUI->UpdateStamina(1, shooter->capStamina->maxStaminaTurn * 0.5f);
+    const engine::Vector2 start = Middle();
+    Aim(shooter, start, start - engine::Vector2(-60.0f, 0.6f * MaxForce() + 30.0f), false);
+    // The auras' particles draw from a shared generator whose state depends on what ran before.
+    uint64_t seed = 1;
+    for (engine::ParticleSystem* ps : engine::ParticleSystem::ActiveSystems()) {
+        ps->Clear();
+        ps->SetRandomSeed(seed++);
+    }
+    Frames(3);
+
+    engine::WindowOptions options;
+    options.headless = true;
+    auto* window = engine->AddSystem<engine::WindowSystem>(options);
+    ASSERT_TRUE(window->ok()) << window->error();
+    std::vector<uint8_t> actual;
+    int w = 0, h = 0;
+    ASSERT_TRUE(window->Render(actual, w, h));
+    ASSERT_EQ(w, 300);
+    ASSERT_EQ(h, 380);
+
+    if (const char* update = std::getenv("KICKVALE_UPDATE_GOLDEN"); update && std::string(update) == "1") {
+        ASSERT_TRUE(window->SaveScreenshot(kGolden));
+        GTEST_SKIP() << "golden image written to " << kGolden;
+    }
+    std::vector<uint8_t> expected;
+    int ew = 0, eh = 0;
+    ASSERT_TRUE(LoadPng(kGolden, expected, ew, eh))
+        << "no golden image at " << kGolden << "; set KICKVALE_UPDATE_GOLDEN=1 to write it";
+    ASSERT_EQ(ew, w);
+    ASSERT_EQ(eh, h);
+    int differing = 0, firstX = -1, firstY = -1;
+    for (int i = 0; i < w * h; ++i) {
+        if (std::memcmp(&actual[size_t(i) * 4], &expected[size_t(i) * 4], 4) != 0) {
+            if (differing++ == 0) {
+                firstX = i % w;
+                firstY = i / w;
+            }
+        }
+    }
+    if (differing) {
+        std::string out = ::testing::TempDir() + "test_pitch_actual.png";
+        window->SaveScreenshot(out);
+        ADD_FAILURE() << differing << " pixels differ, first at (" << firstX << ", " << firstY
+                      << "); this run's image is " << out;
+    }
+}
+
+}  // namespace
+}  // namespace pitch_test
