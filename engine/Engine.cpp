@@ -109,7 +109,7 @@ void Engine::RunFrame() {
         for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->BeforeFixedStep(config_.fixedDeltaTime);
         for (size_t i = 0; i < tickers_.size(); ++i) {
             Component* c = tickers_[i];
-            if (c && c->enabledState_ && (c->tickFlags_ & kTickFixedUpdate)) c->FixedUpdate();
+            if (c && c->enabledState_ && c->started_ && (c->tickFlags_ & kTickFixedUpdate)) c->FixedUpdate();
         }
         for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->PhysicsStep(config_.fixedDeltaTime);
         for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->AfterPhysics();
@@ -121,7 +121,7 @@ void Engine::RunFrame() {
 
     for (size_t i = 0; i < tickers_.size(); ++i) {
         Component* c = tickers_[i];
-        if (c && c->enabledState_ && (c->tickFlags_ & kTickUpdate)) c->Update();
+        if (c && c->enabledState_ && c->started_ && (c->tickFlags_ & kTickUpdate)) c->Update();
     }
     for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->Update(deltaTime_);
 
@@ -131,7 +131,7 @@ void Engine::RunFrame() {
 
     for (size_t i = 0; i < tickers_.size(); ++i) {
         Component* c = tickers_[i];
-        if (c && c->enabledState_ && (c->tickFlags_ & kTickLateUpdate)) c->LateUpdate();
+        if (c && c->enabledState_ && c->started_ && (c->tickFlags_ & kTickLateUpdate)) c->LateUpdate();
     }
     for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->LateUpdate(deltaTime_);
 
@@ -263,6 +263,9 @@ void Engine::EnableComponent(Component* c) {
 void Engine::DisableComponent(Component* c) {
     if (!c->enabledState_) return;
     c->enabledState_ = false;
+    // Not started yet: drop it from the Start queue, which must never hold a component about to be deleted;
+    // enabling it again queues it again.
+    if (!c->started_) std::erase(pendingStart_, c);
     if (c->tickFlags_ != kTickNone) {
         auto it = std::find(tickers_.begin(), tickers_.end(), c);
         if (it != tickers_.end()) {
@@ -358,6 +361,11 @@ void Engine::DestroyNow(GameObject* object) {
     if (object->activeInHierarchy()) Deactivate(object);
     CallDestroyCallbacks(object);
     for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->ObjectDestroyed(object);
+    // A scene unload deletes objects at once: the destroy queues must not keep pointers into them.
+    ForEachInHierarchy(object, [&](GameObject* g) {
+        std::erase(destroyQueue_, g);
+        std::erase_if(componentDestroyQueue_, [g](Component* c) { return c->gameObject_ == g; });
+    });
     auto& list = object->parent_ ? object->parent_->children_ : object->scene_->roots_;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == object; });
     if (it != list.end()) {

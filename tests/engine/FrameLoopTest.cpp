@@ -115,6 +115,13 @@ TEST_F(FrameLoopTest, AdditiveLoadAndUnload) {
     EXPECT_TRUE(unload->isDone());
     EXPECT_EQ(engine::GameObject::Find("Splash"), nullptr);
     EXPECT_NE(engine::GameObject::Find("Menu"), nullptr);
+
+    // An object queued for destruction goes with the scene unloaded before the queue is processed.
+    engine::GameObject::Destroy(engine::GameObject::Find("Menu"));
+    engine::SceneManager::LoadSceneAsync("0-SplashScreen");
+    Frame();
+    EXPECT_EQ(engine::GameObject::Find("Menu"), nullptr);
+    EXPECT_NE(engine::GameObject::Find("Splash"), nullptr);
 }
 
 TEST_F(FrameLoopTest, UnknownSceneIsAClearErrorAndNothingChanges) {

@@ -105,6 +105,27 @@ TEST_F(LifecycleTest, DestroyingAComponentLeavesItsObject) {
     EXPECT_NE(engine::GameObject::Find("a"), nullptr);
 }
 
+// Made in LateUpdate, after the frame's last Start pass, and destroyed at the end of the same frame.
+class ShortLivedSpawner : public engine::Component {
+public:
+    ShortLivedSpawner() { EnableTicks(engine::kTickLateUpdate); }
+    void LateUpdate() override {
+        if (spawned) return;
+        spawned = true;
+        auto* go = engine::GameObject::Create("short");
+        go->AddComponent<Recorder>("short");
+        engine::GameObject::Destroy(go);
+    }
+    bool spawned = false;
+};
+
+TEST_F(LifecycleTest, ObjectMadeInLateUpdateTicksOnlyAfterStartAndDestroyedFirstNeverStarts) {
+    engine::GameObject::Create("spawner")->AddComponent<ShortLivedSpawner>();
+    Frame();
+    Frame();  // the destroyed component must not be looked at for its Start
+    EXPECT_EQ(g_calls, (Calls{"short.Awake", "short.OnEnable", "short.OnDisable", "short.OnDestroy"}));
+}
+
 TEST_F(LifecycleTest, TemplatesWakeWholeHierarchyAfterBuildingAndUnknownPathIsAnError) {
     engine::Resources::RegisterTemplate("UI/PanelTest", [](engine::GameObject& root) {
         root.AddComponent<Recorder>("root");
