@@ -2,7 +2,6 @@
 #include "core/PlayerManager.h"
 
 #include <array>
-#include <charconv>
 
 #include "core/CorvathUtils.h"
 #include "core/CryptManager.h"
@@ -13,6 +12,7 @@
 #include "core/RequestPlayer.h"
 #include "engine/Log.h"
 #include "match/NetworkDirector.h"
+#include "platform/Numbers.h"
 #include "platform/Preferences.h"
 #include "shop/GameServicesManager.h"
 #include "social/ChatDirector.h"
@@ -23,22 +23,6 @@ using Json = platform::Json;
 
 platform::Preferences& Prefs() {
     return platform::Preferences::Current();
-}
-
-std::optional<int64_t> ParseWhole(std::string_view text) {
-    if (text.empty() || text.size() > 20) return std::nullopt;
-    int64_t value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-std::optional<double> ParseNumber(std::string_view text) {
-    if (text.empty() || text.size() > 64) return std::nullopt;
-    double value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
 }
 
 // A deck save key ("deck1_slot3", "deck0_idkitcolor") as the deck slot's JSON member and position.
@@ -66,7 +50,7 @@ std::optional<DeckKey> ParseDeckKey(std::string_view key) {
     for (auto [prefix, member] : {std::pair<std::string_view, const char*>{"slot", "listCards"},
                                   std::pair<std::string_view, const char*>{"emoji", "listEmojis"}}) {
         if (rest.size() > prefix.size() && rest.substr(0, prefix.size()) == prefix) {
-            auto pos = ParseWhole(rest.substr(prefix.size()));
+            auto pos = platform::ParseInteger(rest.substr(prefix.size()));
             if (!pos || *pos < 0 || *pos >= 64) return std::nullopt;
             d.member = member;
             d.position = static_cast<size_t>(*pos);
@@ -245,7 +229,7 @@ void PlayerManager::ApplyPool(Json& profile, const PoolSaveData& pool) {
     if (!profile.is_object()) return;
     for (const FieldValue& pair : pool.listFieldsValues) {
         if (auto deck = ParseDeckKey(pair.key)) {
-            if (auto number = ParseWhole(pair.value)) ApplyDeckValue(profile, *deck, *number);
+            if (auto number = platform::ParseInteger(pair.value)) ApplyDeckValue(profile, *deck, *number);
             continue;
         }
         auto it = profile.find(pair.key);
@@ -253,9 +237,9 @@ void PlayerManager::ApplyPool(Json& profile, const PoolSaveData& pool) {
         if (it->is_string()) {
             *it = pair.value;
         } else if (it->is_number_integer()) {
-            if (auto number = ParseWhole(pair.value)) *it = *number;
+            if (auto number = platform::ParseInteger(pair.value)) *it = *number;
         } else if (it->is_number()) {
-            if (auto number = ParseNumber(pair.value)) *it = *number;
+            if (auto number = platform::ParseDouble(pair.value)) *it = *number;
         }
     }
     if (pool.listSaveCards.empty()) return;

@@ -1,7 +1,6 @@
 // The own profile's resources, statistics and progression, and its deck, card, chest-slot and purchase
 // operations (the load and save machinery is in PlayerManager.cpp).
 #include <algorithm>
-#include <charconv>
 #include <limits>
 #include <type_traits>
 
@@ -12,6 +11,7 @@
 #include "engine/Log.h"
 #include "leagues/SeasonsManager.h"
 #include "match/GameDirector.h"
+#include "platform/Numbers.h"
 #include "platform/Preferences.h"
 
 namespace {
@@ -26,11 +26,7 @@ std::optional<int64_t> ParseWholeAnswer(std::string_view text) {
         text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\n' || text.back() == '\r'))
         text.remove_suffix(1);
-    if (text.empty() || text.size() > 20) return std::nullopt;
-    int64_t value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
+    return platform::ParseInteger(text);
 }
 
 const std::vector<Season>* Divisions() {

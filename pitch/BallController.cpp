@@ -1,7 +1,6 @@
 #include "pitch/BallController.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/EventsManager.h"
 #include "core/GameInfoManager.h"
@@ -41,7 +40,7 @@ void BallController::Awake() {
 
 void BallController::OnEnable() {
     if (const GameInfoManager* data = Data()) {
-        ballMaxSpeedSqr_ = data->gameplayStat.ballMaxSpeed * data->gameplayStat.ballMaxSpeed;
+        speedRule_.SetMaxSpeed(data->gameplayStat);
     }
     EventsManager::OnBeginTurn.Add(this, &BallController::BeginTurn);
     EventsManager::OnFixedUpdate.Add(this, &BallController::FixedTick);
@@ -58,7 +57,7 @@ void BallController::Setup() {
     if (!data) return;
     const auto& g = data->gameplayStat;
     // Taken again here: the data may have been loaded after the ball was enabled.
-    ballMaxSpeedSqr_ = g.ballMaxSpeed * g.ballMaxSpeed;
+    speedRule_.SetMaxSpeed(g);
     if (rigidbody) {
         rigidbody->SetMass(g.ballMass);
         rigidbody->SetDrag(g.ballDrag);
@@ -92,7 +91,7 @@ void BallController::Reset() {
     lastVelocity = Vector2();
     lastSquareMagnitude = 0.0f;
     isFixedSpeed = false;
-    timeFixedSpeed_ = 0.0f;
+    speedRule_.timeFixedSpeed = 0.0f;
 }
 
 void BallController::ResetClose() {
@@ -108,28 +107,8 @@ void BallController::FixedTick() {
 void BallController::AdjustSpeed() {
     const GameInfoManager* data = Data();
     if (!rigidbody || !data) return;
-    const auto& g = data->gameplayStat;
-    lastVelocity = rigidbody->velocity();
-    lastSquareMagnitude = lastVelocity.sqrMagnitude();
-    if (lastSquareMagnitude > 0) {
-        if (isFixedSpeed) {
-            timeFixedSpeed_ += engine::Time::fixedDeltaTime();
-            if (paramTimeSpeed_ <= timeFixedSpeed_) {
-                isFixedSpeed = false;
-                rigidbody->SetDrag(g.ballDrag);
-            }
-        }
-        if (lastSquareMagnitude > ballMaxSpeedSqr_) {
-            paramTimeSpeed_ = (std::sqrt(lastSquareMagnitude) - g.ballMaxSpeed) * g.ballFactorTimeSpeed;
-            const Vector2 capped = lastVelocity.normalized() * g.ballMaxSpeed;
-            rigidbody->SetVelocity(capped);
-            lastSquareMagnitude = capped.sqrMagnitude();
-            rigidbody->SetDrag(g.ballFixDrag);
-            isFixedSpeed = true;
-            timeFixedSpeed_ = 0.0f;
-        }
-    }
-    if (!CapPhysics::IsZero(lastVelocity) && lastSquareMagnitude < CapPhysics::kStopSqr) Reset();
+    if (speedRule_.Apply(*rigidbody, data->gameplayStat, isFixedSpeed, lastVelocity, lastSquareMagnitude))
+        Reset();
 }
 
 void BallController::SpinVisuals() {

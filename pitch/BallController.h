@@ -7,6 +7,7 @@
 #include "engine/Math.h"
 #include "engine/Routine.h"
 #include "engine/physics/CollisionListener.h"
+#include "pitch/BallSpeedRule.h"
 
 class BallSimulationCollider;
 class CapReposition;
@@ -80,7 +81,7 @@ class BallController : public engine::Component, public engine::CollisionListene
     void OnCollisionEnter2D(const engine::Collision2D& collision) override;
 
     [[nodiscard]] float rotZ() const { return rotZ_; }
-    [[nodiscard]] float paramTimeSpeed() const { return paramTimeSpeed_; }
+    [[nodiscard]] float paramTimeSpeed() const { return speedRule_.paramTimeSpeed; }
     [[nodiscard]] bool waveShown() const;
 
   private:
@@ -91,9 +92,7 @@ class BallController : public engine::Component, public engine::CollisionListene
     [[nodiscard]] static const GameInfoManager* Data();
 
     engine::RoutineHandle ballWaveRoutine_;
-    float paramTimeSpeed_ = 0.0f;
-    float timeFixedSpeed_ = 0.0f;
-    float ballMaxSpeedSqr_ = 0.0f;
+    BallSpeedRule speedRule_;
     float rotZ_ = 0.0f;
     bool waveSubscribed_ = false;
 };

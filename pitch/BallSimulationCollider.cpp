@@ -1,14 +1,12 @@
 #include "pitch/BallSimulationCollider.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "bot/IAOfensive.h"
 #include "core/EventsManager.h"
 #include "core/GameInfoManager.h"
 #include "core/Structs.h"
 #include "engine/GameObject.h"
-#include "engine/Time.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "pitch/BallController.h"
@@ -31,7 +29,7 @@ void BallSimulationCollider::Awake() {
 
 void BallSimulationCollider::OnEnable() {
     if (const GameInfoManager* data = Data()) {
-        ballMaxSquareSpeed_ = data->gameplayStat.ballMaxSpeed * data->gameplayStat.ballMaxSpeed;
+        speedRule_.SetMaxSpeed(data->gameplayStat);
     }
     IAOfensive::OnStartSimulation.Add(this, &BallSimulationCollider::ActivateCollider);
     EventsManager::OnFixedUpdate.Add(this, &BallSimulationCollider::FixedTick);
@@ -53,7 +51,7 @@ void BallSimulationCollider::CopyBody() {
 void BallSimulationCollider::ActivateCollider() {
     // The data may have been loaded after the twin was enabled.
     if (const GameInfoManager* data = Data()) {
-        ballMaxSquareSpeed_ = data->gameplayStat.ballMaxSpeed * data->gameplayStat.ballMaxSpeed;
+        speedRule_.SetMaxSpeed(data->gameplayStat);
     }
     CopyBody();
     gameObject()->SetActive(true);
@@ -81,8 +79,8 @@ void BallSimulationCollider::Reset() {
     lastVelocity = Vector2();
     lastSquareMagnitude = 0.0f;
     isFixedSpeed = false;
-    timeFixedSpeed_ = 0.0f;
-    paramTimeSpeed_ = 0.0f;
+    speedRule_.timeFixedSpeed = 0.0f;
+    speedRule_.paramTimeSpeed = 0.0f;
     if (ballController) {
         const float s = ballController->scaleBall;
         const engine::Vector3 scale(s, s, s);
@@ -97,28 +95,8 @@ void BallSimulationCollider::FixedTick() {
 void BallSimulationCollider::AdjustSpeed() {
     const GameInfoManager* data = Data();
     if (!rigidbody || !data) return;
-    const auto& g = data->gameplayStat;
-    lastVelocity = rigidbody->velocity();
-    lastSquareMagnitude = lastVelocity.sqrMagnitude();
-    if (lastSquareMagnitude > 0) {
-        if (isFixedSpeed) {
-            timeFixedSpeed_ += engine::Time::fixedDeltaTime();
-            if (paramTimeSpeed_ <= timeFixedSpeed_) {
-                isFixedSpeed = false;
-                rigidbody->SetDrag(g.ballDrag);
-            }
-        }
-        if (lastSquareMagnitude > ballMaxSquareSpeed_) {
-            paramTimeSpeed_ = (std::sqrt(lastSquareMagnitude) - g.ballMaxSpeed) * g.ballFactorTimeSpeed;
-            const Vector2 capped = lastVelocity.normalized() * g.ballMaxSpeed;
-            rigidbody->SetVelocity(capped);
-            lastSquareMagnitude = capped.sqrMagnitude();
-            rigidbody->SetDrag(g.ballFixDrag);
-            isFixedSpeed = true;
-            timeFixedSpeed_ = 0.0f;
-        }
-    }
-    if (!CapPhysics::IsZero(lastVelocity) && lastSquareMagnitude < CapPhysics::kStopSqr) Reset();
+    if (speedRule_.Apply(*rigidbody, data->gameplayStat, isFixedSpeed, lastVelocity, lastSquareMagnitude))
+        Reset();
 }
 
 void BallSimulationCollider::OnCollisionEnter2D(const engine::Collision2D& collision) {

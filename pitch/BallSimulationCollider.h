@@ -5,6 +5,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/physics/CollisionListener.h"
+#include "pitch/BallSpeedRule.h"
 
 class BallController;
 namespace engine {
@@ -41,7 +42,7 @@ class BallSimulationCollider : public engine::Component, public engine::Collisio
     [[nodiscard]] engine::Vector2 Position() const;
     [[nodiscard]] float Drag() const;
     void Drag(float drag);
-    [[nodiscard]] float timeFixedSpeed() const { return timeFixedSpeed_; }
+    [[nodiscard]] float timeFixedSpeed() const { return speedRule_.timeFixedSpeed; }
 
     void OnCollisionEnter2D(const engine::Collision2D& collision) override;
 
@@ -49,7 +50,5 @@ class BallSimulationCollider : public engine::Component, public engine::Collisio
     void FixedTick();
     void CopyBody();
 
-    float paramTimeSpeed_ = 0.0f;
-    float timeFixedSpeed_ = 0.0f;
-    float ballMaxSquareSpeed_ = 0.0f;
+    BallSpeedRule speedRule_;
 };

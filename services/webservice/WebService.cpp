@@ -2,7 +2,6 @@
 
 #include <httplib.h>
 
-#include <charconv>
 #include <ctime>
 #include <fstream>
 #include <sstream>
@@ -10,6 +9,7 @@
 
 #include "engine/Log.h"
 #include "platform/Json.h"
+#include "platform/Numbers.h"
 #include "services/webservice/SaveFieldRules.h"
 
 namespace webservice {
@@ -31,23 +31,6 @@ WebService::Answer Forbidden(std::string text) {
     return Error(403, std::move(text));
 }
 
-// Strict decimal integer: optional '-', digits only, fits in 64 bits.
-std::optional<int64_t> ParseInt(std::string_view text) {
-    if (text.empty() || text.size() > 20) return std::nullopt;
-    int64_t value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-std::optional<double> ParseNumber(std::string_view text) {
-    if (text.empty() || text.size() > 64) return std::nullopt;
-    double value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
 const std::string* Field(const WebService::Fields& f, const char* name) {
     auto it = f.find(name);
     return it == f.end() ? nullptr : &it->second;
@@ -56,7 +39,7 @@ const std::string* Field(const WebService::Fields& f, const char* name) {
 std::optional<int64_t> IntField(const WebService::Fields& f, const char* name) {
     const std::string* v = Field(f, name);
     if (!v) return std::nullopt;
-    return ParseInt(*v);
+    return platform::ParseInteger(*v);
 }
 
 std::optional<int64_t> JsonInt(const json& j, const char* key) {
@@ -101,7 +84,7 @@ int CompareVersions(std::string_view a, std::string_view b) {
         while (start <= v.size()) {
             size_t dot = v.find('.', start);
             std::string_view piece = v.substr(start, dot == std::string_view::npos ? v.npos : dot - start);
-            out.push_back(ParseInt(piece).value_or(0));
+            out.push_back(platform::ParseInteger(piece).value_or(0));
             if (dot == std::string_view::npos) break;
             start = dot + 1;
         }
@@ -144,7 +127,7 @@ std::optional<DeckKey> ParseDeckKey(std::string_view key) {
     for (auto [prefix, member] : {std::pair{"slot", "listCards"}, std::pair{"emoji", "listEmojis"}}) {
         std::string_view p(prefix);
         if (rest.size() > p.size() && rest.substr(0, p.size()) == p) {
-            auto pos = ParseInt(rest.substr(p.size()));
+            auto pos = platform::ParseInteger(rest.substr(p.size()));
             if (!pos || *pos < 0) return std::nullopt;
             d.member = member;
             d.position = static_cast<size_t>(*pos);
@@ -417,7 +400,7 @@ platform::Status WebService::ApplyField(json& profile, const std::string& key, c
     // Identity and account state are the service's own.
     if (key == "idplayers" || key == "isactive") return platform::Fail("field not writable: " + key);
     if (auto deck = ParseDeckKey(key)) {
-        auto number = ParseInt(value);
+        auto number = platform::ParseInteger(value);
         if (!number) return platform::Fail("deck value is not a whole number: " + key);
         if (deck->deck >= kDeckSlots || (deck->position && *deck->position >= kDeckPositions))
             return platform::Fail("no such deck position: " + key);
@@ -444,10 +427,10 @@ platform::Status WebService::ApplyField(json& profile, const std::string& key, c
         return platform::Fail("field holds a record: " + key);
     if (asText) {
         profile[key] = value;
-    } else if (auto i = ParseInt(value)) {
+    } else if (auto i = platform::ParseInteger(value)) {
         profile[key] = *i;
     } else if (it != profile.end() && it->is_number()) {
-        auto d = ParseNumber(value);
+        auto d = platform::ParseDouble(value);
         if (!d) return platform::Fail("not a number: " + key);
         profile[key] = *d;
     } else {

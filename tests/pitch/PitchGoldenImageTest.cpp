@@ -5,12 +5,8 @@
 // To regenerate the golden image after an intended change of the drawing:
 //   KICKVALE_UPDATE_GOLDEN=1 SDL_VIDEODRIVER=dummy build/tests/pitch_tests --gtest_filter='PitchGolden*'
 // then look at tests/pitch/golden/test_pitch.png before committing it.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -24,6 +20,7 @@
 #include "pitch/PitchSprites.h"
 #include "pitch/TestPitchScene.h"
 #include "tests/pitch/PitchInputFixture.h"
+#include "tests/support/GoldenImage.h"
 
 namespace pitch_test {
 namespace {
@@ -43,23 +40,6 @@ class PitchGoldenImageTest : public PitchInputTest {
         engine::UIResources::Reset();
     }
 };
-
-bool LoadPng(const std::string& path, std::vector<uint8_t>& rgba, int& w, int& h) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) return false;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!s) return false;
-    w = s->w;
-    h = s->h;
-    rgba.resize(static_cast<size_t>(w) * h * 4);
-    for (int y = 0; y < h; ++y) {
-        std::memcpy(&rgba[static_cast<size_t>(y) * w * 4], static_cast<uint8_t*>(s->pixels) + y * s->pitch,
-                    static_cast<size_t>(w) * 4);
-    }
-    SDL_FreeSurface(s);
-    return true;
-}
 
 TEST_F(PitchGoldenImageTest, TestPitchMatchesTheCommittedImage) {
     engine::UIResources::LoadAll(std::string(KICKVALE_DATA_DIR) + "/ui");
@@ -95,31 +75,7 @@ TEST_F(PitchGoldenImageTest, TestPitchMatchesTheCommittedImage) {
     ASSERT_EQ(w, 300);
     ASSERT_EQ(h, 380);
 
-    if (const char* update = std::getenv("KICKVALE_UPDATE_GOLDEN"); update && std::string(update) == "1") {
-        ASSERT_TRUE(window->SaveScreenshot(kGolden));
-        GTEST_SKIP() << "golden image written to " << kGolden;
-    }
-    std::vector<uint8_t> expected;
-    int ew = 0, eh = 0;
-    ASSERT_TRUE(LoadPng(kGolden, expected, ew, eh))
-        << "no golden image at " << kGolden << "; set KICKVALE_UPDATE_GOLDEN=1 to write it";
-    ASSERT_EQ(ew, w);
-    ASSERT_EQ(eh, h);
-    int differing = 0, firstX = -1, firstY = -1;
-    for (int i = 0; i < w * h; ++i) {
-        if (std::memcmp(&actual[size_t(i) * 4], &expected[size_t(i) * 4], 4) != 0) {
-            if (differing++ == 0) {
-                firstX = i % w;
-                firstY = i / w;
-            }
-        }
-    }
-    if (differing) {
-        std::string out = ::testing::TempDir() + "test_pitch_actual.png";
-        window->SaveScreenshot(out);
-        ADD_FAILURE() << differing << " pixels differ, first at (" << firstX << ", " << firstY
-                      << "); this run's image is " << out;
-    }
+    testing_support::ExpectMatchesGolden(*window, actual, w, h, kGolden);
 }
 
 }  // namespace

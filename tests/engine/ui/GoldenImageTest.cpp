@@ -4,12 +4,8 @@
 // To regenerate the golden image after an intended change of the drawing:
 //   KICKVALE_UPDATE_GOLDEN=1 SDL_VIDEODRIVER=dummy build/tests/widget_tests --gtest_filter='GoldenImage*'
 // then look at tests/engine/ui/golden/small_scene.png before committing it.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "engine/particles/ParticleSystem.h"
@@ -17,6 +13,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/window/WindowSystem.h"
 #include "tests/engine/ui/UITestFixture.h"
+#include "tests/support/GoldenImage.h"
 
 namespace ui_test {
 namespace {
@@ -37,23 +34,6 @@ engine::WindowOptions Headless() {
     engine::WindowOptions o;
     o.headless = true;
     return o;
-}
-
-bool LoadPng(const std::string& path, std::vector<uint8_t>& rgba, int& w, int& h) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) return false;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!s) return false;
-    w = s->w;
-    h = s->h;
-    rgba.resize(static_cast<size_t>(w) * h * 4);
-    for (int y = 0; y < h; ++y) {
-        std::memcpy(&rgba[static_cast<size_t>(y) * w * 4], static_cast<uint8_t*>(s->pixels) + y * s->pitch,
-                    w * 4);
-    }
-    SDL_FreeSurface(s);
-    return true;
 }
 
 TEST_F(GoldenImageTest, SmallSceneMatchesTheCommittedImage) {
@@ -99,31 +79,7 @@ TEST_F(GoldenImageTest, SmallSceneMatchesTheCommittedImage) {
     ASSERT_EQ(w, 320);
     ASSERT_EQ(h, 200);
 
-    if (const char* update = std::getenv("KICKVALE_UPDATE_GOLDEN"); update && std::string(update) == "1") {
-        ASSERT_TRUE(window->SaveScreenshot(kGolden));
-        GTEST_SKIP() << "golden image written to " << kGolden;
-    }
-    std::vector<uint8_t> expected;
-    int ew = 0, eh = 0;
-    ASSERT_TRUE(LoadPng(kGolden, expected, ew, eh))
-        << "no golden image at " << kGolden << "; set KICKVALE_UPDATE_GOLDEN=1 to write it";
-    ASSERT_EQ(ew, w);
-    ASSERT_EQ(eh, h);
-    int differing = 0, firstX = -1, firstY = -1;
-    for (int i = 0; i < w * h; ++i) {
-        if (std::memcmp(&actual[size_t(i) * 4], &expected[size_t(i) * 4], 4) != 0) {
-            if (differing++ == 0) {
-                firstX = i % w;
-                firstY = i / w;
-            }
-        }
-    }
-    if (differing) {
-        std::string out = ::testing::TempDir() + "small_scene_actual.png";
-        window->SaveScreenshot(out);
-        ADD_FAILURE() << differing << " pixels differ, first at (" << firstX << ", " << firstY
-                      << "); this run's image is " << out;
-    }
+    testing_support::ExpectMatchesGolden(*window, actual, w, h, kGolden);
 }
 
 }  // namespace
