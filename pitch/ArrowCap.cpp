@@ -106,7 +106,7 @@ int ArrowCap::LitSegments() const {
 
 void ArrowCap::DoUpdateArrow(CapController* cap, engine::Vector3 position, float distance,
                              Vector2 direction) {
-    if (cap != capController_ || !capController_) {
+    if (cap != capController_.get() || !capController_) {
         capController_ = cap;
         currentSpriteBase = baseSprite;
         currentListSprites = listSprites;
@@ -190,7 +190,7 @@ void ArrowCap::DoReset() {
     for (engine::SpriteRenderer* sprite : listSprites) SetWhiteAlpha(sprite, 0.0f);
     if (fxFullShot) fxFullShot->Stop();
     seqSprites_.Pause();
-    capController_ = nullptr;
+    capController_.reset();
 }
 
 void ArrowCap::BuildPulse() {

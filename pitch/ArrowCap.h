@@ -7,6 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/Object.h"
 #include "engine/tween/Tween.h"
 
 class CapController;
@@ -48,7 +49,7 @@ class ArrowCap : public engine::Component {
     // The frame tick, run on every frame of the event hub.
     void FrameTick();
 
-    [[nodiscard]] CapController* capController() const { return capController_; }
+    [[nodiscard]] CapController* capController() const { return capController_.get(); }
     [[nodiscard]] bool isActive() const { return isActive_; }
     [[nodiscard]] bool isFullShot() const { return isFullShot_; }
     [[nodiscard]] float currentScale() const { return currentScale_; }
@@ -62,7 +63,8 @@ class ArrowCap : public engine::Component {
     void BuildPulse();
     [[nodiscard]] bool CapExhausted() const;
 
-    CapController* capController_ = nullptr;
+    // Weak: the cap may be destroyed while the arrow still serves it.
+    engine::Ref<CapController> capController_;
     bool isFullShot_ = false;
     bool isActive_ = false;
     engine::Vector2 currentDir_;

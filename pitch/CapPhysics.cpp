@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Camera.h"
+#include "engine/particles/CosmeticRandom.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/tween/TransformTweens.h"
@@ -26,6 +27,7 @@
 #include "pitch/CapEvents.h"
 #include "pitch/CapStamina.h"
 #include "pitch/ElementsCap.h"
+#include "pitch/FXManager.h"
 
 namespace {
 
@@ -36,6 +38,10 @@ CharacterAnimator* AnimatorOf(CapController* cap) {
     CharacterBase* character = cap && cap->elements ? cap->elements->character.get() : nullptr;
     return character ? character->characterAnimator : nullptr;
 }
+
+// Picks between the two cartoon effects with the cosmetic source: a visual choice must not move the random
+// sequence of the game rules, which both devices share.
+bool CoinFlip() { return (engine::CosmeticRandom::Shared().NextUInt() & 1u) != 0; }
 
 GS StateNow() {
     GameDirector* director = GameDirector::Current();
@@ -235,7 +241,9 @@ void CapPhysics::ShotContact(const engine::Collision2D& collision) {
     CapEvents* events = capController->capEvents;
     if (other->CompareTag(Structs::TagBorder)) {
         isHitBorder = true;
+        PlayEffect(FX_TYPE::FX_SMALL_HIT, collision, Position());
         engine::AudioSystem::Post("Game_HitWall", gameObject());
+        PlayInmovable();
         return;
     }
     if (!collision.rigidbody) return;  // only walls carry no body
@@ -251,6 +259,7 @@ void CapPhysics::ShotContact(const engine::Collision2D& collision) {
         if ((shooter || defender) && !isHitBall) {
             if (shooter) {
                 events->CastHitBall();
+                PlayEffect(FX_TYPE::FX_HIT_BALL, collision, Position());
                 ShakeCamera(s * 0.005f);
                 isHitBall = true;
             } else {
@@ -266,6 +275,7 @@ void CapPhysics::ShotContact(const engine::Collision2D& collision) {
             if (chosen && chosen->capEvents) chosen->capEvents->CastBallHitPlayer(capController);
         }
         engine::AudioSystem::Post("Game_HitBall", gameObject());
+        PlayInmovable();
         return;
     }
 
@@ -282,17 +292,38 @@ void CapPhysics::ShotContact(const engine::Collision2D& collision) {
                 lastDamage = d * ratio;
                 otherCap->capController->capStamina->UseStamina(lastDamage, Structs::StaminaUseType::Hit);
             }
-            HitReaction(otherCap, s);
+            HitReaction(otherCap, s, collision);
         } else if (capController->capDirection->elementSelectedToDefense) {
-            HitReaction(otherCap, s);
+            HitReaction(otherCap, s, collision);
         } else {
             if (!IsZero(lastVelocity)) events->CastHitOtherPlayer(otherCap->capController);
             events->CastPlayerCollision(otherCap->capController);
         }
+        PlayInmovable();
     }
 }
 
-void CapPhysics::HitReaction(CapPhysics* other, float s) {
+void CapPhysics::PlayInmovable() {
+    if (!IsKinematic()) return;
+    FXManager* manager = FXManager::Instance();
+    if (manager) manager->PlayOneShot(FX_TYPE::FX_HIT_INMOVABLE, gameObject()->position());
+}
+
+void CapPhysics::PlayEffect(FX_TYPE type, const engine::Collision2D& collision, Vector2 fallback) {
+    FXManager* manager = FXManager::Instance();
+    if (!manager) return;
+    const Vector2 at = collision.contactCount() > 0 ? collision.GetContact(0).point : fallback;
+    manager->PlayOneShot(type, engine::Vector3(at.x, at.y, 0.0f));
+}
+
+void CapPhysics::PlayHitEffect(float speed, float cartoonAt, const engine::Collision2D& collision,
+                               Vector2 fallback) {
+    FX_TYPE type = FX_TYPE::FX_HIT;
+    if (speed >= cartoonAt) type = CoinFlip() ? FX_TYPE::FX_HIT_CARTOON_1 : FX_TYPE::FX_HIT_CARTOON_2;
+    PlayEffect(type, collision, fallback);
+}
+
+void CapPhysics::HitReaction(CapPhysics* other, float s, const engine::Collision2D& collision) {
     CapEvents* events = capController->capEvents;
     GameDirector* director = GameDirector::Current();
     const int32_t mySide = capController->playerController ? capController->playerController->IDPlayer : 0;
@@ -305,6 +336,7 @@ void CapPhysics::HitReaction(CapPhysics* other, float s) {
     isHitPlayer = true;
     if (CharacterAnimator* animator = AnimatorOf(other->capController)) animator->DoHit();
     ShakeCamera(s * 0.01f);
+    PlayHitEffect(s, kCartoonSpeed, collision, Position());
     ++capsHitted_;
     events->CastPlayerCollision(other->capController);
 }

@@ -11,6 +11,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/physics/CollisionListener.h"
+#include "pitch/FX_TYPE.h"
 
 class CapController;
 class CapReposition;
@@ -28,6 +29,8 @@ class CapPhysics : public engine::Component, public engine::CollisionListener {
     // Squared speeds of the stop rule: at rest below kStopSqr, run animation off below kRunSqr.
     static constexpr float kStopSqr = 0.1f;
     static constexpr float kRunSqr = 1.5f;
+    // Contact speed from which a tackle shows a cartoon effect.
+    static constexpr float kCartoonSpeed = 40.0f;
 
     engine::CircleCollider2D* collider = nullptr;
     Structs::CapSize CapSize = Structs::CapSize::Small;
@@ -98,12 +101,18 @@ class CapPhysics : public engine::Component, public engine::CollisionListener {
     void TurnAfterWall();
     // Shakes the match camera while it is at its base size.
     static void ShakeCamera(float strength);
+    // Effects at the first contact point; a hit shows a cartoon effect (either of two) from `cartoonAt` up.
+    static void PlayEffect(FX_TYPE type, const engine::Collision2D& collision, engine::Vector2 fallback);
+    static void PlayHitEffect(float speed, float cartoonAt, const engine::Collision2D& collision,
+                              engine::Vector2 fallback);
 
   private:
     void SummonPush(const engine::Collision2D& collision);
     void ShotContact(const engine::Collision2D& collision);
-    void HitReaction(CapPhysics* other, float s);
+    void HitReaction(CapPhysics* other, float s, const engine::Collision2D& collision);
     void SetRunAnimation(bool run);
+    // A kinematic cap shows that it did not give way.
+    void PlayInmovable();
 
     int32_t capsHitted_ = 0;
 };

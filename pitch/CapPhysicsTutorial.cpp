@@ -33,5 +33,6 @@ void CapPhysicsTutorial::OnCollisionEnter2D(const engine::Collision2D& collision
         auto* otherCap = other->GetComponentInParent<CapController>();
         CharacterBase* model = otherCap && otherCap->elements ? otherCap->elements->character.get() : nullptr;
         if (model && model->characterAnimator) model->characterAnimator->DoHit();
+        PlayHitEffect(lastSquareMagnitude, kCartoonSpeed * kCartoonSpeed, collision, Position());
     }
 }

@@ -49,6 +49,7 @@ void Goal::OnTriggerExit2D(engine::Collider2D* other) {
     engine::GameObject* object = other ? other->gameObject() : nullptr;
     if (!object || !object->CompareTag(Structs::TagPlayer)) return;
     auto* cap = object->GetComponentInParent<CapController>();
+    if (!cap) return;
     auto it = std::find(listCapsAffected.begin(), listCapsAffected.end(), cap);
     if (it == listCapsAffected.end()) return;
     if (cap->capPhysics) cap->capPhysics->isInGoal = false;
@@ -77,7 +78,9 @@ bool Goal::IsInsideArea(const CapController* cap) const {
 void Goal::FixedTick() {
     GameDirector* director = GameDirector::Current();
     if (!director || director->gameState != Structs::GameState::ShotingPhase) return;
-    for (CapController* cap : listCapsAffected) {
+    std::erase_if(listCapsAffected, [](const engine::Ref<CapController>& cap) { return !cap; });
+    for (const engine::Ref<CapController>& ref : listCapsAffected) {
+        CapController* cap = ref.get();
         CapPhysics* body = cap->capPhysics;
         if (!body || CapPhysics::IsZero(body->Velocity())) continue;  // a cap at rest keeps its flag
         const bool inside = IsInsideArea(cap);

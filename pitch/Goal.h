@@ -8,6 +8,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/Object.h"
 #include "engine/physics/CollisionListener.h"
 
 class CapController;
@@ -25,8 +26,8 @@ class Goal : public engine::Component, public engine::CollisionListener {
     engine::Vector2 areaSmall;
     engine::Vector2 areaMedium;
     engine::Vector2 areaBig;
-    // Caps inside the trigger, without repeats.
-    std::vector<CapController*> listCapsAffected;
+    // Caps inside the trigger, without repeats; weak, since a cap may be destroyed inside it.
+    std::vector<engine::Ref<CapController>> listCapsAffected;
 
     void OnEnable() override;
     void OnDisable() override;

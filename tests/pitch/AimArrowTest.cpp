@@ -128,6 +128,19 @@ TEST_F(AimArrowTest, TheTutorialsArrowDrawsUntilTheFirstWin) {
     }
 }
 
+TEST_F(AimArrowTest, ArrowOutlivesTheCapItServes) {
+    BeginTurn(1);
+    engine::GameObject* extra = engine::GameObject::Create("ExtraCap");
+    auto* doomed = extra->AddComponent<CapController>();
+    arrow->DoUpdateArrow(doomed, engine::Vector3(), 0.5f * MaxForce(), Vector2(0.0f, 1.0f));
+    ASSERT_TRUE(arrow->isActive());
+    engine::GameObject::Destroy(extra);
+    Frame();
+    EXPECT_EQ(arrow->capController(), nullptr);
+    Frame();
+    EXPECT_EQ(arrow->LitSegments(), 5);
+}
+
 TEST_F(AimArrowTest, ArrowPointsTheWayTheCapWillGo) {
     BeginTurn(1);
     CapController* cap = Cap(1, 0);

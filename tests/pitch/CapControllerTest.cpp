@@ -128,9 +128,12 @@ TEST_F(CapControllerTest, PushIsClampedForceTimesSizeFactor) {
         int character;  // summoned first; 0 keeps the generic cap
         float force;    // the cap's Force at the shot; < 0 keeps the character's own
         float expectedF;  // < 0: the character's own Force
+        float cardForce = -1;  // < 0 keeps the card's force
     };
     // The generic cap's card force is 100: the floor is 50, the cap 175. Chip is small, Gordon big.
-    const Case cases[] = {{0, 100, 100}, {0, 20, 50}, {0, 300, 175}, {1, -1, -1}, {5, -1, -1}};
+    // A card force of 101 floors at 50, not 50.5.
+    const Case cases[] = {{0, 100, 100}, {0, 20, 50}, {0, 300, 175},
+                          {0, 0, 50, 101}, {1, -1, -1},  {5, -1, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.character);
         BeginTurn(1);
@@ -141,6 +144,7 @@ TEST_F(CapControllerTest, PushIsClampedForceTimesSizeFactor) {
             BeginTurn(1);
         }
         if (c.force >= 0) cap->capPhysics->Force = c.force;
+        if (c.cardForce >= 0) cap->characterStats.force = c.cardForce;
         const float f = c.expectedF >= 0 ? c.expectedF : cap->capPhysics->Force;
         cap->characterStats.shotWaitTime = 0;
         const float factor = cap->capPhysics->CapSize == Structs::CapSize::Big      ? g.factorForceBig
@@ -266,7 +270,7 @@ TEST_F(CapControllerTest, StaminaBarsUseDamageAndHealing) {
             st->UseStamina(c.amount, c.use);
         }
         EXPECT_EQ(st->currentTurns, c.turns);
-        EXPECT_FLOAT_EQ(st->staminaTurn, c.stamina);
+        EXPECT_EQ(st->staminaTurn, c.stamina);  // exact: the cut to 5 decimals is a few ULPs
         if (std::string(c.shown).empty()) {
             EXPECT_TRUE(cap->capUI->messages.empty());
         } else {

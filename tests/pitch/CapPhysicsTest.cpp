@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "core/CorvathUtils.h"
 #include "pitch/CapDirection.h"
 #include "pitch/CapEvents.h"
 #include "pitch/CapStamina.h"
+#include "pitch/FXManager.h"
 #include "tests/support/TestPitch.h"
 
 namespace {
@@ -197,6 +199,54 @@ TEST_F(CapPhysicsTest, SummonPushesBallAndCapsOneUnit) {
     EXPECT_NEAR(other->capPhysics->Position().y, otherBefore.y, 1e-5f);
 }
 
+TEST_F(CapPhysicsTest, ContactsPlayTheirHitEffects) {
+    using FX = FX_TYPE;
+    FXManager* fx = FXManager::Instance();
+    ASSERT_NE(fx, nullptr);
+    fx->Setup(nullptr);
+    auto used = [fx](FX type) { return fx->PoolOf(type) ? fx->PoolOf(type)->UsedObjects() : 0; };
+    struct Case {
+        const char* name;
+        const char* other;  // "wall", "ball" or "cap"
+        float speed;
+        bool kinematic;
+        int small, ball, hit, cartoon, inmovable;
+    };
+    const Case cases[] = {
+        {"wall", "wall", 10, false, 1, 0, 0, 0, 0},
+        {"shooter on the ball", "ball", 10, false, 0, 1, 0, 0, 0},
+        {"tackle at 40", "cap", 40, false, 0, 0, 0, 1, 0},
+        {"tackle at 39.9", "cap", 39.9f, false, 0, 0, 1, 0, 0},
+        {"kinematic cap on a wall", "wall", 10, true, 1, 0, 0, 0, 1},
+    };
+    engine::GameObject* wall = engine::GameObject::Find("WallEast");
+    ASSERT_NE(wall, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BeginTurn(1);
+        director->gameState = GS::ShotingPhase;
+        CapController* cap = Cap(1, 3);
+        cap->capDirection->elementSelectedToShot = true;
+        cap->capPhysics->IsKinematic(c.kinematic);
+        Moving(cap, c.speed);
+        const std::string other = c.other;
+        engine::GameObject* target = other == "wall"   ? wall
+                                     : other == "ball" ? ball->gameObject()
+                                                       : Cap(2, 4)->gameObject();
+        const int before[] = {used(FX::FX_SMALL_HIT), used(FX::FX_HIT_BALL), used(FX::FX_HIT),
+                              used(FX::FX_HIT_CARTOON_1) + used(FX::FX_HIT_CARTOON_2),
+                              used(FX::FX_HIT_INMOVABLE)};
+        cap->capPhysics->OnCollisionEnter2D(ContactWith(target, Vector2(1, 2)));
+        EXPECT_EQ(used(FX::FX_SMALL_HIT) - before[0], c.small);
+        EXPECT_EQ(used(FX::FX_HIT_BALL) - before[1], c.ball);
+        EXPECT_EQ(used(FX::FX_HIT) - before[2], c.hit);
+        EXPECT_EQ(used(FX::FX_HIT_CARTOON_1) + used(FX::FX_HIT_CARTOON_2) - before[3], c.cartoon);
+        EXPECT_EQ(used(FX::FX_HIT_INMOVABLE) - before[4], c.inmovable);
+        cap->capPhysics->IsKinematic(false);
+        cap->capPhysics->ResetCap();
+    }
+}
+
 class BallControllerTest : public CapPhysicsTest {};
 
 TEST_F(BallControllerTest, SpeedCapHoldsTheRaisedDragForItsTime) {
@@ -241,7 +291,8 @@ TEST_F(BallControllerTest, WallContactBringsALowDragBackTowardNormal) {
     };
     const Case cases[] = {{g.ballDrag, g.ballDrag},
                           {g.ballDrag * 0.5f, std::min(g.ballDrag, g.ballDrag * 0.5f + g.ballFixDragWall)},
-                          {g.ballDrag - 0.01f, g.ballDrag}};
+                          {g.ballDrag - 0.01f, g.ballDrag},
+                          {g.ballDrag + 1.0f, g.ballDrag + 1.0f}};  // a raised drag is left alone
     for (const Case& c : cases) {
         ball->Drag(c.before);
         const size_t posted = audio->recorder()->posted().size();

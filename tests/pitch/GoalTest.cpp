@@ -116,6 +116,19 @@ TEST_F(GoalTest, CapsAreTrackedOnceWhileInTheTriggerAndClearedOnLeaving) {
     EXPECT_FALSE(cap->capPhysics->isInGoal);
 }
 
+TEST_F(GoalTest, CapDestroyedInsideTheTriggerIsDroppedFromTheGoal) {
+    goalLow->areaSmall = goalLow->areaMedium = goalLow->areaBig = Vector2(4, 2);
+    engine::GameObject* extra = engine::GameObject::Create("ExtraCap");
+    auto* doomed = extra->AddComponent<CapController>();
+    goalLow->listCapsAffected = {doomed, Cap(1, 2)};
+    engine::GameObject::Destroy(extra);
+    Step();
+    director->gameState = Structs::GameState::ShotingPhase;
+    EventsManager::CastFixedUpdate();
+    ASSERT_EQ(goalLow->listCapsAffected.size(), 1u);
+    EXPECT_TRUE(goalLow->listCapsAffected[0] == Cap(1, 2));
+}
+
 class GoalRespawnTest : public testing_support::EngineTest {
   protected:
     void SetUp() override {
