@@ -1,4 +1,4 @@
-#include "core/AspectRatioHelper.h"
+#include "core/UIRootFitHelper.h"
 
 void AspectRatioHelper::isNormalRatio(bool ratioType) {
     if (!cScaler) return;

@@ -1,4 +1,5 @@
-// Switches a UI root between matching the screen's height and its width.
+// Switches a UI root between matching the screen's height and its width (the screen-shape helper of the
+// menu roots; the class keeps the name the game gives it).
 #pragma once
 
 #include "engine/Component.h"
