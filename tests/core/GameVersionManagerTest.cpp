@@ -173,11 +173,15 @@ TEST_F(GameVersionManagerTest, UnusableClockAnswerLeavesTheClockRunning) {
     });
     manager->urlWS = bad.Url("");
     const auto before = manager->currentTime;
+    const double startedAt = clock->Now();
     manager->RefreshTime();
     ASSERT_TRUE(PumpUntil([&] { return bad.hits() == 1; }));
     Frames(3, 0.25);
+    // The clock only ran on by the time that passed (however long the answer took on a busy machine);
+    // it was neither set to the bad answer nor stopped.
+    const auto passed = duration<double>(clock->Now() - startedAt);
     EXPECT_GE(manager->currentTime, before);
-    EXPECT_LT(manager->currentTime - before, seconds(3));
+    EXPECT_LE(manager->currentTime - before, duration_cast<system_clock::duration>(passed + seconds(1)));
     EXPECT_EQ(bad.hits(), 1);
 }
 
