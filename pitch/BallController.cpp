@@ -17,6 +17,7 @@
 #include "pitch/CapController.h"
 #include "pitch/CapEvents.h"
 #include "pitch/CapPhysics.h"
+#include "pitch/CapReposition.h"
 
 namespace {
 
@@ -97,6 +98,18 @@ void BallController::Reset() {
 void BallController::ResetClose() {
     Reset();
     gameObject()->SetPosition(Vector3());
+}
+
+void BallController::Restart(float timePos) {
+    if (!capReposition) return;
+    capReposition->Reposition(this, std::vector<Vector2>{Vector2()}, 0.0f, timePos, 0.0f);
+}
+
+void BallController::CheckBallInside() {
+    const Vector3 p = gameObject()->position();
+    if (p.x < 16.0f && p.x > -16.0f && p.y < 25.0f && p.y > -24.0f) return;
+    if (!capReposition) return;
+    capReposition->Reposition(Vector2(), 0.0f, 0.1f, 0.0f, true, true);
 }
 
 void BallController::FixedTick() {

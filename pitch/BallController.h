@@ -47,6 +47,10 @@ class BallController : public engine::Component, public engine::CollisionListene
     // Stops the ball and restores its drag and visuals.
     void Reset();
     void ResetClose();
+    // Sends the ball to the pitch centre through its mover: hidden, then shown there timePos + 0.3 s later.
+    void Restart(float timePos);
+    // A ball found outside the pitch's frame is sent back to the centre.
+    void CheckBallInside();
     void BeginTurn();
     void StopBallWave();
     void HideBall(bool force);

@@ -315,6 +315,13 @@ void CapController::ResetCap() {
     if (CharacterBase* model = ModelOf(this); model && model->characterAnimator) model->characterAnimator->Reset();
 }
 
+void CapController::Restart(Vector2 position) {
+    capDirection->Restart();
+    capPhysics->Restart(position, 0.0f);
+    if (CharacterBase* model = ModelOf(this); model && model->characterAnimator)
+        model->characterAnimator->Reset();
+}
+
 void CapController::ResetClose() {
     if (CharacterBase* model = ModelOf(this)) {
         model->Reset();

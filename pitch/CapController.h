@@ -74,6 +74,9 @@ class CapController : public engine::Component {
     void OffIsSummoning() { isSummoning = false; }
     void CheckNoStamina();
     void ResetCap();
+    // Sends the cap back to a position after a goal: the aim input's setup, the body's tweened move back
+    // and the model's animator reset.
+    void Restart(engine::Vector2 position);
     void ResetClose();
 
     // The model is not Stunned.

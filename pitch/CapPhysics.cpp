@@ -25,6 +25,7 @@
 #include "pitch/CapController.h"
 #include "pitch/CapDirection.h"
 #include "pitch/CapEvents.h"
+#include "pitch/CapReposition.h"
 #include "pitch/CapStamina.h"
 #include "pitch/ElementsCap.h"
 #include "pitch/FXManager.h"
@@ -146,6 +147,16 @@ void CapPhysics::ResetClose() {
     if (capController && capController->playerController) {
         gameObject()->SetPosition(capController->playerController->posInitCap);
     }
+}
+
+void CapPhysics::Restart(Vector2 position, float rotation) {
+    if (IsZero(Vector2(gameObject()->position()) - position)) return;
+    if (!capReposition) {
+        engine::Log::Error("CapPhysics.Restart: no mover on '" + gameObject()->name() + "'");
+        return;
+    }
+    capReposition->SetFlags(true, true);
+    capReposition->StartReposition({position}, rotation, kRestartLegTime, kRestartDelay);
 }
 
 void CapPhysics::AddStat(Structs::Stats buffStat, float amount) {

@@ -31,6 +31,9 @@ class CapPhysics : public engine::Component, public engine::CollisionListener {
     static constexpr float kRunSqr = 1.5f;
     // Contact speed from which a tackle shows a cartoon effect.
     static constexpr float kCartoonSpeed = 40.0f;
+    // The move back of a restart: seconds per leg and the wait before it.
+    static constexpr float kRestartLegTime = 1.0f;
+    static constexpr float kRestartDelay = 1.0f;
 
     engine::CircleCollider2D* collider = nullptr;
     Structs::CapSize CapSize = Structs::CapSize::Small;
@@ -65,6 +68,9 @@ class CapPhysics : public engine::Component, public engine::CollisionListener {
     void ResetCap();
     // Puts the cap at its side's initial position.
     void ResetClose();
+    // Walks the cap back to a position through its mover (run animation on, aim reset on arrival);
+    // nothing happens when it already stands there.
+    void Restart(engine::Vector2 position, float rotation);
     void AddStat(Structs::Stats buffStat, float amount);
     void AddStatAmount(Structs::Stats buffStat, float amount);
     // In the continuous force mode: the velocity changes by force * dt / mass over the next step.
