@@ -7,17 +7,21 @@
 #include <string>
 
 #include "core/GameScenes.h"
-#include "pitch/TestPitchScene.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Settings.h"
-#include "platform/Paths.h"
-#include "services/webservice/EmbeddedServer.h"
 #include "engine/ui/UIResources.h"
 #include "engine/ui/UISystem.h"
 #include "engine/window/EngineModules.h"
 #include "engine/window/WindowSystem.h"
+#include "leagues/InstallLeagueHooks.h"
+#include "match/InstallMatchHooks.h"
+#include "pitch/TestPitchScene.h"
+#include "platform/Paths.h"
+#include "services/webservice/EmbeddedServer.h"
+#include "shop/InstallShopHooks.h"
+#include "social/InstallSocialHooks.h"
 
 namespace {
 
@@ -155,6 +159,11 @@ int main(int argc, char** argv) {
     bool wantsWindow = !options.headless || !options.screenshot.empty();
     auto* front = engine::InstallEngineModules(engine, wantsWindow ? &window : nullptr);
     if (front && !front->ok() && !options.screenshot.empty()) return 1;
+    // The later subsystems fill the game core's hooks before anything runs.
+    InstallMatchHooks();
+    InstallShopHooks();
+    InstallSocialHooks();
+    InstallLeagueHooks();
     RegisterGameScenes();
     RegisterTestPitchScene();
     const std::string firstScene = options.scene.empty() ? std::string(kBootScene) : options.scene;

@@ -25,7 +25,7 @@ function(kickvale_tests name dir)
     endif()
   endforeach()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${libs} test_support GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${libs} test_support GTest::gmock)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_RENDER_DRIVER=software;SDL_AUDIODRIVER=dummy")
 endfunction()

@@ -9,20 +9,17 @@
 #include "core/CorvathUtils.h"
 #include "core/EventsManager.h"
 #include "core/GameVersionManager.h"
+#include "core/MatchHooks.h"
+#include "core/NetworkHooks.h"
 #include "core/PlayerManager.h"
+#include "core/ServiceHooks.h"
 #include "core/WebRequestDirector.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
-#include "match/GameDirector.h"
-#include "match/NetworkDirector.h"
 #include "platform/Preferences.h"
-#include "shop/AdsDirector.h"
-#include "shop/GameServicesManager.h"
-#include "shop/PurchaseDirector.h"
-#include "social/FacebookDirector.h"
 
 namespace {
 
@@ -43,7 +40,7 @@ std::string OperatingSystemText() {
 
 GameManager::GameManager() {
     DefineOperation("ReconnectWithMessage", [this] {
-        if (networkDirector) networkDirector->ReconnectWithMessage("");
+        if (networkDirector) core::ReconnectWithMessage("");
     });
 }
 
@@ -181,8 +178,8 @@ void GameManager::UpdateGameStepInfo() {
 }
 
 void GameManager::ActionConnectionResultReceived() {
-    GameServicesManager* services = GameServicesManager::Instance();
-    if (services && services->connectionState == GameServicesManager::ConnectionStates::Connected) {
+    const auto& connected = core::Services().gamesServicesConnected;
+    if (connected && connected()) {
         Prefs().SetBool(kKeyWantConnectGameCenter, true);
         // This build runs on neither Android nor iOS: no account to check against the profile.
         gameCenterState = Structs::GameCenterState::Connected;
@@ -221,24 +218,27 @@ void GameManager::FocusAction(bool condition) {
         const DateTime now = Now();
         const auto elapsed = now - timeFromFocus;
         timeFromFocus = now;
-        if (networkDirector && adsDirector && purchaseDirector && facebookDirector && gameDirector &&
+        const std::optional<core::MatchStatus> match = gameDirector ? core::CurrentMatch() : std::nullopt;
+        const bool noGame = match && match->gameState == Structs::GameState::NoGame;
+        if (networkDirector && adsDirector && purchaseDirector && facebookDirector && match &&
             elapsed >= kRestartAfterBackground) {
-            if (!adsDirector->isShowingAd && !purchaseDirector->isPurchasing &&
-                !facebookDirector->isLogging && gameDirector->gameState == Structs::GameState::NoGame) {
+            const core::ServiceHooks& services = core::Services();
+            const auto busy = [](const std::function<bool()>& hook) { return hook && hook(); };
+            if (!busy(services.isShowingAd) && !busy(services.isPurchasing) && !busy(services.isLogging) &&
+                noGame) {
                 Invoke("ReconnectWithMessage", 0.3f);
             }
         }
-        if (gameVersionManager && gameDirector && gameDirector->gameState == Structs::GameState::NoGame) {
-            RefreshServerTime();
-        }
+        if (gameVersionManager && noGame) RefreshServerTime();
         applicationHasFocus = true;
     } else {
         if (!applicationHasFocus) return;
-        if (gameDirector && networkDirector && !gameDirector->vsIA) {
-            const Structs::GameState state = gameDirector->gameState;
+        const std::optional<core::MatchStatus> match = gameDirector ? core::CurrentMatch() : std::nullopt;
+        if (match && networkDirector && !match->vsIA) {
+            const Structs::GameState state = match->gameState;
             if (state != Structs::GameState::NoGame && state != Structs::GameState::Matchmaking &&
                 state != Structs::GameState::FinishGame) {
-                networkDirector->ForceReconnect();
+                core::ForceReconnect();
             }
         }
         timeFromFocus = Now();

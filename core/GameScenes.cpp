@@ -2,10 +2,11 @@
 
 #include "core/GameManager.h"
 #include "core/ItCanOnlyBeOne.h"
+#include "core/ServiceHooks.h"
 #include "core/UpdateManager.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
-#include "shop/PermissionsManager.h"
 
 void RegisterGameScenes() {
     engine::SceneManager::RegisterScene(kBootScene, [](engine::Scene&) {
@@ -13,6 +14,9 @@ void RegisterGameScenes() {
         manager->AddComponent<ItCanOnlyBeOne>();
         manager->AddComponent<GameManager>();
         manager->AddComponent<UpdateManager>();
-        engine::GameObject::Create("PermissionsManager")->AddComponent<PermissionsManager>();
+        const auto& addPermissions = core::Services().addPermissionsManager;
+        if (!addPermissions || !addPermissions())
+            engine::Log::Error(
+                "0-Permissions: the permissions manager is not available; the game does not start");
     });
 }

@@ -5,12 +5,12 @@
 #include "core/CryptManager.h"
 #include "core/EventsManager.h"
 #include "core/GameManager.h"
+#include "core/NetworkHooks.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
-#include "match/NetworkDirector.h"
 #include "platform/Json.h"
 
 namespace {
@@ -113,10 +113,7 @@ void GameVersionManager::OnVersionAnswer(const std::string& text) {
     if (idVersion <= 0) {
         CheckMarketVersion(version);
     } else if (inMaintenance) {
-        Message box{"VersionMaintenance", "VersionMaintenanceMsg", "ButtonOK", [] {
-                        GameManager* gm = GameManager::Instance();
-                        if (gm && gm->networkDirector) gm->networkDirector->Reconnect();
-                    }};
+        Message box{"VersionMaintenance", "VersionMaintenanceMsg", "ButtonOK", [] { core::Reconnect(); }};
         if (showMessage) {
             showMessage(box);
         } else {

@@ -9,13 +9,12 @@
 #include "core/GameManager.h"
 #include "core/GameVersionManager.h"
 #include "core/GeoDataManager.h"
+#include "core/NetworkHooks.h"
 #include "core/RequestPlayer.h"
+#include "core/ServiceHooks.h"
 #include "engine/Log.h"
-#include "match/NetworkDirector.h"
 #include "platform/Numbers.h"
 #include "platform/Preferences.h"
-#include "shop/GameServicesManager.h"
-#include "social/ChatDirector.h"
 
 namespace {
 
@@ -402,13 +401,8 @@ void PlayerManager::OnSaveAnswer(const std::string& text) {
         doAutoSavePool = false;
         if (hooks.checkConnectionAndReconnect) {
             hooks.checkConnectionAndReconnect("saveplayer_code");
-        } else {
-            GameManager* gm = GameManager::Instance();
-            if (gm && gm->networkDirector) {
-                gm->networkDirector->ForceReconnect();
-            } else {
-                engine::Log::Error("PlayerManager: the web service refused the save (saveplayer_code)");
-            }
+        } else if (!core::ForceReconnect()) {
+            engine::Log::Error("PlayerManager: the web service refused the save (saveplayer_code)");
         }
     } else if (code == 2) {
         if (auto s = LoadUser(message, true); !s) {
@@ -418,8 +412,7 @@ void PlayerManager::OnSaveAnswer(const std::string& text) {
             if (poolSaveData) poolSaveData->idplayers = idplayers;
             applyCardIds(response.listRespCard);
             if (hooks.hideWaitOverlay) hooks.hideWaitOverlay();
-            GameManager* gm = GameManager::Instance();
-            if (gm && gm->chatDirector) gm->chatDirector->Connect();
+            if (const auto& connectChat = core::Services().connectChat) connectChat();
         }
     }
     if (hooks.addOfferToShop) hooks.addOfferToShop(false);
@@ -485,10 +478,7 @@ void PlayerManager::OnLoadAnswer(int32_t /*idSent*/, const std::string& text) {
     numTrysLoad.Succeeded();
     Prefs().SetInt(kKeyIdPlayer, idplayers);
     if (isactive == 0) {
-        auto restart = [] {
-            GameManager* gm = GameManager::Instance();
-            if (gm && gm->networkDirector) gm->networkDirector->Reconnect();
-        };
+        auto restart = [] { core::Reconnect(); };
         if (hooks.showMessage) {
             hooks.showMessage("TiendaErrorTitulo", "PlayerNoActive", "ButtonOK", restart);
         } else {
@@ -515,10 +505,10 @@ std::string PlayerManager::NewProfileJson() {
     fresh.locale =
         gm && gm->geoDataManager ? gm->geoDataManager->countryCode : GeoDataManager::kFailedCountryCode;
     fresh.nickname = "Player";
-    if (GameServicesManager* services = GameServicesManager::Instance()) {
-        if (services->connectionState == GameServicesManager::ConnectionStates::Connected &&
-            !services->GetUserName().empty())
-            fresh.nickname = services->GetUserName();
+    const core::ServiceHooks& services = core::Services();
+    if (services.gamesServicesConnected && services.gamesServicesConnected() &&
+        services.gamesServicesUserName) {
+        if (std::string name = services.gamesServicesUserName(); !name.empty()) fresh.nickname = name;
     }
     fresh.googleaccount = googleaccount;
     fresh.iosaccount = iosaccount;

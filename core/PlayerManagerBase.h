@@ -8,15 +8,15 @@
 #include <string_view>
 #include <vector>
 
+#include "core/AlignmentsManager.h"
 #include "core/CardsManager.h"
 #include "core/DeckSlots.h"
+#include "core/EmojisManager.h"
+#include "core/KitsManager.h"
+#include "core/LeaguePositions.h"
 #include "core/Structs.h"
 #include "core/UserFields.h"
 #include "engine/Component.h"
-#include "leagues/AlignmentsManager.h"
-#include "leagues/EmojisManager.h"
-#include "leagues/KitsManager.h"
-#include "leagues/LeaguePositions.h"
 #include "platform/Json.h"
 #include "platform/Result.h"
 

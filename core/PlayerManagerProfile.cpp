@@ -7,10 +7,10 @@
 #include "core/CryptManager.h"
 #include "core/GameInfoManager.h"
 #include "core/GameManager.h"
+#include "core/LeagueHooks.h"
+#include "core/MatchHooks.h"
 #include "core/PlayerManager.h"
 #include "engine/Log.h"
-#include "leagues/SeasonsManager.h"
-#include "match/GameDirector.h"
 #include "platform/Numbers.h"
 #include "platform/Preferences.h"
 
@@ -27,11 +27,6 @@ std::optional<int64_t> ParseWholeAnswer(std::string_view text) {
     while (!text.empty() && (text.back() == ' ' || text.back() == '\n' || text.back() == '\r'))
         text.remove_suffix(1);
     return platform::ParseInteger(text);
-}
-
-const std::vector<Season>* Divisions() {
-    GameManager* gm = GameManager::Instance();
-    return gm && gm->seasonsManager ? &gm->seasonsManager->seasons : nullptr;
 }
 
 }  // namespace
@@ -165,19 +160,19 @@ bool PlayerManager::CheckUpgradeStadium() {
         SaveStadiumChange();
         return true;
     }
-    const std::vector<Season>* seasons = Divisions();
-    if (!seasons || seasons->empty()) return false;
-    const int32_t lastDivision = static_cast<int32_t>(seasons->size()) - 1;
+    const std::vector<int32_t> divisions = core::DivisionCups();
+    if (divisions.empty()) return false;
+    const int32_t lastDivision = static_cast<int32_t>(divisions.size()) - 1;
     const int32_t division = current_division;
     if (division >= 0 && division <= lastDivision &&
-        pCups() < (*seasons)[static_cast<size_t>(division)].cups - kStadiumDemotionMargin) {
+        pCups() < divisions[static_cast<size_t>(division)] - kStadiumDemotionMargin) {
         pDivision(division - 1);
         SaveUser(true, {UserFields::current_division});
         return true;
     }
     if (division >= lastDivision) return false;
     const int32_t next = division < 0 ? 0 : division + 1;
-    if (pCups() >= (*seasons)[static_cast<size_t>(next)].cups) {
+    if (pCups() >= divisions[static_cast<size_t>(next)]) {
         pDivision(next);
         SaveUser(true, {UserFields::current_division});
         return true;
@@ -307,10 +302,10 @@ namespace {
 
 // Only matches of the ranked kinds count card use and goals.
 bool CountsCardStats() {
-    const GameDirector* director = GameDirector::Current();
-    if (!director) return false;
-    return director->matchOpponentType == Structs::MatchOpponentType::Normal ||
-           director->matchOpponentType == Structs::MatchOpponentType::ForceIA;
+    const std::optional<core::MatchStatus> match = core::CurrentMatch();
+    if (!match) return false;
+    return match->matchOpponentType == Structs::MatchOpponentType::Normal ||
+           match->matchOpponentType == Structs::MatchOpponentType::ForceIA;
 }
 
 }  // namespace

@@ -3,10 +3,9 @@
 #include <memory>
 #include <mutex>
 
-#include "core/GameManager.h"
+#include "core/NetworkHooks.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "match/NetworkDirector.h"
 
 namespace {
 
@@ -98,10 +97,7 @@ void WebRequestDirector::HideNoInternet() {
 
 void WebRequestDirector::ReconnectWithMessage(const std::string& errCode) {
     if (auto hook = CurrentHooks().reconnectWithMessage) return hook(errCode);
-    GameManager* gm = GameManager::Instance();
-    if (gm && gm->networkDirector) {
-        gm->networkDirector->ReconnectWithMessage(errCode);
-    } else {
+    if (!core::ReconnectWithMessage(errCode)) {
         engine::Log::Error("WebRequestDirector: disconnected [" + errCode +
                            "] and no network director to restart");
     }

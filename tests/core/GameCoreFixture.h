@@ -12,12 +12,14 @@
 #include "core/ItCanOnlyBeOne.h"
 #include "platform/Preferences.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/GameHooks.h"
 
 class GameCoreTest : public testing_support::EngineTest {
   protected:
     void SetUp() override {
         EventsManager::ResetAllEvents();
         testing_support::EngineTest::SetUp();
+        testing_support::InstallGameHooks();
         prefs = std::make_unique<platform::Preferences>(std::string(folder.path()) + "/prefs.db");
         platform::Preferences::SetCurrent(prefs.get());
     }

@@ -1,4 +1,4 @@
-#include "leagues/LeaguePositions.h"
+#include "core/LeaguePositions.h"
 
 #include <ctime>
 

@@ -1,0 +1,72 @@
+// The game core's hooks on the later subsystems (NetworkHooks, MatchHooks, ServiceHooks, LeagueHooks):
+// one instance each, emptied by the process reset.
+#include "core/LeagueHooks.h"
+#include "core/MatchHooks.h"
+#include "core/NetworkHooks.h"
+#include "core/ServiceHooks.h"
+#include "engine/Log.h"
+#include "engine/ProcessReset.h"
+
+namespace core {
+namespace {
+
+struct AllHooks {
+    NetworkHooks network;
+    MatchHooks match;
+    ServiceHooks services;
+    LeagueHooks leagues;
+};
+
+AllHooks& Hooks() {
+    static AllHooks hooks;
+    return hooks;
+}
+
+const bool kReset = engine::OnProcessReset([] { Hooks() = {}; });
+
+bool NotAvailable(const char* what) {
+    engine::Log::Info(std::string("Core hooks: ") + what + " is not available");
+    return false;
+}
+
+}  // namespace
+
+NetworkHooks& Network() {
+    return Hooks().network;
+}
+MatchHooks& Match() {
+    return Hooks().match;
+}
+ServiceHooks& Services() {
+    return Hooks().services;
+}
+LeagueHooks& Leagues() {
+    return Hooks().leagues;
+}
+
+bool ReconnectWithMessage(const std::string& errCode) {
+    const auto& hook = Network().reconnectWithMessage;
+    return hook ? hook(errCode) : NotAvailable("ReconnectWithMessage");
+}
+
+bool ForceReconnect() {
+    const auto& hook = Network().forceReconnect;
+    return hook ? hook() : NotAvailable("ForceReconnect");
+}
+
+bool Reconnect() {
+    const auto& hook = Network().reconnect;
+    return hook ? hook() : NotAvailable("Reconnect");
+}
+
+std::optional<MatchStatus> CurrentMatch() {
+    const auto& hook = Match().currentMatch;
+    return hook ? hook() : std::nullopt;
+}
+
+std::vector<int32_t> DivisionCups() {
+    const auto& hook = Leagues().divisionCups;
+    return hook ? hook() : std::vector<int32_t>{};
+}
+
+}  // namespace core

@@ -1,0 +1,29 @@
+// What the game core needs of the device services of shop/ (adverts, store, games services,
+// permissions) and social/ (social login, chat): states it reads and the objects it starts. Each folder
+// fills its hooks at start-up (InstallShopHooks, InstallSocialHooks); an empty hook reads as "not busy",
+// "not connected" or "not available".
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace core {
+
+struct ServiceHooks {
+    // shop/: an advert is on screen; a store purchase is under way.
+    std::function<bool()> isShowingAd;
+    std::function<bool()> isPurchasing;
+    // shop/: the games-services sign-in is connected, and the signed-in player's name.
+    std::function<bool()> gamesServicesConnected;
+    std::function<std::string()> gamesServicesUserName;
+    // shop/: adds the permissions manager that starts the game to the boot scene; false when unavailable.
+    std::function<bool()> addPermissionsManager;
+    // social/: a social-network login is under way.
+    std::function<bool()> isLogging;
+    // social/: the chat client starts connecting (nothing without a chat client).
+    std::function<void()> connectChat;
+};
+
+ServiceHooks& Services();
+
+}  // namespace core
