@@ -19,6 +19,7 @@
 #include "match/InstallMatchHooks.h"
 #include "pitch/TestPitchScene.h"
 #include "platform/Paths.h"
+#include "services/realtime/RealtimeServer.h"
 #include "services/webservice/EmbeddedServer.h"
 #include "shop/InstallShopHooks.h"
 #include "social/InstallSocialHooks.h"
@@ -126,8 +127,25 @@ int main(int argc, char** argv) {
     }
 
     // The game's web service runs inside the game on a loopback port unless a setting names the version
-    // service's address ("gameVersionUrl").
+    // service's address ("gameVersionUrl"). So does the room service, unless the game uses a separate web
+    // service (whose version record names its own) or "webservice.portPhoton" names a separate one; the
+    // local web service's version record then names the room service the game is to use.
     std::unique_ptr<webservice::EmbeddedServer> localService;
+    std::unique_ptr<realtime::RealtimeServer> localRooms;
+    if (settings.GetString("gameVersionUrl").empty() && settings.GetInt("webservice.portPhoton", 0) == 0) {
+        realtime::RealtimeServer::Options rooms;
+        rooms.report = [](const std::string& line) { engine::Log::Info("kickvale-realtime: " + line); };
+        auto started = realtime::RealtimeServer::Start(realtime::RealtimeConfig::FromSettings(settings), rooms);
+        if (started) {
+            localRooms = std::move(started).Value();
+            settings.Set("webservice.urlPhoton", localRooms->host());
+            settings.Set("webservice.portPhoton", std::to_string(localRooms->port()));
+            engine::Log::Info("kickvale: the local room service serves on " + localRooms->host() + ":" +
+                              std::to_string(localRooms->port()));
+        } else {
+            engine::Log::Error("kickvale: the local room service did not start: " + started.Error());
+        }
+    }
     if (settings.GetString("gameVersionUrl").empty()) {
         if (!settings.Has("webservice.db")) {
             auto folder = platform::DataFolder::Ensure();

@@ -1,0 +1,23 @@
+#include "services/realtime/RealtimeConfig.h"
+
+#include <algorithm>
+
+#include "engine/Settings.h"
+
+namespace realtime {
+
+RealtimeConfig RealtimeConfig::FromSettings(const engine::Settings& s) {
+    RealtimeConfig c;
+    c.gameVersion = s.GetString("realtime.gameVersion", c.gameVersion);
+    const float scale = s.GetFloat("realtime.clockScale", static_cast<float>(c.clockScale));
+    c.clockScale = scale > 0.0f ? scale : c.clockScale;
+    c.maxPlayerTtlMs = std::max(0, s.GetInt("realtime.maxPlayerTtlMs", c.maxPlayerTtlMs));
+    c.maxEmptyRoomTtlMs = std::max(0, s.GetInt("realtime.maxEmptyRoomTtlMs", c.maxEmptyRoomTtlMs));
+    c.maxFrameBytes = static_cast<uint32_t>(
+        std::max(64, s.GetInt("realtime.maxFrameBytes", static_cast<int>(c.maxFrameBytes))));
+    c.maxQueuedBytes = static_cast<uint32_t>(
+        std::max(65536, s.GetInt("realtime.maxQueuedBytes", static_cast<int>(c.maxQueuedBytes))));
+    return c;
+}
+
+}  // namespace realtime

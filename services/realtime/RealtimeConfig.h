@@ -1,0 +1,31 @@
+// Settings of the room service: the game version it serves, its clock scale, and its limits.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+class Settings;
+}
+
+namespace realtime {
+
+struct RealtimeConfig {
+    // Clients of another game version are refused.
+    std::string gameVersion = "1.0";
+    // Every duration the service waits (seat and empty-room TTLs, plugin timers) is multiplied by this:
+    // 0.001 makes an hour last 3.6 s.
+    double clockScale = 1.0;
+    // The largest TTLs a room may ask for; longer ones are cut to these.
+    int32_t maxPlayerTtlMs = 3600000;
+    int32_t maxEmptyRoomTtlMs = 300000;
+    // A frame above this closes its connection.
+    uint32_t maxFrameBytes = 256 * 1024;
+    // A client that lets more than this wait unread is disconnected.
+    uint32_t maxQueuedBytes = 8 * 1024 * 1024;
+
+    // Reads the "realtime.*" settings over these defaults.
+    [[nodiscard]] static RealtimeConfig FromSettings(const engine::Settings& settings);
+};
+
+}  // namespace realtime

@@ -1,0 +1,289 @@
+#include "services/realtime/RealtimeServer.h"
+
+#include <asio.hpp>
+
+#include <array>
+#include <deque>
+#include <exception>
+#include <future>
+#include <map>
+#include <thread>
+
+#include "services/realtime/RoomService.h"
+
+namespace realtime {
+
+namespace {
+
+using asio::ip::tcp;
+using SessionId = RoomService::SessionId;
+
+}  // namespace
+
+struct RealtimeServer::Impl : RoomService::Transport {
+    struct Connection {
+        explicit Connection(asio::io_context& io, uint32_t maxFrameBytes)
+            : socket(io), frames(maxFrameBytes) {}
+        tcp::socket socket;
+        platform::FrameAssembler frames;
+        std::array<char, 16384> readBuffer{};
+        std::deque<std::string> outgoing;
+        size_t queuedBytes = 0;
+        bool writing = false;
+        // Close once the queue is sent; read nothing more.
+        bool closing = false;
+        bool closed = false;
+    };
+
+    Impl(RealtimeConfig settings, Options options)
+        : config(settings),
+          acceptor(io),
+          report(std::move(options.report)),
+          service(std::move(settings), std::move(options.plugins), *this, report) {}
+
+    // ---- Transport (service thread) ----
+    void Send(SessionId id, const protocol::ServiceMessage& message) override {
+        auto it = connections.find(id);
+        if (it == connections.end() || it->second->closing) return;
+        Connection& c = *it->second;
+        std::string frame = protocol::EncodeFrame(message);
+        c.queuedBytes += frame.size();
+        if (c.queuedBytes > config.maxQueuedBytes) {
+            Report("closing a connection that does not read what it is sent");
+            CloseNow(id);
+            return;
+        }
+        c.outgoing.push_back(std::move(frame));
+        Flush(id);
+    }
+
+    void Close(SessionId id) override {
+        auto it = connections.find(id);
+        if (it == connections.end()) return;
+        it->second->closing = true;
+        if (!it->second->writing) {
+            // Let the service finish what it is doing before it hears of the close.
+            asio::post(io, [this, id] { CloseNow(id); });
+        }
+    }
+
+    RoomService::TimerId StartTimer(std::chrono::milliseconds after, std::function<void()> fn) override {
+        const RoomService::TimerId id = nextTimer++;
+        auto timer = std::make_unique<asio::steady_timer>(io, after);
+        timer->async_wait([this, id](const std::error_code& error) {
+            if (error) return;
+            auto it = timers.find(id);
+            if (it == timers.end()) return;
+            // Take the work out first: it may cancel timers, this one included.
+            auto work = std::move(it->second.fn);
+            timers.erase(it);
+            Guard("a timer", [&] { work(); });
+        });
+        timers[id] = Timer{std::move(timer), std::move(fn)};
+        return id;
+    }
+
+    void CancelTimer(RoomService::TimerId id) override {
+        auto it = timers.find(id);
+        if (it == timers.end()) return;
+        it->second.timer->cancel();
+        timers.erase(it);
+    }
+
+    // ---- connections ----
+    void Accept() {
+        auto connection = std::make_shared<Connection>(io, config.maxFrameBytes);
+        acceptor.async_accept(connection->socket, [this, connection](const std::error_code& error) {
+            if (error) {
+                if (error != asio::error::operation_aborted && acceptor.is_open()) Accept();
+                return;
+            }
+            std::error_code ignored;
+            connection->socket.set_option(tcp::no_delay(true), ignored);
+            const SessionId id = nextSession++;
+            connections[id] = connection;
+            Guard("opening a connection", [&] { service.OnOpen(id); });
+            Read(id);
+            Accept();
+        });
+    }
+
+    void Read(SessionId id) {
+        auto it = connections.find(id);
+        if (it == connections.end()) return;
+        auto c = it->second;
+        c->socket.async_read_some(
+            asio::buffer(c->readBuffer), [this, id, c](const std::error_code& error, size_t n) {
+                if (c->closed) return;
+                if (error) {
+                    CloseNow(id);
+                    return;
+                }
+                if (!c->frames.Append(c->readBuffer.data(), n)) {
+                    Report("closing a connection that sent an empty or oversized frame");
+                    CloseNow(id);
+                    return;
+                }
+                while (!c->closing) {
+                    auto body = c->frames.Next();
+                    if (!body) break;
+                    protocol::ClientMessage message;
+                    if (!protocol::Decode(*body, message)) {
+                        Report("closing a connection that sent a frame it cannot read");
+                        CloseNow(id);
+                        return;
+                    }
+                    Guard("handling a message", [&] { service.OnMessage(id, std::move(message)); });
+                }
+                if (!c->closing) Read(id);
+            });
+    }
+
+    void Flush(SessionId id) {
+        auto it = connections.find(id);
+        if (it == connections.end()) return;
+        auto c = it->second;
+        if (c->writing || c->outgoing.empty()) return;
+        c->writing = true;
+        asio::async_write(c->socket, asio::buffer(c->outgoing.front()),
+                          [this, id, c](const std::error_code& error, size_t) {
+                              c->writing = false;
+                              if (c->closed) return;
+                              if (error) {
+                                  CloseNow(id);
+                                  return;
+                              }
+                              c->queuedBytes -= c->outgoing.front().size();
+                              c->outgoing.pop_front();
+                              if (!c->outgoing.empty()) {
+                                  Flush(id);
+                              } else if (c->closing) {
+                                  CloseNow(id);
+                              }
+                          });
+    }
+
+    void CloseNow(SessionId id) {
+        auto it = connections.find(id);
+        if (it == connections.end()) return;
+        auto c = it->second;
+        connections.erase(it);
+        c->closed = true;
+        c->closing = true;
+        std::error_code ignored;
+        c->socket.shutdown(tcp::socket::shutdown_both, ignored);
+        c->socket.close(ignored);
+        Guard("closing a connection", [&] { service.OnClosed(id); });
+    }
+
+    template <class Fn>
+    void Guard(const char* what, Fn&& fn) {
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            Report(std::string("error while ") + what + ": " + e.what());
+        }
+    }
+
+    void Report(const std::string& line) {
+        if (report) report(line);
+    }
+
+    void Shutdown() {
+        std::error_code ignored;
+        acceptor.close(ignored);
+        for (auto& [id, c] : connections) {
+            c->closed = true;
+            c->socket.close(ignored);
+        }
+        connections.clear();
+        for (auto& [id, t] : timers) t.timer->cancel();
+        timers.clear();
+    }
+
+    struct Timer {
+        std::unique_ptr<asio::steady_timer> timer;
+        std::function<void()> fn;
+    };
+
+    // Declared so that the service goes first (its rooms cancel timers) and the io context last.
+    RealtimeConfig config;
+    asio::io_context io;
+    std::map<RoomService::TimerId, Timer> timers;
+    std::map<SessionId, std::shared_ptr<Connection>> connections;
+    tcp::acceptor acceptor;
+    std::function<void(const std::string&)> report;
+    RoomService service;
+    SessionId nextSession = 1;
+    RoomService::TimerId nextTimer = 1;
+    int port = 0;
+    std::thread thread;
+    bool stopped = false;
+};
+
+platform::Result<std::unique_ptr<RealtimeServer>> RealtimeServer::Start(RealtimeConfig config,
+                                                                        Options options) {
+    const int wanted = options.port;
+    if (wanted < 0 || wanted > 65535) return platform::Fail("the room service port must be 0 to 65535");
+    auto impl = std::make_unique<Impl>(std::move(config), std::move(options));
+    std::error_code error;
+    const tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(wanted));
+    impl->acceptor.open(endpoint.protocol(), error);
+    if (!error) impl->acceptor.set_option(tcp::acceptor::reuse_address(true), error);
+    if (!error) impl->acceptor.bind(endpoint, error);
+    if (!error) impl->acceptor.listen(asio::socket_base::max_listen_connections, error);
+    if (error)
+        return platform::Fail("the room service cannot listen on 127.0.0.1:" + std::to_string(wanted) + ": " +
+                              error.message());
+    impl->port = impl->acceptor.local_endpoint().port();
+    impl->Accept();
+    Impl* raw = impl.get();
+    impl->thread = std::thread([raw] {
+        // A handler that throws past its guard must not end the service.
+        for (;;) {
+            try {
+                raw->io.run();
+                return;
+            } catch (const std::exception& e) {
+                raw->Report(std::string("service thread error: ") + e.what());
+            }
+        }
+    });
+    return std::unique_ptr<RealtimeServer>(new RealtimeServer(std::move(impl)));
+}
+
+RealtimeServer::RealtimeServer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+RealtimeServer::~RealtimeServer() {
+    Stop();
+}
+
+void RealtimeServer::Stop() {
+    if (!impl_ || impl_->stopped) return;
+    impl_->stopped = true;
+    Impl* raw = impl_.get();
+    asio::post(raw->io, [raw] {
+        raw->Shutdown();
+        raw->io.stop();
+    });
+    if (raw->thread.joinable()) raw->thread.join();
+    // Run the aborted handlers so that nothing they hold outlives the service.
+    raw->io.restart();
+    raw->io.run();
+}
+
+int RealtimeServer::port() const {
+    return impl_->port;
+}
+
+std::vector<std::string> RealtimeServer::RoomNames(std::chrono::milliseconds wait) const {
+    if (impl_->stopped) return {};
+    auto promise = std::make_shared<std::promise<std::vector<std::string>>>();
+    auto future = promise->get_future();
+    Impl* raw = impl_.get();
+    asio::post(raw->io, [raw, promise] { promise->set_value(raw->service.RoomNames()); });
+    if (future.wait_for(wait) != std::future_status::ready) return {};
+    return future.get();
+}
+
+}  // namespace realtime
