@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <thread>
+#include <tuple>
 
 #include "protocol/RoomErrors.h"
 #include "services/realtime/RealtimeServer.h"
@@ -89,6 +90,24 @@ class RoomServiceTest : public ::testing::Test {
     static std::optional<OperationFailedMessage> Failure(RawRoomClient& c, const ClientMessage& request) {
         c.Send(request);
         return c.Expect<OperationFailedMessage>();
+    }
+
+    // Three members of one new room, each having heard of the ones after it; null ones on failure.
+    std::tuple<std::unique_ptr<RawRoomClient>, std::unique_ptr<RawRoomClient>, std::unique_ptr<RawRoomClient>>
+    ThreeInRoom(const std::string& room, const RoomOptions& options) {
+        auto a = Client("a#1");
+        auto b = Client("b#1");
+        auto c = Client("c#1");
+        Create(*a, room, options, {{"C0", 0}});
+        bool ok = true;
+        for (auto* joiner : {b.get(), c.get()}) {
+            joiner->Send(JoinRoomRequest{room});
+            ok = ok && joiner->Expect<JoinedRoomMessage>().has_value();
+        }
+        ok = ok && a->Expect<ActorJoinedMessage>() && a->Expect<ActorJoinedMessage>() &&
+             b->Expect<ActorJoinedMessage>();
+        if (!ok) return {};
+        return {std::move(a), std::move(b), std::move(c)};
     }
 
     // Waits (bounded) until the room exists or not.
@@ -247,17 +266,8 @@ TEST_F(RoomServiceTest, JoinsByNameWithTheRoomsRules) {
 TEST_F(RoomServiceTest, EventsCallsAndPropertiesReachOnlyTheOthersWithTheSender) {
     RoomOptions o;
     o.maxPlayers = 3;
-    auto a = Client("a#1");
-    auto b = Client("b#1");
-    auto c = Client("c#1");
-    Create(*a, "room_1", o, {{"C0", 0}});
-    for (auto* joiner : {b.get(), c.get()}) {
-        joiner->Send(JoinRoomRequest{"room_1"});
-        ASSERT_TRUE(joiner->Expect<JoinedRoomMessage>());
-    }
-    ASSERT_TRUE(a->Expect<ActorJoinedMessage>());
-    ASSERT_TRUE(a->Expect<ActorJoinedMessage>());
-    ASSERT_TRUE(b->Expect<ActorJoinedMessage>());
+    auto [a, b, c] = ThreeInRoom("room_1", o);
+    ASSERT_TRUE(a && b && c);
 
     const std::string payload("\x02\x00\x00\x00\x07", 5);
     b->Send(RaiseEventRequest{10, payload});
@@ -371,17 +381,8 @@ TEST_F(RoomServiceTest, AnEmptyRoomIsGoneAfterItsTtl) {
 TEST_F(RoomServiceTest, ABadFrameDropsOnlyItsSender) {
     RoomOptions o;
     o.playerTtlMs = 60000;
-    auto a = Client("a#1");
-    auto b = Client("b#1");
-    auto c = Client("c#1");
-    Create(*a, "room_1", o);
-    for (auto* joiner : {b.get(), c.get()}) {
-        joiner->Send(JoinRoomRequest{"room_1"});
-        ASSERT_TRUE(joiner->Expect<JoinedRoomMessage>());
-    }
-    ASSERT_TRUE(a->Expect<ActorJoinedMessage>());
-    ASSERT_TRUE(a->Expect<ActorJoinedMessage>());
-    ASSERT_TRUE(b->Expect<ActorJoinedMessage>());
+    auto [a, b, c] = ThreeInRoom("room_1", o);
+    ASSERT_TRUE(a && b && c);
 
     struct Case {
         const char* what;
