@@ -14,8 +14,10 @@ class UIBasicSprite : public UIWidget {
     enum class AdvancedType { Invisible = 0, Sliced = 1, Tiled = 2 };
     enum class Flip { Nothing = 0, Horizontally = 1, Vertically = 2, Both = 3 };
 
-    [[nodiscard]] virtual Type type() const { return mType; }
-    virtual void type(Type value);
+    // Not virtual: a variant with kinds of its own declares its own type() and keeps mType on the
+    // nearest of these kinds, which the toolkit's rules (padding, pixel-perfect size, bars) read.
+    [[nodiscard]] Type type() const { return mType; }
+    void type(Type value);
     [[nodiscard]] Flip flip() const { return mFlip; }
     void flip(Flip value);
     [[nodiscard]] FillDirection fillDirection() const { return mFillDirection; }
@@ -48,7 +50,7 @@ class UIBasicSprite : public UIWidget {
     // Widget colour with the final alpha (premultiplied when the picture needs it).
     [[nodiscard]] Color drawingColor() const;
     // Stores the texture rectangles (normalised, v up) and appends the quads of the current type.
-    void Fill(UIVerts& verts, UIUVs& uvs, UICols& cols, Rect outer, Rect inner);
+    virtual void Fill(UIVerts& verts, UIUVs& uvs, UICols& cols, Rect outer, Rect inner);
 
     void SimpleFill(UIVerts& verts, UIUVs& uvs, UICols& cols);
     void SlicedFill(UIVerts& verts, UIUVs& uvs, UICols& cols);

@@ -95,7 +95,7 @@ void UITable::RepositionVariableSize(const std::vector<GameObject*>& children) {
     std::vector<UIBounds> cells(static_cast<size_t>(cols) * rows), colBox(cols), rowBox(rows);
     int x = 0, y = 0;
     for (GameObject* child : children) {
-        UIBounds b = UIMath::CalculateRelativeWidgetBounds(child, child, !hideInactive);
+        UIBounds b = CellBounds(child);
         Vector3 s = child->localScale();
         b.min = Vector3::Scale(b.min, s);
         b.max = Vector3::Scale(b.max, s);
@@ -110,6 +110,7 @@ void UITable::RepositionVariableSize(const std::vector<GameObject*>& children) {
     Vector2 align = GetPivotOffset(cellAlignment);
     float xOff = 0.0f, yOff = 0.0f;
     x = y = 0;
+    int placed = 0;
     for (GameObject* child : children) {
         const UIBounds& b = cells[static_cast<size_t>(y) * cols + x];
         const UIBounds& c = colBox[x];
@@ -121,15 +122,32 @@ void UITable::RepositionVariableSize(const std::vector<GameObject*>& children) {
         } else {
             pos.y = yOff - b.min.y - Mathf::Lerp(0.0f, b.size().y - r.size().y, align.y) + padding.y;
         }
-        child->SetLocalPosition(pos);
+        PlaceChild(child, pos);
+        ++placed;
         xOff += c.size().x + padding.x * 2.0f;
         if (++x >= cols && columns > 0) {
             x = 0;
             ++y;
-            xOff = 0.0f;
+            xOff = RowStart(n - placed, c.size().x);
             yOff += r.size().y + padding.y * 2.0f;
         }
     }
+}
+
+UIBounds UITable::CellBounds(GameObject* child) const {
+    return UIMath::CalculateRelativeWidgetBounds(child, child, !hideInactive);
+}
+
+float UITable::RowStart(int, float) const {
+    return 0.0f;
+}
+
+void UITable::PlaceChild(GameObject* child, Vector3 position) {
+    child->SetLocalPosition(position);
+}
+
+void UITable::ShiftChild(GameObject* child, Vector3 offset) {
+    child->SetLocalPosition(child->localPosition() + offset);
 }
 
 void UITable::Reposition() {
@@ -142,7 +160,7 @@ void UITable::Reposition() {
             Vector2 po = GetPivotOffset(pivot);
             UIBounds t = UIMath::CalculateRelativeWidgetBounds(gameObject(), gameObject());
             float fx = Mathf::Lerp(0.0f, t.size().x, po.x), fy = Mathf::Lerp(-t.size().y, 0.0f, po.y);
-            for (GameObject* c : list) c->SetLocalPosition(c->localPosition() - Vector3(fx, fy, 0.0f));
+            for (GameObject* c : list) ShiftChild(c, Vector3(-fx, -fy, 0.0f));
         }
     }
     if (keepWithinPanel && mPanel) detail::KeepWithinPanel(gameObject());

@@ -8,6 +8,7 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/ui/UIBounds.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIWidget.h"
 
@@ -44,6 +45,15 @@ class UITable : public Component {
     virtual void Init();
     // Places the children (cell measuring and placing).
     virtual void RepositionVariableSize(const std::vector<GameObject*>& children);
+    // The box a child takes, relative to the child, before its scale: the bounds of its widgets.
+    [[nodiscard]] virtual UIBounds CellBounds(GameObject* child) const;
+    // Where a row's first cell starts; remaining counts the children not yet placed, width is the
+    // width of the last column placed.
+    [[nodiscard]] virtual float RowStart(int remaining, float width) const;
+    // Puts a child at its cell's position.
+    virtual void PlaceChild(GameObject* child, Vector3 position);
+    // Moves a placed child by offset (the table's pivot).
+    virtual void ShiftChild(GameObject* child, Vector3 offset);
 
     UIPanel* mPanel = nullptr;
     bool mInitDone = false;
