@@ -36,6 +36,10 @@ void UILabelMOD::OnFill(engine::UIVerts& verts, engine::UIUVs& uvs, engine::UICo
 
 void UILabelMOD::ApplyShadow(engine::UIVerts& verts, engine::UIUVs& uvs, engine::UICols& cols, int start,
                              int end, float x, float y) {
+    // The toolkit moves the vertices and appends their unmoved copies; the colours follow here, read
+    // from those copies.
+    int copies = static_cast<int>(cols.size());
+    engine::UILabel::ApplyShadow(verts, uvs, cols, start, end, x, y);
     Color e = mEffectColor;
     e.a *= finalAlpha();
     engine::UIFont* f = font();
@@ -45,12 +49,7 @@ void UILabelMOD::ApplyShadow(engine::UIVerts& verts, engine::UIUVs& uvs, engine:
         e.b *= e.a;
     }
     for (int i = start; i < end; ++i) {
-        verts.push_back(verts[i]);
-        uvs.push_back(uvs[i]);
-        cols.push_back(cols[i]);
-        verts[i].x += x;
-        verts[i].y += y;
-        Color own = cols[i];
+        Color own = cols[copies + (i - start)];
         cols[i] = own.a == 1.0f ? own * e : Color(e.r, e.g, e.b, e.a * e.a * own.a);
     }
 }

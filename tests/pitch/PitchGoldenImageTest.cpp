@@ -14,7 +14,6 @@
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/UIResources.h"
 #include "engine/ui/UISystem.h"
-#include "engine/window/WindowSystem.h"
 #include "pitch/CapStamina.h"
 #include "pitch/CapUI.h"
 #include "pitch/PitchSprites.h"
@@ -65,17 +64,7 @@ TEST_F(PitchGoldenImageTest, TestPitchMatchesTheCommittedImage) {
     }
     Frames(3);
 
-    engine::WindowOptions options;
-    options.headless = true;
-    auto* window = engine->AddSystem<engine::WindowSystem>(options);
-    ASSERT_TRUE(window->ok()) << window->error();
-    std::vector<uint8_t> actual;
-    int w = 0, h = 0;
-    ASSERT_TRUE(window->Render(actual, w, h));
-    ASSERT_EQ(w, 300);
-    ASSERT_EQ(h, 380);
-
-    testing_support::ExpectMatchesGolden(*window, actual, w, h, kGolden);
+    testing_support::ExpectScreenMatchesGolden(*engine, 300, 380, kGolden);
 }
 
 }  // namespace

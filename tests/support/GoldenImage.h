@@ -69,4 +69,20 @@ inline void ExpectMatchesGolden(engine::WindowSystem& window, const std::vector<
     }
 }
 
+// Adds a headless window to the engine, renders what is on screen now and checks it against the PNG at
+// `golden`; width and height are the engine's screen size. Call it last in the test, as above.
+inline void ExpectScreenMatchesGolden(engine::Engine& engine, int width, int height,
+                                      const std::string& golden) {
+    engine::WindowOptions options;
+    options.headless = true;
+    auto* window = engine.AddSystem<engine::WindowSystem>(options);
+    ASSERT_TRUE(window->ok()) << window->error();
+    std::vector<uint8_t> actual;
+    int w = 0, h = 0;
+    ASSERT_TRUE(window->Render(actual, w, h));
+    ASSERT_EQ(w, width);
+    ASSERT_EQ(h, height);
+    ExpectMatchesGolden(*window, actual, w, h, golden);
+}
+
 }  // namespace testing_support

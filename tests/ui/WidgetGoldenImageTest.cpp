@@ -10,7 +10,6 @@
 #include <string>
 
 #include "engine/ui/UIAtlasRecipe.h"
-#include "engine/window/WindowSystem.h"
 #include "tests/support/GoldenImage.h"
 #include "tests/ui/WidgetFixture.h"
 #include "ui/UILabelMOD.h"
@@ -54,12 +53,6 @@ class WidgetGoldenImageTest : public WidgetTest {
     std::unique_ptr<engine::UIAtlas> recipe;
 };
 
-engine::WindowOptions Headless() {
-    engine::WindowOptions o;
-    o.headless = true;
-    return o;
-}
-
 TEST_F(WidgetGoldenImageTest, EachSpriteKindAndAnOutlinedLabelMatchTheCommittedImage) {
     std::string error;
     recipe = engine::UIAtlasRecipe::Parse(kRecipe, "GoldenWidgets", error);
@@ -96,15 +89,8 @@ TEST_F(WidgetGoldenImageTest, EachSpriteKindAndAnOutlinedLabelMatchTheCommittedI
     label->effectColor(engine::Color::FromBytes(30, 20, 10));
     label->depth(1);
 
-    auto* window = engine->AddSystem<engine::WindowSystem>(Headless());
-    ASSERT_TRUE(window->ok()) << window->error();
     Frame();
-    std::vector<uint8_t> actual;
-    int w = 0, h = 0;
-    ASSERT_TRUE(window->Render(actual, w, h));
-    ASSERT_EQ(w, 400);
-    ASSERT_EQ(h, 240);
-    testing_support::ExpectMatchesGolden(*window, actual, w, h, kGolden);
+    testing_support::ExpectScreenMatchesGolden(*engine, 400, 240, kGolden);
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/UILabel.h"
-#include "engine/window/WindowSystem.h"
 #include "tests/engine/ui/UITestFixture.h"
 #include "tests/support/GoldenImage.h"
 
@@ -29,12 +28,6 @@ class GoldenImageTest : public UITest {
         return c;
     }
 };
-
-engine::WindowOptions Headless() {
-    engine::WindowOptions o;
-    o.headless = true;
-    return o;
-}
 
 TEST_F(GoldenImageTest, SmallSceneMatchesTheCommittedImage) {
     root->manualHeight = 200;
@@ -70,16 +63,8 @@ TEST_F(GoldenImageTest, SmallSceneMatchesTheCommittedImage) {
     label->effectStyle(engine::UILabel::Effect::Outline);
     label->depth(3);
 
-    auto* window = engine->AddSystem<engine::WindowSystem>(Headless());
-    ASSERT_TRUE(window->ok()) << window->error();
     Frame();
-    std::vector<uint8_t> actual;
-    int w = 0, h = 0;
-    ASSERT_TRUE(window->Render(actual, w, h));
-    ASSERT_EQ(w, 320);
-    ASSERT_EQ(h, 200);
-
-    testing_support::ExpectMatchesGolden(*window, actual, w, h, kGolden);
+    testing_support::ExpectScreenMatchesGolden(*engine, 320, 200, kGolden);
 }
 
 }  // namespace
