@@ -18,6 +18,7 @@
 #include "leagues/InstallLeagueHooks.h"
 #include "match/InstallMatchHooks.h"
 #include "pitch/TestPitchScene.h"
+#include "platform/LocalAnalyticsSdk.h"
 #include "platform/Paths.h"
 #include "services/realtime/RealtimeServer.h"
 #include "services/webservice/EmbeddedServer.h"
@@ -182,6 +183,14 @@ int main(int argc, char** argv) {
     InstallShopHooks();
     InstallSocialHooks();
     InstallLeagueHooks();
+    // The analytics and remote-configuration SDK: a log in the data folder, remote values from a file.
+    platform::LocalAnalyticsSdk::Options analytics;
+    if (auto folder = platform::DataFolder::Ensure()) analytics.logFile = folder.Value() / "analytics.jsonl";
+    analytics.remoteValuesFile = settings.GetString("remoteConfigFile");
+    if (analytics.remoteValuesFile.empty()) {
+        analytics.remoteValuesFile = std::string(KICKVALE_DATA_DIR) + "/remote_config.json";
+    }
+    engine.AddSystem<platform::LocalAnalyticsSdk>(analytics);
     RegisterGameScenes();
     RegisterTestPitchScene();
     const std::string firstScene = options.scene.empty() ? std::string(kBootScene) : options.scene;

@@ -6,6 +6,14 @@
 #include <utility>
 
 #include "core/CardsManager.h"
+#include "core/CryptManager.h"
+#include "core/GameManager.h"
+#include "core/GameVersionManager.h"
+#include "core/RemoteConfigDefault.h"
+#include "core/WebRequestDirector.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "platform/Preferences.h"
 
 namespace {
 
@@ -207,8 +215,90 @@ void GameInfoManager::Awake() {
     IsCardsLoaded = false;
 }
 
+void GameInfoManager::Start() {
+    if (GameManager* gm = GameManager::Instance()) gm->gameInfoManager = this;
+    IsCardsLoaded = false;
+}
+
 void GameInfoManager::OnDestroy() {
     if (instance_ == this) instance_ = nullptr;
+}
+
+// ---- loading ----
+
+platform::Status GameInfoManager::LoadStored(const std::string& cipherText, bool writeCache) {
+    auto plain = CryptManager::DecryptString(cipherText);
+    if (!plain) return platform::Fail("it does not decipher (" + plain.Error() + ")");
+    if (auto loaded = LoadCardStats(plain.Value()); !loaded) return loaded;
+    if (writeCache) {
+        platform::Preferences& prefs = platform::Preferences::Current();
+        prefs.SetString(kCacheKey, cipherText);
+        prefs.Save();
+    }
+    LoadInfoFromFirebase();
+    IsCardsLoaded = true;
+    return {};
+}
+
+void GameInfoManager::LoadGameInfoFromFile() {
+    const std::string cached = platform::Preferences::Current().GetString(kCacheKey, "");
+    if (auto loaded = LoadStored(cached, false); !loaded) {
+        engine::Log::Info("GameInfoManager: the cached game data is not usable (" + loaded.Error() +
+                          "); loading it afresh");
+        LoadGameInfo();
+    }
+}
+
+void GameInfoManager::LoadGameInfo() {
+    numTrys_ = 0;
+    LoadFromServiceOrShipped();
+}
+
+void GameInfoManager::LoadFromServiceOrShipped() {
+    GameManager* gm = GameManager::Instance();
+    GameVersionManager* version = gm ? gm->gameVersionManager.get() : nullptr;
+    if (version && version->needToUpdateData) {
+        RequestGameInfo();
+        return;
+    }
+    const std::optional<std::string> shipped = engine::Resources::LoadText(kShippedResource);
+    platform::Status loaded = shipped ? LoadStored(*shipped, true) : platform::Fail("it is missing");
+    if (loaded) return;
+    // The shipped data comes with the game and should always load; the service has the same data.
+    engine::Log::Error("GameInfoManager: the shipped game data \"" + std::string(kShippedResource) +
+                       "\" is not usable (" + loaded.Error() + ")");
+    if (version && !version->urlWS.empty()) RequestGameInfo();
+}
+
+void GameInfoManager::RequestGameInfo() {
+    GameManager* gm = GameManager::Instance();
+    GameVersionManager* version = gm ? gm->gameVersionManager.get() : nullptr;
+    IsCardsLoaded = false;
+    ++numTrys_;
+    StartRoutine(
+        WebRequestDirector::Invoke((version ? version->urlWS : std::string()) + kService, std::nullopt,
+                                   WebRequestDirector::ERROR_TYPES::gameInfo,
+                                   [this](int, const std::string& text) { OnGameInfoAnswer(text); }));
+}
+
+void GameInfoManager::OnGameInfoAnswer(const std::string& text) {
+    if (auto loaded = LoadStored(text, true); loaded) {
+        numTrys_ = 0;
+        return;
+    } else {
+        engine::Log::Warning("GameInfoManager: unusable game-data answer (" + loaded.Error() + ")");
+    }
+    if (numTrys_ < WebRequestDirector::kMaxContentTries) {
+        RequestGameInfo();
+    } else {
+        WebRequestDirector::ReconnectWithMessage("gameInfo:1");
+    }
+}
+
+void GameInfoManager::LoadInfoFromFirebase() {
+    gameplayStat.matchsForceIA = RemoteConfigDefault::RemoteInt(RemoteConfigDefault::kMatchsForceIA);
+    gameplayStat.winsRateUs = RemoteConfigDefault::RemoteInt(RemoteConfigDefault::kWinsRateUs);
+    gameplayStat.maxCupsAimAssist = RemoteConfigDefault::RemoteInt(RemoteConfigDefault::kMaxCupsAimAssist);
 }
 
 platform::Status GameInfoManager::DecodeTables(std::string_view json) {

@@ -452,8 +452,25 @@ class GameInfoManager : public engine::Component {
     [[nodiscard]] static GameInfoManager* Instance() { return instance_; }
     static void SetInstance(GameInfoManager* manager) { instance_ = manager; }
 
+    // Where the game data comes from: the device's cache, the data shipped with the game and the
+    // game-data service, each holding the JSON enciphered with the payload cipher.
+    static constexpr const char* kCacheKey = "GAME_INFO_DATA";
+    static constexpr const char* kShippedResource = "Info";
+    static constexpr const char* kService = "gameInfo.php";
+
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
+
+    // Loads the tables from the cache; a cache that cannot be used falls back to LoadGameInfo.
+    void LoadGameInfoFromFile();
+    // Loads the tables from the game-data service when the version service says the shipped data is not
+    // current (needToUpdateData), else from the shipped data, and writes the cache. Each call is a new
+    // load with a fresh count of unusable answers: the eighth in a row ends in the disconnection message
+    // "gameInfo:1". IsCardsLoaded becomes true when the tables are in place.
+    void LoadGameInfo();
+    // Applies the three remote values over the game data.
+    void LoadInfoFromFirebase();
 
     // Decodes a deciphered game-data JSON onto the tables (absent keys keep the tables) and post-processes
     // them: the fixed draw rules of ten cards, the rule texts parsed, speedNormalRun squared. Fails when the
@@ -491,6 +508,14 @@ class GameInfoManager : public engine::Component {
     static constexpr int32_t kMaxOwnLevel = 13;
 
   private:
+    void LoadFromServiceOrShipped();
+    void RequestGameInfo();
+    void OnGameInfoAnswer(const std::string& text);
+    // Deciphers and loads a stored form; on success writes it as the cache and finishes the load.
+    [[nodiscard]] platform::Status LoadStored(const std::string& cipherText, bool writeCache);
+
+    int numTrys_ = 0;
+
     [[nodiscard]] int32_t FirstLevelOf(Structs::CardRarity rarity) const;
     [[nodiscard]] bool CareerStepReached(size_t index, int32_t level, int32_t exp) const;
 

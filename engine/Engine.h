@@ -204,6 +204,7 @@ private:
 
     std::vector<PendingLoad> pendingLoads_;
     std::map<std::string, SceneBuilder> sceneBuilders_;
+    Event<Scene*, LoadSceneMode> sceneLoaded_;
     std::map<std::string, TemplateBuilder> templates_;
     std::string resourcesFolder_;
 

@@ -66,6 +66,10 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string
     return op;
 }
 
+Event<Scene*, LoadSceneMode>& SceneManager::sceneLoaded() {
+    return Engine::Get().sceneLoaded_;
+}
+
 Scene* SceneManager::GetActiveScene() { return Engine::Get().activeScene_; }
 
 bool SceneManager::SetActiveScene(Scene* scene) {
@@ -174,6 +178,7 @@ void Engine::ProcessSceneLoads() {
                 if (root->activeInHierarchy()) Activate(root);
             }
         }
+        if (error.empty()) sceneLoaded_.Raise(raw, p.mode);
         p.op->Finish(error);
     }
 }

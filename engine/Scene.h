@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Event.h"
+
 namespace engine {
 
 class GameObject;
@@ -68,6 +70,9 @@ public:
     static bool SetActiveScene(Scene* scene);
     static Scene* GetSceneByName(const std::string& name);
     static std::vector<Scene*> LoadedScenes();
+    // Raised when a loaded scene's objects are awake and enabled, before their Start (not for unloads or
+    // failed builds).
+    static Event<Scene*, LoadSceneMode>& sceneLoaded();
 };
 
 }  // namespace engine

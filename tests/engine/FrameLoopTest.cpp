@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -122,6 +126,41 @@ TEST_F(FrameLoopTest, AdditiveLoadAndUnload) {
     Frame();
     EXPECT_EQ(engine::GameObject::Find("Menu"), nullptr);
     EXPECT_NE(engine::GameObject::Find("Splash"), nullptr);
+}
+
+class AwakeRecorder : public engine::Component {
+  public:
+    void Awake() override { awoken = true; }
+    void Start() override { started = true; }
+    bool awoken = false;
+    bool started = false;
+};
+
+TEST_F(FrameLoopTest, SceneLoadedIsRaisedAfterAwakeAndBeforeStartForLoadsOnly) {
+    AwakeRecorder* inScene = nullptr;
+    engine::SceneManager::RegisterScene("1-Menu", [&](engine::Scene&) {
+        inScene = engine::GameObject::Create("Menu")->AddComponent<AwakeRecorder>();
+    });
+    engine::SceneManager::RegisterScene("Broken", [](engine::Scene&) { throw std::runtime_error("no"); });
+    std::vector<std::string> loaded;
+    bool awakeSeen = false, startSeen = true;
+    engine::SceneManager::sceneLoaded().Add(
+        this, "test", [&](engine::Scene* scene, engine::LoadSceneMode mode) {
+            loaded.push_back(scene->name() + (mode == engine::LoadSceneMode::Additive ? "+" : ""));
+            if (inScene) {
+                awakeSeen = inScene->awoken;
+                startSeen = inScene->started;
+            }
+        });
+    engine::SceneManager::LoadSceneAsync("1-Menu", engine::LoadSceneMode::Additive);
+    Frame();
+    EXPECT_TRUE(awakeSeen);
+    EXPECT_FALSE(startSeen);
+    engine::SceneManager::UnloadSceneAsync("1-Menu");
+    engine::LogCapture log;
+    engine::SceneManager::LoadSceneAsync("Broken");
+    Frame();
+    EXPECT_EQ(loaded, std::vector<std::string>{"1-Menu+"});
 }
 
 TEST_F(FrameLoopTest, UnknownSceneIsAClearErrorAndNothingChanges) {

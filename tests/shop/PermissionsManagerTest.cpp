@@ -1,0 +1,84 @@
+#include "shop/PermissionsManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/FirebaseManager.h"
+#include "core/GameScenes.h"
+#include "core/PersistentDataObject.h"
+#include "core/RemoteConfigDefault.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Settings.h"
+#include "platform/LocalAnalyticsSdk.h"
+#include "tests/core/GameCoreFixture.h"
+
+namespace {
+
+using Call = platform::LocalAnalyticsSdk::Call;
+using Outcome = platform::LocalAnalyticsSdk::Outcome;
+
+class BootSceneTest : public GameCoreTest {
+  protected:
+    void SetUp() override {
+        GameCoreTest::SetUp();
+        engine::Settings::Global().Set("deviceId", "DEVICE-1");
+        platform::LocalAnalyticsSdk::Options options;
+        options.remoteValuesFile = folder.path() + "/no_remote_values.json";
+        sdk = engine->AddSystem<platform::LocalAnalyticsSdk>(options);
+        RegisterGameScenes();
+    }
+    void TearDown() override {
+        GameCoreTest::TearDown();
+        engine::Settings::ResetGlobal();
+    }
+
+    // Loads the boot scene and steps real time until the loading scene is there (at most 12 s).
+    bool BootUntilLoadingScene() {
+        engine::SceneManager::LoadSceneAsync(kBootScene);
+        for (int i = 0; i < 120; ++i) {
+            Frame(0.1);
+            if (engine::SceneManager::GetSceneByName("0-SplashScreen")) return true;
+        }
+        return false;
+    }
+
+    platform::LocalAnalyticsSdk* sdk = nullptr;
+};
+
+TEST_F(BootSceneTest, ReadinessInitialisesTheParameterStoreAndLoadsTheLoadingScene) {
+    engine::SceneManager::RegisterScene("0-SplashScreen", [](engine::Scene&) {});
+    ASSERT_TRUE(BootUntilLoadingScene());
+    ASSERT_NE(PersistentDataObject::instance, nullptr);
+    EXPECT_TRUE(PersistentDataObject::instance->IsInitialized());
+    EXPECT_EQ(sdk->CallCount(Call::CheckDependencies), 1);
+    ASSERT_NE(FirebaseManager::instance, nullptr);
+    EXPECT_TRUE(FirebaseManager::instance->IsInitiated());
+    EXPECT_EQ(sdk->UserProperties().count("ram_device"), 1u);
+    // The persistent object survives the hand-over; the permissions manager does not.
+    EXPECT_NE(engine::GameObject::Find("GameManager"), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("PermissionsManager"), nullptr);
+}
+
+TEST_F(BootSceneTest, ASilentDependencyCheckStillReachesTheLoadingScene) {
+    engine::SceneManager::RegisterScene("0-SplashScreen", [](engine::Scene&) {});
+    sdk->SetOutcome(Call::CheckDependencies, Outcome::Hang);
+    engine::LogCapture log;
+    ASSERT_TRUE(BootUntilLoadingScene());
+    EXPECT_TRUE(PersistentDataObject::instance->IsInitialized());
+    EXPECT_FALSE(FirebaseManager::instance->analyticsIsInited);
+    for (int i = 0; i < 10 && !RemoteConfigDefault::isFetchFinished; ++i) Frame();
+    EXPECT_TRUE(RemoteConfigDefault::isFetchFinished);
+}
+
+TEST_F(BootSceneTest, WithoutALoadingSceneTheBootSceneStaysAndSaysSo) {
+    engine::LogCapture log;
+    EXPECT_FALSE(BootUntilLoadingScene());
+    EXPECT_TRUE(PersistentDataObject::instance->IsInitialized());
+    EXPECT_TRUE(log.Contains("0-SplashScreen"));
+    EXPECT_NE(engine::GameObject::Find("PermissionsManager"), nullptr);
+}
+
+}  // namespace
