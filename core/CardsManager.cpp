@@ -4,6 +4,7 @@
 
 #include "core/CorvathUtils.h"
 #include "core/EventsManager.h"
+#include "core/PersistentDataObject.h"
 
 using Rarity = Structs::CardRarity;
 
@@ -166,6 +167,17 @@ void CardsManager::UpdateCard(const CardPlayer& cardPlayer, bool sendEvent) {
         changed = &listCards.back();
     }
     if (sendEvent) EventsManager::CastChangeCardPlayer(changed);
+    using INT_PARAMS = PersistentDataObject::INT_PARAMS;
+    PersistentDataObject::Stage(INT_PARAMS::balance_card, static_cast<int32_t>(listCards.size()));
+    PersistentDataObject::Stage(INT_PARAMS::resourceBalanceCommonCards,
+                                static_cast<int32_t>(GetCardsByRarity(Structs::CardRarity::Common).size()));
+    PersistentDataObject::Stage(INT_PARAMS::resourceBalanceRareCards,
+                                static_cast<int32_t>(GetCardsByRarity(Structs::CardRarity::Rare).size()));
+    PersistentDataObject::Stage(INT_PARAMS::resourceBalanceEpicCards,
+                                static_cast<int32_t>(GetCardsByRarity(Structs::CardRarity::Epic).size()));
+    PersistentDataObject::Stage(
+        INT_PARAMS::resourceBalanceLegendaryCards,
+        static_cast<int32_t>(GetCardsByRarity(Structs::CardRarity::Legendary).size()));
 }
 
 void CardsManager::UpdateIDCard(int32_t id, int32_t idCard) {

@@ -3,13 +3,16 @@
 
 #include <array>
 
+#include "core/AnalyticsManager.h"
 #include "core/CorvathUtils.h"
 #include "core/CryptManager.h"
 #include "core/EventsManager.h"
+#include "core/FirebaseManager.h"
 #include "core/GameManager.h"
 #include "core/GameVersionManager.h"
 #include "core/GeoDataManager.h"
 #include "core/NetworkHooks.h"
+#include "core/PersistentDataObject.h"
 #include "core/RequestPlayer.h"
 #include "core/ServiceHooks.h"
 #include "engine/Log.h"
@@ -467,7 +470,7 @@ void PlayerManager::LoadUserInfo() {
          [this, sent](int, const std::string& text) { OnLoadAnswer(sent, text); });
 }
 
-void PlayerManager::OnLoadAnswer(int32_t /*idSent*/, const std::string& text) {
+void PlayerManager::OnLoadAnswer(int32_t idSent, const std::string& text) {
     auto plain = CryptManager::DecryptString(text);
     platform::Status applied = plain ? LoadUser(plain.Value(), true) : platform::Fail(plain.Error());
     if (!applied) {
@@ -477,6 +480,8 @@ void PlayerManager::OnLoadAnswer(int32_t /*idSent*/, const std::string& text) {
     }
     numTrysLoad.Succeeded();
     Prefs().SetInt(kKeyIdPlayer, idplayers);
+    if (idplayers != idSent) FirstOpen();
+    StageOffers();
     if (isactive == 0) {
         auto restart = [] { core::Reconnect(); };
         if (hooks.showMessage) {
@@ -584,10 +589,31 @@ void PlayerManager::LoadLocalProfile() {
         prefs.SetString(kKeyPlayerData, CryptManager::EncryptString(json));
         if (auto s = LoadUser(json, true); !s) engine::Log::Error("PlayerManager: new profile: " + s.Error());
         prefs.Save();
+        FirstOpen();
     }
     // Changes kept from an earlier run reach the device copy at once.
     if (poolSaveData && !poolSaveData->IsEmpty() && !forceUploadData) SendPool();
     isUserLoaded = true;
+}
+
+void PlayerManager::FirstOpen() {
+    if (FirebaseManager* firebase = FirebaseManager::instance) {
+        firebase->SetUserId(guid);
+        firebase->SendEvent("kickvale_first_open");
+    }
+}
+
+void PlayerManager::StageOffers() {
+    std::string keys;
+    const auto offers = offersManager.find("listOffers");
+    if (offers != offersManager.end() && offers->is_array()) {
+        for (const auto& offer : *offers) {
+            auto key = offer.find("keyOffer");
+            if (key != offer.end() && key->is_string()) keys += key->get<std::string>() + ",";
+        }
+    }
+    PersistentDataObject::Stage(PersistentDataObject::STRING_PARAMS::offers_ids, keys);
+    if (AnalyticsManager* analytics = AnalyticsManager::instance) analytics->OffersShown();
 }
 
 void PlayerManager::ParseDates() {
@@ -612,6 +638,7 @@ platform::Status PlayerManager::LoadUser(std::string_view json, bool clearPool) 
     ApplyPool(profile, pending);
     const bool keepSending = (restored_ && !restored_->IsEmpty()) || (doAutoSavePool && !pending.IsEmpty());
     ReadFields(profile);
+    if (FirebaseManager* firebase = FirebaseManager::instance) firebase->SetUserId(guid);
 
     ParseDates();
     pGoogleAccount(googleaccount);

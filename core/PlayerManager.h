@@ -132,7 +132,7 @@ class PlayerManager : public PlayerManagerBase {
     static constexpr int32_t kWinsForStadiumMove = 2;
 
     [[nodiscard]] std::string pGuid() const { return guid; }
-    void pGuid(const std::string& value) { guid = value; }
+    void pGuid(const std::string& value);
     [[nodiscard]] int32_t pLevel();
     void pLevel(int32_t value);
     [[nodiscard]] int32_t pCoins();
@@ -142,7 +142,7 @@ class PlayerManager : public PlayerManagerBase {
     [[nodiscard]] int32_t pCups();
     void pCups(int32_t value);
     [[nodiscard]] int32_t pStadium() const { return stadium; }
-    void pStadium(int32_t value) { stadium = value; }
+    void pStadium(int32_t value);
     [[nodiscard]] int32_t pStats_matchs_wins() const { return stats_matchs_wins; }
     void pStats_matchs_wins(int32_t value);
     [[nodiscard]] int32_t pStats_matchs_loses() const { return stats_matchs_loses; }
@@ -150,25 +150,25 @@ class PlayerManager : public PlayerManagerBase {
     [[nodiscard]] int32_t pStats_matchs_ties() const { return stats_matchs_ties; }
     void pStats_matchs_ties(int32_t value);
     [[nodiscard]] int32_t pStats_total_matches() const { return stats_total_matches; }
-    void pStats_total_matches(int32_t value) { stats_total_matches = value; }
+    void pStats_total_matches(int32_t value);
     [[nodiscard]] int32_t pStats_matchs_wins_3_goals() const { return stats_matchs_wins_3_goals; }
     void pStats_matchs_wins_3_goals(int32_t value) { stats_matchs_wins_3_goals = value; }
     [[nodiscard]] int32_t pStats_goal_favor() const { return stats_goal_favor; }
-    void pStats_goal_favor(int32_t value) { stats_goal_favor = value; }
+    void pStats_goal_favor(int32_t value);
     [[nodiscard]] int32_t pStats_goal_against() const { return stats_goal_against; }
-    void pStats_goal_against(int32_t value) { stats_goal_against = value; }
+    void pStats_goal_against(int32_t value);
     [[nodiscard]] int32_t pSeason() const { return current_season; }
-    void pSeason(int32_t value) { current_season = value; }
+    void pSeason(int32_t value);
     [[nodiscard]] int32_t pDivision() const { return current_division; }
-    void pDivision(int32_t value) { current_division = value; }
+    void pDivision(int32_t value);
     [[nodiscard]] int32_t pLeague() const { return current_league; }
-    void pLeague(int32_t value) { current_league = value; }
+    void pLeague(int32_t value);
     [[nodiscard]] int32_t pClub() const { return current_club; }
     void pClub(int32_t value) { current_club = value; }
     [[nodiscard]] std::string pGoogleAccount() const { return googleaccount; }
-    void pGoogleAccount(const std::string& value) { googleaccount = value; }
+    void pGoogleAccount(const std::string& value);
     [[nodiscard]] std::string pIosAccount() const { return iosaccount; }
-    void pIosAccount(const std::string& value) { iosaccount = value; }
+    void pIosAccount(const std::string& value);
 
     // Adds experience and gains at most one level; true when the player went up a level.
     bool AddExperience(int32_t amount, engine::Vector3 posResources, bool forceSave);
@@ -225,6 +225,10 @@ class PlayerManager : public PlayerManagerBase {
     void LoadLocalProfile();
     [[nodiscard]] std::string NewProfileJson();
     void ParseDates();
+    // A profile new to this device: the analytics user id and the first-open event.
+    void FirstOpen();
+    // The keys of the loaded offers for analytics, and the offers-shown event.
+    void StageOffers();
     void QueueField(std::string_view key, std::string_view value);
     void PersistPending();
     void RestorePending();

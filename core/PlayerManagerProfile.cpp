@@ -4,11 +4,14 @@
 #include <limits>
 #include <type_traits>
 
+#include "core/AnalyticsManager.h"
 #include "core/CryptManager.h"
+#include "core/FirebaseManager.h"
 #include "core/GameInfoManager.h"
 #include "core/GameManager.h"
 #include "core/LeagueHooks.h"
 #include "core/MatchHooks.h"
+#include "core/PersistentDataObject.h"
 #include "core/PlayerManager.h"
 #include "engine/Log.h"
 #include "platform/Numbers.h"
@@ -32,6 +35,15 @@ std::optional<int64_t> ParseWholeAnswer(std::string_view text) {
 }  // namespace
 
 // ---------------------------------------------------------------- properties
+// Each property mirrors its value into the analytics parameter store.
+
+using INT_PARAMS = PersistentDataObject::INT_PARAMS;
+using STRING_PARAMS = PersistentDataObject::STRING_PARAMS;
+
+void PlayerManager::pGuid(const std::string& value) {
+    guid = value;
+    PersistentDataObject::Stage(STRING_PARAMS::kickvale_userID, value);
+}
 
 int32_t PlayerManager::pLevel() {
     level = Prefs().GetInt(kKeyLevel, 1);
@@ -41,6 +53,8 @@ int32_t PlayerManager::pLevel() {
 void PlayerManager::pLevel(int32_t value) {
     level = value;
     Prefs().SetInt(kKeyLevel, value);
+    PersistentDataObject::Stage(INT_PARAMS::user_level, value);
+    PersistentDataObject::Stage(INT_PARAMS::userScore, value);
 }
 
 int32_t PlayerManager::pCoins() {
@@ -51,6 +65,7 @@ int32_t PlayerManager::pCoins() {
 void PlayerManager::pCoins(int32_t value) {
     coins = std::max(value, 0);
     Prefs().SetInt(kKeyCoins, coins);
+    PersistentDataObject::Stage(INT_PARAMS::balance_gold, coins);
 }
 
 int32_t PlayerManager::pGems() {
@@ -61,6 +76,7 @@ int32_t PlayerManager::pGems() {
 void PlayerManager::pGems(int32_t value) {
     gems = std::max(value, 0);
     Prefs().SetInt(kKeyGems, gems);
+    PersistentDataObject::Stage(INT_PARAMS::balance_gem, gems);
 }
 
 int32_t PlayerManager::pCups() {
@@ -71,21 +87,72 @@ int32_t PlayerManager::pCups() {
 void PlayerManager::pCups(int32_t value) {
     cups = value;
     Prefs().SetInt(kKeyCups, value);
+    PersistentDataObject::Stage(INT_PARAMS::balance_trophy, value);
+}
+
+void PlayerManager::pStadium(int32_t value) {
+    stadium = value;
+    PersistentDataObject::Stage(STRING_PARAMS::missionSand,
+                                Structs::ToString(static_cast<Structs::Arenas>(value)));
 }
 
 void PlayerManager::pStats_matchs_wins(int32_t value) {
     stats_matchs_wins = value;
     pStats_total_matches(stats_matchs_wins + stats_matchs_ties + stats_matchs_loses);
+    PersistentDataObject::Stage(INT_PARAMS::progressVictory, value);
 }
 
 void PlayerManager::pStats_matchs_loses(int32_t value) {
     stats_matchs_loses = value;
     pStats_total_matches(stats_matchs_loses + stats_matchs_wins + stats_matchs_ties);
+    PersistentDataObject::Stage(INT_PARAMS::progressLose, value);
 }
 
 void PlayerManager::pStats_matchs_ties(int32_t value) {
     stats_matchs_ties = value;
     pStats_total_matches(stats_matchs_ties + stats_matchs_wins + stats_matchs_loses);
+    PersistentDataObject::Stage(INT_PARAMS::progressTie, value);
+}
+
+void PlayerManager::pStats_total_matches(int32_t value) {
+    stats_total_matches = value;
+    PersistentDataObject::Stage(INT_PARAMS::userXP, value);
+    PersistentDataObject::Stage(INT_PARAMS::progress_matches, value);
+}
+
+void PlayerManager::pStats_goal_favor(int32_t value) {
+    stats_goal_favor = value;
+    PersistentDataObject::Stage(INT_PARAMS::progressGoalsInFavor, value);
+}
+
+void PlayerManager::pStats_goal_against(int32_t value) {
+    stats_goal_against = value;
+    PersistentDataObject::Stage(INT_PARAMS::progressGoalsAgainst, value);
+}
+
+void PlayerManager::pSeason(int32_t value) {
+    current_season = value;
+    PersistentDataObject::Stage(STRING_PARAMS::season, std::to_string(value));
+}
+
+void PlayerManager::pDivision(int32_t value) {
+    current_division = value;
+    PersistentDataObject::Stage(STRING_PARAMS::division, std::to_string(value));
+}
+
+void PlayerManager::pLeague(int32_t value) {
+    current_league = value;
+    PersistentDataObject::Stage(STRING_PARAMS::league, std::to_string(value));
+}
+
+void PlayerManager::pGoogleAccount(const std::string& value) {
+    googleaccount = value;
+    if (FirebaseManager* firebase = FirebaseManager::instance) firebase->SetUserProperty("auth_id", value);
+}
+
+void PlayerManager::pIosAccount(const std::string& value) {
+    iosaccount = value;
+    if (FirebaseManager* firebase = FirebaseManager::instance) firebase->SetUserProperty("auth_id", value);
 }
 
 // ---------------------------------------------------------------- progression
@@ -117,6 +184,7 @@ bool PlayerManager::AddExperience(int32_t amount, engine::Vector3 posResources, 
 }
 
 bool PlayerManager::UpgradeCard(CardPlayer cardPlayer, int32_t needCards) {
+    PersistentDataObject::Stage(INT_PARAMS::nivelCarta, cardPlayer.level);
     const int32_t amount = cardsManager.GetCardExperienceByLevel(cardPlayer.idCard, cardPlayer.level);
     const engine::Vector3 position =
         hooks.upgradeButtonPosition ? hooks.upgradeButtonPosition() : engine::Vector3{};
@@ -127,6 +195,8 @@ bool PlayerManager::UpgradeCard(CardPlayer cardPlayer, int32_t needCards) {
 
 void PlayerManager::SaveStadiumChange() {
     SaveUser(true, {UserFields::stadium});
+    PersistentDataObject::Stage(STRING_PARAMS::stadium_id, "Stadium_" + std::to_string(pStadium()));
+    if (AnalyticsManager* analytics = AnalyticsManager::instance) analytics->StadiumChanged();
 }
 
 bool PlayerManager::CheckUpgradeStadium() {

@@ -52,6 +52,10 @@ struct SilentCase {
     bool firstActivationCompleted;
 };
 
+void PrintTo(const SilentCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
 class SilentSdkTest : public FirebaseManagerTest, public ::testing::WithParamInterface<SilentCase> {};
 
 // Every way the SDK can fail or stay silent ends start-up with the readiness event raised once and the
