@@ -4,6 +4,8 @@
 
 #include "core/CorvathUtils.h"
 #include "core/GameManager.h"
+#include "core/MatchHooks.h"
+#include "engine/ProcessReset.h"
 #include "platform/Preferences.h"
 
 namespace {
@@ -31,6 +33,20 @@ void StoreStep(int32_t step) {
 AnalyticsManager::Hooks& AnalyticsManager::hooks() {
     static Hooks installed;
     return installed;
+}
+
+namespace {
+const bool kReset = engine::OnProcessReset([] {
+    AnalyticsManager::hooks() = {};
+    AnalyticsManager::instance = nullptr;
+});
+}  // namespace
+
+bool AnalyticsManager::IsGameMatch() {
+    const std::optional<core::MatchStatus> match = core::CurrentMatch();
+    if (!match) return true;
+    return match->matchOpponentType != Structs::MatchOpponentType::ForceFriend &&
+           match->matchOpponentType != Structs::MatchOpponentType::Practice;
 }
 
 void AnalyticsManager::Awake() {
@@ -94,7 +110,7 @@ void AnalyticsManager::AddMissionGroup(Params& params) const {
 // ---- match ----
 
 void AnalyticsManager::MissionStarted() {
-    if (hooks().isGameMatch && !hooks().isGameMatch()) return;
+    if (!IsGameMatch()) return;
     Guarded("MISSION STARTED", [&] {
         Params params;
         AddDefaultGroup(params);
@@ -112,7 +128,7 @@ void AnalyticsManager::MissionStarted() {
 
 void AnalyticsManager::MissionCompleted(const std::string& success, int32_t attackTurns, int32_t defendTurns,
                                         int32_t myGoals, int32_t /*otherGoals*/) {
-    if (hooks().isGameMatch && !hooks().isGameMatch()) return;
+    if (!IsGameMatch()) return;
     Guarded("MISSION COMPLETED", [&] {
         Params params;
         AddDefaultGroup(params);

@@ -50,15 +50,15 @@ class AnalyticsManager : public engine::Component {
         Structs::RewardType rewardType = Structs::RewardType::Coins;
         int32_t amountReward = 0;
     };
-    // What the events need of later subsystems; they install these at start-up.
+    // What the events need of the chests (rewards/), installed at start-up.
     struct Hooks {
-        // Whether the current match is a game match (every match but practice and friend matches); when
-        // unset every match counts.
-        std::function<bool()> isGameMatch;
         // The rewards of the chest being opened, in order; when unset there are none.
         std::function<std::vector<ChestReward>()> currentChestRewards;
     };
     static Hooks& hooks();
+
+    // Every match but practice and friend matches; also true when no match director runs.
+    [[nodiscard]] static bool IsGameMatch();
 
     static inline AnalyticsManager* instance = nullptr;
 

@@ -6,6 +6,7 @@
 
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/ProcessReset.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "platform/DeviceInfo.h"
@@ -13,6 +14,11 @@
 namespace {
 
 const char* kSceneLoadedHandler = "FirebaseManager.OnSceneLoaded";
+
+const bool kReset = engine::OnProcessReset([] {
+    FirebaseManager::OnInit.Clear();
+    FirebaseManager::instance = nullptr;
+});
 
 }  // namespace
 

@@ -6,10 +6,13 @@
 #include "core/FirebaseManager.h"
 #include "core/GameManager.h"
 #include "core/GameVersionManager.h"
+#include "engine/ProcessReset.h"
 #include "engine/Settings.h"
 #include "platform/Preferences.h"
 
 namespace {
+
+const bool kReset = engine::OnProcessReset([] { PersistentDataObject::instance = nullptr; });
 
 #define KICKVALE_PARAM_NAME_(name) #name,
 constexpr std::array kBoolNames{KICKVALE_BOOL_PARAMS(KICKVALE_PARAM_NAME_)};

@@ -3,6 +3,17 @@
 #include <string>
 
 #include "core/CorvathUtils.h"
+#include "engine/ProcessReset.h"
+
+namespace {
+const bool kReset = engine::OnProcessReset([] { RemoteConfigDefault::ResetState(); });
+}  // namespace
+
+void RemoteConfigDefault::ResetState() {
+    owner_ = nullptr;
+    isCompletedFetched = false;
+    isFetchFinished = false;
+}
 
 FirebaseManager::Defaults RemoteConfigDefault::BuiltInDefaults() {
     return {{kMatchsForceIA, int64_t{5}}, {kWinsRateUs, int64_t{2}}, {kMaxCupsAimAssist, int64_t{2000}}};

@@ -36,6 +36,9 @@ class RemoteConfigDefault : public engine::Component {
     void OnOfflineSettingsFinished(bool value);
     void SetPropertyTestUser();
 
+    // The flags back to their first state (the process reset).
+    static void ResetState();
+
   private:
     static inline RemoteConfigDefault* owner_ = nullptr;
 };

@@ -46,7 +46,6 @@ class AnalyticsTest : public GameCoreTest {
         store = manager->AddComponent<PersistentDataObject>();
     }
     void TearDown() override {
-        AnalyticsManager::hooks() = {};
         GameCoreTest::TearDown();
         engine::Settings::ResetGlobal();
     }

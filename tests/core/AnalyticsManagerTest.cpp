@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/MatchHooks.h"
 #include "tests/core/AnalyticsFixture.h"
 
 namespace {
@@ -95,10 +96,15 @@ TEST_F(AnalyticsManagerTest, AnEventNeedingAnUnstagedKeyIsDroppedSilently) {
 
 TEST_F(AnalyticsManagerTest, MatchEventsOnlyForGameMatches) {
     StageMatch();
-    AnalyticsManager::hooks().isGameMatch = [] { return false; };
-    analytics->MissionStarted();
-    analytics->MissionCompleted("1", 5, 4, 2, 1);
-    EXPECT_TRUE(Sent().empty());
+    using T = Structs::MatchOpponentType;
+    for (T type : {T::Practice, T::ForceFriend, T::Normal, T::ForceIA}) {
+        core::Match().currentMatch = [type] {
+            return std::optional<core::MatchStatus>(
+                core::MatchStatus{Structs::GameState::FinishGame, false, type});
+        };
+        analytics->MissionStarted();
+    }
+    EXPECT_EQ(SentNames(), (Strings{"level_start", "level_start"}));
 }
 
 TEST_F(AnalyticsManagerTest, AWonMatchEndsWithAnEarnEventEvenForNoCoins) {
