@@ -99,6 +99,13 @@ void AnalyticsManager::AddDefaultGroup(Params& params) const {
     params.emplace_back("kickvale_userID", GetString(STRING_PARAMS::kickvale_userID));
 }
 
+AnalyticsManager::Params AnalyticsManager::WithDefaultGroup(Params own) const {
+    Params params;
+    AddDefaultGroup(params);
+    params.insert(params.end(), std::make_move_iterator(own.begin()), std::make_move_iterator(own.end()));
+    return params;
+}
+
 void AnalyticsManager::AddMissionGroup(Params& params) const {
     PersistentDataObject& store = *PersistentDataObject::instance;
     store.SetString(STRING_PARAMS::level_name, GetString(STRING_PARAMS::missionSand));
@@ -149,12 +156,9 @@ void AnalyticsManager::MissionCompleted(const std::string& success, int32_t atta
 void AnalyticsManager::Currency(const char* tag, const char* eventName, const char* currency, float value,
                                 const char* lastKey, const std::string& lastValue) {
     Guarded(tag, [&] {
-        Params params;
-        AddDefaultGroup(params);
-        params.emplace_back(Predefined::kVirtualCurrencyName, std::string(currency));
-        params.emplace_back(Predefined::kValue, value);
-        params.emplace_back(lastKey, lastValue);
-        RecordEvent(eventName, params);
+        RecordEvent(eventName, WithDefaultGroup({{Predefined::kVirtualCurrencyName, std::string(currency)},
+                                                 {Predefined::kValue, value},
+                                                 {lastKey, lastValue}}));
     });
 }
 
@@ -230,10 +234,7 @@ void AnalyticsManager::RefreshShop() {
 
 void AnalyticsManager::SocialAction(const std::string& action) {
     Guarded("SOCIAL LOGIN", [&] {
-        Params params;
-        AddDefaultGroup(params);
-        params.emplace_back("social_action_id", action);
-        RecordEvent("social_action", params);
+        RecordEvent("social_action", WithDefaultGroup({{"social_action_id", action}}));
     });
 }
 
@@ -277,32 +278,25 @@ void AnalyticsManager::UpgradeCard() {
 
 void AnalyticsManager::AdView(int32_t state) {
     Guarded("CUSTOM AD", [&] {
-        Params params;
-        AddDefaultGroup(params);
-        params.emplace_back("ad_type", std::string("REWARDED"));
-        params.emplace_back("ad_name", GetString(STRING_PARAMS::customADName));
-        params.emplace_back("ad_state", std::to_string(state));
-        RecordEvent("ad_view", params);
+        RecordEvent("ad_view", WithDefaultGroup({{"ad_type", std::string("REWARDED")},
+                                                 {"ad_name", GetString(STRING_PARAMS::customADName)},
+                                                 {"ad_state", std::to_string(state)}}));
     });
 }
 
 void AnalyticsManager::EndSeason() {
     Guarded("ENDSEASON", [&] {
-        Params params;
-        AddDefaultGroup(params);
-        params.emplace_back("season_name", GetInt(INT_PARAMS::division));
-        RecordEvent("end_season", params);
+        RecordEvent("end_season", WithDefaultGroup({{"season_name", GetInt(INT_PARAMS::division)}}));
     });
 }
 
 void AnalyticsManager::EndLeague(int32_t gold, int32_t gems, int32_t /*cardAmount*/) {
     Guarded("END LEAGUE", [&] {
-        Params params;
-        AddDefaultGroup(params);
-        params.emplace_back("league_name", GetString(STRING_PARAMS::leagueName));
-        params.emplace_back("league_result", std::to_string(GetInt(INT_PARAMS::leagueGoals)) + "_" +
-                                                 std::to_string(GetInt(INT_PARAMS::leagueRank)));
-        RecordEvent("end_league", params);
+        RecordEvent(
+            "end_league",
+            WithDefaultGroup({{"league_name", GetString(STRING_PARAMS::leagueName)},
+                              {"league_result", std::to_string(GetInt(INT_PARAMS::leagueGoals)) + "_" +
+                                                    std::to_string(GetInt(INT_PARAMS::leagueRank))}}));
         if (gold >= 1) EarnGoldCurrency(static_cast<float>(gold), "ENDLEAGUE");
         if (gems >= 1) EarnGemsCurrency(static_cast<float>(gems), "ENDLEAGUE");
     });
@@ -310,19 +304,14 @@ void AnalyticsManager::EndLeague(int32_t gold, int32_t gems, int32_t /*cardAmoun
 
 void AnalyticsManager::JoinClub() {
     Guarded("JOIN GROUP", [&] {
-        Params params;
-        AddDefaultGroup(params);
-        params.emplace_back(Predefined::kGroupId, GetString(STRING_PARAMS::id_club));
-        RecordEvent(Predefined::kJoinGroup, params);
+        RecordEvent(Predefined::kJoinGroup,
+                    WithDefaultGroup({{Predefined::kGroupId, GetString(STRING_PARAMS::id_club)}}));
     });
 }
 
 void AnalyticsManager::RequestCard() {
     Guarded("REQUEST CARD", [&] {
-        Params params;
-        AddDefaultGroup(params);
-        params.emplace_back("card_id", GetString(STRING_PARAMS::card_id));
-        RecordEvent("request_card", params);
+        RecordEvent("request_card", WithDefaultGroup({{"card_id", GetString(STRING_PARAMS::card_id)}}));
     });
 }
 
@@ -348,10 +337,8 @@ void AnalyticsManager::OfferBought(int32_t gems, int32_t gold) {
 
 void AnalyticsManager::StadiumChanged() {
     Guarded("STADIUM CHANGED", [&] {
-        Params params;
-        AddDefaultGroup(params);
-        params.emplace_back("stadium_id", GetString(STRING_PARAMS::stadium_id));
-        RecordEvent("stadium_changed", params);
+        RecordEvent("stadium_changed",
+                    WithDefaultGroup({{"stadium_id", GetString(STRING_PARAMS::stadium_id)}}));
     });
 }
 

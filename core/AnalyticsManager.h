@@ -105,6 +105,8 @@ class AnalyticsManager : public engine::Component {
   private:
     [[nodiscard]] const PersistentDataObject& Store() const;
     void AddDefaultGroup(Params& params) const;
+    // The default group followed by the event's own parameters.
+    [[nodiscard]] Params WithDefaultGroup(Params own) const;
     void AddMissionGroup(Params& params) const;
     void Currency(const char* tag, const char* eventName, const char* currency, float value,
                   const char* lastKey, const std::string& lastValue);
