@@ -19,6 +19,7 @@
 #include "engine/Log.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
+#include "engine/audio/AudioSystem.h"
 #include "platform/Preferences.h"
 
 namespace {
@@ -154,8 +155,7 @@ void GameManager::UpdateRatio() {
 }
 
 void GameManager::PostAudio(const std::string& eventName) {
-    // The audio middleware is not part of the engine yet.
-    engine::Log::Info("GameManager: audio event " + eventName + " (no audio module yet)");
+    engine::AudioSystem::Post(eventName, gameObject());
 }
 
 void GameManager::SetAudio() {
@@ -215,6 +215,7 @@ GameManager::DateTime GameManager::Now() {
 void GameManager::FocusAction(bool condition) {
     if (condition) {
         if (applicationHasFocus) return;
+        if (engine::AudioSystem* audio = engine::AudioSystem::Current()) audio->WakeupFromSuspend();
         const DateTime now = Now();
         const auto elapsed = now - timeFromFocus;
         timeFromFocus = now;
@@ -233,6 +234,7 @@ void GameManager::FocusAction(bool condition) {
         applicationHasFocus = true;
     } else {
         if (!applicationHasFocus) return;
+        if (engine::AudioSystem* audio = engine::AudioSystem::Current()) audio->Suspend();
         const std::optional<core::MatchStatus> match = gameDirector ? core::CurrentMatch() : std::nullopt;
         if (match && networkDirector && !match->vsIA) {
             const Structs::GameState state = match->gameState;

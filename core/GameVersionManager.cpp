@@ -131,21 +131,33 @@ platform::Status GameVersionManager::LoadVersion(std::string_view json) {
     if (!parsed) return platform::Fail(parsed.Error());
     const platform::Json& j = parsed.Value();
     if (!j.is_object()) return platform::Fail("the version answer is not a JSON object");
-    platform::Read(j, "idVersion", idVersion);
-    platform::Read(j, "versionName", versionName);
-    platform::Read(j, "version", version);
-    platform::Read(j, "versionData", versionData);
-    platform::Read(j, "urlWS", urlWS);
-    platform::Read(j, "urlPhoton", urlPhoton);
-    platform::Read(j, "portPhoton", portPhoton);
-    platform::Read(j, "photonChat", photonChat);
-    platform::Read(j, "versionBundleCharacters", versionBundleCharacters);
-    platform::Read(j, "versionBundleStadiums", versionBundleStadiums);
-    platform::Read(j, "assetbundleAndroid", assetbundleAndroid);
-    platform::Read(j, "assetbundleIOS", assetbundleIOS);
-    platform::Read(j, "versionStoreCad", versionStoreCad);
-    platform::Read(j, "inMaintenance", inMaintenance);
-    platform::Read(j, "currentTimeString", currentTimeString);
+    auto fields = [this](auto&& field) {
+        field("idVersion", idVersion);
+        field("versionName", versionName);
+        field("version", version);
+        field("versionData", versionData);
+        field("urlWS", urlWS);
+        field("urlPhoton", urlPhoton);
+        field("portPhoton", portPhoton);
+        field("photonChat", photonChat);
+        field("versionBundleCharacters", versionBundleCharacters);
+        field("versionBundleStadiums", versionBundleStadiums);
+        field("assetbundleAndroid", assetbundleAndroid);
+        field("assetbundleIOS", assetbundleIOS);
+        field("versionStoreCad", versionStoreCad);
+        field("inMaintenance", inMaintenance);
+        field("currentTimeString", currentTimeString);
+    };
+    // A field of the wrong type makes the whole answer unusable; nothing of it is applied.
+    std::string mistyped;
+    fields([&](const char* key, auto& member) {
+        auto it = j.find(key);
+        if (it == j.end() || !mistyped.empty()) return;
+        auto value = member;
+        if (!platform::ReadValue(*it, value)) mistyped = key;
+    });
+    if (!mistyped.empty()) return platform::Fail("the version answer's " + mistyped + " has the wrong type");
+    fields([&](const char* key, auto& member) { platform::Read(j, key, member); });
     auto time = ParseTime(currentTimeString);
     if (!time) return platform::Fail("currentTimeString is not \"yyyy-MM-dd HH:mm:ss\"");
     currentTime = *time;

@@ -369,10 +369,14 @@ void PlayerManager::OnSaveAnswer(const std::string& text) {
             }
         }
     }
+    const int32_t code = response.response.code;
+    // Codes 0 and 2 carry the profile as the service now holds it; the first upload's carries the new id.
+    if (readable && (code == 0 || code == 2) && !IsServiceProfile(message, code == 2)) readable = false;
     if (!readable) {
         engine::Log::Warning("PlayerManager: unusable save answer (" + std::to_string(text.size()) +
                              " characters)");
-        // Whether the service applied it is unknown: the changes stay pending and are sent again.
+        // Whether the service applied it is unknown: the changes stay pending and are sent again. A first
+        // upload sent again finds the profile it made (the service knows it by its guid).
         PoolSaveData back = std::move(sent);
         if (poolSaveData) back.Merge(*poolSaveData);
         poolSaveData = std::move(back);
@@ -382,7 +386,6 @@ void PlayerManager::OnSaveAnswer(const std::string& text) {
         return;
     }
 
-    const int32_t code = response.response.code;
     auto applyCardIds = [this](const std::vector<RespCard>& cards) {
         for (const RespCard& card : cards) {
             cardsManager.UpdateIDCard(card.id, card.idCard);
@@ -392,16 +395,13 @@ void PlayerManager::OnSaveAnswer(const std::string& text) {
             }
         }
     };
+    bool refused = false;
     if (code == 0) {
         if (auto s = LoadUser(message, false); !s)
             engine::Log::Error("PlayerManager: save answer: " + s.Error());
         applyCardIds(response.listRespCard);
     } else if (code == 1) {
-        // Refused: the changes stay pending but the tick stops sending them until the next change or start.
-        PoolSaveData back = std::move(sent);
-        if (poolSaveData) back.Merge(*poolSaveData);
-        poolSaveData = std::move(back);
-        doAutoSavePool = false;
+        refused = true;
         if (hooks.checkConnectionAndReconnect) {
             hooks.checkConnectionAndReconnect("saveplayer_code");
         } else if (!core::ForceReconnect()) {
@@ -420,11 +420,28 @@ void PlayerManager::OnSaveAnswer(const std::string& text) {
     }
     if (hooks.addOfferToShop) hooks.addOfferToShop(false);
     numTrysSave.Succeeded();
-    PersistPending();
+    // A forced save queued meanwhile goes out now, with only its own changes.
     if (sendAfterAnswer_) {
         sendAfterAnswer_ = false;
+        if (refused && poolSaveData) sent.DropSupersededBy(*poolSaveData);
         SendPool();
     }
+    if (refused) {
+        // The refused changes stay pending, but the tick stops sending them until the next change or
+        // start; they come before anything queued later.
+        if (poolSaveData) sent.Merge(*poolSaveData);
+        poolSaveData = std::move(sent);
+        doAutoSavePool = false;
+    }
+    PersistPending();
+}
+
+bool PlayerManager::IsServiceProfile(std::string_view message, bool withNewId) {
+    auto parsed = platform::ParseJson(message);
+    if (!parsed || !parsed.Value().is_object()) return false;
+    int32_t id = 0;
+    if (!platform::Read(parsed.Value(), "idplayers", id)) return false;
+    return !withNewId || id > 0;
 }
 
 void PlayerManager::ForceToSaveLocalData() {

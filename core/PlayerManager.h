@@ -222,6 +222,9 @@ class PlayerManager : public PlayerManagerBase {
     void PostPool(const PoolSaveData& pool);
     void OnLoadAnswer(int32_t idSent, const std::string& text);
     void OnSaveAnswer(const std::string& text);
+    // A profile as the service sends it back: a JSON object with its player id (a new one after the first
+    // upload).
+    [[nodiscard]] static bool IsServiceProfile(std::string_view message, bool withNewId);
     void LoadLocalProfile();
     [[nodiscard]] std::string NewProfileJson();
     void ParseDates();

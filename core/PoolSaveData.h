@@ -49,6 +49,20 @@ class PoolSaveData {
         listSaveCards.push_back(card);
     }
 
+    // Drops the fields and cards that a later pool changes again.
+    void DropSupersededBy(const PoolSaveData& later) {
+        std::erase_if(listFieldsValues, [&](const FieldValue& pair) {
+            for (const FieldValue& newer : later.listFieldsValues)
+                if (newer.key == pair.key) return true;
+            return false;
+        });
+        std::erase_if(listSaveCards, [&](const CardPlayer& card) {
+            for (const CardPlayer& newer : later.listSaveCards)
+                if (newer.idCard == card.idCard) return true;
+            return false;
+        });
+    }
+
     // Adds every change of a later pool over this one, so the later values win.
     void Merge(const PoolSaveData& later) {
         for (const FieldValue& pair : later.listFieldsValues) AddFieldValue(pair.key, pair.value);

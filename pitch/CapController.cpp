@@ -10,6 +10,8 @@
 #include "cards/CharacterBase.h"
 #include "core/CardsManager.h"
 #include "core/EventsManager.h"
+#include "core/GameManager.h"
+#include "core/PlayerManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -29,6 +31,7 @@
 #include "pitch/ElementsCap.h"
 #include "pitch/PedestalBase.h"
 #include "pitch/PitchTemplates.h"
+#include "tutorial/TutorialGameDirector.h"
 
 namespace {
 
@@ -286,7 +289,13 @@ void CapController::SummonCharacter(int32_t idCharacter, int32_t level) {
     capUI->Setup(this, playerController && playerController->ItsMine(), level, characterStats.capSize);
     capModifiers->ApplySpells();
     capModifiers->ApplyAbilities();
-    // Counting the character's uses in the profile comes with the profile issue.
+    // A summon by the local player in its own turn counts as a use of the character's card.
+    GameDirector* director = GameDirector::Current();
+    if (!TutorialGameDirector::Current() && LocalSideInTurn() && playerController &&
+        playerController->IDPlayer == director->idTurn) {
+        GameManager* gm = GameManager::Instance();
+        if (gm && gm->playerManager) gm->playerManager->AddUsedToCharacter(idCharacter);
+    }
     EventsManager::CastSummon(this);
     Invoke("OffIsSummoning", kSummonTime);
 }

@@ -13,6 +13,7 @@
 #include "engine/Scene.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
+#include "engine/audio/AudioSystem.h"
 #include "match/GameDirector.h"
 #include "match/NetworkDirector.h"
 #include "shop/AdsDirector.h"
@@ -195,6 +196,50 @@ TEST_F(FocusTest, GoingToTheBackgroundDropsTheRoomOnlyDuringAnOnlineMatch) {
         EXPECT_EQ(log.Contains("ForceReconnect"), c.drops) << static_cast<int>(c.state) << " vsIA " << c.vsIA;
         engine->SetApplicationPause(false);
     }
+}
+
+TEST_F(GameManagerTest, SoundSwitchesPostTheirEventsOnTheManagerAndReachTheMixer) {
+    auto* audio = engine->AddSystem<engine::AudioSystem>();
+    // The sound content maps the switch events onto the mixer's switches.
+    audio->LoadBank(engine::SoundBank("Init")
+                        .AddControl("UI_Setting_Fx_On", engine::AudioEventAction::SoundOn)
+                        .AddControl("UI_Setting_Fx_Off", engine::AudioEventAction::SoundOff)
+                        .AddControl("UI_Setting_Music_On", engine::AudioEventAction::MusicOn)
+                        .AddControl("UI_Setting_Music_Off", engine::AudioEventAction::MusicOff));
+    prefs->SetFloat(GameManager::kKeySoundActive, 0.0f);
+    GameManager* gm = MakeManager();
+    engine::AudioRecorder* posted = audio->recorder();
+    EXPECT_EQ(posted->PostedNames(), (std::vector<std::string>{"UI_Setting_Fx_Off", "UI_Setting_Music_On"}));
+    for (const auto& event : posted->posted()) EXPECT_EQ(event.emitterName, "GameManager");
+    EXPECT_FALSE(audio->soundOn());
+    EXPECT_TRUE(audio->musicOn());
+
+    posted->Clear();
+    gm->TurnOffAudio();
+    EXPECT_EQ(posted->PostedNames(), (std::vector<std::string>{"UI_Setting_Fx_Off", "UI_Setting_Music_Off"}));
+    EXPECT_FALSE(audio->musicOn());
+
+    posted->Clear();
+    gm->isSoundOn = true;
+    gm->SetAudio();
+    EXPECT_EQ(posted->PostedNames(), (std::vector<std::string>{"UI_Setting_Fx_On", "UI_Setting_Music_On"}));
+    EXPECT_TRUE(audio->soundOn());
+    EXPECT_TRUE(audio->musicOn());
+}
+
+TEST_F(GameManagerTest, BackgroundSuspendsTheAudioAndTheForegroundWakesIt) {
+    auto* audio = engine->AddSystem<engine::AudioSystem>();
+    MakeManager();
+    engine->SetApplicationPause(true);
+    engine->SetApplicationPause(true);  // a repeated pause does nothing more
+    EXPECT_TRUE(audio->isSuspended());
+    EXPECT_EQ(audio->recorder()->suspends(), 1);
+    EXPECT_EQ(audio->recorder()->resumes(), 0);
+    engine->SetApplicationPause(false);
+    engine->SetApplicationPause(false);
+    EXPECT_FALSE(audio->isSuspended());
+    EXPECT_EQ(audio->recorder()->suspends(), 1);
+    EXPECT_EQ(audio->recorder()->resumes(), 1);
 }
 
 TEST_F(GameManagerTest, LoadDataClearsTheHubAndSubscribesChangeSoundUntilDestroyed) {

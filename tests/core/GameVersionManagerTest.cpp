@@ -147,6 +147,41 @@ TEST_F(GameVersionManagerTest, UnusableAnswersAreRequestedAgainUpToTheEighth) {
     EXPECT_FALSE(manager->IsVersionLoaded);
 }
 
+TEST_F(GameVersionManagerTest, AnswerWithAMistypedFieldIsUnusableAndChangesNothing) {
+    const std::string rest = R"("urlWS":"http://after/","currentTimeString":"2021-03-04 05:06:07")";
+    struct Case {
+        const char* field;
+        bool usable;
+    };
+    const Case cases[] = {
+        {R"("idVersion":3)", true},       {R"("idVersion":"3")", false},
+        {R"("idVersion":null)", false},   {R"("idVersion":3.5)", false},
+        {R"("versionData":"12")", false}, {R"("portPhoton":"5055")", false},
+        {R"("inMaintenance":1)", false},  {R"("photonChat":42)", false},
+        {R"("urlPhoton":["a"])", false},  {R"("inMaintenance":false)", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        manager->idVersion = 1;
+        manager->urlWS = "http://before/";
+        const std::string json = std::string("{") + c.field + "," + rest + "}";
+        EXPECT_EQ(manager->LoadVersion(json).Ok(), c.usable);
+        EXPECT_EQ(manager->urlWS, c.usable ? "http://after/" : "http://before/");
+    }
+
+    // Through the service path it is requested again, up to the eighth answer.
+    ScriptedServer mistyped([&](const httplib::Request&, int) -> ScriptedServer::Reply {
+        return {200, CryptManager::EncryptString(R"({"idVersion":"3",)" + rest + "}")};
+    });
+    engine::Settings::Global().Set(GameVersionManager::kVersionUrlSetting, mistyped.Url("gameInfoURL.php"));
+    manager->urlWS = "http://before/";
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(mistyped.hits(), 8);
+    EXPECT_EQ(disconnections, std::vector<std::string>{"gameInfoURL:1"});
+    EXPECT_FALSE(manager->IsVersionLoaded);
+    EXPECT_EQ(manager->urlWS, "http://before/");
+}
+
 TEST_F(GameVersionManagerTest, ClockAdvancesByRealTimeInStepsPastHalfASecond) {
     StartService();
     ASSERT_TRUE(Load());

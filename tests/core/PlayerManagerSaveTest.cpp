@@ -507,3 +507,133 @@ TEST_F(PlayerManagerAnswersTest, UnreadableSaveAnswerReloadsAndKeepsTheChangesPe
     EXPECT_EQ(player->pCoins(), 80);
     EXPECT_EQ(PoolValue("coins"), "80");
 }
+
+namespace {
+
+// Answers of "saveUserInfo.php" by hit number, and the pools the game sent, deciphered.
+class SaveAnswersTest : public PlayerManagerAnswersTest {
+  protected:
+    static std::string SaveAnswer(int32_t code, const std::string& message) {
+        const Json answer = {{"response", {{"code", code}, {"message", Enc(message)}}},
+                             {"listRespCard", Json::array()},
+                             {"offersManager", Json::object()}};
+        return Enc(platform::DumpJson(answer));
+    }
+    void ServeSaves(std::function<std::string(int save)> saveAnswer, std::string profile) {
+        Serve([this, saveAnswer, profile](const httplib::Request& req, int) {
+            if (req.path != "/saveUserInfo.php") return web_test::ScriptedServer::Reply{200, Enc(profile)};
+            auto plain = CryptManager::DecryptString(req.get_param_value("json"));
+            std::lock_guard lock(poolsMutex);
+            pools.push_back(plain ? platform::ParseJson(plain.Value()).Value() : Json());
+            return web_test::ScriptedServer::Reply{200, saveAnswer(static_cast<int>(pools.size()))};
+        });
+    }
+    size_t Saves() {
+        std::lock_guard lock(poolsMutex);
+        return pools.size();
+    }
+    std::vector<std::string> SentKeys(size_t save) {
+        std::lock_guard lock(poolsMutex);
+        std::vector<std::string> keys;
+        for (const Json& pair : pools.at(save)["listFieldsValues"]) keys.push_back(pair["key"]);
+        return keys;
+    }
+
+    std::mutex poolsMutex;
+    std::vector<Json> pools;
+};
+
+}  // namespace
+
+TEST_F(SaveAnswersTest, ProfileAnswerWithoutAProfileIsUnusableAndKeepsTheChangesPending) {
+    struct Case {
+        const char* what;
+        int32_t code;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"code 0, not JSON", 0, "{not json"},
+        {"code 0, not an object", 0, "[7]"},
+        {"code 0, no player id", 0, R"({"coins":5})"},
+        {"code 0, a mistyped player id", 0, R"({"idplayers":"7","coins":5})"},
+        {"code 2, not JSON", 2, "<html>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pools.clear();
+        const std::string message = c.message;
+        const int32_t code = c.code;
+        ServeSaves([code, message](int) { return SaveAnswer(code, message); },
+                   R"({"idplayers":7,"isactive":1,"coins":50})");
+        disconnections.clear();
+        MakeOnlinePlayer();
+        player->LoadUserInfo();
+        ASSERT_TRUE(PumpUntil([&] { return player->isUserLoaded; }));
+        player->pCoins(80);
+        player->SaveUser(true, {F::coins});
+        ASSERT_TRUE(PumpUntil([&] { return !disconnections.empty(); }));
+        EXPECT_EQ(Saves(), 8u);
+        EXPECT_EQ(disconnections, (std::vector<std::string>{"saveUserInfo:1"}));
+        EXPECT_EQ(Hits("/userInfo.php"), 8u);  // the first load and a reload after each of seven answers
+        EXPECT_EQ(player->pCoins(), 80);
+        EXPECT_EQ(PoolValue("coins"), "80");
+        EXPECT_EQ(player->idplayers, 7);
+        engine::GameObject::Destroy(player->gameObject());
+        Frame();
+        scripted.reset();
+        std::lock_guard lock(mutex);
+        paths.clear();
+    }
+}
+
+TEST_F(SaveAnswersTest, FirstUploadAnsweredWithoutTheNewIdIsSentAgainUntilTheIdArrives) {
+    ServeSaves(
+        [](int save) {
+            if (save == 1) return SaveAnswer(2, R"({"idplayers":0,"coins":100})");
+            return SaveAnswer(2, R"({"idplayers":31,"isactive":1,"coins":100})");
+        },
+        "{}");
+    MakePlayer();
+    player->LoadUserInfo();
+    const std::string guid = player->guid;
+    player->UploadFullPlayerInfo();
+    ASSERT_TRUE(PumpUntil([&] { return Saves() == 1 && !player->IsSaving(); }));
+    EXPECT_EQ(player->idplayers, 0);
+    EXPECT_EQ(prefs->GetInt(PlayerManager::kKeyIdPlayer, -1), 0);
+    EXPECT_EQ(PoolValue("guid"), guid);
+
+    ASSERT_TRUE(PumpUntil([&] { return player->IsOnline() && !player->IsSaving(); }));
+    EXPECT_EQ(Saves(), 2u);
+    EXPECT_EQ(SentKeys(1).size(), 93u);  // the whole upload again, guid included
+    EXPECT_EQ(player->idplayers, 31);
+    EXPECT_EQ(prefs->GetInt(PlayerManager::kKeyIdPlayer, -1), 31);
+    EXPECT_TRUE(disconnections.empty());
+}
+
+TEST_F(SaveAnswersTest, ForcedSaveQueuedDuringARefusedSaveSendsOnlyItsOwnChanges) {
+    ServeSaves(
+        [](int save) {
+            if (save == 1) return SaveAnswer(1, "");
+            return SaveAnswer(0, R"({"idplayers":7,"isactive":1,"coins":50,"gems":4})");
+        },
+        R"({"idplayers":7,"isactive":1,"coins":50,"gems":0})");
+    MakeOnlinePlayer();
+    player->LoadUserInfo();
+    ASSERT_TRUE(PumpUntil([&] { return player->isUserLoaded; }));
+    player->pCoins(999);
+    player->pGems(2);
+    player->SaveUser(true, {F::coins, F::gems});
+    ASSERT_TRUE(PumpUntil([&] { return player->IsSaving(); }));
+    player->pGems(4);
+    player->SaveUserForce({F::gems});
+    ASSERT_TRUE(PumpUntil([&] { return Saves() == 2 && !player->IsSaving(); }));
+    EXPECT_EQ(reconnects, (std::vector<std::string>{"saveplayer_code"}));
+    EXPECT_EQ(SentKeys(0), (std::vector<std::string>{"coins", "gems"}));
+    EXPECT_EQ(SentKeys(1), (std::vector<std::string>{"gems"}));
+    // The refused coins stay pending without the tick sending them; the gems the service took are gone.
+    EXPECT_EQ(PoolValue("coins"), "999");
+    EXPECT_EQ(PoolValue("gems"), "<none>");
+    EXPECT_FALSE(player->doAutoSavePool);
+    for (int i = 0; i < 30; ++i) Frame(0.1);
+    EXPECT_EQ(Saves(), 2u);
+}

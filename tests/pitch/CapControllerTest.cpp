@@ -19,6 +19,7 @@
 #include "pitch/CapStamina.h"
 #include "pitch/CapUI.h"
 #include "pitch/ElementsCap.h"
+#include "tests/pitch/PitchInputFixture.h"
 #include "tests/support/TestPitch.h"
 
 namespace {
@@ -412,6 +413,42 @@ TEST(CapEventsTest, HandlersAddRemoveAndTrajectoryCount) {
     events.OnTrajectory.Remove(&calls, "never added");
     events.CastTrajectory(nullptr);
     EXPECT_EQ(calls, 3);
+}
+
+class SummonUseTest : public pitch_test::PitchInputTest {};
+
+TEST_F(SummonUseTest, OnlyTheLocalPlayersSummonInItsTurnCountsAUseOfTheCard) {
+    struct Case {
+        const char* what;
+        int turn;       // side in turn; the local player is side 1
+        int side;       // side of the summoned cap
+        bool tutorial;  // the scripted tutorial is running
+        int32_t used;
+    };
+    const Case cases[] = {
+        {"own cap in own turn", 1, 1, false, 1},          {"opponent's cap in own turn", 1, 2, false, 0},
+        {"opponent's cap in its turn", 2, 2, false, 0},   {"own cap in the opponent's turn", 2, 1, false, 0},
+        {"own cap in own turn, tutorial", 1, 1, true, 0},
+    };
+    const int32_t idCard = data->GetIdCardFromIdCharacter(1);
+    ASSERT_GT(idCard, 0);
+    director->matchOpponentType = Structs::MatchOpponentType::Normal;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeProfile(0, 0);
+        profile->cardsManager.listCards = {CardPlayer(idCard, 1)};
+        engine::GameObject* tutorial = nullptr;
+        if (c.tutorial) tutorial = engine::GameObject::Create("Tutorial");
+        if (tutorial) tutorial->AddComponent<TutorialGameDirector>();
+        BeginTurn(c.turn);
+        Cap(c.side, 4)->SummonCharacter(1, 1);
+        EXPECT_EQ(profile->cardsManager.GetCardPlayer(idCard).amountUsed, c.used);
+        const size_t pooled = profile->poolSaveData ? profile->poolSaveData->listSaveCards.size() : 0;
+        EXPECT_EQ(pooled, c.used > 0 ? 1u : 0u);
+        if (tutorial) engine::GameObject::Destroy(tutorial);
+        engine::GameObject::Destroy(gm->gameObject());
+        Frames(3);
+    }
 }
 
 }  // namespace
