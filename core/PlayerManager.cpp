@@ -471,6 +471,14 @@ void PlayerManager::LoadUserInfo() {
         saveInFlight_.reset();
         ++saveSeq_;
     }
+    // Changes queued for another player (the account was switched meanwhile) are not laid over this one.
+    if (poolSaveData && poolSaveData->idplayers != idplayers) {
+        engine::Log::Warning("PlayerManager: the changes pending for player " +
+                             std::to_string(poolSaveData->idplayers) + " are dropped");
+        poolSaveData = PoolSaveData(idplayers);
+        sendAfterAnswer_ = false;
+        PersistPending();
+    }
     if (idplayers == 0) {
         LoadLocalProfile();
         return;
@@ -634,6 +642,8 @@ void PlayerManager::StageOffers() {
 }
 
 void PlayerManager::ParseDates() {
+    // Every date of the game is UTC, the device's fallback "now" included: the profile's dates are compared
+    // with the server clock, and two devices in different time zones must read a date alike.
     const DateTime now = std::chrono::system_clock::now();
     auto parse = [now](const std::string& text) { return GameVersionManager::ParseTime(text).value_or(now); };
     goalsChestDateTime = parse(goalschesttime);

@@ -16,8 +16,9 @@ namespace {
 
 Engine* g_current = nullptr;
 
-// Accumulated time within this margin of a whole step counts as the step (0.1 s is 5 steps of 0.02).
-constexpr double kStepEpsilon = 1e-9;
+// Accumulated time short of a whole step by less than this fraction of a step counts as the step: the
+// step is a float, which can lie above its decimal value (0.05f), so 0.1 s must still hold two of them.
+constexpr double kStepMargin = 1e-4;
 
 template <class F>
 void ForEachInHierarchy(GameObject* object, F&& f) {
@@ -102,7 +103,7 @@ void Engine::RunFrame() {
 
     accumulator_ += capped * timeScale_;
     const double step = config_.fixedDeltaTime;
-    while (step > 0.0 && accumulator_ + kStepEpsilon >= step) {
+    while (step > 0.0 && accumulator_ + step * kStepMargin >= step) {
         accumulator_ -= step;
         fixedTime_ += step;
         inFixedStep_ = true;

@@ -34,6 +34,7 @@
 #include "pitch/CapPhysics.h"
 #include "pitch/CapStamina.h"
 #include "pitch/CapUI.h"
+#include "pitch/CharacterFixRotation.h"
 #include "pitch/ElementsCap.h"
 #include "tutorial/TutorialGameDirector.h"
 
@@ -164,6 +165,8 @@ void CapDirection::FixedTick() {
         const float a = tiny ? 0.0f : Vector2::Angle(currentRot, Vector2::right());
         const bool up = tiny || Vector2::Angle(currentRot, Vector2::up()) < 90.0f;
         facingAngle = (up ? a : -a) + 90.0f - gameObject()->rotation();
+        if (capController->characterFixRotation)
+            capController->characterFixRotation->UpdateExternalRotation(facingAngle);
     } catch (const std::exception&) {
         // The facing is cosmetic: the next tick tries again.
     }

@@ -21,6 +21,7 @@ void CapPhysicsTutorial::OnCollisionEnter2D(const engine::Collision2D& collision
     if (!other) return;
     if (other->CompareTag(Structs::TagBorder)) {
         isHitBorder = true;
+        PlayEffect(FX_TYPE::FX_SMALL_HIT, collision, Position());
         engine::AudioSystem::Post("Game_HitWall", gameObject());
     } else if (other->CompareTag(Structs::TagBall)) {
         if (!isHitBall) {

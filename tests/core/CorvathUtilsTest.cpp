@@ -135,7 +135,7 @@ TEST(CorvathUtilsTest, RandomRangeHasAnExclusiveUpperBound) {
     EXPECT_EQ(CorvathUtils::RandomRange(4, 4), 4);
 }
 
-TEST(CorvathUtilsTest, ShuffleKeepsTheItems) {
+TEST(CorvathUtilsTest, ShuffleKeepsTheItemsAndChangesTheOrder) {
     std::vector<int> list{1, 2, 3, 4, 5, 6, 7, 8};
     CorvathUtils::Shuffle(list);
     std::multiset<int> items(list.begin(), list.end());
@@ -143,6 +143,23 @@ TEST(CorvathUtilsTest, ShuffleKeepsTheItems) {
     std::vector<int> none;
     CorvathUtils::Shuffle(none);
     EXPECT_TRUE(none.empty());
+
+    // Twenty items keep their order by chance once in 20! shuffles.
+    std::vector<int> twenty(20);
+    for (int i = 0; i < 20; ++i) twenty[static_cast<size_t>(i)] = i;
+    std::vector<int> shuffled = twenty;
+    CorvathUtils::Shuffle(shuffled);
+    EXPECT_NE(shuffled, twenty);
+
+    // Every item lands in every place, its own included (each of the 16 misses once in 10^50).
+    int seen[4][4] = {};
+    for (int round = 0; round < 400; ++round) {
+        std::vector<int> four{0, 1, 2, 3};
+        CorvathUtils::Shuffle(four);
+        for (int place = 0; place < 4; ++place) ++seen[four[static_cast<size_t>(place)]][place];
+    }
+    for (int item = 0; item < 4; ++item)
+        for (int place = 0; place < 4; ++place) EXPECT_GT(seen[item][place], 0) << item << " at " << place;
 }
 
 TEST(CorvathUtilsTest, RotateTextureGridTurnsAQuarter) {

@@ -1,6 +1,7 @@
 // Load, creation, the first upload and the pooled save of the own profile against the local web service,
 // and the changes kept on the device when the game dies before they were posted.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,6 +20,33 @@ using profile_test::ProfileTest;
 using F = UserFields;
 
 namespace {
+
+// The waits on the forked child are bounded, so a child that hangs fails the test instead of the run.
+constexpr int kChildSeconds = 40;
+
+// One byte from the child, or 0 when none came in time.
+char ReadChildStatus(int fd) {
+    pollfd ready{fd, POLLIN, 0};
+    char status = 0;
+    if (poll(&ready, 1, kChildSeconds * 1000) != 1 || read(fd, &status, 1) != 1) return 0;
+    return status;
+}
+
+// The child's wait status; a child still running at the deadline is killed first.
+int ReapChild(pid_t child) {
+    int waitStatus = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kChildSeconds);
+    while (waitpid(child, &waitStatus, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(child, SIGKILL);
+            waitpid(child, &waitStatus, 0);
+            ADD_FAILURE() << "the child did not end in time";
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return waitStatus;
+}
 
 class PlayerManagerSaveTest : public ProfileTest {
   protected:
@@ -261,11 +289,11 @@ TEST_F(PlayerManagerSaveTest, KilledRightAfterTheSaveRequestTheChangeReachesTheS
             _exit(1);
         }
         close(pipeFds[1]);
-        char status = 0;
-        ASSERT_EQ(read(pipeFds[0], &status, 1), 1);
+        const char status = ReadChildStatus(pipeFds[0]);
         close(pipeFds[0]);
-        int waitStatus = 0;
-        ASSERT_EQ(waitpid(child, &waitStatus, 0), child);
+        if (status == 0) kill(child, SIGKILL);
+        const int waitStatus = ReapChild(child);
+        ASSERT_NE(status, 0) << "the child sent nothing in time";
         ASSERT_TRUE(WIFSIGNALED(waitStatus));
         EXPECT_EQ(status, 'y') << "the child did not load, change and (when asked) post the profile";
         if (!c.whilePosting) {
@@ -303,6 +331,56 @@ TEST_F(PlayerManagerSaveTest, PendingChangesOfADeviceOnlyProfileSurviveARestart)
     EXPECT_EQ(player->listCardsSlots[2].listCards[7], 9);
     EXPECT_EQ(DeviceCopy()["coins"], 170);
     EXPECT_FALSE(prefs->HasKey(PlayerManager::kKeyPendingSave));
+}
+
+TEST_F(PlayerManagerSaveTest, PendingChangesOfOnePlayerAreNotAppliedToTheAccountSwitchedTo) {
+    const int32_t first = UploadNewPlayer();
+    engine::GameObject::Destroy(player->gameObject());
+    Frame();
+    prefs->DeleteAll();
+    const int32_t second = UploadNewPlayer();
+    ASSERT_NE(first, second);
+    engine::GameObject::Destroy(player->gameObject());
+    Frame();
+
+    // The first player changes something and the game dies before it was posted.
+    prefs->SetInt(PlayerManager::kKeyIdPlayer, first);
+    MakePlayer();
+    player->LoadUserInfo();
+    ASSERT_TRUE(PumpUntil([&] { return player->isUserLoaded; }));
+    player->pCoins(555);
+    player->SaveUser(true, {F::coins});
+    engine::GameObject::Destroy(player->gameObject());
+    Frame();
+    ASSERT_TRUE(prefs->HasKey(PlayerManager::kKeyPendingSave));
+
+    // The account switch stores the other player's id; the next start loads that profile.
+    prefs->SetInt(PlayerManager::kKeyIdPlayer, second);
+    MakePlayer();
+    player->LoadUserInfo();
+    ASSERT_TRUE(PumpUntil([&] { return player->isUserLoaded; }));
+    EXPECT_EQ(player->idplayers, second);
+    EXPECT_EQ(player->pCoins(), 100);
+    EXPECT_EQ(PoolValue("coins"), "<none>");
+    for (int i = 0; i < 30; ++i) Frame(0.1);
+    EXPECT_EQ(Stored(second)["coins"], 100);
+    EXPECT_FALSE(prefs->HasKey(PlayerManager::kKeyPendingSave));
+
+    // The same within one run: a change not sent yet, then the switch back and a new load.
+    player->pCoins(777);
+    player->SaveUser(false, {F::coins});
+    player->idplayers = first;
+    prefs->SetInt(PlayerManager::kKeyIdPlayer, first);
+    player->LoadUserInfo();
+    ASSERT_TRUE(PumpUntil([&] { return player->isUserLoaded; }));
+    EXPECT_EQ(player->idplayers, first);
+    EXPECT_EQ(player->pCoins(), 100);
+    EXPECT_EQ(PoolValue("coins"), "<none>");
+    player->pGems(3);
+    player->SaveUser(true, {F::gems});
+    ASSERT_TRUE(PumpUntil([&] { return Stored(first)["gems"] == 3; }));
+    EXPECT_EQ(Stored(first)["coins"], 100);
+    EXPECT_EQ(Stored(second)["coins"], 100);
 }
 
 // ---------------------------------------------------------------- answers the real service never gives

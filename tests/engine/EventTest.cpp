@@ -46,21 +46,24 @@ TEST(EventTest, ARaiseWorksOnASnapshot) {
 
 class Dying : public engine::Component {
 public:
-    void OnValue(int) { ++calls; }
-    int calls = 0;
+  void OnValue(int v) { *sink += v; }
+  int* sink = nullptr;
 };
 
 TEST(EventTest, HandlersOfDestroyedComponentsAreSkipped) {
     auto clock = std::make_shared<engine::ManualClock>();
     engine::Engine eng({}, clock);
     engine::Event<int> e;
+    int received = 0;
     auto* d = engine::GameObject::Create("d")->AddComponent<Dying>();
+    d->sink = &received;
     e.Add(d, &Dying::OnValue);
     e.Raise(1);
-    EXPECT_EQ(d->calls, 1);
+    EXPECT_EQ(received, 1);
     engine::GameObject::Destroy(d->gameObject());
     eng.Step(0.03);
-    e.Raise(2);  // must not touch the deleted component
+    e.Raise(2);  // must not reach the deleted component
+    EXPECT_EQ(received, 1);
     EXPECT_EQ(e.count(), 1);
 }
 

@@ -48,11 +48,31 @@ TEST_F(FrameLoopTest, FixedStepsFollowTheAccumulatorAndLongFramesAreCapped) {
     EXPECT_NEAR(engine::Time::unscaledDeltaTime(), 5.0f, 1e-6f);
 }
 
-TEST_F(FrameLoopTest, ExactMultiplesOfTheStepAreNotLostToRounding) {
+// 0.05 as a float lies above 0.05, so a frame of exactly one or two steps holds a little less time than
+// the steps it must run; 0.02 as a float lies below.
+struct StepCase {
+    float step;
+    double frame;
+    int steps;  // after 100 frames
+};
+
+class ExactMultiplesTest : public testing_support::EngineTest, public testing::WithParamInterface<StepCase> {
+    engine::EngineConfig Config() override {
+        engine::EngineConfig c;
+        c.fixedDeltaTime = GetParam().step;
+        return c;
+    }
+};
+
+TEST_P(ExactMultiplesTest, ExactMultiplesOfTheStepAreNotLostToRounding) {
     auto* c = engine::GameObject::Create("c")->AddComponent<FixedCounter>();
-    for (int i = 0; i < 100; ++i) Frame(0.1);
-    EXPECT_EQ(c->fixedSteps, 500);
+    for (int i = 0; i < 100; ++i) Frame(GetParam().frame);
+    EXPECT_EQ(c->fixedSteps, GetParam().steps);
 }
+
+INSTANTIATE_TEST_SUITE_P(FrameLoop, ExactMultiplesTest,
+                         testing::Values(StepCase{0.05f, 0.05, 100}, StepCase{0.05f, 0.1, 200},
+                                         StepCase{0.02f, 0.1, 500}));
 
 TEST_F(FrameLoopTest, PausedGameRunsNoFixedSteps) {
     auto* c = engine::GameObject::Create("c")->AddComponent<FixedCounter>();

@@ -30,12 +30,8 @@ TEST_F(AimArrowTest, SegmentsAndBaseAlphaFollowTheForceFraction) {
         bool burst;
     };
     const Case cases[] = {
-        {0.0999f, 0, 0.0999f * 1.8f + 0.1f, false},
-        {0.1f, 1, 0.1f * 1.8f + 0.1f, false},
-        {0.49f, 4, 0.49f * 1.8f + 0.1f, false},
-        {0.5f, 5, 1.0f, false},
-        {0.99f, 9, 1.0f, false},
-        {1.0f, 10, 1.0f, true},
+        {0.0999f, 0, 0.27982f, false}, {0.1f, 1, 0.28f, false}, {0.49f, 4, 0.982f, false},
+        {0.5f, 5, 1.0f, false},        {0.99f, 9, 1.0f, false}, {1.0f, 10, 1.0f, true},
     };
     BeginTurn(1);
     CapController* cap = Cap(1, 0);

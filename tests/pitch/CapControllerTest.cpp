@@ -124,19 +124,26 @@ TEST_F(CapControllerTest, WindUpWaitsRoundedFixedSteps) {
 }
 
 TEST_F(CapControllerTest, PushIsClampedForceTimesSizeFactor) {
-    const auto& g = data->gameplayStat;
     struct Case {
-        int character;  // summoned first; 0 keeps the generic cap
-        float force;    // the cap's Force at the shot; < 0 keeps the character's own
-        float expectedF;  // < 0: the character's own Force
-        float cardForce = -1;  // < 0 keeps the card's force
+        const char* what;
+        int character;    // summoned first; 0 keeps the generic cap
+        float force;      // the cap's Force at the shot; < 0 keeps the character's own
+        float cardForce;  // < 0 keeps the card's force
+        float velocity;   // y after the one step of the push
     };
-    // The generic cap's card force is 100: the floor is 50, the cap 175. Chip is small, Gordon big.
-    // A card force of 101 floors at 50, not 50.5.
-    const Case cases[] = {{0, 100, 100}, {0, 20, 50}, {0, 300, 175},
-                          {0, 0, 50, 101}, {1, -1, -1},  {5, -1, -1}};
+    // A (0, 10) shot pushes 10 x f x size factor for one 0.02 s step, then the body's drag acts:
+    // the generic cap (card force 100, medium 0.084, mass 1, drag 1.3) floors f at 50 and caps it at 175;
+    // Chip (force 120, small 0.066, mass 0.8, drag 1.4); Gordon (force 125, big 0.094, mass 1.4, drag 1.2).
+    const Case cases[] = {
+        {"generic at its force", 0, 100, -1, 1.637427f},  // 1.68 / 1.026
+        {"generic lowered", 0, 20, -1, 0.818713f},        // 0.84 / 1.026
+        {"generic raised", 0, 300, -1, 2.865497f},        // 2.94 / 1.026
+        {"card force 101 floors at 50", 0, 0, 101, 0.818713f},
+        {"small character", 1, -1, -1, 1.926070f},  // 1.98 / 1.028
+        {"big character", 5, -1, -1, 1.639230f},    // 2.35 / 1.4 / 1.024
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.character);
+        SCOPED_TRACE(c.what);
         BeginTurn(1);
         CapController* cap = Cap(1, 3);
         if (c.character != 0) {
@@ -146,17 +153,10 @@ TEST_F(CapControllerTest, PushIsClampedForceTimesSizeFactor) {
         }
         if (c.force >= 0) cap->capPhysics->Force = c.force;
         if (c.cardForce >= 0) cap->characterStats.force = c.cardForce;
-        const float f = c.expectedF >= 0 ? c.expectedF : cap->capPhysics->Force;
         cap->characterStats.shotWaitTime = 0;
-        const float factor = cap->capPhysics->CapSize == Structs::CapSize::Big      ? g.factorForceBig
-                             : cap->capPhysics->CapSize == Structs::CapSize::Medium ? g.factorForceMedium
-                                                                                    : g.factorForceSmall;
         cap->ShotWithDrag(Vector2(0, 10));
         Step();
-        const float dt = engine::Time::fixedDeltaTime();
-        const float mass = cap->capPhysics->Mass();
-        const float expected = 10 * f * factor * dt / mass / (1 + dt * cap->capPhysics->Drag());
-        EXPECT_NEAR(cap->capPhysics->Velocity().y, expected, expected * 1e-4f);
+        EXPECT_NEAR(cap->capPhysics->Velocity().y, c.velocity, 1e-4f);
         RunUntilRest();
         Place(cap, Vector2(-3.5f, -4));
     }

@@ -13,6 +13,7 @@
 #include "pitch/CapDrag.h"
 #include "pitch/CapEvents.h"
 #include "pitch/CapParticles.h"
+#include "pitch/CharacterFixRotation.h"
 #include "pitch/ElementsCap.h"
 #include "tests/pitch/PitchInputFixture.h"
 
@@ -377,6 +378,42 @@ TEST_F(CapDirectionTest, CalculateRotationIsSignedFromUp) {
         if (c.degrees != 0.0f && std::fabs(c.degrees) != 180.0f) {
             EXPECT_NEAR(CapDirection::CalculateRotation(c.direction), c.degrees, 1e-3f);
         }
+    }
+}
+
+// Degrees in (-180, 180].
+float Wrapped(float degrees) {
+    float d = std::fmod(degrees, 360.0f);
+    if (d > 180.0f) d -= 360.0f;
+    if (d <= -180.0f) d += 360.0f;
+    return d;
+}
+
+TEST_F(CapDirectionTest, IdleCapsCharacterTurnsToWatchTheBallWhateverTheBodysTurn) {
+    struct Case {
+        Vector2 ballOffset;
+        float bodyTurn;
+        float facing;  // the model's turn on screen; 0 faces down
+    };
+    const Case cases[] = {
+        {{5, 0}, 0.0f, 90.0f}, {{0, 5}, 0.0f, 180.0f}, {{-5, 0}, 0.0f, -90.0f},
+        {{0, -5}, 0.0f, 0.0f}, {{5, 0}, 40.0f, 90.0f}, {{-5, 0}, -75.0f, -90.0f},
+    };
+    BeginTurn(1);
+    CapController* cap = Cap(1, 3);
+    CharacterFixRotation* fix = cap->characterFixRotation;
+    ASSERT_NE(fix, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.ballOffset.x << ", " << c.ballOffset.y << " turned " << c.bodyTurn);
+        cap->capPhysics->Rotation(c.bodyTurn);
+        ball->Position(cap->capPhysics->Position() + c.ballOffset);
+        for (int i = 0; i < 150; ++i) Step();
+        engine::GameObject* model = cap->elements->character->gameObject();
+        EXPECT_NEAR(Wrapped(cap->elements->geoTransform->rotation()), 0.0f, 1e-3f)
+            << "the holder stays upright";
+        EXPECT_NEAR(Wrapped(model->rotation() - c.facing), 0.0f, 0.5f);
+        EXPECT_NEAR(fix->internalRotation, c.bodyTurn, 1e-3f);
     }
 }
 

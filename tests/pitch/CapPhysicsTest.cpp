@@ -8,6 +8,7 @@
 #include "core/CorvathUtils.h"
 #include "pitch/CapDirection.h"
 #include "pitch/CapEvents.h"
+#include "pitch/CapPhysicsTutorial.h"
 #include "pitch/CapStamina.h"
 #include "pitch/FXManager.h"
 #include "tests/support/TestPitch.h"
@@ -76,7 +77,6 @@ TEST_F(CapPhysicsTest, StopRuleBySquaredSpeedAndState) {
 }
 
 TEST_F(CapPhysicsTest, BallKickOnlyFromTheSideInTurn) {
-    const auto& g = data->gameplayStat;
     struct Case {
         const char* name;
         int side;
@@ -115,13 +115,11 @@ TEST_F(CapPhysicsTest, BallKickOnlyFromTheSideInTurn) {
             const Vector2 got = ball->Velocity();
             if (!CapPhysics::IsZero(got)) {
                 ++kicks;
-                // v = (8, 6) at speed 10; k = round(ShotBall * (0.8, 0.6)); the force acts for one step.
-                const Vector2 v(8, 6);
-                const Vector2 k = CorvathUtils::RoundVector(v.normalized() * cap->capPhysics->ShotBall);
-                const float dt = engine::Time::fixedDeltaTime();
-                const Vector2 expected = (v + k) * (dt / ball->Mass() / (1 + dt * g.ballDrag));
-                EXPECT_NEAR(got.x, expected.x, 1e-4f);
-                EXPECT_NEAR(got.y, expected.y, 1e-4f);
+                // v = (8, 6) at speed 10; the generic cap's ShotBall 8 gives k = round(6.4, 4.8) = (6, 5).
+                // The force (14, 11) acts for one 0.02 s step on the 0.5 mass ball, then its drag 0.9:
+                // (14, 11) * 0.02 / 0.5 / 1.018.
+                EXPECT_NEAR(got.x, 0.5500982f, 1e-5f);
+                EXPECT_NEAR(got.y, 0.4322200f, 1e-5f);
             }
         }
         EXPECT_EQ(kicks, c.kicks);
@@ -211,9 +209,11 @@ TEST_F(CapPhysicsTest, ContactsPlayTheirHitEffects) {
         float speed;
         bool kinematic;
         int small, ball, hit, cartoon, inmovable;
+        bool tutorial = false;  // the tutorial's body on the same cap
     };
     const Case cases[] = {
         {"wall", "wall", 10, false, 1, 0, 0, 0, 0},
+        {"tutorial cap on a wall", "wall", 10, true, 1, 0, 0, 0, 0, true},
         {"shooter on the ball", "ball", 10, false, 0, 1, 0, 0, 0},
         {"tackle at 40", "cap", 40, false, 0, 0, 0, 1, 0},
         {"tackle at 39.9", "cap", 39.9f, false, 0, 0, 1, 0, 0},
@@ -221,6 +221,7 @@ TEST_F(CapPhysicsTest, ContactsPlayTheirHitEffects) {
     };
     engine::GameObject* wall = engine::GameObject::Find("WallEast");
     ASSERT_NE(wall, nullptr);
+    CapPhysics* tutorialBody = Cap(1, 3)->gameObject()->AddComponent<CapPhysicsTutorial>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         BeginTurn(1);
@@ -236,7 +237,8 @@ TEST_F(CapPhysicsTest, ContactsPlayTheirHitEffects) {
         const int before[] = {used(FX::FX_SMALL_HIT), used(FX::FX_HIT_BALL), used(FX::FX_HIT),
                               used(FX::FX_HIT_CARTOON_1) + used(FX::FX_HIT_CARTOON_2),
                               used(FX::FX_HIT_INMOVABLE)};
-        cap->capPhysics->OnCollisionEnter2D(ContactWith(target, Vector2(1, 2)));
+        CapPhysics* body = c.tutorial ? tutorialBody : cap->capPhysics;
+        body->OnCollisionEnter2D(ContactWith(target, Vector2(1, 2)));
         EXPECT_EQ(used(FX::FX_SMALL_HIT) - before[0], c.small);
         EXPECT_EQ(used(FX::FX_HIT_BALL) - before[1], c.ball);
         EXPECT_EQ(used(FX::FX_HIT) - before[2], c.hit);

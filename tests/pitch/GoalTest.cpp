@@ -55,7 +55,8 @@ TEST_F(GoalTest, BallEnteringRaisesTheGoalForThisDeviceAndKeepsAQuarterOfItsSpee
         }
         ASSERT_EQ(goals.size(), 1u);
         EXPECT_EQ(goals[0], c.expected);
-        EXPECT_NEAR(ball->Velocity().magnitude(), before * Goal::kBallSlowdown, before * 0.05f);
+        // A quarter of the speed, less one step of the ball's drag.
+        EXPECT_NEAR(ball->Velocity().magnitude(), before * 0.25f, before * 0.01f);
         // Out of the trigger again before the next case.
         ball->Reset();
         ball->Position(Vector2());

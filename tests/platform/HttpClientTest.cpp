@@ -19,11 +19,16 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Waits for a request on a real socket; bounded so a fault fails instead of hanging.
-bool WaitDone(const HttpRequest& request) {
+// Waits on real sockets and threads are bounded, so a fault fails instead of hanging.
+template <class Condition>
+bool WaitUntil(Condition done) {
     auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (!request.isDone() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
-    return request.isDone();
+    while (!done() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
+    return done();
+}
+
+bool WaitDone(const HttpRequest& request) {
+    return WaitUntil([&] { return request.isDone(); });
 }
 
 // A loopback port bound and closed again without listening, so connecting to it is refused.
@@ -73,7 +78,7 @@ class HttpClientTest : public ::testing::Test {
         port = server.bind_to_any_port("127.0.0.1");
         ASSERT_GT(port, 0);
         serverThread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::sleep_for(1ms);
+        ASSERT_TRUE(WaitUntil([this] { return server.is_running(); })) << "the test server did not start";
     }
     void TearDown() override {
         server.stop();
@@ -105,7 +110,7 @@ TEST_F(HttpClientTest, FormPostKeepsReservedCharactersAndCompletesOnlyWhenDraine
     EXPECT_TRUE(request->succeeded()) << request->error();
     EXPECT_EQ(request->status(), 200);
     EXPECT_EQ(calls, 0);  // nothing runs until the frame loop drains
-    while (calls == 0 && dispatcher.Drain() == 0) std::this_thread::sleep_for(1ms);
+    ASSERT_TRUE(WaitUntil([&] { return calls > 0 || dispatcher.Drain() > 0; }));
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(completionThread, std::this_thread::get_id());
     EXPECT_EQ(body, "user=[al ice&=+];data=[a+b/c==%20];empty=[];");

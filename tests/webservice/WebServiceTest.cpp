@@ -262,8 +262,13 @@ TEST_F(WebServiceTest, AnotherPlayersProfileHidesAccountIds) {
 // Without credentials the only thing the service can check is that a disable follows the conflict that
 // the game's own recovery flow found: one of the two profiles, once, with its club id.
 TEST_F(WebServiceTest, DisableOnlyFollowsAnAccountConflict) {
-    const int64_t local = NewPlayer("GUIDLOCAL001", {{"current_club", "-1"}});
-    const int64_t owner = NewPlayer("GUIDOWNER001", {{"googleaccount", "g-9"}, {"current_club", "12"}});
+    const int64_t local = NewPlayer(
+        "GUIDLOCAL001", {{"current_club", "-1"}, {"nickname", "Lou"}, {"level", "6"}, {"cups", "40"}});
+    const int64_t owner = NewPlayer("GUIDOWNER001", {{"googleaccount", "g-9"},
+                                                     {"current_club", "12"},
+                                                     {"nickname", "Ona"},
+                                                     {"level", "3"},
+                                                     {"cups", "75"}});
     const int64_t bystander = NewPlayer("GUIDBYSTAND1");
     auto disable = [&](int64_t id, const char* club) {
         return service->Handle("disableID.php", {{"idPlayer", std::to_string(id)}, {"idClub", club}}).status;
@@ -277,6 +282,18 @@ TEST_F(WebServiceTest, DisableOnlyFollowsAnAccountConflict) {
     ASSERT_TRUE(other.Ok());
     EXPECT_EQ(other.Value()["idPlayer"], owner);
     EXPECT_EQ(other.Value()["idClub"], 12);
+    // The other profile's record, then the local one's as the service knows it, in the game's order.
+    std::vector<std::string> keys;
+    for (auto it = other.Value().begin(); it != other.Value().end(); ++it) keys.push_back(it.key());
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"idPlayer", "nickname", "level", "cups", "idClub", "lastUpdated",
+                                        "nickLocal", "levelLocal", "cupsLocal", "lastUpdatedLocal"}));
+    EXPECT_EQ(other.Value()["nickname"], "Ona");
+    EXPECT_EQ(other.Value()["level"], 3);
+    EXPECT_EQ(other.Value()["cups"], 75);
+    EXPECT_EQ(other.Value()["nickLocal"], "Lou");
+    EXPECT_EQ(other.Value()["levelLocal"], 6);
+    EXPECT_EQ(other.Value()["cupsLocal"], 40);
 
     EXPECT_EQ(disable(bystander, "-1"), 403);  // not part of the conflict
     EXPECT_EQ(disable(owner, "5"), 403);       // wrong club
