@@ -406,6 +406,14 @@ class PlayerManagerAnswersTest : public ProfileTest {
         MakePlayer();
         player->isactive = 1;
     }
+    // Ends one case of a table: the player and the scripted service go, the recorded paths are cleared.
+    void EndCase() {
+        engine::GameObject::Destroy(player->gameObject());
+        Frame();
+        scripted.reset();
+        std::lock_guard lock(mutex);
+        paths.clear();
+    }
     size_t Hits(const std::string& path) {
         std::lock_guard lock(mutex);
         return static_cast<size_t>(std::count(paths.begin(), paths.end(), path));
@@ -494,11 +502,7 @@ TEST_F(PlayerManagerAnswersTest, PurchasesRetryUnusableAnswersAndGiveUpAtTheEigh
         }
         EXPECT_EQ(Hits(c.path), c.hits) << c.what;
         EXPECT_EQ(disconnections, c.codes) << c.what;
-        engine::GameObject::Destroy(player->gameObject());
-        Frame();
-        scripted.reset();
-        std::lock_guard lock(mutex);
-        paths.clear();
+        EndCase();
     }
 }
 
@@ -656,11 +660,7 @@ TEST_F(SaveAnswersTest, ProfileAnswerWithoutAProfileIsUnusableAndKeepsTheChanges
         EXPECT_EQ(player->pCoins(), 80);
         EXPECT_EQ(PoolValue("coins"), "80");
         EXPECT_EQ(player->idplayers, 7);
-        engine::GameObject::Destroy(player->gameObject());
-        Frame();
-        scripted.reset();
-        std::lock_guard lock(mutex);
-        paths.clear();
+        EndCase();
     }
 }
 
