@@ -20,6 +20,7 @@
 #include "pitch/CapUI.h"
 #include "pitch/ElementsCap.h"
 #include "tests/pitch/PitchInputFixture.h"
+#include "tests/support/GameHooks.h"
 #include "tests/support/TestPitch.h"
 
 namespace {
@@ -415,7 +416,14 @@ TEST(CapEventsTest, HandlersAddRemoveAndTrajectoryCount) {
     EXPECT_EQ(calls, 3);
 }
 
-class SummonUseTest : public pitch_test::PitchInputTest {};
+class SummonUseTest : public pitch_test::PitchInputTest {
+  protected:
+    void SetUp() override {
+        PitchInputTest::SetUp();
+        // The profile asks the match hook whether the match counts card statistics.
+        testing_support::InstallGameHooks();
+    }
+};
 
 TEST_F(SummonUseTest, OnlyTheLocalPlayersSummonInItsTurnCountsAUseOfTheCard) {
     struct Case {
