@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "core/EasyLocalizationDataBase.h"
 #include "engine/Engine.h"
 #include "platform/Crypto.h"
 
@@ -268,7 +269,7 @@ engine::Vector3 CorvathUtils::GetScreenPosition(engine::Vector3 screenPoint, flo
 
 std::string CorvathUtils::GetTextFromSmartLoc(std::string_view key) {
     if (TextLookup()) return TextLookup()(key);
-    return std::string(key);
+    return EasyLocalizationDataBase::Text(key);
 }
 
 void CorvathUtils::SetTextLookup(std::function<std::string(std::string_view)> lookup) {

@@ -75,7 +75,7 @@ class CorvathUtils {
     static engine::Vector3 GetScreenPosition(engine::Vector3 screenPoint, float pixelSizeAdjustment);
 
     // ---- texts and identifiers ----
-    // The localised text of key; until the localisation service installs its lookup, the key itself.
+    // The localised text of key (empty for a key no table holds); tests may install another lookup.
     static std::string GetTextFromSmartLoc(std::string_view key);
     static void SetTextLookup(std::function<std::string(std::string_view)> lookup);
     static std::string NumToAlpha(std::string_view num, bool inverse);

@@ -7,12 +7,15 @@
 #include <cstdlib>
 
 #include "core/CorvathUtils.h"
+#include "core/EasyLocalizationDataBase.h"
 #include "core/EventsManager.h"
+#include "core/FontLanguage.h"
 #include "core/GameVersionManager.h"
 #include "core/MatchHooks.h"
 #include "core/NetworkHooks.h"
 #include "core/PlayerManager.h"
 #include "core/ServiceHooks.h"
+#include "core/TextTypes.h"
 #include "core/WebRequestDirector.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -63,9 +66,8 @@ void GameManager::Awake() {
     standardMemory = SystemMemoryMB() > kStandardMemoryMB;
     DebugGame = prefs.GetBool(kKeyIsDebug, false);
 
-    // The label style and font tables come with the localisation; until it ships them they stay empty.
-    textTypes.reset();
-    fontLanguages.reset();
+    textTypes = TextTypes::Load();
+    fontLanguages = FontLanguage::Load();
 
     if (!kitColorsCreated) {
         Structs::CreateKitColors();
@@ -144,6 +146,7 @@ void GameManager::ActiveLanguage() {
     if (code.empty()) code = DefaultLanguageFor(SystemLanguage());
     prefs.SetString(kKeyCurrentLanguage, code);
     currentLanguage = code;
+    if (EasyLocalizationDataBase* table = EasyLocalizationDataBase::Instance()) table->ChangeLanguage(code);
 }
 
 void GameManager::UpdateRatio() {

@@ -9,6 +9,7 @@
 #include "match/GameScene.h"
 #include "match/PlayerController.h"
 #include "social/ChatDirector.h"
+#include "ui/PanelMessagesDirector.h"
 
 void NetworkDirector::Start() {
     if (GameManager* gm = GameManager::Instance()) gm->networkDirector = this;
@@ -91,8 +92,16 @@ void NetworkDirector::ReconnectWithMessage(const std::string& errCode) {
     const std::string title = CorvathUtils::GetTextFromSmartLoc("NetworkDisconnected");
     const std::string text =
         DisconnectionText(CorvathUtils::GetTextFromSmartLoc("NetworkLostConnection"), errCode);
-    engine::Log::Error("NetworkDirector.ReconnectWithMessage: " + title + ": " + text +
-                       " (message boxes not available yet)");
+    PanelMessagesDirector* boxes = gm ? gm->panelMessagesDirector.get() : nullptr;
+    if (!boxes) {
+        engine::Log::Error("NetworkDirector.ReconnectWithMessage: " + title + ": " + text +
+                           " (no message boxes in this scene)");
+        return;
+    }
+    engine::Ref<NetworkDirector> self(this);
+    boxes->ShowMessage1Button(title, text, CorvathUtils::GetTextFromSmartLoc("ButtonOK"), [self] {
+        if (self) self->Reconnect();
+    });
 }
 
 std::string NetworkDirector::DisconnectionText(const std::string& lostConnectionText,

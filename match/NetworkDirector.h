@@ -67,8 +67,7 @@ class NetworkDirector : public engine::Component {
     // Returns false when the loading scene is not available.
     bool Reconnect();
     // Ends any match, drops the room connection and shows the disconnection message whose button runs
-    // Reconnect. The message box belongs to the panel framework, which is not available yet: until then
-    // the message is logged as an error and the restart waits for it.
+    // Reconnect. In a scene without message boxes the message is logged as an error and the restart waits.
     void ReconnectWithMessage(const std::string& errCode);
     // The text of the disconnection message for a code: the lost-connection text, two line breaks and
     // " [code]" when the code is not empty.

@@ -4,6 +4,8 @@
 
 #include "core/Structs.h"
 #include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
 
 class ArrowCap;
 class BallController;
@@ -19,6 +21,8 @@ class TutorialGameDirector : public engine::Component {
     // A shot of the scripted match is in progress: the tutorial caps run their stop rule only then.
     bool isShoting = false;
     Structs::TutorialGamePhase tutorialPhase{};
+    // The tutorial scene's UI camera: the object its message boxes are placed under.
+    engine::Ref<engine::GameObject> cameraUI;
 
     // The game manager's tutorial director, else the last one created.
     static TutorialGameDirector* Current();

@@ -1,6 +1,9 @@
 #include "ui/MenuDirector.h"
 
+#include "core/GameManager.h"
 #include "engine/ProcessReset.h"
+#include "ui/PanelFade.h"
+#include "ui/PanelInfoText.h"
 
 namespace {
 engine::Ref<MenuDirector> instance;
@@ -13,4 +16,9 @@ MenuDirector* MenuDirector::Instance() {
 
 void MenuDirector::Instance(MenuDirector* value) {
     instance = value;
+}
+
+void MenuDirector::Awake() {
+    instance = this;
+    if (GameManager* gm = GameManager::Instance()) gm->menuDirector = this;
 }

@@ -26,6 +26,9 @@ class UIPanel : public Component {
     [[nodiscard]] float finalAlpha() const;
     [[nodiscard]] int depth() const { return mDepth; }
     void depth(int value) { mDepth = value; }
+    // Orders panels of one root before their depth does: a higher sorting order draws over every lower one.
+    [[nodiscard]] int sortingOrder() const { return mSortingOrder; }
+    void sortingOrder(int value) { mSortingOrder = value; }
 
     [[nodiscard]] Clipping clipping() const { return mClipping; }
     void clipping(Clipping value) { mClipping = value; }
@@ -57,6 +60,7 @@ class UIPanel : public Component {
   private:
     float mAlpha = 1.0f;
     int mDepth = 0;
+    int mSortingOrder = 0;
     Clipping mClipping = Clipping::None;
     Vector4 mClipRange{0, 0, 300, 200};
     Vector2 mClipOffset;

@@ -134,7 +134,7 @@ void UISystem::RemoveRoot(UIRoot* root) {
 
 std::vector<UIWidget*> UISystem::WidgetsInDrawOrder() const {
     struct Entry {
-        int rootIndex, panelDepth, panelIndex, depth, order;
+        int rootIndex, sortingOrder, panelDepth, panelIndex, depth, order;
         UIWidget* widget;
     };
     std::vector<Entry> entries;
@@ -146,12 +146,13 @@ std::vector<UIWidget*> UISystem::WidgetsInDrawOrder() const {
             auto it = std::find(panels.begin(), panels.end(), p);
             int pi = static_cast<int>(it - panels.begin());
             if (it == panels.end()) panels.push_back(p);
-            entries.push_back({int(r), p ? p->depth() : 0, pi, w->depth(), order++, w});
+            entries.push_back(
+                {int(r), p ? p->sortingOrder() : 0, p ? p->depth() : 0, pi, w->depth(), order++, w});
         }
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        return std::tie(a.rootIndex, a.panelDepth, a.panelIndex, a.depth, a.order) <
-               std::tie(b.rootIndex, b.panelDepth, b.panelIndex, b.depth, b.order);
+        return std::tie(a.rootIndex, a.sortingOrder, a.panelDepth, a.panelIndex, a.depth, a.order) <
+               std::tie(b.rootIndex, b.sortingOrder, b.panelDepth, b.panelIndex, b.depth, b.order);
     });
     std::vector<UIWidget*> out;
     out.reserve(entries.size());
@@ -250,7 +251,7 @@ void UISystem::CollectDrawCalls(std::vector<UIDrawCall>& out, int screenWidth, i
 GameObject* UISystem::HitTest(Vector2 screenPos) const {
     if (!inputEnabled) return nullptr;
     GameObject* best = nullptr;
-    std::tuple<int, int, int, int> bestKey{-1, 0, 0, 0};
+    std::tuple<int, int, int, int, int> bestKey{-1, 0, 0, 0, 0};
     for (size_t r = 0; r < roots_.size(); ++r) {
         UIRoot* root = roots_[r];
         if (!root->isActiveAndEnabled()) continue;
@@ -263,7 +264,8 @@ GameObject* UISystem::HitTest(Vector2 screenPos) const {
             GameObject* go = c->gameObject();
             if (!VisibleInPanels(go, world)) continue;
             UIPanel* p = go->GetComponentInParent<UIPanel>();
-            std::tuple<int, int, int, int> key{int(r), p ? p->depth() : 0, RaycastDepth(go), order};
+            std::tuple<int, int, int, int, int> key{int(r), p ? p->sortingOrder() : 0, p ? p->depth() : 0,
+                                                    RaycastDepth(go), order};
             if (!best || key > bestKey) {
                 best = go;
                 bestKey = key;

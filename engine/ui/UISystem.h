@@ -41,7 +41,8 @@ class UISystem : public EngineSystem {
     void RemoveRoot(UIRoot* root);
     [[nodiscard]] const std::vector<UIRoot*>& roots() const { return roots_; }
 
-    // Every visible widget of every root in drawing order (panel depth, widget depth, hierarchy order).
+    // Every visible widget of every root in drawing order (panel sorting order and depth, widget depth,
+    // hierarchy order).
     [[nodiscard]] std::vector<UIWidget*> WidgetsInDrawOrder() const;
     // Refreshes anchors and geometry now (the frame loop does it in Update/LateUpdate).
     void Refresh();

@@ -1,0 +1,36 @@
+#include "rewards/PanelOpenChest.h"
+
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/ui/UIPanel.h"
+#include "ui/MenuDirector.h"
+
+namespace {
+
+// The show itself is not built: the template is an empty faded panel, hidden until shown.
+void BuildPanel(engine::GameObject& root) {
+    auto* panel = root.AddComponent<engine::UIPanel>();
+    auto* chest = root.AddComponent<PanelOpenChest>();
+    chest->panel = panel;
+    chest->type = PanelTransitions::TypeTransitions::Fade;
+    root.SetActive(false);
+}
+
+}  // namespace
+
+PanelOpenChest* PanelOpenChest::Instance() {
+    if (instance) return instance.get();
+    if (!engine::Resources::HasTemplate(kTemplatePath))
+        engine::Resources::RegisterTemplate(kTemplatePath, &BuildPanel);
+    MenuDirector* menu = MenuDirector::Instance();
+    engine::GameObject* go =
+        engine::Resources::Instantiate(kTemplatePath, menu ? menu->cameraChest.get() : nullptr);
+    if (!go) return nullptr;
+    // An inactive copy has not woken yet.
+    if (!instance) instance = go->GetComponent<PanelOpenChest>();
+    return instance.get();
+}
+
+void PanelOpenChest::Awake() {
+    if (!instance) instance = this;
+}

@@ -1,0 +1,70 @@
+// A fresh engine with the UI, tween and audio modules and a game manager (whose component runs the
+// panels' scripted steps) for each test of the panel framework. Frames are 50 ms of game time.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "core/EasyLocalizationDataBase.h"
+#include "core/GameManager.h"
+#include "core/GameVersionManager.h"
+#include "core/PanelTransitions.h"
+#include "core/PlayerManager.h"
+#include "core/UpdateManager.h"
+#include "engine/GameObject.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UISystem.h"
+#include "tests/core/GameCoreFixture.h"
+
+namespace panels_test {
+
+inline constexpr double kFrame = 0.05;
+
+class PanelTest : public GameCoreTest {
+  protected:
+    void SetUp() override {
+        GameCoreTest::SetUp();
+        EasyLocalizationDataBase::Reset();
+        ui = engine->AddSystem<engine::UISystem>();
+        engine->AddSystem<engine::TweenSystem>();
+        audio = engine->AddSystem<engine::AudioSystem>();
+        engine::GameObject* managerObject = engine::GameObject::Create("GameManager");
+        gm = managerObject->AddComponent<GameManager>();
+        managerObject->AddComponent<UpdateManager>();
+    }
+    void TearDown() override {
+        GameCoreTest::TearDown();
+        EasyLocalizationDataBase::Reset();
+        GameVersionManager::showMessage = nullptr;
+        PlayerManager::ResetHooks();
+    }
+
+    // Steps whole frames until `seconds` of game time have passed since the test began.
+    void RunTo(double seconds) {
+        while (elapsed + kFrame / 2 < seconds) {
+            Frame(kFrame);
+            elapsed += kFrame;
+        }
+    }
+
+    // A panel object with a UI panel under parent (or at the scene root) and a panel base of type T.
+    template <class T = PanelTransitions>
+    T* MakePanel(PanelTransitions::TypeTransitions type, float fadeTime = 0.3f,
+                 engine::GameObject* parent = nullptr) {
+        engine::GameObject* go = engine::GameObject::Create("Panel", parent);
+        auto* uiPanel = go->AddComponent<engine::UIPanel>();
+        auto* p = go->AddComponent<T>();
+        p->panel = uiPanel;
+        p->type = type;
+        p->FadeTime = fadeTime;
+        return p;
+    }
+
+    double elapsed = 0.0;
+    engine::UISystem* ui = nullptr;
+    engine::AudioSystem* audio = nullptr;
+    GameManager* gm = nullptr;
+};
+
+}  // namespace panels_test

@@ -1,0 +1,161 @@
+#include "ui/PanelMessagesDirector.h"
+
+#include "core/EasyLocalizationDataBase.h"
+#include "core/GameManager.h"
+#include "core/GameVersionManager.h"
+#include "core/PlayerManager.h"
+#include "core/SplashDirector.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UISystem.h"
+#include "rewards/PanelOpenChest.h"
+#include "tutorial/TutorialGameDirector.h"
+#include "ui/MenuDirector.h"
+#include "ui/PanelMessages.h"
+
+namespace {
+
+constexpr const char* kMenuScene = "1-Menu";
+constexpr const char* kLoadingScene = "0-SplashScreen";
+constexpr const char* kTutorialScene = "2-Tutorial";
+
+// With no camera chosen yet, the box goes under the first UI root, so it is still seen.
+engine::GameObject* AnyUIRoot() {
+    engine::UISystem* ui = engine::UISystem::Get();
+    if (!ui) return nullptr;
+    for (engine::UIRoot* root : ui->roots()) {
+        if (root->isActiveAndEnabled()) return root->gameObject();
+    }
+    return nullptr;
+}
+
+PanelMessagesDirector* Director() {
+    GameManager* gm = GameManager::Instance();
+    return gm ? gm->panelMessagesDirector.get() : nullptr;
+}
+
+}  // namespace
+
+void PanelMessagesDirector::Start() {
+    if (GameManager* gm = GameManager::Instance()) gm->panelMessagesDirector = this;
+    InstallHooks();
+}
+
+void PanelMessagesDirector::OnDestroy() {
+    if (hooksOwner_ != this) return;
+    GameVersionManager::showMessage = nullptr;
+    PlayerManager::hooks.showMessage = nullptr;
+    hooksOwner_ = nullptr;
+}
+
+void PanelMessagesDirector::InstallHooks() {
+    hooksOwner_ = this;
+    // The core's messages name their texts by key.
+    GameVersionManager::showMessage = [](const GameVersionManager::Message& m) {
+        if (PanelMessagesDirector* d = Director()) {
+            d->ShowMessage1Button(EasyLocalizationDataBase::Text(m.title),
+                                  EasyLocalizationDataBase::Text(m.text),
+                                  EasyLocalizationDataBase::Text(m.button), m.action);
+        } else {
+            engine::Log::Warning("PanelMessagesDirector: no message boxes for \"" + m.title + "\"");
+        }
+    };
+    PlayerManager::hooks.showMessage = [](const std::string& title, const std::string& text,
+                                          const std::string& button, std::function<void()> action) {
+        if (PanelMessagesDirector* d = Director()) {
+            d->ShowMessage1Button(EasyLocalizationDataBase::Text(title), EasyLocalizationDataBase::Text(text),
+                                  EasyLocalizationDataBase::Text(button), std::move(action));
+        } else {
+            engine::Log::Warning("PanelMessagesDirector: no message boxes for \"" + title + "\"");
+        }
+    };
+}
+
+int PanelMessagesDirector::CheckCamera() {
+    engine::Scene* scene = engine::SceneManager::GetActiveScene();
+    const std::string name = scene ? scene->name() : std::string();
+    GameManager* gm = GameManager::Instance();
+    if (name == kMenuScene) {
+        MenuDirector* menu = MenuDirector::Instance();
+        // Asking for the chest-opening panel creates it on first use.
+        PanelOpenChest* chest = PanelOpenChest::Instance();
+        if (chest && chest->isShowing) {
+            if (menu) currentCamera_ = menu->cameraChest;
+            return kLayerChest;
+        }
+        if (menu) currentCamera_ = menu->cameraUI;
+        return kLayerDefault;
+    }
+    if (name == kLoadingScene) {
+        if (gm && gm->splashDirector) currentCamera_ = gm->splashDirector->cameraUI;
+        return kLayerLoading;
+    }
+    if (name == kTutorialScene) {
+        if (gm && gm->tutorialGameDirector) currentCamera_ = gm->tutorialGameDirector->cameraUI;
+        return kLayerDefault;
+    }
+    return kLayerDefault;
+}
+
+PanelMessages* PanelMessagesDirector::CreateBox() {
+    const int layer = CheckCamera();
+    engine::GameObject* camera = currentCamera_.get();
+    if (!camera) {
+        camera = AnyUIRoot();
+        engine::Log::Warning("PanelMessagesDirector: the active scene has no UI camera for message boxes");
+    }
+    if (boxTemplate == PanelMessages::kTemplatePath) PanelMessages::RegisterTemplate();
+    engine::GameObject* go = engine::Resources::Instantiate(boxTemplate, camera);
+    PanelMessages* box = go ? go->GetComponent<PanelMessages>() : nullptr;
+    if (!box) {
+        engine::Log::Error("PanelMessagesDirector: the template \"" + boxTemplate +
+                           "\" makes no message box");
+        if (go) engine::GameObject::Destroy(go);
+        return nullptr;
+    }
+    panelMessages_ = box;
+    go->SetLayer(layer);
+    if (layer == kLayerChest) {
+        go->SetLocalPosition({0.0f, 0.0f, kChestBoxZ});
+        if (engine::UIPanel* p = box->panel.get()) p->sortingOrder(kChestBoxSortingOrder);
+    }
+    return box;
+}
+
+void PanelMessagesDirector::ShowMessage1Button(const std::string& title, const std::string& message,
+                                               const std::string& button, std::function<void()> onclick) {
+    ShowMessage1Button(title, message, button, Structs::SpriteButtonColor::Spr_ButtonBlue,
+                       std::move(onclick));
+}
+
+void PanelMessagesDirector::ShowMessage1Button(const std::string& title, const std::string& message,
+                                               const std::string& button,
+                                               Structs::SpriteButtonColor buttonColor,
+                                               std::function<void()> onclick) {
+    if (PanelMessages* box = CreateBox())
+        box->ShowMessage1Button(title, message, button, buttonColor, std::move(onclick));
+}
+
+void PanelMessagesDirector::ShowMessage2Button(const std::string& title, const std::string& message,
+                                               const std::string& button1, const std::string& button2,
+                                               std::function<void()> onclick1,
+                                               std::function<void()> onclick2) {
+    ShowMessage2Button(title, message, button1, button2, Structs::SpriteButtonColor::Spr_ButtonBlue,
+                       Structs::SpriteButtonColor::Spr_ButtonBlue, std::move(onclick1), std::move(onclick2));
+}
+
+void PanelMessagesDirector::ShowMessage2Button(const std::string& title, const std::string& message,
+                                               const std::string& button1, const std::string& button2,
+                                               Structs::SpriteButtonColor buttonColor1,
+                                               Structs::SpriteButtonColor buttonColor2,
+                                               std::function<void()> onclick1,
+                                               std::function<void()> onclick2) {
+    if (PanelMessages* box = CreateBox()) {
+        box->ShowMessage2Button(title, message, button1, button2, buttonColor1, buttonColor2,
+                                std::move(onclick1), std::move(onclick2));
+    }
+}
