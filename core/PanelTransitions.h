@@ -16,6 +16,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/Resources.h"
 #include "engine/Routine.h"
 #include "engine/tween/Tween.h"
 
@@ -84,6 +85,18 @@ class PanelTransitions : public engine::Component {
     engine::Routine SpecialShow();
     // Puts an empty step at the head of listSpecialMoves.
     void CreateFirstElement();
+
+    // A popup kept in `instance`, made on first use from its template (for instance "UI/PanelSettings")
+    // under parent; null when the template is missing or holds no T.
+    template <class T>
+    static T* CreateOnFirstUse(engine::Ref<T>& instance, const std::string& templatePath,
+                               engine::GameObject* parent) {
+        if (instance) return instance.get();
+        engine::GameObject* go = engine::Resources::Instantiate(templatePath, parent);
+        if (!go) return nullptr;
+        if (!instance) instance = go->GetComponent<T>();
+        return instance.get();
+    }
 
   protected:
     // Callbacks that Action steps run by index; subclasses fill it.

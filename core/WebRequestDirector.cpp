@@ -3,7 +3,9 @@
 #include <memory>
 #include <mutex>
 
+#include "core/GameManager.h"
 #include "core/NetworkHooks.h"
+#include "core/PanelTransitions.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
@@ -85,14 +87,17 @@ void WebRequestDirector::ResetHooks() {
     SetHooks({});
 }
 
-// The network-unreachable panel comes with the panel framework; until it is hooked in there is nothing
-// to show.
+// The network-unreachable panel is the game manager's, once a scene registers one.
 void WebRequestDirector::ShowNoInternet() {
-    if (auto hook = CurrentHooks().showNoInternet) hook();
+    if (auto hook = CurrentHooks().showNoInternet) return hook();
+    GameManager* gm = GameManager::Instance();
+    if (gm && gm->panelNoInternet) gm->panelNoInternet->Show(0.0f);
 }
 
 void WebRequestDirector::HideNoInternet() {
-    if (auto hook = CurrentHooks().hideNoInternet) hook();
+    if (auto hook = CurrentHooks().hideNoInternet) return hook();
+    GameManager* gm = GameManager::Instance();
+    if (gm && gm->panelNoInternet && gm->panelNoInternet->isShowing) gm->panelNoInternet->Hide();
 }
 
 void WebRequestDirector::ReconnectWithMessage(const std::string& errCode) {

@@ -76,8 +76,8 @@ class WebRequestDirector {
     [[nodiscard]] static std::string ErrorCode(std::string_view uri);
 
     // What the path does to the rest of the game; tests replace these to watch them. The defaults show and
-    // hide GameManager.panelNoInternet (when the panel framework provides one) and call the network
-    // director's ReconnectWithMessage.
+    // hide GameManager.panelNoInternet (when a scene registered one) and call the network director's
+    // ReconnectWithMessage.
     struct Hooks {
         std::function<void()> showNoInternet;
         std::function<void()> hideNoInternet;

@@ -23,12 +23,7 @@ PanelOpenChest* PanelOpenChest::Instance() {
     if (!engine::Resources::HasTemplate(kTemplatePath))
         engine::Resources::RegisterTemplate(kTemplatePath, &BuildPanel);
     MenuDirector* menu = MenuDirector::Instance();
-    engine::GameObject* go =
-        engine::Resources::Instantiate(kTemplatePath, menu ? menu->cameraChest.get() : nullptr);
-    if (!go) return nullptr;
-    // An inactive copy has not woken yet.
-    if (!instance) instance = go->GetComponent<PanelOpenChest>();
-    return instance.get();
+    return CreateOnFirstUse(instance, kTemplatePath, menu ? menu->cameraChest.get() : nullptr);
 }
 
 void PanelOpenChest::Awake() {

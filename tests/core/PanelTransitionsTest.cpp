@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/WebRequestDirector.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/UITweener.h"
@@ -218,6 +219,20 @@ TEST_F(PanelTransitionsTest, AFadeShowWithoutItsPanelActivatesButRunsNoSteps) {
     EXPECT_TRUE(p->isShowing);
     EXPECT_EQ(ran, 0);
     EXPECT_FALSE(p->isSpecialMoves);
+}
+
+TEST_F(PanelTransitionsTest, TheWebPathShowsAndHidesTheGameManagersNetworkPanel) {
+    WebRequestDirector::ResetHooks();
+    WebRequestDirector::HideNoInternet();  // no panel registered: nothing to do
+    PanelTransitions* p = MakePanel(Type::None);
+    p->gameObject()->SetActive(false);
+    gm->panelNoInternet = p;
+    WebRequestDirector::ShowNoInternet();
+    EXPECT_TRUE(p->gameObject()->activeSelf());
+    EXPECT_TRUE(p->isShowing);
+    WebRequestDirector::HideNoInternet();
+    EXPECT_FALSE(p->gameObject()->activeSelf());
+    EXPECT_FALSE(p->isShowing);
 }
 
 class SpecialShowTest : public PanelTest {
