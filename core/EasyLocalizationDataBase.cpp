@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/Log.h"
+#include "engine/ProcessReset.h"
 #include "engine/Resources.h"
 #include "platform/Json.h"
 
@@ -12,6 +13,8 @@ std::unique_ptr<EasyLocalizationDataBase>& Table() {
     static std::unique_ptr<EasyLocalizationDataBase> table;
     return table;
 }
+
+const bool kReset = engine::OnProcessReset([] { Table().reset(); });
 
 // A language code names a resource of the localisation folder and nothing else.
 bool IsLanguageCode(const std::string& code) {

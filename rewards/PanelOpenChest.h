@@ -12,11 +12,7 @@ class PanelOpenChest : public PanelTransitions {
     // The panel, created on first use under the menu director's chest camera; null when it cannot be made.
     static PanelOpenChest* Instance();
     // True once the panel has been created.
-    static bool isValid() { return static_cast<bool>(instance); }
+    static bool isValid();
 
     void Awake() override;
-
-  private:
-    // A reference: a copy that never woke (its template starts hidden) still reads as gone once destroyed.
-    static inline engine::Ref<PanelOpenChest> instance;
 };

@@ -4,7 +4,17 @@
 
 #include "core/EventsManager.h"
 #include "engine/GameObject.h"
+#include "engine/ProcessReset.h"
 #include "engine/ui/KeyInput.h"
+
+namespace {
+engine::Ref<AndroidBack> instance;
+const bool kReset = engine::OnProcessReset([] { instance = nullptr; });
+}  // namespace
+
+AndroidBack* AndroidBack::Instance() {
+    return instance.get();
+}
 
 AndroidBack::Action AndroidBack::Action::Named(const engine::Object* owner, const std::string& name,
                                                std::function<void()> call) {
@@ -24,7 +34,7 @@ void AndroidBack::Awake() {
     if (!instance) {
         instance = this;
         engine::GameObject::DontDestroyOnLoad(gameObject());
-    } else if (instance != this) {
+    } else if (instance.get() != this) {
         engine::GameObject::Destroy(gameObject());
     }
 }
@@ -35,10 +45,6 @@ void AndroidBack::OnEnable() {
 
 void AndroidBack::OnDisable() {
     EventsManager::OnUpdate.Remove(this, &AndroidBack::UpdateMethod);
-}
-
-void AndroidBack::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 void AndroidBack::AddAction(Action act) {

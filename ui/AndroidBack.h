@@ -53,7 +53,7 @@ class AndroidBack : public engine::Component {
     };
 
     // The one live list; null when no scene carries one.
-    static AndroidBack* Instance() { return instance; }
+    static AndroidBack* Instance();
 
     // Oldest first.
     std::vector<Action> listActions;
@@ -73,12 +73,9 @@ class AndroidBack : public engine::Component {
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
   private:
     // The frame tick of the event hub.
     void UpdateMethod();
     void DropExpired();
-
-    static inline AndroidBack* instance = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "core/SplashDirector.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/ProcessReset.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/ui/UIPanel.h"
@@ -33,6 +34,19 @@ engine::GameObject* AnyUIRoot() {
     return nullptr;
 }
 
+// The director whose hooks are installed; the process reset empties them.
+PanelMessagesDirector* hooksOwner = nullptr;
+
+void RemoveHooks() {
+    GameVersionManager::showMessage = nullptr;
+    PlayerManager::hooks.showMessage = nullptr;
+    hooksOwner = nullptr;
+}
+
+const bool kReset = engine::OnProcessReset([] {
+    if (hooksOwner) RemoveHooks();
+});
+
 PanelMessagesDirector* Director() {
     GameManager* gm = GameManager::Instance();
     return gm ? gm->panelMessagesDirector.get() : nullptr;
@@ -46,14 +60,11 @@ void PanelMessagesDirector::Start() {
 }
 
 void PanelMessagesDirector::OnDestroy() {
-    if (hooksOwner_ != this) return;
-    GameVersionManager::showMessage = nullptr;
-    PlayerManager::hooks.showMessage = nullptr;
-    hooksOwner_ = nullptr;
+    if (hooksOwner == this) RemoveHooks();
 }
 
 void PanelMessagesDirector::InstallHooks() {
-    hooksOwner_ = this;
+    hooksOwner = this;
     // The core's messages name their texts by key.
     GameVersionManager::showMessage = [](const GameVersionManager::Message& m) {
         if (PanelMessagesDirector* d = Director()) {

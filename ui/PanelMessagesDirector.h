@@ -63,5 +63,4 @@ class PanelMessagesDirector : public engine::Component {
 
     engine::Ref<PanelMessages> panelMessages_;
     engine::Ref<engine::GameObject> currentCamera_;
-    static inline PanelMessagesDirector* hooksOwner_ = nullptr;
 };

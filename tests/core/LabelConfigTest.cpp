@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/EasyLocalizationDataBase.h"
 #include "core/EventsManager.h"
 #include "core/GameManager.h"
 #include "core/LanguageAsset.h"

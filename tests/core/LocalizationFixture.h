@@ -2,11 +2,11 @@
 // texts, fonts per language and text styles into.
 #pragma once
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include "core/EasyLocalizationDataBase.h"
 #include "engine/Resources.h"
 #include "platform/Json.h"
 #include "tests/core/GameCoreFixture.h"
@@ -17,11 +17,6 @@ class LocalizationTest : public GameCoreTest {
         GameCoreTest::SetUp();
         engine::Resources::SetResourcesFolder(resources.path());
         std::filesystem::create_directories(resources.path() + "/localization");
-        EasyLocalizationDataBase::Reset();
-    }
-    void TearDown() override {
-        GameCoreTest::TearDown();
-        EasyLocalizationDataBase::Reset();
     }
 
     void WriteResource(const std::string& name, const platform::Json& content) {

@@ -4,11 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/EasyLocalizationDataBase.h"
 #include "core/GameManager.h"
-#include "core/GameVersionManager.h"
 #include "core/PanelTransitions.h"
-#include "core/PlayerManager.h"
 #include "core/UpdateManager.h"
 #include "engine/GameObject.h"
 #include "engine/audio/AudioSystem.h"
@@ -25,7 +22,6 @@ class PanelTest : public GameCoreTest {
   protected:
     void SetUp() override {
         GameCoreTest::SetUp();
-        EasyLocalizationDataBase::Reset();
         ui = engine->AddSystem<engine::UISystem>();
         engine->AddSystem<engine::TweenSystem>();
         audio = engine->AddSystem<engine::AudioSystem>();
@@ -33,13 +29,6 @@ class PanelTest : public GameCoreTest {
         gm = managerObject->AddComponent<GameManager>();
         managerObject->AddComponent<UpdateManager>();
     }
-    void TearDown() override {
-        GameCoreTest::TearDown();
-        EasyLocalizationDataBase::Reset();
-        GameVersionManager::showMessage = nullptr;
-        PlayerManager::ResetHooks();
-    }
-
     // Steps whole frames until `seconds` of game time have passed since the test began.
     void RunTo(double seconds) {
         while (elapsed + kFrame / 2 < seconds) {

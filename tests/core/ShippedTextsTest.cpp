@@ -65,17 +65,7 @@ std::vector<Use> KeysUsedInCode(const fs::path& repo) {
     return uses;
 }
 
-class ShippedTextsTest : public testing_support::EngineTest {
-  protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        EasyLocalizationDataBase::Reset();
-    }
-    void TearDown() override {
-        EasyLocalizationDataBase::Reset();
-        EngineTest::TearDown();
-    }
-};
+class ShippedTextsTest : public testing_support::EngineTest {};
 
 TEST_F(ShippedTextsTest, EveryShippedLanguageHasATextForEveryKey) {
     EasyLocalizationDataBase* table = EasyLocalizationDataBase::Instance();

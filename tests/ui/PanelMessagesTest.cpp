@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/EasyLocalizationDataBase.h"
 #include "core/GameVersionManager.h"
+#include "core/PlayerManager.h"
 #include "core/SplashDirector.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

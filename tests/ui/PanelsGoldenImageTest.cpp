@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "core/CorvathUtils.h"
 #include "engine/GameObject.h"
@@ -17,7 +16,6 @@
 #include "engine/ui/UIResources.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
-#include "engine/window/WindowSystem.h"
 #include "tests/core/PanelFixture.h"
 #include "tests/support/GoldenImage.h"
 #include "ui/MenuDirector.h"
@@ -115,17 +113,7 @@ TEST_F(PanelsGoldenImageTest, TwoButtonBoxOverTheMenuFadeMatchesTheCommittedImag
     ASSERT_LT(menu->panelFade->panel->alpha(), 0.8f);
     ASSERT_EQ(boxes->panelMessages()->panel->alpha(), 1.0f);
 
-    engine::WindowOptions options;
-    options.headless = true;
-    auto* window = engine->AddSystem<engine::WindowSystem>(options);
-    ASSERT_TRUE(window->ok()) << window->error();
-    std::vector<uint8_t> actual;
-    int w = 0, h = 0;
-    ASSERT_TRUE(window->Render(actual, w, h));
-    ASSERT_EQ(w, 360);
-    ASSERT_EQ(h, 640);
-
-    testing_support::ExpectMatchesGolden(*window, actual, w, h, kGolden);
+    testing_support::ExpectScreenMatchesGolden(*engine, 360, 640, kGolden);
 }
 
 }  // namespace
