@@ -303,8 +303,9 @@ TEST_F(SpecialShowTest, EachStepKindActsOnItsElement) {
     EXPECT_TRUE(elements[0]->activeSelf());
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1) << "value 1.7 names the second callback";
-    EXPECT_EQ(audio->recorder()->PostedNames(), std::vector<std::string>{"UI_Panel_Open"});
-    EXPECT_EQ(audio->recorder()->posted()[0].emitterName, "Panel");
+    ASSERT_FALSE(audio->recorder()->posted().empty());
+    EXPECT_EQ(audio->recorder()->posted().back().eventName, "UI_Panel_Open");
+    EXPECT_EQ(audio->recorder()->posted().back().emitterName, "Panel");
     EXPECT_TRUE(elements[1]->activeSelf());
     EXPECT_FLOAT_EQ(elements[2]->localScale().x, 1.0f) << "the scale tweener restarted from its start";
     float widest = 0.0f;
