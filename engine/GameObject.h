@@ -165,4 +165,13 @@ T* Component::GetComponent() const {
     return gameObject_ ? gameObject_->GetComponent<T>() : nullptr;
 }
 
+namespace detail {
+// Visits an object and every object under it, parents first.
+template <class F>
+void ForEachInHierarchy(GameObject* object, F&& f) {
+    f(object);
+    for (GameObject* child : object->children()) ForEachInHierarchy(child, f);
+}
+}  // namespace detail
+
 }  // namespace engine
