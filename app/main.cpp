@@ -116,6 +116,7 @@ int main(int argc, char** argv) {
     Options options;
     if (int stop = ParseArgs(argc, argv, options)) return stop - 1;
 
+    // Filled before the engine starts, these become the engine's settings (the data folder among them).
     engine::Settings& settings = engine::Settings::Global();
     if (!settings.LoadFile(options.settingsFile)) {
         engine::Log::Warning("kickvale: no settings file at '" + options.settingsFile + "'; using defaults");
@@ -123,9 +124,6 @@ int main(int argc, char** argv) {
     settings.ApplyEnvironment();
     for (const auto& a : options.assignments) settings.SetFromAssignment(a);
     engine::Log::SetVerbose(options.verbose || settings.GetBool("verboseLog"));
-    if (std::string folder = settings.GetString("dataFolder"); !folder.empty()) {
-        platform::DataFolder::SetDataFolder(folder);
-    }
 
     // The game's web service runs inside the game on a loopback port unless a setting names the version
     // service's address ("gameVersionUrl"). So does the room service, unless the game uses a separate web

@@ -1,10 +1,24 @@
 #include "bot/IAOfensive.h"
 
 #include "engine/Log.h"
+#include "engine/ProcessReset.h"
 #include "pitch/CapController.h"
 #include "pitch/CapPhysics.h"
 #include "pitch/CapSimulationCollider.h"
 #include "pitch/SimulationPitch.h"
+
+engine::Event<> IAOfensive::OnStartSimulation;
+engine::Event<> IAOfensive::OnSimulatedGoal;
+engine::Event<> IAOfensive::OnSimulatedOwnGoal;
+engine::Event<> IAOfensive::OnBallHitted;
+engine::Event<> IAOfensive::OnStickHitted;
+
+const bool IAOfensive::resetRegistered_ = engine::OnProcessReset([] {
+    instance_ = nullptr;
+    for (engine::Event<>* event :
+         {&OnStartSimulation, &OnSimulatedGoal, &OnSimulatedOwnGoal, &OnBallHitted, &OnStickHitted})
+        event->Clear();
+});
 
 IAOfensive::IAOfensive() {
     instance_ = this;

@@ -61,11 +61,11 @@ class IAOfensive {
     int32_t simulatedShots = 0;
 
     // Raised at the start of a search of shots; the twins activate on it.
-    static inline engine::Event<> OnStartSimulation;
-    static inline engine::Event<> OnSimulatedGoal;
-    static inline engine::Event<> OnSimulatedOwnGoal;
-    static inline engine::Event<> OnBallHitted;
-    static inline engine::Event<> OnStickHitted;
+    static engine::Event<> OnStartSimulation;
+    static engine::Event<> OnSimulatedGoal;
+    static engine::Event<> OnSimulatedOwnGoal;
+    static engine::Event<> OnBallHitted;
+    static engine::Event<> OnStickHitted;
 
     static void CastStartSimulation() { OnStartSimulation.Raise(); }
     static void CastSimulatedGoal() { OnSimulatedGoal.Raise(); }
@@ -99,4 +99,5 @@ class IAOfensive {
     void SetStickHitted() { stickHitted = true; }
 
     static inline IAOfensive* instance_ = nullptr;
+    static const bool resetRegistered_;
 };

@@ -3,6 +3,7 @@
 #include <array>
 #include <mutex>
 
+#include "engine/ProcessReset.h"
 #include "engine/Settings.h"
 #include "platform/Crypto.h"
 
@@ -17,6 +18,8 @@ std::string& Override() {
     static std::string value;
     return value;
 }
+
+const bool kReset = engine::OnProcessReset([] { CryptManager::SetPassword(""); });
 
 const std::array<std::uint8_t, platform::Crypto::kAesIvSize> kZeroIv{};
 

@@ -110,7 +110,7 @@ class EventsManager {
     X(OnCancelDonation, ActionEventIntIntBool)            \
     X(OnUpdateDonation, ActionEventLongIntInt)
 
-#define KICKVALE_HUB_DECLARE(name, kind) static inline kind name;
+#define KICKVALE_HUB_DECLARE(name, kind) static kind name;
     KICKVALE_HUB_EVENTS(KICKVALE_HUB_DECLARE)
 #undef KICKVALE_HUB_DECLARE
 

@@ -12,6 +12,7 @@
 #include "core/RemoteConfigDefault.h"
 #include "core/WebRequestDirector.h"
 #include "engine/Log.h"
+#include "engine/ProcessReset.h"
 #include "engine/Resources.h"
 #include "platform/Preferences.h"
 
@@ -130,6 +131,8 @@ std::optional<float> ParseInvariantFloat(std::string_view text) {
 }  // namespace
 
 // ---- names ----
+
+const bool GameInfoManager::resetRegistered_ = engine::OnProcessReset([] { instance_ = nullptr; });
 
 std::optional<GameInfoManager::Cards> GameInfoManager::ParseCardName(std::string_view name) {
     for (size_t i = 0; i < kCardNames.size(); ++i) {

@@ -520,6 +520,7 @@ class GameInfoManager : public engine::Component {
     [[nodiscard]] bool CareerStepReached(size_t index, int32_t level, int32_t exp) const;
 
     static inline GameInfoManager* instance_ = nullptr;
+    static const bool resetRegistered_;
 };
 
 // JSON field lists (keys are the field names).

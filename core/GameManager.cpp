@@ -20,6 +20,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/ProcessReset.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
 #include "engine/audio/AudioSystem.h"
@@ -41,6 +42,11 @@ std::string OperatingSystemText() {
 }
 
 }  // namespace
+
+const bool GameManager::resetRegistered_ = engine::OnProcessReset([] {
+    instance = nullptr;
+    deviceClock = nullptr;
+});
 
 GameManager::GameManager() {
     DefineOperation("ReconnectWithMessage", [this] {

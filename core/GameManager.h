@@ -168,6 +168,7 @@ class GameManager : public engine::Component {
   private:
     static inline GameManager* instance = nullptr;
     static inline bool kitColorsCreated = false;
+    static const bool resetRegistered_;
     bool isTheInstance_ = false;
 
     void PostAudio(const std::string& eventName);

@@ -8,12 +8,18 @@
 #include "core/NetworkHooks.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/ProcessReset.h"
 #include "engine/Resources.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
 #include "platform/Json.h"
 
 namespace {
+
+const bool kReset = engine::OnProcessReset([] {
+    GameVersionManager::showMessage = nullptr;
+    GameVersionManager::openUrl = nullptr;
+});
 
 bool IsDigits(std::string_view s) {
     for (char c : s)

@@ -1,6 +1,11 @@
 #include "core/ItCanOnlyBeOne.h"
 
 #include "engine/GameObject.h"
+#include "engine/ProcessReset.h"
+
+namespace {
+const bool kReset = engine::OnProcessReset([] { ItCanOnlyBeOne::id = 0; });
+}  // namespace
 
 void ItCanOnlyBeOne::Awake() {
     engine::GameObject::DontDestroyOnLoad(gameObject());

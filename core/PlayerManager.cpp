@@ -16,12 +16,15 @@
 #include "core/RequestPlayer.h"
 #include "core/ServiceHooks.h"
 #include "engine/Log.h"
+#include "engine/ProcessReset.h"
 #include "platform/Numbers.h"
 #include "platform/Preferences.h"
 
 namespace {
 
 using Json = platform::Json;
+
+const bool kReset = engine::OnProcessReset([] { PlayerManager::ResetHooks(); });
 
 platform::Preferences& Prefs() {
     return platform::Preferences::Current();

@@ -8,6 +8,7 @@
 #include "core/PanelTransitions.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/ProcessReset.h"
 
 namespace {
 
@@ -23,6 +24,12 @@ PathState& State() {
     static PathState state;
     return state;
 }
+
+// No hooks, and no client left from an earlier engine (its workers are waited for).
+const bool kReset = engine::OnProcessReset([] {
+    WebRequestDirector::ResetHooks();
+    WebRequestDirector::ResetClient();
+});
 
 WebRequestDirector::Hooks CurrentHooks() {
     std::lock_guard lock(State().mutex);

@@ -22,11 +22,19 @@ void Component::SetEnabled(bool value) {
     }
 }
 
-RoutineHandle Component::StartRoutine(Routine routine) { return Engine::Get().StartRoutine(this, std::move(routine)); }
-void Component::StopRoutine(const RoutineHandle& handle) { Engine::Get().StopRoutine(handle); }
-void Component::StopAllRoutines() { Engine::Get().StopRoutines(this); }
+RoutineHandle Component::StartRoutine(Routine routine) {
+    return Engine::Get().StartRoutine(this, std::move(routine));
+}
+void Component::StopRoutine(const RoutineHandle& handle) {
+    Engine::Get().StopRoutine(handle);
+}
+void Component::StopAllRoutines() {
+    Engine::Get().StopRoutines(this);
+}
 
-void Component::DefineOperation(const std::string& name, std::function<void()> op) { operations_[name] = std::move(op); }
+void Component::DefineOperation(const std::string& name, std::function<void()> op) {
+    operations_[name] = std::move(op);
+}
 
 void Component::Invoke(const std::string& name, float delay) {
     if (!operations_.count(name)) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <utility>
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -27,6 +28,7 @@ size_t NextModuleStateIndex() {
 Engine::Engine(EngineConfig config, std::shared_ptr<Clock> clock)
     : config_(config), clock_(clock ? std::move(clock) : std::make_shared<SystemClock>()) {
     if (g_current) Log::Warning("Engine: a second engine replaces the current one");
+    settings_ = std::exchange(detail::ProcessSettings(), Settings());
     g_current = this;
     startRealTime_ = clock_->Now();
     lastRealTime_ = startRealTime_;
@@ -63,6 +65,13 @@ Engine::~Engine() {
     scenes_.clear();
     kept_.reset();
     systems_.clear();
+    // Newest first; a state made while another is destroyed goes too.
+    while (!stateOrder_.empty()) {
+        const size_t index = stateOrder_.back();
+        stateOrder_.pop_back();
+        std::shared_ptr<void> dying = std::move(states_[index]);
+        dying.reset();
+    }
     if (g_current == this) g_current = nullptr;
 }
 

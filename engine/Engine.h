@@ -19,11 +19,22 @@
 #include "engine/Resources.h"
 #include "engine/Routine.h"
 #include "engine/Scene.h"
+#include "engine/Settings.h"
 
 namespace engine {
 
 class Component;
 class GameObject;
+
+namespace detail {
+size_t NextModuleStateIndex();
+// A slot number per module state type, the same in every file of the program.
+template <class T>
+size_t ModuleStateIndex() {
+    static const size_t index = NextModuleStateIndex();
+    return index;
+}
+}  // namespace detail
 
 // A module of the engine (physics, gestures, UI, tweens, window) hooked into the frame loop.
 class EngineSystem {
@@ -67,6 +78,36 @@ public:
     void StepFrames(int frames, double dt);
     // Runs frames paced to the target frame rate until a quit request or maxFrames (0: no limit).
     void Run(int64_t maxFrames = 0);
+
+    // The settings of this engine: those filled before it started (Settings::Global() without an engine)
+    // become its own.
+    [[nodiscard]] Settings& settings() { return settings_; }
+
+    // The state of an engine module that lives with this engine (atlases and fonts, enabled cameras,
+    // particle systems, the current widgets, the preference store, the data folder, ...): made on first
+    // use and destroyed with the engine, after its objects, newest first.
+    template <class T>
+    T& State() {
+        const size_t index = detail::ModuleStateIndex<T>();
+        if (index < states_.size() && states_[index]) return *static_cast<T*>(states_[index].get());
+        auto made = std::make_shared<T>();  // may itself ask for another module's state
+        if (index >= states_.size()) states_.resize(index + 1);
+        states_[index] = made;
+        stateOrder_.push_back(index);
+        return *made;
+    }
+    // The state of a module if it was made; never makes it (for destructors and teardown).
+    template <class T>
+    [[nodiscard]] T* FindState() const {
+        const size_t index = detail::ModuleStateIndex<T>();
+        return index < states_.size() ? static_cast<T*>(states_[index].get()) : nullptr;
+    }
+    // The current engine's state of a module (made on first use); null when no engine runs.
+    template <class T>
+    static T* CurrentState() {
+        Engine* e = Current();
+        return e ? &e->State<T>() : nullptr;
+    }
 
     [[nodiscard]] Clock& clock() const { return *clock_; }
     [[nodiscard]] ManualClock* manualClock() const { return dynamic_cast<ManualClock*>(clock_.get()); }
@@ -168,6 +209,7 @@ private:
     Scene* keptScene();
 
     EngineConfig config_;
+    Settings settings_;
     std::shared_ptr<Clock> clock_;
     Dispatcher mainThread_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
@@ -212,6 +254,10 @@ private:
     bool hasFocus_ = true;
     Rect safeArea_;
     uint64_t screenVersion_ = 0;
+
+    // Module states by slot, and the slots in the order they were made.
+    std::vector<std::shared_ptr<void>> states_;
+    std::vector<size_t> stateOrder_;
 };
 
 }  // namespace engine

@@ -19,7 +19,9 @@ namespace {
 thread_local RoutineRunner* t_currentRunner = nullptr;
 }
 
-RoutineRunner* CurrentRunner() { return t_currentRunner; }
+RoutineRunner* CurrentRunner() {
+    return t_currentRunner;
+}
 
 void SetWait(RoutineRunner* runner, std::coroutine_handle<> h, WaitKind kind) {
     runner->resumePoint = h;
@@ -39,7 +41,8 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
 RoutineHandle Engine::StartRoutine(Component* owner, Routine routine) {
     if (!routine.valid()) return {};
     if (!owner->enabledState_ || owner->destroyPending_) {
-        Log::Error("StartRoutine: the component is disabled or its object is inactive; the routine was not started");
+        Log::Error(
+            "StartRoutine: the component is disabled or its object is inactive; the routine was not started");
         return {};
     }
     auto runner = std::make_shared<detail::RoutineRunner>();

@@ -4,6 +4,8 @@
 #include <mutex>
 #include <set>
 
+#include "engine/ProcessReset.h"
+
 namespace engine {
 namespace {
 
@@ -26,6 +28,14 @@ std::set<std::string>& OnceKeys() {
     static std::set<std::string> keys;
     return keys;
 }
+
+// Back to stderr, not verbose, every once-only key unseen.
+const bool kReset = OnProcessReset([] {
+    std::lock_guard lock(LogMutex());
+    CurrentSink() = nullptr;
+    Verbose() = false;
+    OnceKeys().clear();
+});
 
 const char* LevelName(LogLevel level) {
     switch (level) {

@@ -9,7 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/ProcessReset.h"
 
 namespace engine {
 
@@ -122,11 +124,20 @@ std::vector<std::string> Settings::Keys() const {
     return keys;
 }
 
-Settings& Settings::Global() {
+namespace detail {
+Settings& ProcessSettings() {
     static Settings settings;
     return settings;
 }
+}  // namespace detail
 
-void Settings::ResetGlobal() { Global() = Settings(); }
+namespace {
+const bool kReset = OnProcessReset([] { detail::ProcessSettings() = Settings(); });
+}  // namespace
+
+Settings& Settings::Global() {
+    if (Engine* engine = Engine::Current()) return engine->settings();
+    return detail::ProcessSettings();
+}
 
 }  // namespace engine

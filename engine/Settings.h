@@ -26,9 +26,9 @@ public:
     [[nodiscard]] bool GetBool(const std::string& key, bool fallback = false) const;
     [[nodiscard]] std::vector<std::string> Keys() const;
 
-    // The process-wide settings used by the game.
+    // The settings of the running engine; where none runs (before it starts, in tools and the services),
+    // the process-wide ones, which the next engine takes over when it starts.
     static Settings& Global();
-    static void ResetGlobal();
     static std::string EnvironmentName(const std::string& key);
 
 private:
@@ -38,5 +38,10 @@ private:
     std::map<std::string, std::string> env_;        // KICKVALE_* variables by variable name
     std::map<std::string, std::string> overrides_;  // Set and the command line
 };
+
+namespace detail {
+// The settings filled while no engine runs; emptied by the process reset.
+Settings& ProcessSettings();
+}  // namespace detail
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/ProcessReset.h"
 #include "engine/particles/ParticleSystem.h"
 #include "match/NetworkDirector.h"
 
@@ -32,6 +33,8 @@ engine::TemplateBuilder Burst(engine::Color color, float size, int count, float 
 }
 
 }  // namespace
+
+const bool FXManager::resetRegistered_ = engine::OnProcessReset([] { instance_ = nullptr; });
 
 void FXManager::RegisterTemplate() {
     engine::Resources::RegisterTemplate(kTemplatePath, [](engine::GameObject& root) {

@@ -73,4 +73,5 @@ class FXManager : public engine::Component {
     engine::Routine PlayAfter(FX_TYPE type, engine::Vector3 pos, float time);
 
     static inline FXManager* instance_ = nullptr;
+    static const bool resetRegistered_;
 };

@@ -6,6 +6,7 @@
 #include "core/Structs.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/ProcessReset.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -71,6 +72,8 @@ std::vector<engine::Collider2D*> RealColliders(const engine::PhysicsScene2D* rea
 }
 
 }  // namespace
+
+const bool SimulationPitch::resetRegistered_ = engine::OnProcessReset([] { instance_ = nullptr; });
 
 void SimulationPitch::Awake() {
     instance_ = this;

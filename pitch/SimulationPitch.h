@@ -49,4 +49,5 @@ class SimulationPitch : public engine::Component {
     std::vector<engine::GameObject*> twins_;
 
     static inline SimulationPitch* instance_ = nullptr;
+    static const bool resetRegistered_;
 };

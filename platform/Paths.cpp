@@ -1,23 +1,11 @@
 #include "platform/Paths.h"
 
 #include <cstdlib>
-#include <mutex>
 #include <system_error>
 
+#include "engine/Settings.h"
+
 namespace platform {
-namespace {
-
-std::mutex& FolderMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
-std::filesystem::path& Override() {
-    static std::filesystem::path folder;
-    return folder;
-}
-
-}  // namespace
 
 std::filesystem::path DataFolder::DefaultPath() {
     // XDG says a relative value is invalid and must be ignored.
@@ -33,14 +21,12 @@ std::filesystem::path DataFolder::DefaultPath() {
 }
 
 std::filesystem::path DataFolder::Path() {
-    std::lock_guard lock(FolderMutex());
-    if (!Override().empty()) return Override();
-    return DefaultPath();
+    std::string configured = engine::Settings::Global().GetString(kSetting);
+    return configured.empty() ? DefaultPath() : std::filesystem::path(configured);
 }
 
 void DataFolder::SetDataFolder(const std::filesystem::path& folder) {
-    std::lock_guard lock(FolderMutex());
-    Override() = folder;
+    engine::Settings::Global().Set(kSetting, folder.string());
 }
 
 Result<std::filesystem::path> DataFolder::Ensure() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <system_error>
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "platform/Paths.h"
 
@@ -13,12 +14,11 @@ namespace {
 
 enum ValueKind : int { kInt = 0, kFloat = 1, kText = 2 };
 
-Preferences* currentPrefs = nullptr;
-
-std::unique_ptr<Preferences>& DefaultPrefs() {
-    static std::unique_ptr<Preferences> prefs;
-    return prefs;
-}
+// The running engine's store: one set by the app or a test, else one opened in the data folder.
+struct CurrentStore {
+    Preferences* set = nullptr;
+    std::unique_ptr<Preferences> opened;
+};
 
 // A prepared statement closed on scope exit.
 class Statement {
@@ -50,22 +50,25 @@ Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
 Preferences::~Preferences() {
     if (clearAll_ || !dirty_.empty()) Save();
     Close();
-    if (currentPrefs == this) currentPrefs = nullptr;
+    if (engine::Engine* e = engine::Engine::Current()) {
+        if (CurrentStore* store = e->FindState<CurrentStore>(); store && store->set == this)
+            store->set = nullptr;
+    }
 }
 
 Preferences& Preferences::Current() {
-    if (currentPrefs != nullptr) return *currentPrefs;
-    auto& fallback = DefaultPrefs();
-    if (!fallback) {
+    CurrentStore& store = engine::Engine::Get().State<CurrentStore>();
+    if (store.set != nullptr) return *store.set;
+    if (!store.opened) {
         auto folder = DataFolder::Ensure();
         if (!folder) engine::Log::Error("Preferences: " + folder.Error());
-        fallback = std::make_unique<Preferences>(DataFolder::Path() / kDefaultFileName);
+        store.opened = std::make_unique<Preferences>(DataFolder::Path() / kDefaultFileName);
     }
-    return *fallback;
+    return *store.opened;
 }
 
 void Preferences::SetCurrent(Preferences* prefs) {
-    currentPrefs = prefs;
+    engine::Engine::Get().State<CurrentStore>().set = prefs;
 }
 
 void Preferences::Open() {

@@ -27,10 +27,10 @@ class Preferences {
     Preferences(const Preferences&) = delete;
     Preferences& operator=(const Preferences&) = delete;
 
-    // The process-wide store. Set by the app and by tests; when none was set, a store in the data folder
-    // ("prefs.db") is opened on first use.
+    // The running engine's store. Set by the app and by tests; when none was set, a store in the data
+    // folder ("prefs.db") is opened on first use and closed with the engine.
     static Preferences& Current();
-    // Non-owning; nullptr goes back to the default store.
+    // Non-owning, for the running engine; nullptr goes back to the default store.
     static void SetCurrent(Preferences* prefs);
 
     [[nodiscard]] int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const;

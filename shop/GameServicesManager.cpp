@@ -1,6 +1,9 @@
 #include "shop/GameServicesManager.h"
 
 #include "engine/Log.h"
+#include "engine/ProcessReset.h"
+
+const bool GameServicesManager::resetRegistered_ = engine::OnProcessReset([] { instance = nullptr; });
 
 void GameServicesManager::Awake() {
     if (!instance) instance = this;

@@ -35,4 +35,5 @@ class GameServicesManager : public engine::Component {
 
   private:
     static inline GameServicesManager* instance = nullptr;
+    static const bool resetRegistered_;
 };

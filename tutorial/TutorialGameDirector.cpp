@@ -1,6 +1,9 @@
 #include "tutorial/TutorialGameDirector.h"
 
 #include "core/GameManager.h"
+#include "engine/ProcessReset.h"
+
+const bool TutorialGameDirector::resetRegistered_ = engine::OnProcessReset([] { current_ = nullptr; });
 
 TutorialGameDirector* TutorialGameDirector::Current() {
     if (GameManager* gm = GameManager::Instance()) {

@@ -33,4 +33,5 @@ class TutorialGameDirector : public engine::Component {
 
   private:
     static inline TutorialGameDirector* current_ = nullptr;
+    static const bool resetRegistered_;
 };

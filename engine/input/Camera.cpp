@@ -11,10 +11,13 @@
 namespace engine {
 namespace {
 
-// Enabled cameras in the order they were enabled (main thread only).
+// The running engine's enabled cameras in the order they were enabled.
+struct EnabledCameras {
+    std::vector<Camera*> list;
+};
+
 std::vector<Camera*>& Enabled() {
-    static std::vector<Camera*> cameras;
-    return cameras;
+    return Engine::Get().State<EnabledCameras>().list;
 }
 
 Vector2 Rotate(Vector2 v, float degrees) {
@@ -34,7 +37,9 @@ Vector2 ScreenSize() {
 }  // namespace
 
 Camera::~Camera() {
-    std::erase(Enabled(), this);
+    if (Engine* e = Engine::Current()) {
+        if (auto* cameras = e->FindState<EnabledCameras>()) std::erase(cameras->list, this);
+    }
 }
 
 void Camera::SetOrthographicSize(float size) {

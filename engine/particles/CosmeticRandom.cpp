@@ -1,5 +1,7 @@
 #include "engine/particles/CosmeticRandom.h"
 
+#include "engine/Engine.h"
+
 namespace engine {
 
 void CosmeticRandom::Seed(uint64_t seed) {
@@ -19,8 +21,7 @@ float CosmeticRandom::Value() {
 }
 
 CosmeticRandom& CosmeticRandom::Shared() {
-    static CosmeticRandom shared;
-    return shared;
+    return Engine::Get().State<CosmeticRandom>();
 }
 
 }  // namespace engine

@@ -17,7 +17,8 @@ class CosmeticRandom {
     // Uniform in [lo, hi).
     [[nodiscard]] float Range(float lo, float hi) { return lo + (hi - lo) * Value(); }
 
-    // The shared generator of cosmetic effects; tests reseed it for repeatable looks.
+    // The running engine's generator of cosmetic effects, with the default seed in each new engine;
+    // tests reseed it for repeatable looks.
     static CosmeticRandom& Shared();
 
   private:

@@ -3,15 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 
 namespace engine {
 
 namespace {
+// The running engine's enabled particle systems.
+struct EnabledSystems {
+    std::vector<ParticleSystem*> list;
+};
+
 std::vector<ParticleSystem*>& Registry() {
-    static std::vector<ParticleSystem*> systems;
-    return systems;
+    return Engine::Get().State<EnabledSystems>().list;
 }
 
 Color LerpColor(Color a, Color b, float t) {
@@ -24,7 +29,9 @@ ParticleSystem::ParticleSystem() : random_(CosmeticRandom::Shared().NextUInt()) 
 }
 
 ParticleSystem::~ParticleSystem() {
-    std::erase(Registry(), this);
+    if (Engine* e = Engine::Current()) {
+        if (auto* systems = e->FindState<EnabledSystems>()) std::erase(systems->list, this);
+    }
 }
 
 const std::vector<ParticleSystem*>& ParticleSystem::ActiveSystems() {

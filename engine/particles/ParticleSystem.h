@@ -93,7 +93,7 @@ class ParticleSystem : public Component {
     // Runs the simulation by dt seconds (the Update tick does this with the frame's game time).
     void Simulate(float dt);
 
-    // Enabled particle systems, for the window to draw.
+    // The running engine's enabled particle systems, for the window to draw.
     [[nodiscard]] static const std::vector<ParticleSystem*>& ActiveSystems();
 
     void OnEnable() override;

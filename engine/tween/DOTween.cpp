@@ -1,12 +1,16 @@
 #include "engine/tween/DOTween.h"
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/tween/TweenSystem.h"
 
 namespace engine {
 
 namespace {
-Ease gDefaultEase = Ease::OutQuad;
+// The running engine's ease for tweens that set none.
+struct DefaultEase {
+    Ease ease = Ease::OutQuad;
+};
 }  // namespace
 
 namespace detail {
@@ -21,10 +25,11 @@ void RegisterTween(const std::shared_ptr<TweenCore>& tween) {
 }  // namespace detail
 
 Ease DOTween::defaultEaseType() {
-    return gDefaultEase;
+    Engine* e = Engine::Current();
+    return e ? e->State<DefaultEase>().ease : Ease::OutQuad;
 }
 void DOTween::SetDefaultEaseType(Ease ease) {
-    gDefaultEase = ease == Ease::Unset ? Ease::OutQuad : ease;
+    Engine::Get().State<DefaultEase>().ease = ease == Ease::Unset ? Ease::OutQuad : ease;
 }
 
 Tween DOTween::ToAlpha(std::function<Color()> getter, std::function<void(Color)> setter, float endAlpha,

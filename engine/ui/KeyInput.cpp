@@ -1,15 +1,20 @@
 #include "engine/ui/KeyInput.h"
 
+#include "engine/Engine.h"
+
 namespace engine {
 
 namespace {
+// The running engine's keys down in this frame and its waiting screen capture.
+struct KeyState {
+    std::set<std::string> down;
+    std::string captureRequest;
+};
 std::set<std::string>& Down() {
-    static std::set<std::string> keys;
-    return keys;
+    return Engine::Get().State<KeyState>().down;
 }
 std::string& Request() {
-    static std::string path;
-    return path;
+    return Engine::Get().State<KeyState>().captureRequest;
 }
 }  // namespace
 

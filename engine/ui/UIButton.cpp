@@ -1,10 +1,14 @@
 #include "engine/ui/UIButton.h"
 
+#include "engine/ui/UICurrent.h"
+
 #include "engine/ui/UISprite.h"
 
 namespace engine {
 
-UIButton* UIButton::current = nullptr;
+UIButton* UIButton::current() {
+    return detail::CurrentOf<UIButton>();
+}
 
 UIWidget* UIButton::targetWidget() const {
     GameObject* t = tweenTarget ? tweenTarget.get() : gameObject();
@@ -58,10 +62,7 @@ void UIButton::SetState(State state) {
 void UIButton::OnClick() {
     EnsureStarted();
     if (!isEnabled()) return;
-    UIButton* previous = current;
-    current = this;
-    onClick.Raise();
-    current = previous;
+    detail::RaiseAsCurrent(this, [this] { onClick.Raise(); });
 }
 
 void UIButton::OnPress(bool isPressed) {

@@ -23,7 +23,7 @@ class UIButton : public Component, public UIEventHandler {
     std::string normalSprite, hoverSprite, pressedSprite, disabledSprite;
     Event<> onClick;
     // The button whose onClick is being raised.
-    static UIButton* current;
+    [[nodiscard]] static UIButton* current();
 
     [[nodiscard]] bool isEnabled() const;
     void isEnabled(bool value);

@@ -2,11 +2,14 @@
 
 #include <cctype>
 
+#include "engine/ui/UICurrent.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine {
 
-UIInput* UIInput::current = nullptr;
+UIInput* UIInput::current() {
+    return detail::CurrentOf<UIInput>();
+}
 
 namespace {
 size_t CountChars(const std::string& s) {
@@ -27,10 +30,7 @@ void UIInput::value(const std::string& text) {
     if (text == mValue) return;
     mValue = text;
     UpdateLabel();
-    UIInput* previous = current;
-    current = this;
-    onChange.Raise();
-    current = previous;
+    detail::RaiseAsCurrent(this, [this] { onChange.Raise(); });
 }
 
 void UIInput::isSelected(bool selected) {
@@ -93,10 +93,7 @@ void UIInput::Update() {
     if (ui->KeyDown(UIKey::Backspace)) PopChar(next);
     value(next);
     if (ui->KeyDown(UIKey::Return)) {
-        UIInput* previous = current;
-        current = this;
-        onSubmit.Raise();
-        current = previous;
+        detail::RaiseAsCurrent(this, [this] { onSubmit.Raise(); });
     }
 }
 

@@ -23,7 +23,7 @@ class UIInput : public Component, public UIEventHandler {
     Validation validation = Validation::None;
     Event<> onSubmit;
     Event<> onChange;
-    static UIInput* current;
+    [[nodiscard]] static UIInput* current();
 
     [[nodiscard]] const std::string& value() const { return mValue; }
     void value(const std::string& text);

@@ -3,12 +3,15 @@
 #include <cmath>
 
 #include "engine/ui/UIBasicSprite.h"
+#include "engine/ui/UICurrent.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine {
 
-UIProgressBar* UIProgressBar::current = nullptr;
+UIProgressBar* UIProgressBar::current() {
+    return detail::CurrentOf<UIProgressBar>();
+}
 
 float UIProgressBar::value() const {
     if (numberOfSteps > 1) return std::round(mValue * (numberOfSteps - 1)) / (numberOfSteps - 1);
@@ -20,10 +23,7 @@ void UIProgressBar::value(float v) {
     mValue = Mathf::Clamp01(v);
     if (before != value()) {
         ForceUpdate();
-        UIProgressBar* previous = current;
-        current = this;
-        onChange.Raise();
-        current = previous;
+        detail::RaiseAsCurrent(this, [this] { onChange.Raise(); });
     } else {
         ForceUpdate();
     }

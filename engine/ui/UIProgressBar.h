@@ -22,7 +22,7 @@ class UIProgressBar : public Component {
     // 0 for a continuous value; else the value snaps to this many steps.
     int numberOfSteps = 0;
     Event<> onChange;
-    static UIProgressBar* current;
+    [[nodiscard]] static UIProgressBar* current();
 
     [[nodiscard]] float value() const;
     void value(float v);

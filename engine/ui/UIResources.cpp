@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
 #include "engine/ui/UIAtlasRecipe.h"
@@ -27,9 +28,9 @@ struct State {
     std::unique_ptr<Texture2D> white;
 };
 
+// Each engine loads its own atlases and fonts; they go with it.
 State& S() {
-    static State state;
-    return state;
+    return Engine::Get().State<State>();
 }
 
 }  // namespace
@@ -152,16 +153,6 @@ Texture2D* UIResources::WhiteTexture() {
         w->Clear(Color::white());
     }
     return w.get();
-}
-
-void UIResources::Reset() {
-    State& s = S();
-    s.atlases.clear();
-    s.languageFonts.clear();
-    s.placeholders.clear();
-    s.fontFolder = "/usr/share/fonts/truetype/dejavu";
-    s.defaultFont = "DejaVuSans.ttf";
-    s.boldFont = "DejaVuSans-Bold.ttf";
 }
 
 }  // namespace engine

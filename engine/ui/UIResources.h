@@ -1,6 +1,6 @@
 // The UI's shared resources: atlases drawn from the recipe files, fonts by file and by language, and
-// labelled placeholders for sprites that are missing. Failures are logged naming the file; the game
-// then goes on with placeholders.
+// labelled placeholders for sprites that are missing. They belong to the running engine and go with it.
+// Failures are logged naming the file; the game then goes on with placeholders.
 #pragma once
 
 #include <string>
@@ -38,9 +38,6 @@ class UIResources {
     // A visible picture with the missing sprite's name; the first request for a name logs an error.
     [[nodiscard]] static Texture2D* Placeholder(const std::string& name);
     [[nodiscard]] static Texture2D* WhiteTexture();
-
-    // Drops every atlas, font setting and placeholder (tests).
-    static void Reset();
 };
 
 }  // namespace engine

@@ -18,7 +18,8 @@ class UIToggle : public Component, public UIEventHandler {
     bool startsActive = false;
     bool optionCanBeNone = false;
     Event<> onChange;
-    static UIToggle* current;
+    // The toggle whose onChange is being raised.
+    [[nodiscard]] static UIToggle* current();
 
     ~UIToggle() override;
 
@@ -34,7 +35,8 @@ class UIToggle : public Component, public UIEventHandler {
   private:
     void Set(bool state, bool force);
     bool mIsActive = false;
-    static std::vector<UIToggle*> list;
+    // The running engine's enabled toggles.
+    static std::vector<UIToggle*>& list();
 };
 
 }  // namespace engine

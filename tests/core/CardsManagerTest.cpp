@@ -46,7 +46,6 @@ class CardsManagerTest : public ::testing::Test {
         data.listStadiums[3].cards = {{4}, {6}};
         GameInfoManager::SetInstance(&data);
     }
-    void TearDown() override { GameInfoManager::SetInstance(nullptr); }
 
     CardPlayer Owned(int32_t idCard, int32_t used = 0, int32_t goals = 0) {
         CardPlayer card(idCard, 1);

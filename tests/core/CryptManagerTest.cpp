@@ -6,14 +6,7 @@
 
 namespace {
 
-class CryptManagerTest : public ::testing::Test {
-  protected:
-    void SetUp() override { CryptManager::SetPassword(""); }
-    void TearDown() override {
-        CryptManager::SetPassword("");
-        engine::Settings::ResetGlobal();
-    }
-};
+class CryptManagerTest : public ::testing::Test {};
 
 // Known answers made with: printf '%s' TEXT | openssl enc -aes-256-cbc -K $(printf '%s' PASS | sha256sum)
 // -iv 000..0 | base64

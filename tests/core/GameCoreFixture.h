@@ -1,5 +1,6 @@
-// A fresh engine and an empty preference store for each test of the game core; the static hub and the
-// static instances are cleared again afterwards so no test sees another's handlers or managers.
+// A fresh engine and an empty preference store for each test of the game core, with the game core's hooks
+// filled as the program fills them. The process reset around every test empties the hub, the hooks and
+// the static instances, so no test sees another's handlers or managers.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,7 +18,6 @@
 class GameCoreTest : public testing_support::EngineTest {
   protected:
     void SetUp() override {
-        EventsManager::ResetAllEvents();
         testing_support::EngineTest::SetUp();
         testing_support::InstallGameHooks();
         prefs = std::make_unique<platform::Preferences>(std::string(folder.path()) + "/prefs.db");
@@ -28,9 +28,6 @@ class GameCoreTest : public testing_support::EngineTest {
         EXPECT_EQ(GameManager::Instance(), nullptr)
             << "the game manager must clear its instance when destroyed";
         EXPECT_EQ(ItCanOnlyBeOne::id, 0u);
-        GameManager::deviceClock = nullptr;
-        EventsManager::ResetAllEvents();
-        platform::Preferences::SetCurrent(nullptr);
         prefs.reset();
     }
 

@@ -30,8 +30,6 @@ class GameVersionManagerTest : public web_test::WebTest {
         manager = engine::GameObject::Create("version")->AddComponent<GameVersionManager>();
     }
     void TearDown() override {
-        GameVersionManager::showMessage = nullptr;
-        engine::Settings::ResetGlobal();
         server.reset();
         WebTest::TearDown();
     }
@@ -102,7 +100,6 @@ TEST_F(GameVersionManagerTest, RefusedVersionStopsWithTheStoreMessage) {
     EXPECT_EQ(messages[0].text, "VersionMsg");
     messages[0].action();
     EXPECT_EQ(opened, "https://store.example/kickvale");
-    GameVersionManager::openUrl = nullptr;
 }
 
 TEST_F(GameVersionManagerTest, MaintenanceStopsWithItsMessageAndItsButtonAsksAgain) {

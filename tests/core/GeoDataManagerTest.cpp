@@ -24,11 +24,6 @@ class GeoDataManagerTest : public web_test::WebTest {
         prefs = std::make_unique<platform::Preferences>(folder.path() + "/prefs.db");
         platform::Preferences::SetCurrent(prefs.get());
     }
-    void TearDown() override {
-        platform::Preferences::SetCurrent(nullptr);
-        engine::Settings::ResetGlobal();
-        WebTest::TearDown();
-    }
     // A fresh manager, as on the next start of the game.
     GeoDataManager* Start() { return engine::GameObject::Create("geo")->AddComponent<GeoDataManager>(); }
     void UseService(const ScriptedServer& server) {

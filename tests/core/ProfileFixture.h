@@ -53,7 +53,6 @@ class ProfileTest : public GameCoreTest {
         GameCoreTest::SetUp();
         FillGameData(data);
         GameInfoManager::SetInstance(&data);
-        PlayerManager::ResetHooks();
         PlayerManager::hooks.checkConnectionAndReconnect = [this](const std::string& place) {
             reconnects.push_back(place);
         };
@@ -62,10 +61,6 @@ class ProfileTest : public GameCoreTest {
     }
     void TearDown() override {
         GameCoreTest::TearDown();
-        WebRequestDirector::ResetHooks();
-        WebRequestDirector::ResetClient();
-        PlayerManager::ResetHooks();
-        GameInfoManager::SetInstance(nullptr);
         server.reset();
     }
 

@@ -7,6 +7,7 @@
 
 #include "platform/Preferences.h"
 #include "tests/platform/TempFolder.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 
@@ -16,10 +17,12 @@ struct Granted {
 };
 KV_JSON_FIELDS(Granted, idContent, name)
 
-class SerializationManagerTest : public ::testing::Test {
+class SerializationManagerTest : public testing_support::EngineTest {
   protected:
-    void SetUp() override { platform::Preferences::SetCurrent(&prefs); }
-    void TearDown() override { platform::Preferences::SetCurrent(nullptr); }
+    void SetUp() override {
+        EngineTest::SetUp();
+        platform::Preferences::SetCurrent(&prefs);
+    }
 
     platform::testing::TempFolder folder;
     platform::Preferences prefs{folder.Path() / "prefs.db"};

@@ -34,7 +34,6 @@ class ShippedDataTest : public ::testing::Test {
         ASSERT_TRUE(loaded.Ok()) << loaded.Error();
         GameInfoManager::SetInstance(&data);
     }
-    void TearDown() override { GameInfoManager::SetInstance(nullptr); }
 
     GameInfoManager data;
 };

@@ -79,15 +79,8 @@ class WebTest : public testing_support::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        EventsManager::ResetAllEvents();
         WebRequestDirector::SetHooks({[this] { ++panelShown; }, [this] { ++panelHidden; },
                                       [this](const std::string& code) { disconnections.push_back(code); }});
-    }
-    void TearDown() override {
-        WebRequestDirector::ResetHooks();
-        WebRequestDirector::ResetClient();
-        EventsManager::ResetAllEvents();
-        EngineTest::TearDown();
     }
 
     // Steps frames of dt (manual clock) until cond holds; real time only passes while requests are in

@@ -34,10 +34,6 @@ class PitchGoldenImageTest : public PitchInputTest {
         c.screenHeight = 380;
         return c;
     }
-    void TearDown() override {
-        PitchInputTest::TearDown();
-        engine::UIResources::Reset();
-    }
 };
 
 TEST_F(PitchGoldenImageTest, TestPitchMatchesTheCommittedImage) {

@@ -43,7 +43,6 @@ class PitchInputTest : public testing_support::TestPitch {
     }
     void TearDown() override {
         TestPitch::TearDown();
-        platform::Preferences::SetCurrent(nullptr);
         prefs.reset();
         folder.reset();
     }

@@ -20,18 +20,7 @@
 namespace pitch_test {
 namespace {
 
-class TestPitchSceneTest : public testing_support::EngineTest {
-  protected:
-    void SetUp() override {
-        EventsManager::ResetAllEvents();
-        EngineTest::SetUp();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        EventsManager::ResetAllEvents();
-        GameInfoManager::SetInstance(nullptr);
-    }
-};
+class TestPitchSceneTest : public testing_support::EngineTest {};
 
 TEST_F(TestPitchSceneTest, MouseDragFlicksACapAndTheNextTurnStarts) {
     RegisterTestPitchScene();

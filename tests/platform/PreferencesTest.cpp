@@ -6,6 +6,7 @@
 
 #include "TempFolder.h"
 #include "engine/Log.h"
+#include "tests/support/EngineFixture.h"
 
 namespace platform {
 namespace {
@@ -105,12 +106,25 @@ TEST_F(PreferencesTest, CorruptFileIsMovedAsideAndAFreshStoreStarts) {
     EXPECT_EQ(reopened.GetInt("coins"), 10);
 }
 
-TEST_F(PreferencesTest, CurrentIsTheInstanceSet) {
-    Preferences prefs(file);
-    Preferences::SetCurrent(&prefs);
-    Preferences::Current().SetInt("IDPLAYER", 42);
-    EXPECT_EQ(prefs.GetInt("IDPLAYER"), 42);
-    Preferences::SetCurrent(nullptr);
+// The current store belongs to the running engine: a store set there is forgotten when it goes, and the
+// one opened in the data folder by default is closed (saved) with the engine.
+class CurrentPreferencesTest : public testing_support::EngineTest {
+  protected:
+    testing::TempFolder folder;
+};
+
+TEST_F(CurrentPreferencesTest, TheStoreSetOrOpenedBelongsToTheEngine) {
+    {
+        Preferences prefs(folder.Path() / "set.db");
+        Preferences::SetCurrent(&prefs);
+        Preferences::Current().SetInt("IDPLAYER", 42);
+        EXPECT_EQ(prefs.GetInt("IDPLAYER"), 42);
+    }
+    // The set store is gone: the default one in the data folder takes over.
+    Preferences::Current().SetInt("IDPLAYER", 7);
+    EXPECT_EQ(Preferences::Current().File(), folder.Path() / Preferences::kDefaultFileName);
+    engine.reset();
+    EXPECT_EQ(Preferences(folder.Path() / Preferences::kDefaultFileName).GetInt("IDPLAYER"), 7);
 }
 
 }  // namespace

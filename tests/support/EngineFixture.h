@@ -1,4 +1,6 @@
-// A fresh engine with a manual clock for each test; the frame loop is stepped by hand.
+// A fresh engine with a manual clock for each test; the frame loop is stepped by hand. The engine's state
+// (settings, atlases, cameras, current store, ...) goes with it, and the test programs' main resets the
+// process-wide objects before and after every test (engine::ResetProcessState).
 #pragma once
 
 #include <gtest/gtest.h>

@@ -64,17 +64,11 @@ class TestPitch : public EngineTest {
 
   protected:
     void SetUp() override {
-        EventsManager::ResetAllEvents();
         EngineTest::SetUp();
         audio = engine->AddSystem<engine::AudioSystem>();
         engine::PhysicsSystem::Get();
         PitchTemplates::Register();
         BuildPitch();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        EventsManager::ResetAllEvents();
-        GameInfoManager::SetInstance(nullptr);
     }
 
     // The shipped game data as the game loads it.

@@ -64,7 +64,10 @@ TEST(AtlasRecipe, BadRecipesSayWhy) {
     }
 }
 
-TEST(AtlasRecipe, BrokenFileIsReportedAndItsSpritesArePlaceholders) {
+// Loaded atlases belong to an engine.
+class AtlasResourcesTest : public testing_support::EngineTest {};
+
+TEST_F(AtlasResourcesTest, BrokenFileIsReportedAndItsSpritesArePlaceholders) {
     testing_support::TempFolder folder;
     std::string path = folder.path() + "/Broken.atlas.json";
     {
@@ -81,10 +84,9 @@ TEST(AtlasRecipe, BrokenFileIsReportedAndItsSpritesArePlaceholders) {
     std::string error;
     EXPECT_EQ(UIAtlasRecipe::Load(folder.path() + "/Missing.atlas.json", error), nullptr);
     EXPECT_NE(error.find("Missing.atlas.json"), std::string::npos);
-    engine::UIResources::Reset();
 }
 
-TEST(AtlasRecipe, ShippedRecipesLoad) {
+TEST_F(AtlasResourcesTest, ShippedRecipesLoad) {
     engine::LogCapture log;
     engine::UIResources::LoadAll(std::string(KICKVALE_DATA_DIR) + "/ui");
     EXPECT_FALSE(log.ContainsError("atlas")) << "shipped recipes load without errors";
@@ -92,7 +94,6 @@ TEST(AtlasRecipe, ShippedRecipesLoad) {
     ASSERT_NE(common, nullptr);
     EXPECT_NE(common->GetSprite("Button"), nullptr);
     EXPECT_NE(common->GetSprite("Particle"), nullptr);
-    engine::UIResources::Reset();
 }
 
 }  // namespace

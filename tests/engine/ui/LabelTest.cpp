@@ -160,7 +160,6 @@ TEST_F(LabelTest, LanguageFontsComeFromTheSettings) {
     engine::LogCapture log;
     EXPECT_FALSE(engine::UIResources::LoadFontSettings(folder.path() + "/missing.json"));
     EXPECT_TRUE(log.ContainsError("missing.json"));
-    engine::UIResources::Reset();
 }
 
 }  // namespace
