@@ -45,11 +45,6 @@ class AnalyticsTest : public GameCoreTest {
         analytics = manager->AddComponent<AnalyticsManager>();
         store = manager->AddComponent<PersistentDataObject>();
     }
-    void TearDown() override {
-        GameCoreTest::TearDown();
-        engine::Settings::ResetGlobal();
-    }
-
     [[nodiscard]] std::string RemoteValuesFile() const { return folder.path() + "/remote_config.json"; }
     void WriteRemoteValues(const std::string& json) const { std::ofstream(RemoteValuesFile()) << json; }
 

@@ -38,8 +38,6 @@ class GameInfoLoadTest : public AnalyticsTest {
     }
     void TearDown() override {
         server.reset();
-        WebRequestDirector::ResetHooks();
-        WebRequestDirector::ResetClient();
         AnalyticsTest::TearDown();
     }
 

@@ -30,10 +30,6 @@ class BootSceneTest : public GameCoreTest {
         sdk = engine->AddSystem<platform::LocalAnalyticsSdk>(options);
         RegisterGameScenes();
     }
-    void TearDown() override {
-        GameCoreTest::TearDown();
-        engine::Settings::ResetGlobal();
-    }
 
     // Loads the boot scene and steps real time until the loading scene is there (at most 12 s).
     bool BootUntilLoadingScene() {

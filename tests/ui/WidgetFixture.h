@@ -57,7 +57,6 @@ inline std::unique_ptr<engine::UIAtlas> MakeAtlas(const std::string& name, const
 class WidgetTest : public testing_support::EngineTest {
   protected:
     void SetUp() override {
-        EventsManager::ResetAllEvents();
         EngineTest::SetUp();
         ui = engine->AddSystem<engine::UISystem>();
         atlas = MakeAtlas("Widgets", kRecords, std::size(kRecords));
@@ -65,10 +64,6 @@ class WidgetTest : public testing_support::EngineTest {
         root = rootGo->AddComponent<engine::UIRoot>();
         panel = rootGo->AddComponent<engine::UIPanel>();
         engine::GameObject::Create("Updates")->AddComponent<UpdateManager>();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        EventsManager::ResetAllEvents();
     }
 
     // A sprite of the fixture's atlas (or of from), named after its sprite.
