@@ -66,10 +66,6 @@ class PanelMessagesTest : public PanelTest {
         director = gm->gameObject()->AddComponent<PanelMessagesDirector>();
         Frame(kFrame);
     }
-    void TearDown() override {
-        PanelTest::TearDown();
-        engine::UIResources::Reset();
-    }
     void Load(const std::string& scene, engine::LoadSceneMode mode = engine::LoadSceneMode::Single) {
         engine::SceneManager::LoadSceneAsync(scene, mode);
         Frames(2, kFrame);

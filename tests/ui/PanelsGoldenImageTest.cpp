@@ -80,10 +80,6 @@ class PanelsGoldenImageTest : public PanelTest {
         c.screenHeight = 640;
         return c;
     }
-    void TearDown() override {
-        PanelTest::TearDown();
-        engine::UIResources::Reset();
-    }
 };
 
 TEST_F(PanelsGoldenImageTest, TwoButtonBoxOverTheMenuFadeMatchesTheCommittedImage) {
