@@ -16,6 +16,7 @@
 #include "engine/window/EngineModules.h"
 #include "engine/window/WindowSystem.h"
 #include "leagues/InstallLeagueHooks.h"
+#include "match/GameSceneTemplate.h"
 #include "match/InstallMatchHooks.h"
 #include "pitch/TestPitchScene.h"
 #include "platform/LocalAnalyticsSdk.h"
@@ -190,6 +191,7 @@ int main(int argc, char** argv) {
     }
     engine.AddSystem<platform::LocalAnalyticsSdk>(analytics);
     RegisterGameScenes();
+    GameSceneTemplate::Register();
     RegisterTestPitchScene();
     const std::string firstScene = options.scene.empty() ? std::string(kBootScene) : options.scene;
     if (!engine::SceneManager::HasScene(firstScene)) {

@@ -110,7 +110,7 @@ struct BenchPitch {
         auto* pitch = GameObject::Create("SimulationPitch")->AddComponent<SimulationPitch>();
         pitch->Build();
         IAOfensive::CastStartSimulation();
-        shooter = sides[1]->listCaps[3];
+        shooter = sides[1]->listCaps[3].get();
     }
 };
 

@@ -1,5 +1,8 @@
-// The bot controller of a bot match, holding its attacker and its emotes.
+// The bot controller of the pitch, holding its attacker and its emotes. The bot's turn routine is not
+// built: BeginTurn only counts the turns it was handed.
 #pragma once
+
+#include <cstdint>
 
 #include "bot/IAExpressions.h"
 #include "bot/IAOfensive.h"
@@ -9,4 +12,8 @@ class IABehaviour : public engine::Component {
   public:
     IAOfensive iaOfensive;
     IAExpressions iaExpressions;
+
+    // The match director hands the bot its turn (after the bot's elixir for the turn was added).
+    void BeginTurn() { ++turnsBegun; }
+    int32_t turnsBegun = 0;
 };

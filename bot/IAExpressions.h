@@ -1,4 +1,5 @@
-// The bot's emotes. Only the post-hit hook the pitch calls exists so far; the bot issue completes it.
+// The bot's emotes. Only the hooks the pitch and the match director call exist, and they only count
+// their calls: the emote personality is not built.
 #pragma once
 
 #include <cstdint>
@@ -8,4 +9,10 @@ class IAExpressions {
     // The ball struck a post of the bot's goal.
     void OnStickHitted() { ++stickHits; }
     int32_t stickHits = 0;
+
+    // A new global turn of a bot match starts: the bot attacks, or the human does.
+    static void OnBeginTurnAttack() { ++beginTurnAttacks; }
+    static void OnBeginTurnDefense() { ++beginTurnDefenses; }
+    static int32_t beginTurnAttacks;
+    static int32_t beginTurnDefenses;
 };

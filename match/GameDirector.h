@@ -1,26 +1,74 @@
-// The match state machine. Only the state the game core reads exists so far; the match issue completes it.
+// The match director: where the running match stands (game state, turn owner, turn counters, the turn
+// clock and the extended-time stage) and what happens on this device in each turn: its start (elixir,
+// bot hooks, badges), the clock with the finish-turn warning, the time-out with its empty shot, the shot
+// phase and the end of the turn. The match authority decides turn order, length, count and stage; its
+// turn state writes them here, and the director only reacts.
 #pragma once
 
 #include <cstdint>
 
 #include "core/Structs.h"
 #include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+#include "engine/tween/Tween.h"
+
+class PanelExtendedTime;
+class PanelGameover;
+class PanelGameOverUI;
 
 class GameDirector : public engine::Component {
   public:
+    // The local player's finish-turn warning shows from this many seconds left.
+    static constexpr double kFinishTurnAdviseTime = 5.0;
+    // The tint of the waiting side's badge.
+    static constexpr engine::Color kWaitingColor{0x5C / 255.0f, 0x5C / 255.0f, 0x5C / 255.0f, 1.0f};
+    // idTurn before the first turn state arrives.
+    static constexpr int32_t kNoTurnYet = 3;
+
     Structs::GameState gameState = Structs::GameState::NoGame;
+    Structs::MatchOpponentType matchOpponentType = Structs::MatchOpponentType::Normal;
+    // The side in turn (1 or 2), kNoTurnYet before the first turn state.
+    int32_t idTurn = kNoTurnYet;
     // The current match is against the bot.
     bool vsIA = false;
-    // Id (1 or 2) of the side in turn.
-    int32_t idTurn = 1;
-    // A goal sequence is being shown (until the next begin of turn).
+    int32_t numberCaps = 0;
+    // The authority's global turn, and the one whose start was last handled here.
+    int32_t numberGlobalTurn = 0;
+    int32_t numberGlobalTurnPrev = 0;
+    // The authority's current-turn counter; a goal scored while it is below 2 does not count.
+    int32_t numberCurrentTurn = 0;
+    // Turns left in the current stage.
+    int32_t remainTurns = 0;
+    Structs::ExtendedState extendedState = Structs::ExtendedState::Normal;
+    // Seconds left in the turn, counted down here, and the turn's full length.
+    double currentTurnTime = 0.0;
+    double maxTurnTime = 0.0;
+    // A goal is being handled (until the next turn start).
     bool isGoal = false;
-    // The local player made a non-zero shot in its turn.
+    // The local player made a non-zero shot in this turn.
     bool hasShot = false;
-    Structs::MatchOpponentType matchOpponentType = Structs::MatchOpponentType::Normal;
+    // From the first turn start after a goal until the next end of turn.
+    bool nextFirstTurnAfterGoal = false;
+    // Scene setting: strength of the push of the caps after a goal.
+    float factorGoalForce = 0.0f;
+    engine::RoutineHandle startMatchRoutine;
+    engine::RoutineHandle startGoalRoutine;
+    bool needToReconnect = false;
+    bool scheduledPopUp = false;
+    engine::Ref<PanelGameover> panelGameover;
+    engine::Ref<PanelExtendedTime> panelExtendedTime;
+    engine::Ref<PanelGameOverUI> panelGameOverUI;
 
-    // Registers itself in the game manager when it is created.
+    [[nodiscard]] int32_t cupsToWin() const { return cupsToWin_; }
+    void cupsToWin(int32_t value) { cupsToWin_ = value; }
+    [[nodiscard]] int32_t cupsToLose() const { return cupsToLose_; }
+    void cupsToLose(int32_t value) { cupsToLose_ = value; }
+
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     // The match director of the running match: the game manager's, else the last one created.
@@ -28,9 +76,39 @@ class GameDirector : public engine::Component {
     // The given side id is the local player's seat.
     [[nodiscard]] bool IsMyTurn(int32_t id) const;
     [[nodiscard]] bool isMyTurn() const { return IsMyTurn(idTurn); }
-    // The match enters the shooting phase: every cap's auras and aiming aids are cleared.
+    // The match counts for statistics: not a friend match and not practice.
+    [[nodiscard]] bool IsGameMatch() const;
+
+    // The start of a turn (the hub's begin-turn and reconnect-turn events): state, phase and badges
+    // every time; the elixir, the bot hooks and the first-turn sound once per global turn.
+    void BeginTurn();
+    // The hub's end of turn.
+    void EndTurn();
+    // The turn clock, every frame.
+    void DoUpdate();
+    // The authority's time-up: the empty shot in the local turn, then the shot phase.
+    void EndTimeTurn();
+    // The shot phase begins; with withCheckEnd the pitch starts its end-of-shot check.
     void DoShot(bool withCheckEnd);
+    void FinishTurn();
+
+    // The hub's goal event. The goal routine is not built: while Disconnected the turn ends, otherwise
+    // nothing happens.
+    void DoGoal(bool isMeGoal);
+    // The match is called off before it started: ends it as a tie while the preparation runs.
+    void CancelInitMatch();
+    // The authority's final score: waits for a running shot to settle, takes the score, ends the match.
+    void WaitForFinishGame(int32_t p1Goals, int32_t p2Goals);
+    // Enters FinishGame. Not built: the outcome written into the profile, the result and the show.
+    void FinishGame();
 
   private:
+    engine::Routine FinishGameAfterShot(int32_t p1Goals, int32_t p2Goals);
+    void ShowBadges();
+
+    Structs::ExtendedState checkExtendedState = Structs::ExtendedState::Normal;
+    engine::Tween punchTween_;
+    int32_t cupsToWin_ = 0;
+    int32_t cupsToLose_ = 0;
     static inline GameDirector* current_ = nullptr;
 };

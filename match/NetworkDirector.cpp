@@ -15,7 +15,9 @@ void NetworkDirector::Start() {
     if (GameManager* gm = GameManager::Instance()) gm->networkDirector = this;
 }
 
-void NetworkDirector::Awake() { current_ = this; }
+void NetworkDirector::Awake() {
+    current_ = this;
+}
 
 void NetworkDirector::OnDestroy() {
     if (current_ == this) current_ = nullptr;
@@ -28,9 +30,41 @@ NetworkDirector* NetworkDirector::Current() {
     return current_;
 }
 
+std::string NetworkDirector::GetUserName(const std::string& user) {
+    const size_t hash = user.rfind('#');
+    return hash == std::string::npos ? user : user.substr(0, hash);
+}
+
+void NetworkDirector::SetRoomProperty(const std::string& key, std::string text) {
+    roomProperties_[key] = std::move(text);
+}
+
+std::optional<std::string> NetworkDirector::RoomProperty(const std::string& key) const {
+    auto it = roomProperties_.find(key);
+    if (it == roomProperties_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::string NetworkDirector::GetPlayerValue(const std::string& field) const {
+    return RoomProperty(field).value_or(std::string());
+}
+
 void NetworkDirector::DoBeginShot(int32_t idElement, engine::Vector2 direction,
                                   const std::vector<Structs::CapExtraForce>& listExtraForce) {
-    sentShots.push_back({idElement, direction, listExtraForce});
+    ShotMessage message{idElement, direction, listExtraForce, {}};
+    GameDirector* director = GameDirector::Current();
+    const bool botShot = director && director->vsIA && !director->isMyTurn();
+    if (!botShot && GameScene::isValid()) {
+        if (PlayerController* opp = GameScene::Instance()->playerOpp.get()) {
+            for (const auto& move : opp->listMoveDefenses) message.listMoveDefenses.push_back(move);
+        }
+    }
+    sentShots.push_back(std::move(message));
+}
+
+void NetworkDirector::DoEndShotTurn() {
+    GameDirector* director = GameDirector::Current();
+    sentEndShots.push_back({director && (director->isMyTurn() || director->vsIA)});
 }
 
 void NetworkDirector::DoUpdateAim(int32_t idElement, int32_t gesturePhase, engine::Vector2 startPos,
@@ -46,7 +80,9 @@ void NetworkDirector::DoUpdateAim(int32_t idElement, int32_t gesturePhase, engin
     sentAims.push_back({idElement, gesturePhase, startPos, pos, now});
 }
 
-void NetworkDirector::DoCancelDragDirection(int32_t idElement) { sentCancelDrags.push_back(idElement); }
+void NetworkDirector::DoCancelDragDirection(int32_t idElement) {
+    sentCancelDrags.push_back(idElement);
+}
 
 void NetworkDirector::DoMoveDefense(int32_t idElement, engine::Vector2 direction) {
     GameDirector* director = GameDirector::Current();
@@ -61,11 +97,11 @@ void NetworkDirector::DoMoveDefense(int32_t idElement, engine::Vector2 direction
 
 void NetworkDirector::MoveDefense(int32_t idElement, engine::Vector2 direction) {
     GameDirector* director = GameDirector::Current();
-    GameScene* scene = GameScene::Instance();
+    GameScene* scene = GameScene::isValid() ? GameScene::Instance() : nullptr;
     if (!director || !scene || director->gameState != Structs::GameState::StrategyPhase) return;
     const bool local = director->vsIA || director->matchOpponentType == Structs::MatchOpponentType::Tutorial;
     if (!local && !director->isMyTurn()) return;
-    PlayerController* side = local ? scene->playerMe : scene->playerOpp;
+    PlayerController* side = local ? scene->playerMe.get() : scene->playerOpp.get();
     if (side) side->listMoveDefenses[idElement] = direction;
 }
 

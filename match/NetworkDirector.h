@@ -1,9 +1,14 @@
-// The room-service client of online matches. The room service is not connected yet: the operations the
-// game core needs exist and say so when they cannot do their work.
+// The room-service client of online matches. There is no room-service connection: the messages the match
+// sends are recorded in the sent lists below, the room's properties are those written into the property
+// store, and the operations the game core needs say so when they cannot do their work.
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/Structs.h"
@@ -17,6 +22,12 @@ class NetworkDirector : public engine::Component {
 
     // The local player's seat: 1 by default and for a room's creator, 2 for the player who joined.
     int32_t myPlayerID = 1;
+    int32_t oppPlayerID = 2;
+    // Connected to the room service, and inside a room.
+    bool IsConnected = false;
+    bool IsJoined = false;
+    // The nickname shown to the room service: the player's nick, "#" and a suffix.
+    std::string nickName;
 
     // Registers itself in the game manager when it starts.
     void Start() override;
@@ -25,15 +36,36 @@ class NetworkDirector : public engine::Component {
     // The game manager's room client, else the last one created.
     static NetworkDirector* Current();
 
-    // The shot events (code 7) built for the match authority, oldest first, until the room service sends them.
+    // The text before the last "#" of a room-service nickname (the whole text when it has none).
+    [[nodiscard]] static std::string GetUserName(const std::string& user);
+
+    // The room's custom properties in their text form (integers in decimal, booleans "True" or "False").
+    void SetRoomProperty(const std::string& key, std::string text);
+    void ClearRoomProperties() { roomProperties_.clear(); }
+    // The text of a room property; nothing when the room has no such key.
+    [[nodiscard]] std::optional<std::string> RoomProperty(const std::string& key) const;
+    // The text of a room property, empty when absent.
+    [[nodiscard]] std::string GetPlayerValue(const std::string& field) const;
+
+    // The shot events (code 7) built for the match authority, oldest first, until the room service sends
+    // them: the cap, the shot vector, the shooter's extra forces and, except for the bot's own shot, the
+    // planned defence moves of the side that does not shoot, in the order they were first planned.
     struct ShotMessage {
         int32_t idElement = 0;
         engine::Vector2 direction;
         std::vector<Structs::CapExtraForce> listExtraForce;
+        std::vector<std::pair<int32_t, engine::Vector2>> listMoveDefenses;
     };
     void DoBeginShot(int32_t idElement, engine::Vector2 direction,
                      const std::vector<Structs::CapExtraForce>& listExtraForce);
     std::vector<ShotMessage> sentShots;
+    // The end-of-shot events (code 8): whether it was this device's turn or a bot match. The state snapshot
+    // that goes with them is not built.
+    struct EndShotMessage {
+        bool myTurnOrVsIA = false;
+    };
+    void DoEndShotTurn();
+    std::vector<EndShotMessage> sentEndShots;
 
     // The aim of a drag, for the opponent's device: at most one every kAimInterval seconds of game time,
     // the Started and Ended phases always; on player 2's device both positions are negated first.
@@ -76,4 +108,5 @@ class NetworkDirector : public engine::Component {
   private:
     static inline NetworkDirector* current_ = nullptr;
     float lastAimTime_ = -1.0f;
+    std::map<std::string, std::string> roomProperties_;
 };

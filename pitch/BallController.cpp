@@ -160,11 +160,12 @@ void BallController::AddForce(Vector2 force) {
 
 void BallController::SubscribeWaveStops(bool subscribe) {
     waveSubscribed_ = subscribe;
-    GameScene* scene = GameScene::Instance();
+    // Also runs while the pitch is torn down: no pitch is made for it.
+    GameScene* scene = GameScene::isValid() ? GameScene::Instance() : nullptr;
     if (scene && scene->playerMe && scene->playerOpp) {
         const size_t n = scene->playerMe->listCaps.size();
         for (size_t i = 0; i < n; ++i) {
-            for (PlayerController* side : {scene->playerMe, scene->playerOpp}) {
+            for (PlayerController* side : {scene->playerMe.get(), scene->playerOpp.get()}) {
                 if (i >= side->listCaps.size() || !side->listCaps[i]->capEvents) continue;
                 auto& preShot = side->listCaps[i]->capEvents->OnPreShot;
                 if (subscribe) {

@@ -123,7 +123,7 @@ ArrowCap* CapDirection::CurrentArrow() {
         if (tutorial && tutorial->arrowCap) return tutorial->arrowCap;
     }
     GameScene* scene = GameScene::Instance();
-    return scene ? scene->arrowCap : nullptr;
+    return scene ? scene->arrowCap.get() : nullptr;
 }
 
 float CapDirection::CalculateRotation(Vector2 direction) {
@@ -314,7 +314,7 @@ void CapDirection::CheckSidesZoom(Vector2 initTouch, Vector2 touch) {
                                              static_cast<float>(g->maxRangeShoot));
     }
     GameScene* scene = GameScene::Instance();
-    engine::Camera* camera = scene ? scene->mainCamera : nullptr;
+    engine::Camera* camera = scene ? scene->mainCamera.get() : nullptr;
     if (!camera) return;
     const float base = gm && !gm->isNormalRatio ? kCameraSizeOther : kCameraSizeNormal;
     camera->SetOrthographicSize(engine::Mathf::Lerp(base, base + kCameraZoomRange, deltaMovement_));
@@ -376,7 +376,7 @@ void CapDirection::DoShot() {
 
 void CapDirection::ShotThroughAssist() {
     GameScene* scene = GameScene::Instance();
-    IABehaviour* bot = scene ? scene->iaController : nullptr;
+    IABehaviour* bot = scene ? scene->iaController.get() : nullptr;
     if (!bot) {
         if (GameManager* gm = GameManager::Instance()) bot = gm->iaController.get();
     }
@@ -416,7 +416,7 @@ void CapDirection::ResetHelpers() {
 
 void CapDirection::ResetCamera() {
     GameScene* scene = GameScene::Instance();
-    engine::Camera* camera = scene ? scene->mainCamera : nullptr;
+    engine::Camera* camera = scene ? scene->mainCamera.get() : nullptr;
     if (!camera || !moveCamera_) return;
     moveCamera_ = false;
     GameManager* gm = GameManager::Instance();

@@ -261,7 +261,7 @@ void CapPhysics::ShotContact(const engine::Collision2D& collision) {
     const float s = std::sqrt(lastSquareMagnitude);
     const Vector2 v = CorvathUtils::RoundVector((collision.rigidbody->position() - Position()).normalized() * s);
     GameScene* scene = GameScene::Instance();
-    CapController* chosen = scene ? scene->capSeletedToShoot : nullptr;
+    CapController* chosen = scene ? scene->capSeletedToShoot.get() : nullptr;
 
     if (other->CompareTag(Structs::TagBall)) {
         auto* ball = other->GetComponentInParent<BallController>();
@@ -354,7 +354,7 @@ void CapPhysics::HitReaction(CapPhysics* other, float s, const engine::Collision
 
 void CapPhysics::ShakeCamera(float strength) {
     GameScene* scene = GameScene::Instance();
-    engine::Camera* camera = scene ? scene->mainCamera : nullptr;
+    engine::Camera* camera = scene ? scene->mainCamera.get() : nullptr;
     if (!camera || !engine::TweenSystem::Current()) return;
     GameManager* gm = GameManager::Instance();
     const float baseSize = (!gm || gm->isNormalRatio) ? 30.0f : 35.0f;

@@ -58,7 +58,7 @@ class TestPitchDirector : public engine::Component {
     void Start() override {
         GameScene* scene = GameScene::Instance();
         if (!scene || !scene->playerMe || !scene->playerOpp) return;
-        for (PlayerController* side : {scene->playerMe, scene->playerOpp}) {
+        for (PlayerController* side : {scene->playerMe.get(), scene->playerOpp.get()}) {
             for (size_t i = 0; i < side->listCaps.size(); ++i) {
                 side->listCaps[i]->Setup(static_cast<int32_t>(i), 0, side);
                 PitchSprites::Apply(side->listCaps[i]->gameObject());
@@ -69,21 +69,16 @@ class TestPitchDirector : public engine::Component {
             PitchSprites::Apply(scene->ball->gameObject());
         }
         if (FXManager* fx = FXManager::Instance()) fx->Setup(nullptr);
+        EventsManager::OnEndTurn.Add(this, &TestPitchDirector::TurnEnded);
         BeginTurn();
     }
 
+    void OnDestroy() override { EventsManager::OnEndTurn.Remove(this, &TestPitchDirector::TurnEnded); }
+
+    // The pitch ends the turn once everything rests after a shot; the next one starts on the next frame.
     void Update() override {
-        GameDirector* director = GameDirector::Current();
-        GameScene* scene = GameScene::Instance();
-        if (!director || !scene || director->gameState != Structs::GameState::ShotingPhase ||
-            !scene->checkAllStop)
-            return;
-        for (PlayerController* side : {scene->playerMe, scene->playerOpp}) {
-            for (CapController* cap : side->listCaps) {
-                if (!CapPhysics::IsZero(cap->capPhysics->Velocity())) return;
-            }
-        }
-        if (scene->ball && !CapPhysics::IsZero(scene->ball->Velocity())) return;
+        if (!turnEnded_) return;
+        turnEnded_ = false;
         BeginTurn();
     }
 
@@ -93,12 +88,19 @@ class TestPitchDirector : public engine::Component {
         if (!director || !scene) return;
         director->idTurn = 1;
         director->isGoal = false;
+        // The test pitch has no turn clock.
+        director->maxTurnTime = director->currentTurnTime = kTurnTime;
         director->gameState = Structs::GameState::StrategyPhase;
         scene->capSeletedToShoot = nullptr;
-        scene->playerMe->BeginTurn();
-        scene->playerOpp->BeginTurn();
         EventsManager::CastBeginTurn();
     }
+
+  private:
+    static constexpr double kTurnTime = 24.0 * 3600.0;
+
+    void TurnEnded() { turnEnded_ = true; }
+
+    bool turnEnded_ = false;
 };
 
 void Wall(const std::string& name, std::vector<Vector2> points,
@@ -196,8 +198,9 @@ void TestPitchScene::Build(engine::Scene& /*scene*/) {
     EnsureSystem<engine::AudioSystem>(e);
     PitchTemplates::Register();
 
+    // The hub's ticks; a relay on the "Directors" object would stand down for the game manager's.
+    GameObject::Create("UpdateManager")->AddComponent<UpdateManager>();
     GameObject* directors = GameObject::Create("Directors");
-    directors->AddComponent<UpdateManager>();
     auto* data = directors->AddComponent<GameInfoManager>();
     const auto text = engine::Resources::LoadText("gamedata/Info");
     if (!text || !data->LoadCardStats(*text).Ok()) {
@@ -233,6 +236,7 @@ void TestPitchScene::Build(engine::Scene& /*scene*/) {
 
     gameScene->playerMe = MakeSide(1, kLayerSide1, -1.0f);
     gameScene->playerOpp = MakeSide(2, kLayerSide2, 1.0f);
+    gameScene->listPlayers = {gameScene->playerMe, gameScene->playerOpp};
     GameObject* ballObject = engine::Resources::Instantiate(PitchTemplates::kBallPath);
     if (ballObject) {
         ballObject->SetLayer(kLayerBall);

@@ -34,7 +34,7 @@ TEST_F(TestPitchSceneTest, MouseDragFlicksACapAndTheNextTurnStarts) {
     GameDirector* director = GameDirector::Current();
     ASSERT_EQ(director->gameState, Structs::GameState::StrategyPhase);
 
-    CapController* cap = scene->playerMe->listCaps[3];
+    CapController* cap = scene->playerMe->listCaps[3].get();
     const engine::Vector3 at = scene->mainCamera->WorldToScreenPoint(cap->gameObject()->position());
     const engine::Vector2 start(at.x, at.y);
     auto& gestures = engine::GestureRecognizer::Get();

@@ -52,6 +52,7 @@ class TestPitch : public EngineTest {
     static constexpr int kLayerSide2 = 10;
     static constexpr int kLayerBall = 12;
     static constexpr int kLayerPosts = 18;
+    static constexpr double kTurnTime = 24.0 * 3600.0;
 
     GameInfoManager* data = nullptr;
     GameDirector* director = nullptr;
@@ -80,23 +81,25 @@ class TestPitch : public EngineTest {
     }
 
     CapController* Cap(int side, int index) const {
-        return (side == 1 ? side1 : side2)->listCaps.at(static_cast<size_t>(index));
+        return (side == 1 ? side1 : side2)->listCaps.at(static_cast<size_t>(index)).get();
     }
     std::vector<CapController*> AllCaps() const {
-        std::vector<CapController*> caps = side1->listCaps;
-        caps.insert(caps.end(), side2->listCaps.begin(), side2->listCaps.end());
+        std::vector<CapController*> caps;
+        for (PlayerController* side : {side1, side2}) {
+            for (const auto& cap : side->listCaps) caps.push_back(cap.get());
+        }
         return caps;
     }
     // Moves a body at once (between shots, outside the physics).
     static void Place(CapController* cap, engine::Vector2 p) { cap->capPhysics->Position(p); }
 
-    // Starts a turn of side `idTurn` in the strategy phase, as the match director does.
+    // Starts a turn of side `idTurn` in the strategy phase, as the match director does; the turn clock
+    // runs for a day.
     void BeginTurn(int idTurn) {
         director->idTurn = idTurn;
         director->isGoal = false;
         director->gameState = Structs::GameState::StrategyPhase;
-        side1->BeginTurn();
-        side2->BeginTurn();
+        director->maxTurnTime = director->currentTurnTime = kTurnTime;
         EventsManager::CastBeginTurn();
     }
     // One fixed step (the frame equals the fixed step, so each Frame runs exactly one).
@@ -138,6 +141,8 @@ class TestPitch : public EngineTest {
         director = directors->AddComponent<GameDirector>();
         network = directors->AddComponent<NetworkDirector>();
         director->gameState = Structs::GameState::StrategyPhase;
+        director->idTurn = 1;
+        director->maxTurnTime = director->currentTurnTime = kTurnTime;
 
         engine::GameObject* pitch = engine::GameObject::Create("GameScene");
         scene = pitch->AddComponent<GameScene>();
@@ -180,6 +185,7 @@ class TestPitch : public EngineTest {
         side2 = MakeSide(2, kLayerSide2, 1.0f);
         scene->playerMe = side1;
         scene->playerOpp = side2;
+        scene->listPlayers = {side1, side2};
 
         engine::GameObject* ballObject = engine::Resources::Instantiate(PitchTemplates::kBallPath);
         ballObject->SetLayer(kLayerBall);
@@ -200,7 +206,7 @@ class TestPitch : public EngineTest {
         for (int i = 0; i < 5; ++i) {
             engine::GameObject* capObject = engine::Resources::Instantiate(PitchTemplates::kCapPath);
             capObject->SetPosition(engine::Vector3(formation[i].x, sign * formation[i].y, 0));
-            side->listCaps.push_back(capObject->GetComponent<CapController>());
+            side->listCaps.emplace_back(capObject->GetComponent<CapController>());
         }
         for (int i = 0; i < 5; ++i) side->listCaps[static_cast<size_t>(i)]->Setup(i, 0, side);
         return side;

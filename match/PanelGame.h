@@ -1,0 +1,50 @@
+// The match screen laid over the pitch. Only what the turn cycle uses exists: the two player badges, the
+// two turn time bars, the card bar, the finish-turn warning and the time-out label. The banners, turns
+// bar, emotes, goal effects and the rest of the screen are not built, nor is its template "UI/PanelGame".
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+class TurnTimeBar;
+class UICardGameManager;
+class UIPlayer;
+namespace engine {
+class UILabel;
+}
+
+class PanelGame : public engine::Component {
+  public:
+    static constexpr const char* kTemplatePath = "UI/PanelGame";
+
+    // The badge of the local side and of the other side.
+    engine::Ref<UIPlayer> uiPlayer1;
+    engine::Ref<UIPlayer> uiPlayer2;
+    engine::Ref<TurnTimeBar> playerTimeBar;
+    engine::Ref<TurnTimeBar> opponentTimeBar;
+    engine::Ref<UICardGameManager> uiCardGameManager;
+    // The finish-turn warning of the last seconds of the local player's turn.
+    engine::Ref<engine::GameObject> finishTurnAdvise;
+    engine::Ref<engine::UILabel> labTimeout;
+
+    // The match screen: the existing one, else one made from its template; null when neither exists.
+    static PanelGame* Instance();
+    // A match screen exists (none is made).
+    static bool isValid() { return instance_ != nullptr; }
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Shows or hides the warning; nothing when it already is in that state.
+    void FinishTurnAdvise(bool active);
+    [[nodiscard]] bool isActiveAdvise() const { return isActiveAdvise_; }
+    // The time-out label at full opacity, punched, fading out over 0.5 s after 2 s.
+    void ShowLabTimeout();
+    // Hides the screen's object (at once: there are no transitions).
+    void Hide(bool obligue, float delay);
+
+  private:
+    // The warning counts as shown until the first call hides it.
+    bool isActiveAdvise_ = true;
+    static inline PanelGame* instance_ = nullptr;
+};
