@@ -20,7 +20,7 @@ class IAOfensive {
         engine::Vector2 dragForce;
     };
     struct SelectedShot {
-        CapController* cap = nullptr;
+        engine::Ref<CapController> cap;
         IAConditions iaConditions;
     };
     // What one simulated shot did.
@@ -50,7 +50,7 @@ class IAOfensive {
 
     SelectedShot selectedShot;
     // The cap whose shot is being simulated: the bot's cap, or the human's for the aim assist.
-    CapController* capSelectedToSimulate = nullptr;
+    engine::Ref<CapController> capSelectedToSimulate;
     // Contacts counted in the current simulated shot.
     int32_t hitsNumber = 0;
     bool goalSimulated = false;

@@ -13,7 +13,7 @@ class AbilityBase : public engine::Component {
 public:
     int32_t idAbility = 0;
     GameInfoManager::CharacterProgression progression;
-    CapController* capController = nullptr;
+    engine::Ref<CapController> capController;
 
     // Binds the ability to its owner cap with the level step that gave it.
     virtual void Setup(CapController* cap, const GameInfoManager::CharacterProgression& step);

@@ -2,11 +2,16 @@
 
 #include "cards/AbilityBase.h"
 #include "engine/GameObject.h"
+#include "pitch/CapController.h"
+
+void AbilityController::Setup(CapController* cap) {
+    capController_ = cap;
+}
 
 void AbilityController::AddAbility(const GameInfoManager::CharacterProgression& progression) {
     for (AbilityBase* ability : listAbilities) {
         if (ability->idAbility == progression.idType) {
-            ability->Setup(capController_, progression);
+            ability->Setup(capController_.get(), progression);
             return;
         }
     }
@@ -14,7 +19,7 @@ void AbilityController::AddAbility(const GameInfoManager::CharacterProgression& 
     engine::GameObject* holder = engine::GameObject::Create("Ability" + std::to_string(progression.idType),
                                                             gameObject());
     auto* ability = holder->AddComponent<AbilityBase>();
-    ability->Setup(capController_, progression);
+    ability->Setup(capController_.get(), progression);
     listAbilities.push_back(ability);
 }
 

@@ -14,12 +14,12 @@ class AbilityController : public engine::Component {
 public:
     std::vector<AbilityBase*> listAbilities;
 
-    void Setup(CapController* cap) { capController_ = cap; }
+    void Setup(CapController* cap);
     // Sets up the ability of the step's id again, or creates it under the model when it is new.
     void AddAbility(const GameInfoManager::CharacterProgression& progression);
     // Finishes and destroys every ability of the model, then empties the list.
     void ClearAbilities();
 
 private:
-    CapController* capController_ = nullptr;
+    engine::Ref<CapController> capController_;
 };

@@ -50,7 +50,7 @@ bool AlteredState::RemoveTurns(int32_t turns) {
 
 void AlteredState::FinishState() {
     turnsLeft = 0;
-    CharacterBase* character = CharacterOf(capController_);
+    CharacterBase* character = CharacterOf(capController_.get());
     CharacterAlteredStates* states = character ? character->characterAlteredState : nullptr;
     CharacterAnimator* animator = character ? character->characterAnimator : nullptr;
     auto has = [states](Structs::AlteredStates s) { return states && states->HasAlteredState(s); };

@@ -21,5 +21,5 @@ public:
     void FinishState();
 
 private:
-    CapController* capController_ = nullptr;
+    engine::Ref<CapController> capController_;
 };

@@ -25,7 +25,7 @@ void CharacterAlteredStates::AddAlteredState(Structs::AlteredStates state, int32
     auto entry = std::make_unique<AlteredState>();
     AlteredState* raw = entry.get();
     listAlteredStates.push_back(std::move(entry));
-    raw->Setup(capController_, state, turns);
+    raw->Setup(capController_.get(), state, turns);
     if (capController_ && capController_->capEvents) capController_->capEvents->CastAlteredState(raw);
 }
 

@@ -33,5 +33,5 @@ public:
 private:
     void Unsubscribe();
 
-    CapController* capController_ = nullptr;
+    engine::Ref<CapController> capController_;
 };

@@ -37,7 +37,7 @@ public:
     [[nodiscard]] int32_t flashCount() const { return flashCount_; }
 
 private:
-    CapController* capController_ = nullptr;
+    engine::Ref<CapController> capController_;
     bool mine_ = false;
     bool withFX_ = false;
     int32_t flashCount_ = 0;

@@ -11,6 +11,7 @@
 
 #include "core/CorvathUtils.h"
 #include "engine/Math.h"
+#include "engine/Object.h"
 
 class CapController;
 
@@ -425,7 +426,7 @@ class Structs {
 
     // An extra impulse to apply to a cap when a shot runs.
     struct CapExtraForce {
-        CapController* cap = nullptr;
+        engine::Ref<CapController> cap;
         engine::Vector2 force;
     };
 };

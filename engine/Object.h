@@ -1,7 +1,9 @@
 // Base of everything that lives in a scene (objects and components) and the weak reference to it.
-// A reference reads as null once its target has been destroyed, so "if the panel exists" is a null check.
+// A reference reads as null once its target has been destroyed, so "if the panel exists" is a null check;
+// reaching through a null or destroyed reference asserts in debug builds.
 #pragma once
 
+#include <cassert>
 #include <memory>
 
 namespace engine {
@@ -32,8 +34,9 @@ public:
     Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}  // NOLINT
 
     [[nodiscard]] T* get() const { return (ptr_ && !token_.expired()) ? ptr_ : nullptr; }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    // Reaching through a null or expired reference is a fault of the caller: test first (or use get()).
+    T* operator->() const { return Checked(); }
+    T& operator*() const { return *Checked(); }
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const Ref& o) const { return get() == o.get(); }
     bool operator==(const T* p) const { return get() == p; }
@@ -43,6 +46,12 @@ public:
     }
 
 private:
+    T* Checked() const {
+        T* target = get();
+        assert(target && "a null or destroyed object reached through a Ref");
+        return target;
+    }
+
     T* ptr_ = nullptr;
     std::weak_ptr<void> token_;
 };

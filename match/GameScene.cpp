@@ -252,7 +252,7 @@ void GameScene::MoveCapsOutOfGoals() {
             CapPhysics* body = cap ? cap->capPhysics : nullptr;
             if (!body || !body->isInGoal) continue;
             if (mayMove) {
-                if (GoalRespawn* band = body->goalRespawn; band && body->capReposition) {
+                if (GoalRespawn* band = body->goalRespawn.get(); band && body->capReposition) {
                     const Vector2 point = band->GetFreePoint(body->Radius());
                     body->capReposition->Reposition(cap, std::vector<Vector2>{point}, 0.0f, kMoveOutTime,
                                                     0.0f, true, true);

@@ -40,7 +40,7 @@ class ActionStamina : public engine::Component {
     [[nodiscard]] bool isUsing() const { return using_; }
 
   private:
-    CapController* capController_ = nullptr;
+    engine::Ref<CapController> capController_;
     float fillFraction_ = 0.0f;
     bool using_ = false;
     engine::Tween pulse_;

@@ -36,7 +36,7 @@ class BallController : public engine::Component, public engine::CollisionListene
     float zRotationDrag = 5.0f;
     CapReposition* capReposition = nullptr;
     // The ball's twin on the bot's hidden pitch, once that is built.
-    BallSimulationCollider* ballSimulationCollider = nullptr;
+    engine::Ref<BallSimulationCollider> ballSimulationCollider;
 
     void Awake() override;
     void OnEnable() override;

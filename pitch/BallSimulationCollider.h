@@ -17,7 +17,7 @@ class BallSimulationCollider : public engine::Component, public engine::Collisio
   public:
     engine::CircleCollider2D* collider = nullptr;
     engine::Rigidbody2D* rigidbody = nullptr;
-    BallController* ballController = nullptr;
+    engine::Ref<BallController> ballController;
     engine::Vector2 lastVelocity;
     float lastSquareMagnitude = 0.0f;
     bool isFixedSpeed = false;

@@ -30,7 +30,7 @@ class PlayerController;
 class CapController : public engine::Component {
   public:
     ElementsCap* elements = nullptr;
-    PlayerController* playerController = nullptr;
+    engine::Ref<PlayerController> playerController;
     CharacterFixRotation* characterFixRotation = nullptr;
     CapPhysics* capPhysics = nullptr;
     CapDirection* capDirection = nullptr;
@@ -40,7 +40,7 @@ class CapController : public engine::Component {
     CapModifiers* capModifiers = nullptr;
     CapEvents* capEvents = nullptr;
     // The cap's twin on the bot's hidden pitch, once that is built.
-    CapSimulationCollider* capSimulationCollider = nullptr;
+    engine::Ref<CapSimulationCollider> capSimulationCollider;
     PedestalBase* pedestal = nullptr;
     // The cap's own levelled copy of its character record.
     GameInfoManager::CardCharacterStats characterStats;

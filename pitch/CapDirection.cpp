@@ -120,7 +120,7 @@ void CapDirection::OnDisable() {
 ArrowCap* CapDirection::CurrentArrow() {
     if (MatchesWon() <= 0) {
         TutorialGameDirector* tutorial = TutorialGameDirector::Current();
-        if (tutorial && tutorial->arrowCap) return tutorial->arrowCap;
+        if (tutorial && tutorial->arrowCap) return tutorial->arrowCap.get();
     }
     GameScene* scene = GameScene::Instance();
     return scene ? scene->arrowCap.get() : nullptr;
@@ -134,7 +134,7 @@ float CapDirection::CalculateRotation(Vector2 direction) {
 
 bool CapDirection::LocalCapOfPlayer2() const {
     NetworkDirector* network = NetworkDirector::Current();
-    PlayerController* side = capController ? capController->playerController : nullptr;
+    PlayerController* side = capController ? capController->playerController.get() : nullptr;
     return network && network->myPlayerID == 2 && side && side->ItsMine();
 }
 
@@ -178,7 +178,7 @@ void CapDirection::SetDragGesture(const engine::DragGesture& gesture) {
     if (!capController || !InState(State::StrategyPhase)) return;
     // Aiming waits while a card of the hand is selected; the match screen's card bar is not built yet, so
     // no card is ever selected here.
-    PlayerController* side = capController->playerController;
+    PlayerController* side = capController->playerController.get();
     const bool counts = side && side->CanControl() && !capController->isSummoning &&
                         capController->CanShoot() && gesture.selection == gameObject();
     const auto phase = static_cast<int32_t>(gesture.phase);
@@ -293,7 +293,7 @@ void CapDirection::ManageDirection(Vector2 initTouch, Vector2 touch) {
 void CapDirection::CheckSidesZoom(Vector2 initTouch, Vector2 touch) {
     GameManager* gm = GameManager::Instance();
     if (gm && gm->tutorialGameActive) return;
-    PlayerController* side = capController ? capController->playerController : nullptr;
+    PlayerController* side = capController ? capController->playerController.get() : nullptr;
     if (!side || !side->ItsTurn() || !LocalInTurn() || widthMargin_ <= 0) return;
     engine::Engine* e = engine::Engine::Current();
     const auto width = static_cast<float>(e ? e->screenWidth() : 0);
@@ -352,7 +352,7 @@ void CapDirection::DoShot() {
         shootDirection = ShotVector();
         lastRot = shootDirection;
         factorRotation = rotationFast;
-        PlayerController* side = capController->playerController;
+        PlayerController* side = capController->playerController.get();
         if (!side || !side->ItsTurn()) {
             isDragging = false;
             return;
@@ -488,7 +488,7 @@ void CapDirection::UpdateLastRotation(Vector2 direction, RotationSpeed speed) {
 bool CapDirection::CanDefendNow(engine::GameObject* selection) const {
     if (!capController || selection != gameObject() || !InState(State::StrategyPhase) || LocalInTurn())
         return false;
-    PlayerController* side = capController->playerController;
+    PlayerController* side = capController->playerController.get();
     if (!side || !side->ItsMine()) return false;
     CharacterBase* model = ModelOf(capController);
     return !model || !model->characterAlteredState || model->characterAlteredState->CanDefense();

@@ -17,7 +17,7 @@ void CapDirectionTutorial::OnEnable() {
 void CapDirectionTutorial::SetDragGestureTutorial(const engine::DragGesture& gesture) {
     TutorialGameDirector* tutorial = TutorialGameDirector::Current();
     if (!capController || !tutorial || !tutorial->canShot) return;
-    PlayerController* side = capController->playerController;
+    PlayerController* side = capController->playerController.get();
     const bool counts =
         side && side->CanControl() && capController->CanShoot() && gesture.selection == gameObject();
     if (counts) {
@@ -44,7 +44,7 @@ void CapDirectionTutorial::DoShot() {
 
 void CapDirectionTutorial::SetSwipe(const engine::SwipeGesture& gesture) {
     TutorialGameDirector* tutorial = TutorialGameDirector::Current();
-    PlayerController* side = capController ? capController->playerController : nullptr;
+    PlayerController* side = capController ? capController->playerController.get() : nullptr;
     if (!tutorial || !side || gesture.selection != gameObject() || !side->ItsMine()) return;
     if (capController->capPhysics && capController->capPhysics->IsKinematic()) return;
     if (tutorial->tutorialPhase != Structs::TutorialGamePhase::ShowDefenseMove || !tutorial->canDefense)

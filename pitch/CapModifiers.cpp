@@ -11,10 +11,18 @@ void CapModifiers::OnEnable() { EventsManager::OnRemoveSpell.Add(this, &CapModif
 
 void CapModifiers::OnDisable() { EventsManager::OnRemoveSpell.Remove(this, &CapModifiers::RemoveSpell); }
 
+void CapModifiers::AddSpell(SpellBase* spell) {
+    listSpellsAffected.push_back(spell);
+}
+
+void CapModifiers::AddAbility(AbilityBase* ability) {
+    listAbilitiesAffected.push_back(ability);
+}
+
 bool CapModifiers::HasSpellType(Structs::SpellType type, SpellBase*& spellOut) const {
     for (auto it = listSpellsAffected.rbegin(); it != listSpellsAffected.rend(); ++it) {
-        if ((*it)->stats.type == type) {
-            spellOut = *it;
+        if (*it && (*it)->stats.type == type) {
+            spellOut = it->get();
             return true;
         }
     }
@@ -40,7 +48,7 @@ void CapModifiers::ApplySpells() {
     std::set<Structs::SpellType> met;
     const auto spells = listSpellsAffected;  // an effect may change the list
     for (auto it = spells.rbegin(); it != spells.rend(); ++it) {
-        if (met.insert((*it)->stats.type).second) (*it)->ApplyEffect(capController_);
+        if (*it && met.insert((*it)->stats.type).second) (*it)->ApplyEffect(capController_);
     }
 }
 
@@ -49,15 +57,19 @@ bool CapModifiers::RemoveAbility(AbilityBase* ability) {
     if (it != listAbilitiesAffected.end()) listAbilitiesAffected.erase(it);
     const int32_t id = ability ? ability->idAbility : -1;
     return std::none_of(listAbilitiesAffected.begin(), listAbilitiesAffected.end(),
-                        [id](const AbilityBase* a) { return a->idAbility == id; });
+                        [id](const engine::Ref<AbilityBase>& a) { return a && a->idAbility == id; });
 }
 
 void CapModifiers::ApplyAbilities() {
     const auto abilities = listAbilitiesAffected;
-    for (auto it = abilities.rbegin(); it != abilities.rend(); ++it) (*it)->ApplyEffect(capController_);
+    for (auto it = abilities.rbegin(); it != abilities.rend(); ++it) {
+        if (*it) (*it)->ApplyEffect(capController_);
+    }
 }
 
 void CapModifiers::FinishAbilities() {
     const auto abilities = listAbilitiesAffected;
-    for (auto it = abilities.rbegin(); it != abilities.rend(); ++it) (*it)->RemoveEffect(capController_);
+    for (auto it = abilities.rbegin(); it != abilities.rend(); ++it) {
+        if (*it) (*it)->RemoveEffect(capController_);
+    }
 }

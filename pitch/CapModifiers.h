@@ -13,18 +13,19 @@ class SpellBase;
 
 class CapModifiers : public engine::Component {
   public:
-    std::vector<SpellBase*> listSpellsAffected;
-    std::vector<AbilityBase*> listAbilitiesAffected;
+    // Spells and abilities live on other objects; one destroyed meanwhile is passed over.
+    std::vector<engine::Ref<SpellBase>> listSpellsAffected;
+    std::vector<engine::Ref<AbilityBase>> listAbilitiesAffected;
 
     void Setup(CapController* capController) { capController_ = capController; }
-    void AddSpell(SpellBase* spell) { listSpellsAffected.push_back(spell); }
+    void AddSpell(SpellBase* spell);
     // True when a spell of that type acts; spellOut then receives the active (newest) one.
     bool HasSpellType(Structs::SpellType type, SpellBase*& spellOut) const;
     // The spell stops acting; the previous spell of its type takes over when it was the active one.
     void RemoveSpell(SpellBase* spell);
     // Applies the newest spell of each type.
     void ApplySpells();
-    void AddAbility(AbilityBase* ability) { listAbilitiesAffected.push_back(ability); }
+    void AddAbility(AbilityBase* ability);
     // Removes the first occurrence; true when no ability with the same id is left.
     bool RemoveAbility(AbilityBase* ability);
     // Newest to oldest.

@@ -138,7 +138,7 @@ void CapParticles::DoPlayable() {
     StopAuras();
     GameDirector* director = GameDirector::Current();
     if (!director || !capController || director->gameState != Structs::GameState::StrategyPhase) return;
-    PlayerController* side = capController->playerController;
+    PlayerController* side = capController->playerController.get();
     if (!director->isMyTurn() || !side || side->IDPlayer != director->idTurn || !capController->CanShoot())
         return;
     ShowAura(particlesPlayable, Aura::Playable);
@@ -148,7 +148,7 @@ void CapParticles::DoDefensable() {
     StopAuras();
     GameDirector* director = GameDirector::Current();
     if (!director || !capController || director->gameState != Structs::GameState::StrategyPhase) return;
-    PlayerController* side = capController->playerController;
+    PlayerController* side = capController->playerController.get();
     if (director->isMyTurn() || !side || side->IDPlayer == director->idTurn || !capController->CanShoot())
         return;
     ShowAura(particlesDefensable, Aura::Defensable);
@@ -219,7 +219,7 @@ void CapParticles::ChangePedestalParticlesScale(Structs::CapSize /*capSize*/) {
     GameManager* gm = GameManager::Instance();
     if (gm && gm->tutorialGameActive) return;
     GameDirector* director = GameDirector::Current();
-    PlayerController* side = capController ? capController->playerController : nullptr;
+    PlayerController* side = capController ? capController->playerController.get() : nullptr;
     if (director && side && side->IDPlayer == director->idTurn) {
         DoPlayable();
     } else {

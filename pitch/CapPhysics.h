@@ -52,7 +52,7 @@ class CapPhysics : public engine::Component, public engine::CollisionListener {
     bool isHitPlayer = false;
     bool isHitBorder = false;
     bool isInGoal = false;
-    GoalRespawn* goalRespawn = nullptr;
+    engine::Ref<GoalRespawn> goalRespawn;
     CapReposition* capReposition = nullptr;
 
     void Awake() override;

@@ -18,7 +18,7 @@ class CapSimulationCollider : public engine::Component, public engine::Collision
   public:
     engine::CircleCollider2D* collider = nullptr;
     engine::Rigidbody2D* rigidbody = nullptr;
-    CapPhysics* capPhysics = nullptr;
+    engine::Ref<CapPhysics> capPhysics;
     engine::Vector2 lastVelocity;
     float lastSquareMagnitude = 0.0f;
     // The force of the last simulated shot.

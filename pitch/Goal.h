@@ -21,7 +21,7 @@ class Goal : public engine::Component, public engine::CollisionListener {
 
     // A ball entering this goal is a goal for side 1; otherwise for side 2.
     bool isGoalP1 = false;
-    GoalRespawn* areaRespawn = nullptr;
+    engine::Ref<GoalRespawn> areaRespawn;
     // Width and height of the goal area for each cap size, centred on the goal's local position.
     engine::Vector2 areaSmall;
     engine::Vector2 areaMedium;

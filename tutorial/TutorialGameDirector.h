@@ -12,9 +12,9 @@ class BallController;
 
 class TutorialGameDirector : public engine::Component {
   public:
-    BallController* ball = nullptr;
+    engine::Ref<BallController> ball;
     // The aim arrow of the scripted match.
-    ArrowCap* arrowCap = nullptr;
+    engine::Ref<ArrowCap> arrowCap;
     // The tutorial cap may be aimed / a defence swipe is accepted.
     bool canShot = false;
     bool canDefense = false;

@@ -60,7 +60,7 @@ TEST_F(SimulationTwinTest, EveryCapAndTheBallHaveATwinWithTheirBody) {
     EXPECT_EQ(ball->ballSimulationCollider, pitch->ball());
     EXPECT_EQ(pitch->ball()->gameObject()->layer(), IAOfensive::kBallTwinLayer);
     for (CapController* cap : AllCaps()) {
-        CapSimulationCollider* twin = cap->capSimulationCollider;
+        CapSimulationCollider* twin = cap->capSimulationCollider.get();
         ASSERT_NE(twin, nullptr);
         EXPECT_EQ(twin->Radius(), cap->capPhysics->Radius());
         EXPECT_EQ(twin->rigidbody->mass(), cap->capPhysics->Mass());
