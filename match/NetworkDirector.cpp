@@ -1,25 +1,123 @@
 #include "match/NetworkDirector.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <random>
+
 #include "core/CorvathUtils.h"
+#include "core/EventsManager.h"
+#include "core/GameInfoManager.h"
 #include "core/GameManager.h"
+#include "core/GameVersionManager.h"
+#include "core/PersistentDataObject.h"
+#include "core/PlayerManager.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "match/GameDirector.h"
 #include "match/GameScene.h"
+#include "match/MatchContext.h"
 #include "match/PlayerController.h"
+#include "platform/Numbers.h"
+#include "protocol/RoomErrors.h"
 #include "social/ChatDirector.h"
 #include "ui/PanelMessagesDirector.h"
 
+namespace {
+
+using protocol::RoomProperties;
+using protocol::RoomValue;
+using OpponentType = Structs::MatchOpponentType;
+
+// Chat presence while a match is played, and once it is over.
+constexpr int32_t kPresencePlaying = 6;
+constexpr int32_t kPresenceOnline = 2;
+
+// Every key the lobby shows: the creator's, the joiner's, both sides' deck keys and the initial state.
+const std::vector<std::string>& LobbyKeys() {
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> k = {"vsIA",         "isDev",        "C0",        "C1",
+                                      "C2",           "C4",           "matchID",   "waitIA",
+                                      "std",          "matchsWins",   "p1name",    "p1lvl",
+                                      "p1cups",       "maxGoals",     "numCaps",   "normalTurnTime",
+                                      "ext1TurnTime", "ext2TurnTime", "gameTurns", "extendedTurns",
+                                      "idp1",         "p1league",     "p1flag",    "p1ids",
+                                      "p1idcs",       "p1idp",        "p1idcp",    "p1idf",
+                                      "p1ida",        "p1idk",        "p1idkc",    "p1fb",
+                                      "p1idclub",     "idp2",         "p2league",  "p2name",
+                                      "p2flag",       "p2lvl",        "p2cups",    "p2ids",
+                                      "p2idcs",       "p2idp",        "p2idcp",    "p2idf",
+                                      "p2ida",        "p2idk",        "p2idkc",    "p2fb",
+                                      "p2idclub"};
+        for (int side = 1; side <= 2; ++side) {
+            for (int i = 0; i < 8; ++i) k.push_back("p" + std::to_string(side) + "c" + std::to_string(i));
+            for (int i = 0; i < 8; ++i)
+                k.push_back("p" + std::to_string(side) + "c" + std::to_string(i) + "L");
+        }
+        k.push_back("initPos");
+        return k;
+    }();
+    return keys;
+}
+
+// A number of the club model in the profile ("club" of clubManager), 0 when absent.
+int32_t ClubNumber(const PlayerManager& profile, const char* key) {
+    const platform::Json& manager = profile.clubManager;
+    if (!manager.is_object() || !manager.contains("club") || !manager["club"].is_object()) return 0;
+    const platform::Json& club = manager["club"];
+    if (!club.contains(key) || !club[key].is_number_integer()) return 0;
+    return club[key].get<int32_t>();
+}
+
+// The selected deck slot, or none when the profile has no such slot.
+const DeckSlots* SelectedDeck(const PlayerManager& profile) {
+    if (profile.deckselected < 0 ||
+        static_cast<size_t>(profile.deckselected) >= profile.listCardsSlots.size())
+        return nullptr;
+    return &profile.listCardsSlots[static_cast<size_t>(profile.deckselected)];
+}
+
+// The crest, formation, kit and account keys of a side ("p1" or "p2").
+void PutSideKeys(RoomProperties& props, const std::string& side, PlayerManager& profile) {
+    props.Set(side + "ids", ClubNumber(profile, "idShape"));
+    props.Set(side + "idcs", ClubNumber(profile, "idColorShape"));
+    props.Set(side + "idp", ClubNumber(profile, "idPattern"));
+    props.Set(side + "idcp", ClubNumber(profile, "idColorPattern"));
+    props.Set(side + "idf", ClubNumber(profile, "idForeground"));
+    const DeckSlots* deck = SelectedDeck(profile);
+    props.Set(side + "ida", deck ? deck->idAlignment : 0);
+    props.Set(side + "idk", deck ? deck->idKits : 0);
+    props.Set(side + "idkc", deck ? deck->idKitColor : 0);
+    props.Set(side + "fb", profile.facebookaccount);
+    props.Set(side + "idclub", profile.current_club);
+}
+
+GameVersionManager* VersionData() {
+    GameManager* gm = GameManager::Instance();
+    return gm ? gm->gameVersionManager.get() : nullptr;
+}
+
+}  // namespace
+
 void NetworkDirector::Start() {
     if (GameManager* gm = GameManager::Instance()) gm->networkDirector = this;
+    myPlayerID = 1;
+    oppPlayerID = 2;
+    IsJoined = false;
+    syncMatchAfterConnect = false;
 }
 
 void NetworkDirector::Awake() {
     current_ = this;
+    client_ = std::make_unique<protocol::RoomClient>(this);
 }
 
 void NetworkDirector::OnDestroy() {
+    DetachService();
+    if (client_) {
+        client_->SetListener(nullptr);
+        client_->Disconnect();
+    }
     if (current_ == this) current_ = nullptr;
 }
 
@@ -30,16 +128,16 @@ NetworkDirector* NetworkDirector::Current() {
     return current_;
 }
 
-std::string NetworkDirector::GetUserName(const std::string& user) {
-    const size_t hash = user.rfind('#');
-    return hash == std::string::npos ? user : user.substr(0, hash);
-}
-
 void NetworkDirector::SetRoomProperty(const std::string& key, std::string text) {
     roomProperties_[key] = std::move(text);
 }
 
 std::optional<std::string> NetworkDirector::RoomProperty(const std::string& key) const {
+    if (const protocol::RoomClient::CurrentRoom* room = client_ ? client_->room() : nullptr) {
+        const RoomValue* value = room->properties.Find(key);
+        if (!value) return std::nullopt;
+        return value->ToText();
+    }
     auto it = roomProperties_.find(key);
     if (it == roomProperties_.end()) return std::nullopt;
     return it->second;
@@ -106,8 +204,13 @@ void NetworkDirector::MoveDefense(int32_t idElement, engine::Vector2 direction) 
 }
 
 bool NetworkDirector::ForceReconnect() {
-    engine::Log::Warning("NetworkDirector.ForceReconnect: no room-service connection (not available yet)");
-    return false;
+    if (!client_ || client_->state() == protocol::RoomClient::State::Disconnected) {
+        engine::Log::Info("NetworkDirector.ForceReconnect: there is no room connection to drop");
+        return false;
+    }
+    engine::Log::Info("NetworkDirector.ForceReconnect: dropping the room connection");
+    client_->Disconnect();
+    return true;
 }
 
 bool NetworkDirector::Reconnect() {
@@ -125,6 +228,7 @@ bool NetworkDirector::Reconnect() {
 void NetworkDirector::ReconnectWithMessage(const std::string& errCode) {
     GameManager* gm = GameManager::Instance();
     if (gm && gm->gameDirector) gm->gameDirector->gameState = Structs::GameState::NoGame;
+    if (IsConnected && client_) client_->Disconnect();
     const std::string title = CorvathUtils::GetTextFromSmartLoc("NetworkDisconnected");
     const std::string text =
         DisconnectionText(CorvathUtils::GetTextFromSmartLoc("NetworkLostConnection"), errCode);
@@ -145,4 +249,448 @@ std::string NetworkDirector::DisconnectionText(const std::string& lostConnection
     std::string text = lostConnectionText + "\n\n";
     if (!errCode.empty()) text += " [" + errCode + "]";
     return text;
+}
+
+// ---- connection ----
+
+void NetworkDirector::Connect() {
+    startMatchAfterConnect = true;
+    if (client_->IsConnected()) {
+        IsConnected = true;
+        return;
+    }
+    if (client_->state() != protocol::RoomClient::State::Disconnected) return;  // already on its way
+    AttachService();
+    ChangeUserData();
+    GameVersionManager* version = VersionData();
+    PlayerManager* profile = match::Profile();
+    const std::string host = version ? version->urlPhoton : std::string();
+    const int32_t port = version ? version->portPhoton : 0;
+    const std::string userId = profile && profile->idplayers > 0 ? std::to_string(profile->idplayers) : "";
+    if (host.empty() || port <= 0 || port > 65535 ||
+        !client_->Connect(host, port, kRoomGameVersion, nickName, userId)) {
+        engine::Log::Error("NetworkDirector.Connect: no room-service address in the version data (" + host +
+                           ":" + std::to_string(port) + ")");
+        OnDisconnected(0, "no room-service address");
+    }
+}
+
+void NetworkDirector::ChangeUserData() {
+    PlayerManager* profile = match::Profile();
+    nickName = (profile ? profile->nickname : std::string()) + "#" + NewGuid();
+}
+
+std::string NetworkDirector::GetUserName(const std::string& user) {
+    const size_t hash = user.rfind('#');
+    return hash == std::string::npos ? user : user.substr(0, hash);
+}
+
+void NetworkDirector::AttachService() {
+    EventsManager::OnUpdate.Remove(this, &NetworkDirector::ServiceStep);
+    EventsManager::OnUpdate.Add(this, &NetworkDirector::ServiceStep);
+}
+
+void NetworkDirector::DetachService() {
+    EventsManager::OnUpdate.Remove(this, &NetworkDirector::ServiceStep);
+}
+
+void NetworkDirector::ServiceStep() {
+    if (client_) client_->Service();
+}
+
+void NetworkDirector::OnConnectedToMaster() {
+    leaveComplete = false;
+    IsConnected = true;
+    GameManager* gm = GameManager::Instance();
+    if (gm && gm->chatDirector) gm->chatDirector->ChangeStatus(kPresencePlaying);
+    if (!syncMatchAfterConnect && startMatchAfterConnect) {
+        startMatchAfterConnect = false;
+        PlayerManager* profile = match::Profile();
+        const int32_t own = profile ? profile->idplayers : 0;
+        if (idFriendMatch == 0) {
+            StartMatchMaking();
+        } else if (createRoomFriend) {
+            _CreateRoomForMatch("room_" + std::to_string(own) + "_" + std::to_string(idFriendMatch) + "_" +
+                                    std::to_string(randRoom),
+                                OpponentType::ForceFriend);
+        } else {
+            DoMatchFriend(idFriendMatch);
+        }
+    }
+    createRoomFriend = false;
+    idFriendMatch = 0;
+    randRoom = 0;
+}
+
+void NetworkDirector::OnDisconnected(int32_t code, const std::string& reason) {
+    engine::Log::Info("NetworkDirector: disconnected from the room service (" + reason +
+                      (code != 0 ? ", code " + std::to_string(code) : std::string()) + ")");
+    leaveComplete = true;
+    IsConnected = false;
+    IsJoined = false;
+    DetachService();
+    GameManager* gm = GameManager::Instance();
+    if (gm && gm->chatDirector) gm->chatDirector->ChangeStatus(kPresenceOnline);
+    GameDirector* director = GameDirector::Current();
+    if (!director) return;
+    switch (director->gameState) {
+        case Structs::GameState::Matchmaking:
+            EventsManager::CastCancelInitMatch();
+            return;
+        case Structs::GameState::NoGame:
+        case Structs::GameState::FinishGame:
+            return;
+        default:
+            break;
+    }
+    if (gm && gm->tutorialMenuActive) return;
+    // A drop inside a match: the rejoin comes with the match's reconnection handling.
+    engine::Log::Warning("NetworkDirector: the connection dropped during a match; rejoining is not built");
+}
+
+// ---- matchmaking ----
+
+void NetworkDirector::CreateRoomForMatchFriend(int32_t idFriend, int32_t randRoomNumber) {
+    idFriendMatch = idFriend;
+    randRoom = randRoomNumber;
+    createRoomFriend = true;
+    Connect();
+}
+
+void NetworkDirector::StartMatchFriend(int32_t idfriend, int32_t randRoomNumber) {
+    idFriendMatch = idfriend;
+    randRoom = randRoomNumber;
+    createRoomFriend = false;
+    Connect();
+}
+
+void NetworkDirector::StartMatchMaking() {
+    GameDirector* director = GameDirector::Current();
+    PlayerManager* profile = match::Profile();
+    const GameInfoManager* data = match::GameData();
+    if (director && director->matchOpponentType == OpponentType::Practice) {
+        CreateRoomForMatch(OpponentType::Practice);
+    } else if (!profile || profile->stats_matchs_wins <= 1) {
+        CreateRoomForMatch(OpponentType::Tutorial);
+    } else if (profile->stats_total_matches >= (data ? data->gameplayStat.matchsForceIA : 0)) {
+        DoMatchMaking();
+    } else {
+        CreateRoomForMatch(OpponentType::ForceIA);
+    }
+}
+
+std::string NetworkDirector::MatchmakingFilter(int32_t cups, int32_t maxStadium, int32_t limitCups,
+                                               int32_t rangeCups, int32_t trys) {
+    std::string filter = "C0 = 0 AND C4 = " + std::string(maxStadium > 3 ? "1" : "0");
+    if (cups < limitCups) {
+        const int64_t band = static_cast<int64_t>(rangeCups) * trys;
+        filter += " AND C1 <= " + std::to_string(cups + band) + " AND C1 >= " + std::to_string(cups - band) +
+                  " ORDER BY C1 ASC";
+    } else {
+        filter += " AND C1 >= " + std::to_string(limitCups);
+    }
+    return filter;
+}
+
+void NetworkDirector::DoMatchMaking() {
+    isFriendMatch = false;
+    PlayerManager* profile = match::Profile();
+    const GameInfoManager* data = match::GameData();
+    const GameInfoManager::GameplayStat stats = data ? data->gameplayStat : GameInfoManager::GameplayStat{};
+    const std::string filter =
+        MatchmakingFilter(profile ? profile->pCups() : 0, profile ? profile->max_stadium : 0,
+                          stats.limitCupMatchmaking, stats.matchmakingRangeCups, stats.matchmakingTrys);
+    if (!client_->JoinRandomRoom(myLobby, filter, kRoomPlayers, protocol::MatchmakingMode::FillRoom))
+        engine::Log::Error("NetworkDirector.DoMatchMaking: the room client cannot search now");
+}
+
+void NetworkDirector::DoMatchFriend(int32_t idFriend) {
+    PlayerManager* profile = match::Profile();
+    const int32_t own = profile ? profile->idplayers : 0;
+    roomFriendMatch =
+        "room_" + std::to_string(idFriend) + "_" + std::to_string(own) + "_" + std::to_string(randRoom);
+    isFriendMatch = true;
+    friendJoinTries_ = 0;
+    if (!client_->JoinRoom(roomFriendMatch))
+        engine::Log::Error("NetworkDirector.DoMatchFriend: the room client cannot join now");
+}
+
+void NetworkDirector::CreateRoomForMatch(Structs::MatchOpponentType oppType) {
+    // Uniform on [1, 999], from the device's own entropy: two devices must not name their rooms alike.
+    std::random_device entropy;
+    std::uniform_real_distribution<float> number(1.0f, 999.0f);
+    char text[32];
+    std::snprintf(text, sizeof text, "%.7g", static_cast<double>(number(entropy)));
+    _CreateRoomForMatch(std::string("room_") + text, oppType);
+}
+
+int32_t NetworkDirector::TurnLength(int32_t normalTurnTime, int32_t cups) {
+    const float from = static_cast<float>(normalTurnTime + 6);
+    const float to = static_cast<float>(normalTurnTime - 4);
+    const float t = std::clamp(static_cast<float>(std::min(4000, cups)) / 4000.0f, 0.0f, 1.0f);
+    return static_cast<int32_t>(from + (to - from) * t);
+}
+
+void NetworkDirector::_CreateRoomForMatch(const std::string& roomName, Structs::MatchOpponentType oppType) {
+    myPlayerID = 1;
+    oppPlayerID = 2;
+    PlayerManager* profile = match::Profile();
+    const GameInfoManager* data = match::GameData();
+    GameDirector* director = GameDirector::Current();
+    if (!profile) {
+        engine::Log::Error("NetworkDirector._CreateRoomForMatch: no player profile");
+        return;
+    }
+    const GameInfoManager::GameplayStat stats = data ? data->gameplayStat : GameInfoManager::GameplayStat{};
+
+    protocol::RoomOptions options;
+    options.isOpen = true;
+    options.isVisible = oppType == OpponentType::Normal;
+    options.maxPlayers = kRoomPlayers;
+    options.plugins = {kAuthorityPlugin};
+    options.playerTtlMs = kPlayerTtlMs;
+    options.emptyRoomTtlMs = kEmptyRoomTtlMs;
+    options.publishUserId = true;
+    options.lobbyProperties = LobbyKeys();
+    bool vsIA = oppType == OpponentType::ForceIA || oppType == OpponentType::Practice;
+    if (profile->stats_matchs_wins == 1) {
+        options.isVisible = false;
+        options.maxPlayers = 1;
+        vsIA = false;
+    }
+
+    int32_t waitIA = 1;
+    if (oppType != OpponentType::ForceIA) {
+        const bool known = data && profile->stadium >= 0 &&
+                           static_cast<size_t>(profile->stadium) < data->listStadiums.size();
+        waitIA = known ? data->listStadiums[static_cast<size_t>(profile->stadium)].waitIA : 0;
+        if (!known)
+            engine::Log::Warning("NetworkDirector._CreateRoomForMatch: stadium " +
+                                 std::to_string(profile->stadium) + " is not in the game data; waitIA 0");
+    }
+    const std::string matchID = NewGuid();
+    PersistentDataObject::Stage(PersistentDataObject::STRING_PARAMS::missionIDMatch, matchID);
+    const int32_t cups = profile->pCups();
+    const int32_t turnTime = TurnLength(stats.normalTurnTime, cups);
+
+    RoomProperties props;
+    props.Set("vsIA", vsIA);
+    props.Set("isDev", profile->isdev == 1);
+    props.Set("C0", static_cast<int32_t>(oppType));
+    props.Set("C1", cups);
+    props.Set("C2", profile->rating);
+    props.Set("C4", profile->max_stadium > 3 ? 1 : 0);
+    props.Set("matchID", matchID);
+    props.Set("waitIA", waitIA);
+    props.Set("std", profile->stadium);
+    props.Set("matchsWins", profile->stats_matchs_wins);
+    props.Set("p1name", profile->nickname);
+    props.Set("p1lvl", profile->pLevel());
+    props.Set("p1cups", cups);
+    props.Set("maxGoals", stats.goals);
+    props.Set("numCaps", director ? director->numberCaps : 0);
+    props.Set("normalTurnTime", turnTime);
+    props.Set("ext1TurnTime", turnTime);
+    props.Set("ext2TurnTime", turnTime);
+    props.Set("gameTurns", stats.gameTurns);
+    props.Set("extendedTurns", stats.extendedTurns);
+    props.Set("idp1", profile->idplayers);
+    props.Set("p1league", profile->current_league);
+    props.Set("p1flag", profile->idflag);
+    PutSideKeys(props, "p1", *profile);
+    if (!client_->CreateRoom(roomName, myLobby, options, props))
+        engine::Log::Error("NetworkDirector._CreateRoomForMatch: the room client cannot create a room now");
+}
+
+protocol::RoomProperties NetworkDirector::JoinerProperties() const {
+    RoomProperties props;
+    PlayerManager* profile = match::Profile();
+    if (!profile) return props;
+    props.Set("idp2", profile->idplayers);
+    props.Set("p2league", profile->current_league);
+    props.Set("p2name", profile->nickname);
+    props.Set("p2flag", profile->idflag);
+    props.Set("p2lvl", profile->pLevel());
+    props.Set("p2cups", profile->pCups());
+    PutSideKeys(props, "p2", *profile);
+    props.Set("isDev", profile->isdev == 1);
+    return props;
+}
+
+void NetworkDirector::OnJoinedRoom(protocol::MessageType /*operation*/) {
+    isFriendMatch = false;
+    IsConnected = true;
+    IsJoined = true;
+    GameDirector* director = GameDirector::Current();
+    const std::optional<std::string> c0 = RoomProperty("C0");
+    const std::optional<int64_t> type = c0 ? platform::ParseInteger(*c0) : std::nullopt;
+    if (type && *type >= 0 && *type <= static_cast<int64_t>(OpponentType::Practice)) {
+        if (director) director->matchOpponentType = static_cast<OpponentType>(*type);
+    } else {
+        engine::Log::Warning("NetworkDirector.OnJoinedRoom: room property \"C0\" = \"" + c0.value_or("") +
+                             "\" is no opponent type; the type is kept");
+    }
+    PlayerManager* profile = match::Profile();
+    const bool creator = profile && GetPlayerValue("idp1") == std::to_string(profile->idplayers);
+    if (creator) {
+        myPlayerID = 1;
+        oppPlayerID = 2;
+    } else {
+        myPlayerID = 2;
+        oppPlayerID = 1;
+        client_->SetRoomProperties(JoinerProperties());
+        CloseRoom();
+        PersistentDataObject::Stage(PersistentDataObject::STRING_PARAMS::missionIDMatch,
+                                    GetPlayerValue("matchID"));
+    }
+    engine::Log::Info("NetworkDirector: joined room '" + client_->room()->name + "' as player " +
+                      std::to_string(myPlayerID));
+    if (!syncMatchAfterConnect) RaiseEvent(kJoinedEvent, std::string());
+    syncMatchAfterConnect = false;
+}
+
+void NetworkDirector::OnOperationFailed(protocol::MessageType operation, int32_t code,
+                                        const std::string& message) {
+    engine::Log::Info(std::string("NetworkDirector: ") + protocol::MessageName(operation) + " failed (" +
+                      std::to_string(code) + "): " + message);
+    switch (operation) {
+        case protocol::MessageType::JoinRandomRoom:
+            if (code == protocol::RoomErrors::kNoMatchFound) {
+                CreateRoomForMatch(OpponentType::Normal);
+            } else {
+                OnJoinRoomFailed(code);
+            }
+            return;
+        case protocol::MessageType::JoinRoom:
+        case protocol::MessageType::RejoinRoom:
+            OnJoinRoomFailed(code);
+            return;
+        case protocol::MessageType::CreateRoom:
+            // A failed creation is not tried again.
+            engine::Log::Error("NetworkDirector: the room was not created: " + message);
+            return;
+        default:
+            return;
+    }
+}
+
+void NetworkDirector::OnJoinRoomFailed(int32_t code) {
+    IsJoined = false;
+    syncMatchAfterConnect = false;
+    GameDirector* director = GameDirector::Current();
+    const bool searching = director && director->gameState == Structs::GameState::Matchmaking;
+    if (isFriendMatch && searching && code == protocol::RoomErrors::kNoSuchRoom) {
+        if (friendJoinTries_ < kFriendJoinRetries) {
+            ++friendJoinTries_;
+            StartRoutine(RetryFriendJoin());
+            return;
+        }
+        engine::Log::Warning("NetworkDirector: the friend room '" + roomFriendMatch +
+                             "' did not appear after " + std::to_string(kFriendJoinRetries) + " tries");
+        isFriendMatch = false;
+    }
+    if (code != protocol::RoomErrors::kNoSuchRoom && code != protocol::RoomErrors::kRoomClosed) return;
+    // The room is gone: the match is over for this device.
+    GameManager* gm = GameManager::Instance();
+    PanelMessagesDirector* boxes = gm ? gm->panelMessagesDirector.get() : nullptr;
+    engine::Ref<NetworkDirector> self(this);
+    auto leave = [self] {
+        if (self) self->ExitRoom();
+    };
+    if (!boxes) {
+        engine::Log::Error("NetworkDirector: the match is over (no message boxes in this scene)");
+        leave();
+        return;
+    }
+    boxes->ShowMessage1Button(CorvathUtils::GetTextFromSmartLoc("MatchOver"),
+                              CorvathUtils::GetTextFromSmartLoc("MatchOverText"),
+                              CorvathUtils::GetTextFromSmartLoc("GameOverHome"), leave);
+}
+
+engine::Routine NetworkDirector::RetryFriendJoin() {
+    co_await engine::WaitForSecondsRealtime(kFriendJoinRetrySeconds);
+    GameDirector* director = GameDirector::Current();
+    if (!isFriendMatch || !director || director->gameState != Structs::GameState::Matchmaking) co_return;
+    if (!client_->JoinRoom(roomFriendMatch))
+        engine::Log::Warning("NetworkDirector: the friend room cannot be joined again now");
+}
+
+void NetworkDirector::OnActorLeft(int32_t actorNumber, bool /*seatKept*/) {
+    GameScene* scene = GameScene::isValid() ? GameScene::Instance() : nullptr;
+    PlayerController* opp = scene ? scene->playerOpp.get() : nullptr;
+    if (opp && actorNumber == opp->IDPlayer) opp->IsAlive(false);
+}
+
+void NetworkDirector::OnEvent(uint8_t eventCode, int32_t senderId, const std::string& content) {
+    engine::Log::Info("NetworkDirector: event " + std::to_string(eventCode) + " from actor " +
+                      std::to_string(senderId) + " (" + std::to_string(content.size()) +
+                      " bytes) dropped: the match protocol is not built");
+}
+
+void NetworkDirector::OnRemoteCall(const std::string& name, int32_t senderId,
+                                   const std::vector<protocol::RoomValue>& /*args*/) {
+    engine::Log::Info("NetworkDirector: remote call \"" + name + "\" from actor " + std::to_string(senderId) +
+                      " dropped: the match protocol is not built");
+}
+
+// ---- room ----
+
+void NetworkDirector::CloseRoom() {
+    if (client_->InRoom()) client_->SetRoomFlags(false, false);
+}
+
+void NetworkDirector::ExitRoom() {
+    CloseRoom();
+    if (GameDirector* director = GameDirector::Current()) director->gameState = Structs::GameState::NoGame;
+    leaveComplete = false;
+    client_->Disconnect();
+}
+
+void NetworkDirector::SetupDeckCard(int32_t playerID, const std::vector<CardPlayer>& cards) {
+    if (!IsConnected || !client_->InRoom()) return;
+    RoomProperties props;
+    const std::string prefix = "p" + std::to_string(playerID) + "c";
+    for (size_t i = 0; i < cards.size(); ++i) {
+        props.Set(prefix + std::to_string(i), cards[i].idCard);
+        props.Set(prefix + std::to_string(i) + "L", cards[i].level);
+    }
+    client_->SetRoomProperties(props);
+}
+
+void NetworkDirector::ChangeDeckCard(int32_t orderCard, int32_t idCard) {
+    if (!IsConnected || !client_->InRoom()) return;
+    client_->SetRoomProperties(
+        {{"p" + std::to_string(myPlayerID) + "c" + std::to_string(orderCard), idCard}});
+}
+
+CardDeck NetworkDirector::GetCardDeck(int32_t idPlayer, int32_t orderCard) const {
+    const std::string key = "p" + std::to_string(idPlayer) + "c" + std::to_string(orderCard);
+    auto number = [&](const std::string& k) -> int32_t {
+        const std::optional<std::string> text = RoomProperty(k);
+        const std::optional<int64_t> value = text ? platform::ParseInteger(*text) : std::nullopt;
+        return value && *value >= INT32_MIN && *value <= INT32_MAX ? static_cast<int32_t>(*value) : 0;
+    };
+    return CardDeck(number(key), number(key + "L"));
+}
+
+bool NetworkDirector::RaiseEvent(uint8_t code, const std::string& payload) {
+    return client_ && client_->RaiseEvent(code, payload);
+}
+
+bool NetworkDirector::CallRemote(const std::string& name, const std::vector<protocol::RoomValue>& args) {
+    return client_ && client_->CallRemote(name, args);
+}
+
+std::string NetworkDirector::NewGuid() {
+    std::random_device entropy;
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    for (int i = 0; i < 32; ++i) {
+        if (i == 8 || i == 12 || i == 16 || i == 20) out.push_back('-');
+        int nibble = static_cast<int>(entropy() & 0xf);
+        if (i == 12) nibble = 4;                   // version 4
+        if (i == 16) nibble = 8 | (nibble & 0x3);  // variant 10xx
+        out.push_back(kHex[nibble]);
+    }
+    return out;
 }
