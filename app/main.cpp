@@ -17,6 +17,7 @@
 #include "engine/window/WindowSystem.h"
 #include "leagues/InstallLeagueHooks.h"
 #include "match/GameSceneTemplate.h"
+#include "match/CommandLinePlay.h"
 #include "match/InstallMatchHooks.h"
 #include "pitch/TestPitchScene.h"
 #include "platform/LocalAnalyticsSdk.h"
@@ -36,6 +37,7 @@ const char* kHelp =
     "  --set KEY=VALUE       override a setting (see data/settings.json)\n"
     "  --settings FILE       read setting defaults from FILE instead of data/settings.json\n"
     "  --scene NAME          start in scene NAME instead of the first scene (e.g. TestPitch: drag a cap and flick it)\n"
+    "  --play                press Play once the game has started: look for a match (headless runs reach a room)\n"
     "  --verbose             log informational lines too\n"
     "  --help                show this text\n"
     "Settings can also be overridden by environment variables: KICKVALE_<KEY> (e.g. KICKVALE_DATAFOLDER).\n";
@@ -44,6 +46,7 @@ struct Options {
     bool headless = false;
     long frames = 0;
     bool verbose = false;
+    bool play = false;
     std::string screenshot;
     std::string settingsFile = std::string(KICKVALE_DATA_DIR) + "/settings.json";
     std::vector<std::string> assignments;
@@ -78,6 +81,8 @@ int ParseArgs(int argc, char** argv, Options& options) {
             options.headless = true;
         } else if (arg == "--verbose") {
             options.verbose = true;
+        } else if (arg == "--play") {
+            options.play = true;
         } else if (arg == "--frames") {
             const char* v = next("--frames");
             if (!v || !ParseNumber(v, options.frames)) {
@@ -198,6 +203,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kickvale: there is no scene named '%s'\n", firstScene.c_str());
         return 2;
     }
+    if (options.play) CommandLinePlay::InstallOnBoot();
     engine::SceneManager::LoadSceneAsync(firstScene);
     engine.Run(options.frames);
     return 0;

@@ -368,6 +368,11 @@ void NetworkDirector::StartMatchMaking() {
     GameDirector* director = GameDirector::Current();
     PlayerManager* profile = match::Profile();
     const GameInfoManager* data = match::GameData();
+    engine::Log::Info("NetworkDirector.StartMatchMaking: " +
+                      (profile ? std::to_string(profile->stats_matchs_wins) + " wins in " +
+                                     std::to_string(profile->stats_total_matches) + " matches"
+                               : std::string("no profile")) +
+                      ", bot rooms below " + std::to_string(data ? data->gameplayStat.matchsForceIA : 0));
     if (director && director->matchOpponentType == OpponentType::Practice) {
         CreateRoomForMatch(OpponentType::Practice);
     } else if (!profile || profile->stats_matchs_wins <= 1) {

@@ -1,0 +1,102 @@
+#include "match/CommandLinePlay.h"
+
+#include <functional>
+
+#include "core/CorvathUtils.h"
+#include "core/GameInfoManager.h"
+#include "core/GameManager.h"
+#include "core/GameScenes.h"
+#include "core/GameVersionManager.h"
+#include "core/PlayerManager.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "match/GameDirector.h"
+#include "match/NetworkDirector.h"
+
+namespace {
+
+// The component of type T on the game manager's object, added when there is none.
+template <class T>
+T* Ensure(engine::GameObject* object) {
+    if (T* existing = object->GetComponent<T>()) return existing;
+    return object->AddComponent<T>();
+}
+
+// Waits until done holds or kLoadSeconds of real time have passed.
+engine::WaitUntil Within(std::function<bool()> done, float& deadline) {
+    deadline = engine::Time::realtimeSinceStartup() + CommandLinePlay::kLoadSeconds;
+    return engine::WaitUntil([done = std::move(done), &deadline] {
+        return done() || engine::Time::realtimeSinceStartup() > deadline;
+    });
+}
+
+}  // namespace
+
+void CommandLinePlay::InstallOnBoot() {
+    static int owner = 0;
+    engine::SceneManager::sceneLoaded().Add(&owner, "CommandLinePlay",
+                                            [](engine::Scene* scene, engine::LoadSceneMode) {
+                                                GameManager* gm = GameManager::Instance();
+                                                if (!scene || scene->name() != kBootScene || !gm) return;
+                                                Ensure<CommandLinePlay>(gm->gameObject());
+                                            });
+}
+
+void CommandLinePlay::Start() {
+    StartRoutine(Play());
+}
+
+engine::Routine CommandLinePlay::Play() {
+    GameManager* gm = GameManager::Instance();
+    if (!gm) {
+        engine::Log::Error("kickvale --play: there is no game manager");
+        co_return;
+    }
+    engine::GameObject* managers = gm->gameObject();
+    GameVersionManager* version = Ensure<GameVersionManager>(managers);
+    PlayerManager* profile = Ensure<PlayerManager>(managers);
+    GameInfoManager* data = Ensure<GameInfoManager>(managers);
+    NetworkDirector* network = Ensure<NetworkDirector>(managers);
+    if (!GameDirector::Current()) managers->AddComponent<GameDirector>();
+    co_await engine::NextFrame();  // the new components start
+
+    float deadline = 0.0f;
+    if (!version->IsVersionLoaded) {
+        version->LoadGameVersion();
+        co_await Within([version] { return version->IsVersionLoaded || version->inMaintenance; }, deadline);
+    }
+    // The Play button's maintenance check.
+    if (gm->isInMaintenance || version->inMaintenance) {
+        engine::Log::Warning("kickvale --play: " + CorvathUtils::GetTextFromSmartLoc("AdviseGameOff"));
+        co_return;
+    }
+    if (!version->IsVersionLoaded) {
+        engine::Log::Error("kickvale --play: the version record did not load");
+        co_return;
+    }
+    if (!profile->isUserLoaded) {
+        profile->LoadUserInfo();
+        co_await Within([profile] { return profile->isUserLoaded; }, deadline);
+        if (!profile->isUserLoaded) {
+            engine::Log::Error("kickvale --play: the profile did not load");
+            co_return;
+        }
+    }
+    if (!data->IsCardsLoaded) {
+        data->LoadGameInfo();
+        co_await Within([data] { return data->IsCardsLoaded; }, deadline);
+        if (!data->IsCardsLoaded) {
+            engine::Log::Error("kickvale --play: the game data did not load");
+            co_return;
+        }
+        data->LoadInfoFromFirebase();
+    }
+
+    GameDirector* director = GameDirector::Current();
+    director->matchOpponentType = Structs::MatchOpponentType::Normal;
+    director->gameState = Structs::GameState::Matchmaking;
+    engine::Log::Info("kickvale --play: looking for a match as player " + std::to_string(profile->idplayers));
+    network->Connect();
+}

@@ -1,0 +1,22 @@
+// What `kickvale --play` does, so that a run without menus reaches a room: once the game manager exists
+// it loads what the Play button relies on and the loading routine would have loaded (the version record,
+// the profile, the game data; each only when it is not loaded yet), then does what the Play button does:
+// the maintenance check, the opponent type Normal, the game state Matchmaking, NetworkDirector::Connect.
+// A load that does not finish within kLoadSeconds of real time is logged and the run stops there.
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Routine.h"
+
+class CommandLinePlay : public engine::Component {
+  public:
+    static constexpr float kLoadSeconds = 30.0f;
+
+    void Start() override;
+
+    // Puts the component on the game manager's object once the boot scene has made it.
+    static void InstallOnBoot();
+
+  private:
+    engine::Routine Play();
+};
