@@ -25,6 +25,7 @@
 #include "services/realtime/RealtimeServer.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GameHooks.h"
+#include "tests/support/MatchFixture.h"
 #include "tests/support/RawRoomClient.h"
 
 namespace match_test {
@@ -433,6 +434,28 @@ TEST_F(NetworkDirectorTest, NoRoomServiceCancelsTheSearch) {
     network->Connect();
     ASSERT_TRUE(Pump([&] { return cancels == 2; }));
     EXPECT_FALSE(network->IsConnected);
+}
+
+}  // namespace
+}  // namespace match_test
+
+namespace match_test {
+namespace {
+
+class OpponentLeavesTest : public testing_support::MatchTest {};
+
+TEST_F(OpponentLeavesTest, TheOpponentsSideIsNotAliveOnceItsPlayerLeaves) {
+    for (int32_t seat : {1, 2}) {
+        SCOPED_TRACE(seat);
+        PrepareMatch(seat);
+        const int32_t other = seat == 1 ? 2 : 1;
+        network->OnActorLeft(seat, true);  // the local player's own number: nothing
+        EXPECT_TRUE(scene->playerOpp->IsAlive());
+        network->OnActorLeft(other, true);
+        EXPECT_FALSE(scene->playerOpp->IsAlive());
+        EXPECT_TRUE(scene->playerMe->IsAlive());
+        Restart();
+    }
 }
 
 }  // namespace
