@@ -10,6 +10,7 @@
 #include "core/EasyLocalizationDataBase.h"
 #include "engine/Engine.h"
 #include "platform/Crypto.h"
+#include "protocol/DateText.h"
 
 namespace {
 
@@ -135,39 +136,13 @@ int32_t CorvathUtils::DateToInt(DateTime date) {
 }
 
 std::optional<CorvathUtils::DateTime> CorvathUtils::ParseDateTime(std::string_view text) {
-    // Exactly "yyyy-MM-dd HH:mm:ss".
-    if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != ' ' || text[13] != ':' ||
-        text[16] != ':') {
-        return std::nullopt;
-    }
-    auto field = [&](size_t at, size_t len, int& out) {
-        for (size_t i = at; i < at + len; ++i) {
-            if (!std::isdigit(static_cast<unsigned char>(text[i]))) return false;
-        }
-        return std::from_chars(text.data() + at, text.data() + at + len, out).ec == std::errc();
-    };
-    int y = 0, mo = 0, d = 0, hh = 0, mi = 0, ss = 0;
-    if (!field(0, 4, y) || !field(5, 2, mo) || !field(8, 2, d) || !field(11, 2, hh) || !field(14, 2, mi) ||
-        !field(17, 2, ss)) {
-        return std::nullopt;
-    }
-    const std::chrono::year_month_day ymd{std::chrono::year(y), std::chrono::month(static_cast<unsigned>(mo)),
-                                          std::chrono::day(static_cast<unsigned>(d))};
-    if (!ymd.ok() || hh > 23 || mi > 59 || ss > 59) return std::nullopt;
-    return DateTime(std::chrono::sys_days(ymd)) + std::chrono::hours(hh) + std::chrono::minutes(mi) +
-           std::chrono::seconds(ss);
+    auto date = protocol::ParseDateText(text);
+    if (!date) return std::nullopt;
+    return DateTime(*date);
 }
 
 std::string CorvathUtils::FormatDateTime(DateTime date) {
-    const auto day = std::chrono::floor<std::chrono::days>(date);
-    const std::chrono::year_month_day ymd{day};
-    const std::chrono::hh_mm_ss hms{std::chrono::floor<std::chrono::seconds>(date - day)};
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02u-%02u %02d:%02d:%02d", static_cast<int>(ymd.year()),
-                  static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
-                  static_cast<int>(hms.hours().count()), static_cast<int>(hms.minutes().count()),
-                  static_cast<int>(hms.seconds().count()));
-    return buffer;
+    return protocol::FormatDateText(std::chrono::floor<std::chrono::seconds>(date));
 }
 
 float CorvathUtils::FloatParse(std::string_view str) {

@@ -1,11 +1,11 @@
 #include "core/CryptManager.h"
 
-#include <array>
+#include <map>
 #include <mutex>
 
+#include "engine/Log.h"
 #include "engine/ProcessReset.h"
 #include "engine/Settings.h"
-#include "platform/Crypto.h"
 
 namespace {
 
@@ -19,18 +19,35 @@ std::string& Override() {
     return value;
 }
 
-const bool kReset = engine::OnProcessReset([] { CryptManager::SetPassword(""); });
+// Passphrases read from files, by path: the file is read once.
+std::map<std::string, std::string>& FilePassphrases() {
+    static std::map<std::string, std::string> files;
+    return files;
+}
 
-const std::array<std::uint8_t, platform::Crypto::kAesIvSize> kZeroIv{};
+const bool kReset = engine::OnProcessReset([] {
+    CryptManager::SetPassword("");
+    std::lock_guard lock(OverrideMutex());
+    FilePassphrases().clear();
+});
 
 }  // namespace
 
 std::string CryptManager::password() {
+    const engine::Settings& settings = engine::Settings::Global();
     {
         std::lock_guard lock(OverrideMutex());
         if (!Override().empty()) return Override();
+        const std::string file = settings.GetString(kPasswordFileSetting, "");
+        if (!file.empty()) {
+            auto known = FilePassphrases().find(file);
+            if (known != FilePassphrases().end()) return known->second;
+            auto read = protocol::ReadPassphraseFile(file);
+            if (read) return FilePassphrases()[file] = read.Value();
+            engine::Log::ErrorOnce("CryptManager.passwordFile", "CryptManager.password: " + read.Error());
+        }
     }
-    return engine::Settings::Global().GetString(kPasswordSetting, kDefaultPassword);
+    return settings.GetString(kPasswordSetting, kDefaultPassword);
 }
 
 void CryptManager::SetPassword(std::string passphrase) {
@@ -47,23 +64,14 @@ platform::Result<std::string> CryptManager::DecryptString(std::string_view ciphe
 }
 
 std::string CryptManager::EncryptString(std::string_view plainText, std::string_view passphrase) {
-    platform::Bytes key = platform::Crypto::Sha256(passphrase);
-    auto cipher = platform::Crypto::AesEncrypt(platform::Crypto::AsBytes(plainText), key, kZeroIv);
-    // Encryption only fails on a key or IV of the wrong size, which cannot happen here.
-    if (!cipher) return {};
-    return platform::Crypto::Base64Encode(cipher.Value());
+    return protocol::PayloadCipher(passphrase).Encrypt(plainText);
 }
 
 platform::Result<std::string> CryptManager::DecryptString(std::string_view cipherText,
                                                           std::string_view passphrase) {
-    auto raw = platform::Crypto::Base64Decode(cipherText);
-    if (!raw) return platform::Fail(raw.Error());
-    if (raw.Value().empty() || raw.Value().size() % platform::Crypto::kAesIvSize != 0)
-        return platform::Fail("cipher text is not a whole number of blocks");
-    platform::Bytes key = platform::Crypto::Sha256(passphrase);
-    auto plain = platform::Crypto::AesDecrypt(raw.Value(), key, kZeroIv);
-    if (!plain) return platform::Fail(plain.Error());
-    return SanitizeUtf8(platform::Crypto::ToText(plain.Value()));
+    auto plain = protocol::PayloadCipher(passphrase).Decrypt(cipherText);
+    if (!plain) return plain;
+    return SanitizeUtf8(plain.Value());
 }
 
 std::string CryptManager::SanitizeUtf8(std::string_view bytes) {

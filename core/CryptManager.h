@@ -1,24 +1,26 @@
-// The payload cipher shared with the game's web service: request payloads, answers and the device's
-// cached copies are UTF-8 JSON texts enciphered with AES-256-CBC (key = SHA-256 of the passphrase, zero
-// IV, PKCS#7 padding) and carried as Base64 text. The format gives no integrity: callers treat the JSON
-// parse of the plain text as the real check.
+// The game's side of the payload cipher shared with its web service (protocol/PayloadCipher.h): request
+// payloads, answers and the device's cached copies, with the passphrase taken from the settings.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "platform/Result.h"
+#include "protocol/PayloadCipher.h"
 
 class CryptManager {
   public:
     CryptManager() = delete;
 
-    // The passphrase is the setting "cryptPassword" (11 letters and digits); the service is configured
-    // with the same value. It is never logged.
-    static constexpr const char* kPasswordSetting = "cryptPassword";
-    static constexpr const char* kDefaultPassword = "Kv3nPitch7Q";
+    // The passphrase is the setting "cryptPassword" (11 letters and digits), or the first line of the file
+    // the setting "cryptPasswordFile" names; the service is configured with the same value. It is never
+    // logged.
+    static constexpr const char* kPasswordSetting = protocol::kPassphraseSetting;
+    static constexpr const char* kPasswordFileSetting = protocol::kPassphraseFileSetting;
+    static constexpr const char* kDefaultPassword = protocol::kDefaultPassphrase;
 
-    // The passphrase in use: an override set by SetPassword, else the setting, else the default.
+    // The passphrase in use: an override set by SetPassword, else the file setting, else the setting, else
+    // the default. A file that cannot be read is logged as an error and the setting is used instead.
     [[nodiscard]] static std::string password();
     // An empty text goes back to the setting.
     static void SetPassword(std::string passphrase);

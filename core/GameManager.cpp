@@ -198,7 +198,8 @@ void GameManager::ActionConnectionResultReceived() {
     if (playerManager) {
         playerManager->pIosAccount("");
         playerManager->pGoogleAccount("");
-        playerManager->SaveUser(true, {UserFields::iosaccount, UserFields::googleaccount});
+        playerManager->SaveUser(
+            true, {PlayerManager::UserFields::iosaccount, PlayerManager::UserFields::googleaccount});
     }
     wantToConnectGameCenter = false;
     Prefs().SetBool(kKeyWantConnectGameCenter, false);

@@ -87,8 +87,8 @@ GameVersionManager* VersionManager() {
 }
 
 // The fields of the first upload, in the order they are queued.
-constexpr std::array<UserFields, 93> kUploadOrder = [] {
-    using F = UserFields;
+constexpr std::array<PlayerManager::UserFields, 93> kUploadOrder = [] {
+    using F = PlayerManager::UserFields;
     std::array<F, 93> order{};
     size_t n = 0;
     for (F f : {F::locale, F::guid, F::nickname, F::level, F::exp, F::coins, F::gems, F::cups, F::stadium,
@@ -115,7 +115,7 @@ constexpr std::array<UserFields, 93> kUploadOrder = [] {
 }  // namespace
 
 std::string_view PlayerManager::SaveKey(UserFields field) {
-    return UserFieldName(field);
+    return protocol::UserFieldName(field);
 }
 
 PlayerManager::PlayerManager() {

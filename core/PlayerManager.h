@@ -22,14 +22,14 @@
 #include "core/PlayerManagerBase.h"
 #include "core/PoolSaveData.h"
 #include "core/Structs.h"
-#include "core/UserFields.h"
+#include "protocol/UserFields.h"
 #include "core/WebRequestDirector.h"
 #include "engine/Math.h"
 #include "platform/Result.h"
 
 class PlayerManager : public PlayerManagerBase {
   public:
-    using UserFields = ::UserFields;
+    using UserFields = protocol::UserFields;
     using DateTime = std::chrono::system_clock::time_point;
 
     // The key under which a field is saved: the member's name.

@@ -15,7 +15,7 @@
 #include "core/KitsManager.h"
 #include "core/LeaguePositions.h"
 #include "core/Structs.h"
-#include "core/UserFields.h"
+#include "protocol/UserFields.h"
 #include "engine/Component.h"
 #include "platform/Json.h"
 #include "platform/Result.h"

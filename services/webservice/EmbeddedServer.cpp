@@ -1,9 +1,8 @@
 #include "services/webservice/EmbeddedServer.h"
 
-#include <httplib.h>
-
 #include <chrono>
 
+#include "services/webservice/HttpFront.h"
 #include "services/webservice/WebService.h"
 
 namespace webservice {
@@ -13,19 +12,13 @@ platform::Result<std::unique_ptr<EmbeddedServer>> EmbeddedServer::Start(ServiceC
     if (!service) return platform::Fail(service.Error());
     std::unique_ptr<EmbeddedServer> self(new EmbeddedServer());
     self->service_ = std::move(service).Value();
-    self->server_ = std::make_unique<httplib::Server>();
-    // Small answers must not wait for the peer's delayed acknowledgement.
-    self->server_->set_tcp_nodelay(true);
-    self->service_->Mount(*self->server_);
-    if (port == 0) {
-        self->port_ = self->server_->bind_to_any_port("127.0.0.1");
-    } else {
-        self->port_ = self->server_->bind_to_port("127.0.0.1", port) ? port : -1;
-    }
+    self->server_ = std::make_unique<HttpFront>(self->service_->config());
+    self->server_->Mount(*self->service_);
+    self->port_ = self->server_->Bind("127.0.0.1", port);
     if (self->port_ <= 0)
         return platform::Fail("the web service cannot bind 127.0.0.1:" + std::to_string(port));
     self->service_->SetBaseUrl(self->baseUrl());
-    httplib::Server* server = self->server_.get();
+    HttpFront* server = self->server_.get();
     self->thread_ = std::thread([server] { server->listen_after_bind(); });
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (!server->is_running() && std::chrono::steady_clock::now() < deadline)

@@ -1,6 +1,6 @@
-// Runs the web service on a loopback port inside the current process (the game, tests, benchmarks):
-// binds 127.0.0.1 on a free port (or the one asked for), serves on its own thread, stops on Stop() or
-// destruction.
+// Runs the web service on a loopback port (the game, tests, benchmarks, kickvale-webservice): binds
+// 127.0.0.1 on a free port (or the one asked for), serves on its own thread through the limits of
+// HttpFront, stops on Stop() or destruction.
 //
 //   auto server = webservice::EmbeddedServer::Start(webservice::ServiceConfig::FromSettings(settings));
 //   if (server) settings.Set("gameVersionUrl", server.Value()->versionUrl());
@@ -13,12 +13,9 @@
 #include "platform/Result.h"
 #include "services/webservice/ServiceConfig.h"
 
-namespace httplib {
-class Server;
-}
-
 namespace webservice {
 
+class HttpFront;
 class WebService;
 
 class EmbeddedServer {
@@ -42,7 +39,7 @@ class EmbeddedServer {
     EmbeddedServer() = default;
 
     std::unique_ptr<WebService> service_;
-    std::unique_ptr<httplib::Server> server_;
+    std::unique_ptr<HttpFront> server_;
     std::thread thread_;
     int port_ = 0;
 };

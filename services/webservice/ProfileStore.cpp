@@ -2,18 +2,14 @@
 
 #include <sqlite3.h>
 
-#include "platform/Json.h"
+#include <chrono>
+
+#include "engine/Log.h"
+#include "protocol/DateText.h"
 
 namespace webservice {
 
 namespace {
-
-// Finalizes a statement when it goes out of scope.
-struct Statement {
-    sqlite3_stmt* stmt = nullptr;
-    ~Statement() { sqlite3_finalize(stmt); }
-    explicit operator bool() const { return stmt != nullptr; }
-};
 
 void BindText(sqlite3_stmt* s, int index, std::string_view text) {
     sqlite3_bind_text(s, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
@@ -25,14 +21,45 @@ std::string TextField(const platform::Json& profile, const char* key) {
     return it->get<std::string>();
 }
 
+std::string NowText() {
+    return protocol::FormatDateText(
+        std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
+}
+
+int Authorize(void* user, int action, const char* operation, const char*, const char*, const char*) {
+    auto* refuse = static_cast<std::function<bool(std::string_view)>*>(user);
+    if (action == SQLITE_TRANSACTION && operation && *refuse && (*refuse)(operation)) return SQLITE_DENY;
+    return SQLITE_OK;
+}
+
 }  // namespace
 
+// A cached prepared statement in use: reset and unbound when the scope ends.
+class ProfileStore::Statement {
+  public:
+    Statement(ProfileStore& store, const char* sql) : stmt(store.Prepared(sql)) {}
+    ~Statement() {
+        if (stmt) {
+            sqlite3_reset(stmt);
+            sqlite3_clear_bindings(stmt);
+        }
+    }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    explicit operator bool() const { return stmt != nullptr; }
+
+    sqlite3_stmt* stmt;
+};
+
 ProfileStore::~ProfileStore() {
+    for (auto& [sql, stmt] : statements_) sqlite3_finalize(stmt);
     if (db_) sqlite3_close(db_);
 }
 
-platform::Result<std::unique_ptr<ProfileStore>> ProfileStore::Open(const std::string& path) {
+platform::Result<std::unique_ptr<ProfileStore>> ProfileStore::Open(const std::string& path,
+                                                                   size_t cachedProfiles) {
     std::unique_ptr<ProfileStore> store(new ProfileStore());
+    store->cacheLimit_ = cachedProfiles;
     if (sqlite3_open_v2(path.c_str(), &store->db_,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                         nullptr) != SQLITE_OK) {
@@ -71,38 +98,126 @@ platform::Status ProfileStore::Exec(const char* sql) {
     return {};
 }
 
-sqlite3_stmt* ProfileStore::Prepare(const char* sql) {
+sqlite3_stmt* ProfileStore::Prepared(const char* sql) {
+    auto it = statements_.find(sql);
+    if (it != statements_.end()) return it->second;
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) != SQLITE_OK) return nullptr;
+    if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK)
+        return nullptr;
+    statements_.emplace(sql, stmt);
     return stmt;
 }
 
+platform::Failure ProfileStore::StoreError(std::string_view what) const {
+    return platform::Fail("store: " + std::string(what) + ": " + sqlite3_errmsg(db_));
+}
+
+void ProfileStore::RefuseTransactionStatements(std::function<bool(std::string_view)> refuse) {
+    std::lock_guard lock(mutex_);
+    refuse_ = std::move(refuse);
+    sqlite3_set_authorizer(db_, refuse_ ? Authorize : nullptr, refuse_ ? &refuse_ : nullptr);
+}
+
+// ---- transactions ----
+
 ProfileStore::Transaction::Transaction(ProfileStore& store) : store_(store) {
-    if (!store_.Exec("BEGIN IMMEDIATE")) done_ = true;
+    std::lock_guard lock(store_.mutex_);
+    if (store_.inTransaction_) {
+        error_ = "store: a transaction is already open";
+        return;
+    }
+    if (auto s = store_.Exec("BEGIN IMMEDIATE"); !s) {
+        error_ = s.Error();
+        return;
+    }
+    begun_ = true;
+    store_.inTransaction_ = true;
 }
 
 ProfileStore::Transaction::~Transaction() {
-    if (!done_) (void)store_.Exec("ROLLBACK");
+    if (begun_ && !done_) Rollback();
 }
 
 platform::Status ProfileStore::Transaction::Commit() {
-    if (done_) return platform::Fail("store: no open transaction");
+    std::lock_guard lock(store_.mutex_);
+    if (!begun_ || done_) return platform::Fail("store: no open transaction");
+    if (auto s = store_.Exec("COMMIT"); !s) {
+        Rollback();
+        return s;
+    }
     done_ = true;
-    return store_.Exec("COMMIT");
+    store_.inTransaction_ = false;
+    for (auto& [id, player] : store_.pending_) store_.Remember(std::move(player));
+    store_.pending_.clear();
+    return {};
 }
 
+void ProfileStore::Transaction::Rollback() {
+    std::lock_guard lock(store_.mutex_);
+    done_ = true;
+    store_.inTransaction_ = false;
+    store_.pending_.clear();
+    if (auto s = store_.Exec("ROLLBACK"); !s && !sqlite3_get_autocommit(store_.db_)) {
+        // Nothing can be written until this clears; say so loudly.
+        engine::Log::Error("webservice: the store cannot roll back and stays inside a transaction: " +
+                           s.Error());
+    }
+}
+
+// ---- cache ----
+
+void ProfileStore::Remember(Player player) {
+    if (cacheLimit_ == 0) return;
+    Forget(player.id);
+    recent_.push_front(std::move(player));
+    byId_[recent_.front().id] = recent_.begin();
+    while (recent_.size() > cacheLimit_) {
+        byId_.erase(recent_.back().id);
+        recent_.pop_back();
+    }
+}
+
+void ProfileStore::Forget(int64_t id) {
+    auto it = byId_.find(id);
+    if (it == byId_.end()) return;
+    recent_.erase(it->second);
+    byId_.erase(it);
+}
+
+ProfileStore::Player* ProfileStore::Cached(int64_t id) {
+    auto it = byId_.find(id);
+    if (it == byId_.end()) return nullptr;
+    recent_.splice(recent_.begin(), recent_, it->second);
+    return &recent_.front();
+}
+
+void ProfileStore::Stage(Player player) {
+    if (inTransaction_) {
+        const int64_t id = player.id;
+        pending_.insert_or_assign(id, std::move(player));
+    } else {
+        Remember(std::move(player));
+    }
+}
+
+// ---- players ----
+
 platform::Result<int64_t> ProfileStore::CreatePlayer(platform::Json profile) {
-    Statement st{Prepare("INSERT INTO players (profile) VALUES ('{}')")};
-    if (!st || sqlite3_step(st.stmt) != SQLITE_DONE) return platform::Fail("store: cannot create a player");
+    std::lock_guard lock(mutex_);
+    Statement st(*this, "INSERT INTO players (profile) VALUES ('{}')");
+    if (!st || sqlite3_step(st.stmt) != SQLITE_DONE) return StoreError("cannot create a player");
     int64_t id = sqlite3_last_insert_rowid(db_);
     profile["idplayers"] = id;
     profile["isactive"] = 1;
-    if (auto s = SavePlayer(id, profile); !s) return platform::Fail(s.Error());
+    if (auto s = SavePlayer(id, std::move(profile)); !s) return platform::Fail(s.Error());
     return id;
 }
 
 std::optional<ProfileStore::Player> ProfileStore::LoadPlayer(int64_t id) {
-    Statement st{Prepare("SELECT isactive, profile, updated FROM players WHERE id = ?1")};
+    std::lock_guard lock(mutex_);
+    if (auto it = pending_.find(id); it != pending_.end()) return it->second;
+    if (Player* cached = Cached(id)) return *cached;
+    Statement st(*this, "SELECT isactive, profile, updated FROM players WHERE id = ?1");
     if (!st) return std::nullopt;
     sqlite3_bind_int64(st.stmt, 1, id);
     if (sqlite3_step(st.stmt) != SQLITE_ROW) return std::nullopt;
@@ -111,45 +226,66 @@ std::optional<ProfileStore::Player> ProfileStore::LoadPlayer(int64_t id) {
     p.active = sqlite3_column_int(st.stmt, 0) != 0;
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st.stmt, 1));
     auto parsed = platform::ParseJson(text ? text : "{}");
-    p.profile = parsed && parsed.Value().is_object() ? parsed.Value() : platform::Json::object();
+    p.profile = parsed && parsed.Value().is_object() ? std::move(parsed).Value() : platform::Json::object();
     const auto* updated = reinterpret_cast<const char*>(sqlite3_column_text(st.stmt, 2));
     p.updated = updated ? updated : "";
     p.profile["idplayers"] = id;
     p.profile["isactive"] = p.active ? 1 : 0;
+    // Inside a transaction a row read here may hold this transaction's own writes: not cached.
+    if (!inTransaction_) Remember(p);
     return p;
 }
 
-platform::Status ProfileStore::SavePlayer(int64_t id, const platform::Json& profile) {
-    Statement st{
-        Prepare("UPDATE players SET profile = ?1, guid = ?2, googleaccount = ?3, iosaccount = ?4, "
-                "facebookaccount = ?5,"
-                " updated = datetime('now') WHERE id = ?6")};
-    if (!st) return platform::Fail("store: cannot prepare the profile update");
-    const std::string text = platform::DumpJson(profile);
+platform::Result<std::string> ProfileStore::SavePlayer(int64_t id, platform::Json profile) {
+    std::lock_guard lock(mutex_);
+    Statement st(*this,
+                 "UPDATE players SET profile = ?1, guid = ?2, googleaccount = ?3, iosaccount = ?4, "
+                 "facebookaccount = ?5, updated = ?6 WHERE id = ?7 RETURNING isactive");
+    if (!st) return StoreError("cannot prepare the profile update");
+    std::string text = platform::DumpJson(profile);
+    const std::string updated = NowText();
     BindText(st.stmt, 1, text);
     BindText(st.stmt, 2, TextField(profile, "guid"));
     BindText(st.stmt, 3, TextField(profile, "googleaccount"));
     BindText(st.stmt, 4, TextField(profile, "iosaccount"));
     BindText(st.stmt, 5, TextField(profile, "facebookaccount"));
-    sqlite3_bind_int64(st.stmt, 6, id);
-    if (sqlite3_step(st.stmt) != SQLITE_DONE)
-        return platform::Fail(std::string("store: ") + sqlite3_errmsg(db_));
-    return {};
+    BindText(st.stmt, 6, updated);
+    sqlite3_bind_int64(st.stmt, 7, id);
+    int rc = sqlite3_step(st.stmt);
+    if (rc != SQLITE_ROW) {
+        Forget(id);
+        pending_.erase(id);
+        if (rc == SQLITE_DONE) return platform::Fail("store: no player " + std::to_string(id));
+        return StoreError("cannot write the profile");
+    }
+    Player p;
+    p.id = id;
+    p.active = sqlite3_column_int(st.stmt, 0) != 0;
+    p.updated = updated;
+    profile["idplayers"] = id;
+    profile["isactive"] = p.active ? 1 : 0;
+    p.profile = std::move(profile);
+    Stage(std::move(p));
+    return text;
 }
 
 platform::Status ProfileStore::SetActive(int64_t id, bool active) {
-    Statement st{Prepare("UPDATE players SET isactive = ?1 WHERE id = ?2")};
-    if (!st) return platform::Fail("store: cannot prepare");
+    std::lock_guard lock(mutex_);
+    Statement st(*this, "UPDATE players SET isactive = ?1 WHERE id = ?2");
+    if (!st) return StoreError("cannot prepare");
     sqlite3_bind_int(st.stmt, 1, active ? 1 : 0);
     sqlite3_bind_int64(st.stmt, 2, id);
-    if (sqlite3_step(st.stmt) != SQLITE_DONE)
-        return platform::Fail(std::string("store: ") + sqlite3_errmsg(db_));
+    // Whatever happens, the next read of this player goes to the row.
+    Forget(id);
+    pending_.erase(id);
+    if (sqlite3_step(st.stmt) != SQLITE_DONE) return StoreError("cannot change the account state");
     return {};
 }
 
 std::optional<int64_t> ProfileStore::FindByGuid(std::string_view guid) {
+    std::lock_guard lock(mutex_);
     if (guid.empty()) return std::nullopt;
-    Statement st{Prepare("SELECT id FROM players WHERE guid = ?1 ORDER BY id LIMIT 1")};
+    Statement st(*this, "SELECT id FROM players WHERE guid = ?1 ORDER BY id LIMIT 1");
     if (!st) return std::nullopt;
     BindText(st.stmt, 1, guid);
     if (sqlite3_step(st.stmt) != SQLITE_ROW) return std::nullopt;
@@ -158,6 +294,7 @@ std::optional<int64_t> ProfileStore::FindByGuid(std::string_view guid) {
 
 std::optional<int64_t> ProfileStore::FindActiveByAccount(std::string_view accountColumn,
                                                          std::string_view accountId, int64_t excludeId) {
+    std::lock_guard lock(mutex_);
     if (accountId.empty()) return std::nullopt;
     // The column name comes from a fixed list, never from the request.
     const char* sql = nullptr;
@@ -174,7 +311,7 @@ std::optional<int64_t> ProfileStore::FindActiveByAccount(std::string_view accoun
             "LIMIT 1";
     else
         return std::nullopt;
-    Statement st{Prepare(sql)};
+    Statement st(*this, sql);
     if (!st) return std::nullopt;
     BindText(st.stmt, 1, accountId);
     sqlite3_bind_int64(st.stmt, 2, excludeId);
@@ -183,37 +320,38 @@ std::optional<int64_t> ProfileStore::FindActiveByAccount(std::string_view accoun
 }
 
 platform::Result<int64_t> ProfileStore::CardRowId(int64_t idPlayer, int64_t idCard) {
+    std::lock_guard lock(mutex_);
     {
-        Statement ins{Prepare("INSERT OR IGNORE INTO cards (idPlayer, idCard) VALUES (?1, ?2)")};
-        if (!ins) return platform::Fail("store: cannot prepare");
-        sqlite3_bind_int64(ins.stmt, 1, idPlayer);
-        sqlite3_bind_int64(ins.stmt, 2, idCard);
-        if (sqlite3_step(ins.stmt) != SQLITE_DONE)
-            return platform::Fail(std::string("store: ") + sqlite3_errmsg(db_));
+        Statement sel(*this, "SELECT id FROM cards WHERE idPlayer = ?1 AND idCard = ?2");
+        if (!sel) return StoreError("cannot prepare");
+        sqlite3_bind_int64(sel.stmt, 1, idPlayer);
+        sqlite3_bind_int64(sel.stmt, 2, idCard);
+        if (sqlite3_step(sel.stmt) == SQLITE_ROW) return sqlite3_column_int64(sel.stmt, 0);
     }
-    Statement sel{Prepare("SELECT id FROM cards WHERE idPlayer = ?1 AND idCard = ?2")};
-    if (!sel) return platform::Fail("store: cannot prepare");
-    sqlite3_bind_int64(sel.stmt, 1, idPlayer);
-    sqlite3_bind_int64(sel.stmt, 2, idCard);
-    if (sqlite3_step(sel.stmt) != SQLITE_ROW) return platform::Fail("store: card row missing");
-    return sqlite3_column_int64(sel.stmt, 0);
+    Statement ins(*this, "INSERT INTO cards (idPlayer, idCard) VALUES (?1, ?2)");
+    if (!ins) return StoreError("cannot prepare");
+    sqlite3_bind_int64(ins.stmt, 1, idPlayer);
+    sqlite3_bind_int64(ins.stmt, 2, idCard);
+    if (sqlite3_step(ins.stmt) != SQLITE_DONE) return StoreError("cannot add a card row");
+    return sqlite3_last_insert_rowid(db_);
 }
 
 platform::Result<int64_t> ProfileStore::AddItem(int64_t idPlayer, std::string_view kind, int64_t itemId,
                                                 std::string_view extra) {
-    Statement st{Prepare("INSERT INTO items (idPlayer, kind, itemId, extra) VALUES (?1, ?2, ?3, ?4)")};
-    if (!st) return platform::Fail("store: cannot prepare");
+    std::lock_guard lock(mutex_);
+    Statement st(*this, "INSERT INTO items (idPlayer, kind, itemId, extra) VALUES (?1, ?2, ?3, ?4)");
+    if (!st) return StoreError("cannot prepare");
     sqlite3_bind_int64(st.stmt, 1, idPlayer);
     BindText(st.stmt, 2, kind);
     sqlite3_bind_int64(st.stmt, 3, itemId);
     BindText(st.stmt, 4, extra);
-    if (sqlite3_step(st.stmt) != SQLITE_DONE)
-        return platform::Fail(std::string("store: ") + sqlite3_errmsg(db_));
+    if (sqlite3_step(st.stmt) != SQLITE_DONE) return StoreError("cannot add a row");
     return sqlite3_last_insert_rowid(db_);
 }
 
 int64_t ProfileStore::CountItems(int64_t idPlayer, std::string_view kind) {
-    Statement st{Prepare("SELECT COUNT(*) FROM items WHERE idPlayer = ?1 AND kind = ?2")};
+    std::lock_guard lock(mutex_);
+    Statement st(*this, "SELECT COUNT(*) FROM items WHERE idPlayer = ?1 AND kind = ?2");
     if (!st) return 0;
     sqlite3_bind_int64(st.stmt, 1, idPlayer);
     BindText(st.stmt, 2, kind);

@@ -1,17 +1,24 @@
 // The web service's SQLite store: player profiles as JSON records keyed by player id, the server row ids
 // of owned cards, and purchase/result rows. Every statement binds its values; nothing from a request is
-// ever spliced into SQL. One connection guarded by one mutex: callers hold Lock() across a whole request
-// so a read-modify-write of a profile is atomic, and use Transaction() to commit it in one write.
+// ever spliced into SQL. One connection guarded by one (recursive) mutex that every operation takes:
+// callers also hold Lock() across a request's read-modify-write of a profile, and make its writes one
+// Transaction.
+//
+// The last committed state of recently used profiles is also kept in memory (a bounded cache), so a
+// save does not read and parse its profile row again; a rolled-back write never reaches the cache.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <list>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
-#include "platform/Json.h"
+#include <unordered_map>
 
+#include "platform/Json.h"
 #include "platform/Result.h"
 
 struct sqlite3;
@@ -25,20 +32,32 @@ class ProfileStore {
     ProfileStore(const ProfileStore&) = delete;
     ProfileStore& operator=(const ProfileStore&) = delete;
 
-    [[nodiscard]] static platform::Result<std::unique_ptr<ProfileStore>> Open(const std::string& path);
+    // cachedProfiles: how many profiles the memory cache holds at most (0: none).
+    [[nodiscard]] static platform::Result<std::unique_ptr<ProfileStore>> Open(const std::string& path,
+                                                                              size_t cachedProfiles = 4096);
 
-    [[nodiscard]] std::unique_lock<std::mutex> Lock() { return std::unique_lock(mutex_); }
+    [[nodiscard]] std::unique_lock<std::recursive_mutex> Lock() { return std::unique_lock(mutex_); }
 
-    // Begins a transaction that rolls back unless Commit is called.
+    // Begins a transaction (check Begun() before writing) that rolls back unless Commit succeeds. A
+    // failed COMMIT rolls back as well, so the connection is never left inside an open transaction.
     class Transaction {
       public:
         explicit Transaction(ProfileStore& store);
         ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+        [[nodiscard]] bool Begun() const { return begun_; }
+        [[nodiscard]] const std::string& error() const { return error_; }
         [[nodiscard]] platform::Status Commit();
 
       private:
+        void Rollback();
+
         ProfileStore& store_;
+        bool begun_ = false;
         bool done_ = false;
+        std::string error_;
     };
 
     struct Player {
@@ -50,9 +69,10 @@ class ProfileStore {
 
     // Creates a player from a profile record (its idplayers and isactive are set by the store).
     [[nodiscard]] platform::Result<int64_t> CreatePlayer(platform::Json profile);
+    // A copy of the player's record, its profile carrying its idplayers and isactive.
     [[nodiscard]] std::optional<Player> LoadPlayer(int64_t id);
-    // Writes the profile back (the account ids and guid columns follow it).
-    [[nodiscard]] platform::Status SavePlayer(int64_t id, const platform::Json& profile);
+    // Writes the profile back (the account ids and guid columns follow it) and returns its stored text.
+    [[nodiscard]] platform::Result<std::string> SavePlayer(int64_t id, platform::Json profile);
     [[nodiscard]] platform::Status SetActive(int64_t id, bool active);
     [[nodiscard]] std::optional<int64_t> FindByGuid(std::string_view guid);
     // accountColumn is one of "googleaccount", "iosaccount", "facebookaccount".
@@ -65,13 +85,36 @@ class ProfileStore {
                                                     std::string_view extra);
     [[nodiscard]] int64_t CountItems(int64_t idPlayer, std::string_view kind);
 
+    // Tests: SQLite refuses the transaction statements ("BEGIN", "COMMIT", "ROLLBACK") for which the
+    // predicate is true, as a busy or failing database would; an empty predicate refuses nothing.
+    void RefuseTransactionStatements(std::function<bool(std::string_view statement)> refuse);
+
   private:
+    class Statement;
+
     ProfileStore() = default;
     platform::Status Exec(const char* sql);
-    sqlite3_stmt* Prepare(const char* sql);
+    // A prepared statement for this SQL text, made once and reset after each use.
+    sqlite3_stmt* Prepared(const char* sql);
+    [[nodiscard]] platform::Failure StoreError(std::string_view what) const;
+
+    // The cache: committed records by id, most recently used first; writes of an open transaction wait
+    // in pending_ until it commits.
+    void Remember(Player player);
+    void Forget(int64_t id);
+    Player* Cached(int64_t id);
+    void Stage(Player player);
 
     sqlite3* db_ = nullptr;
-    std::mutex mutex_;
+    std::recursive_mutex mutex_;
+    std::unordered_map<std::string, sqlite3_stmt*> statements_;
+    std::function<bool(std::string_view)> refuse_;
+
+    size_t cacheLimit_ = 0;
+    std::list<Player> recent_;
+    std::unordered_map<int64_t, std::list<Player>::iterator> byId_;
+    bool inTransaction_ = false;
+    std::unordered_map<int64_t, Player> pending_;
 };
 
 }  // namespace webservice

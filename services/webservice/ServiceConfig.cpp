@@ -1,10 +1,10 @@
 #include "services/webservice/ServiceConfig.h"
 
+#include <algorithm>
 #include <fstream>
-#include <sstream>
 
-#include "core/CryptManager.h"
 #include "engine/Settings.h"
+#include "protocol/PayloadCipher.h"
 
 namespace webservice {
 
@@ -24,8 +24,9 @@ ServiceConfig ServiceConfig::FromSettings(const engine::Settings& s) {
     ServiceConfig c;
     const std::string dataDir = KICKVALE_DATA_DIR;
     c.databasePath = s.GetString("webservice.db", c.databasePath);
-    // The same setting and default as the game's cipher (constants only; the service does not link the game).
-    c.passphrase = s.GetString(CryptManager::kPasswordSetting, CryptManager::kDefaultPassword);
+    // The same settings and default as the game's cipher.
+    c.passphrase = s.GetString(protocol::kPassphraseSetting, protocol::kDefaultPassphrase);
+    c.passphraseFile = s.GetString(protocol::kPassphraseFileSetting, "");
     c.gameDataFile = s.GetString("webservice.gameData", dataDir + "/gamedata/Info.json");
     c.publicBaseUrl = s.GetString("webservice.publicUrl", "");
     c.acceptedVersionId = s.GetInt("webservice.acceptedVersionId", c.acceptedVersionId);
@@ -45,6 +46,21 @@ ServiceConfig ServiceConfig::FromSettings(const engine::Settings& s) {
     c.assetbundleIOS = s.GetString("webservice.assetbundleIOS", "");
     c.versionStoreCad = s.GetString("webservice.versionStoreCad", "");
     c.disableGrantSeconds = s.GetInt("webservice.disableGrantSeconds", c.disableGrantSeconds);
+    c.cachedProfiles = static_cast<size_t>(
+        std::max(0, s.GetInt("webservice.cachedProfiles", static_cast<int>(c.cachedProfiles))));
+    // Limits below 1 would make the front unusable; they keep their defaults.
+    auto positive = [&](const char* key, int fallback) {
+        int v = s.GetInt(key, fallback);
+        return v > 0 ? v : fallback;
+    };
+    c.maxBodyBytes =
+        static_cast<size_t>(positive("webservice.maxBodyBytes", static_cast<int>(c.maxBodyBytes)));
+    c.readTimeoutMs = positive("webservice.readTimeoutMs", c.readTimeoutMs);
+    c.requestTimeoutMs = positive("webservice.requestTimeoutMs", c.requestTimeoutMs);
+    c.writeTimeoutMs = positive("webservice.writeTimeoutMs", c.writeTimeoutMs);
+    c.keepAliveSeconds = positive("webservice.keepAliveSeconds", c.keepAliveSeconds);
+    c.keepAliveRequests = positive("webservice.keepAliveRequests", c.keepAliveRequests);
+    c.maxWorkers = positive("webservice.maxWorkers", c.maxWorkers);
     return c;
 }
 

@@ -1,7 +1,9 @@
 // What the local web service needs to know: where it keeps its store, the passphrase it shares with the
-// game, the shipped game data it serves, and the start-up configuration it hands to the game.
+// game, the shipped game data it serves, the start-up configuration it hands to the game, and the limits
+// of its HTTP front.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace engine {
@@ -15,7 +17,9 @@ struct ServiceConfig {
     std::string databasePath = ":memory:";
     // Same value as the game's "cryptPassword" setting; never logged.
     std::string passphrase;
-    // Plain JSON game data served by "gameInfo.php".
+    // A file whose first line is the passphrase ("cryptPasswordFile"); when set it wins over passphrase.
+    std::string passphraseFile;
+    // Plain JSON game data served by "gameInfo.php"; its card ids bound the cards a save may store.
     std::string gameDataFile;
     // Base address of every service as the game must reach it ("http://127.0.0.1:8080/"); when empty the
     // server fills in its own loopback address.
@@ -37,11 +41,25 @@ struct ServiceConfig {
     std::string assetbundleIOS;
     std::string versionStoreCad;
 
-    // How long a conflict found by "checkID.php" allows "disableID.php" on the two profiles involved.
+    // How long a conflict found by "checkID.php" allows its one "disableID.php".
     int disableGrantSeconds = 600;
+    // Profiles kept parsed in memory (their last committed state).
+    size_t cachedProfiles = 4096;
 
-    // Reads the "webservice.*" settings (and "cryptPassword"), with the shipped data folder's game data
-    // and "Version" as defaults.
+    // HTTP front. A request body (after inflating, when compressed) is at most maxBodyBytes: the largest
+    // save pool the game can make is about 40 KB. A request must arrive whole within requestTimeoutMs,
+    // with no silence longer than readTimeoutMs; an idle connection is kept keepAliveSeconds for at most
+    // keepAliveRequests requests. Each open connection holds one worker, up to maxWorkers.
+    size_t maxBodyBytes = 256 * 1024;
+    int readTimeoutMs = 2000;
+    int requestTimeoutMs = 5000;
+    int writeTimeoutMs = 5000;
+    int keepAliveSeconds = 10;
+    int keepAliveRequests = 1000;
+    int maxWorkers = 256;
+
+    // Reads the "webservice.*" settings (and the passphrase settings), with the shipped data folder's game
+    // data and "Version" as defaults.
     [[nodiscard]] static ServiceConfig FromSettings(const engine::Settings& settings);
 };
 

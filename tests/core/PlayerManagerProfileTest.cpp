@@ -9,7 +9,7 @@
 #include "tests/core/ProfileFixture.h"
 
 using profile_test::ProfileTest;
-using F = UserFields;
+using F = protocol::UserFields;
 
 namespace {
 

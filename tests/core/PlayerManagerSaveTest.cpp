@@ -11,13 +11,13 @@
 #include <mutex>
 #include <set>
 
-#include "core/UserFields.h"
+#include "protocol/UserFields.h"
 #include "tests/core/ProfileFixture.h"
 #include "tests/core/WebTestSupport.h"
 
 using profile_test::Json;
 using profile_test::ProfileTest;
-using F = UserFields;
+using F = protocol::UserFields;
 
 namespace {
 
@@ -154,8 +154,9 @@ TEST_F(PlayerManagerSaveTest, FirstUploadSendsTheWholeProfileAndStoresTheNewId) 
     EXPECT_EQ(keys[1], "guid");
     EXPECT_EQ(keys.back(), "iosaccount");
     std::set<int32_t> numbers;
-    for (const std::string& key : keys) numbers.insert(static_cast<int32_t>(*ParseUserField(key)));
-    EXPECT_EQ(numbers, std::set<int32_t>(kFirstUploadFields.begin(), kFirstUploadFields.end()));
+    for (const std::string& key : keys) numbers.insert(static_cast<int32_t>(*protocol::ParseUserField(key)));
+    EXPECT_EQ(numbers,
+              std::set<int32_t>(protocol::kFirstUploadFields.begin(), protocol::kFirstUploadFields.end()));
     EXPECT_EQ(PoolValue("next_chest_type"), "4");
     EXPECT_EQ(player->poolSaveData->listSaveCards.size(), 8u);
 

@@ -61,7 +61,7 @@ TEST(UserFields, NumbersAndNamesFollowTheFieldTable) {
     for (const Case& c : cases) {
         auto field = static_cast<PlayerManager::UserFields>(c.number);
         EXPECT_EQ(PlayerManager::SaveKey(field), c.name) << c.number;
-        auto parsed = ParseUserField(c.name);
+        auto parsed = protocol::ParseUserField(c.name);
         ASSERT_TRUE(parsed.has_value()) << c.name;
         EXPECT_EQ(static_cast<int32_t>(*parsed), c.number);
     }
@@ -104,24 +104,25 @@ TEST(UserFields, NumbersAndNamesFollowTheFieldTable) {
         "donation_rare", "donation_epic", "max_stadium", "amount_donated", "career_claim", "rate_reward",
     };
     // clang-format on
-    ASSERT_EQ(std::size(kAllNames), static_cast<size_t>(kUserFieldCount));
-    for (int32_t n = 0; n < kUserFieldCount; ++n) {
-        EXPECT_EQ(UserFieldName(static_cast<UserFields>(n)), kAllNames[n]) << n;
-        EXPECT_EQ(ParseUserField(kAllNames[n]), static_cast<UserFields>(n)) << kAllNames[n];
+    ASSERT_EQ(std::size(kAllNames), static_cast<size_t>(protocol::kUserFieldCount));
+    for (int32_t n = 0; n < protocol::kUserFieldCount; ++n) {
+        EXPECT_EQ(protocol::UserFieldName(static_cast<protocol::UserFields>(n)), kAllNames[n]) << n;
+        EXPECT_EQ(protocol::ParseUserField(kAllNames[n]), static_cast<protocol::UserFields>(n))
+            << kAllNames[n];
     }
     // All 188 numbers have distinct names and none beyond.
     std::set<std::string> names;
-    for (int32_t n = 0; n < kUserFieldCount; ++n) {
-        std::string_view name = UserFieldName(static_cast<UserFields>(n));
+    for (int32_t n = 0; n < protocol::kUserFieldCount; ++n) {
+        std::string_view name = protocol::UserFieldName(static_cast<protocol::UserFields>(n));
         EXPECT_FALSE(name.empty()) << n;
         names.insert(std::string(name));
     }
     EXPECT_EQ(names.size(), 188u);
-    EXPECT_TRUE(UserFieldName(static_cast<UserFields>(188)).empty());
-    EXPECT_FALSE(ParseUserField("deck1_idkitcolor").has_value());
-    EXPECT_EQ(kFirstUploadFields.size(), 93u);
-    EXPECT_TRUE(IsFirstUploadField(UserFields::guid));
-    EXPECT_FALSE(IsFirstUploadField(UserFields::deckselected));
+    EXPECT_TRUE(protocol::UserFieldName(static_cast<protocol::UserFields>(188)).empty());
+    EXPECT_FALSE(protocol::ParseUserField("deck1_idkitcolor").has_value());
+    EXPECT_EQ(protocol::kFirstUploadFields.size(), 93u);
+    EXPECT_TRUE(protocol::IsFirstUploadField(protocol::UserFields::guid));
+    EXPECT_FALSE(protocol::IsFirstUploadField(protocol::UserFields::deckselected));
 }
 
 TEST(DeckSlots, SaveKeysMatchTheDeckMembersAndTheKitColourKey) {
@@ -130,15 +131,21 @@ TEST(DeckSlots, SaveKeysMatchTheDeckMembersAndTheKitColourKey) {
     for (int32_t deck = 0; deck < 3; ++deck) {
         const int32_t base = 27 + deck * 21;
         for (int32_t pos = 0; pos < 8; ++pos) {
-            EXPECT_EQ(UserFieldName(static_cast<UserFields>(base + pos)), DeckSlots::SlotKey(deck, pos));
-            EXPECT_EQ(UserFieldName(static_cast<UserFields>(base + 12 + pos)),
+            EXPECT_EQ(protocol::UserFieldName(static_cast<protocol::UserFields>(base + pos)),
+                      DeckSlots::SlotKey(deck, pos));
+            EXPECT_EQ(protocol::UserFieldName(static_cast<protocol::UserFields>(base + 12 + pos)),
                       DeckSlots::EmojiKey(deck, pos));
         }
-        EXPECT_EQ(UserFieldName(static_cast<UserFields>(base + 8)), DeckSlots::ColorKey(deck));
-        EXPECT_EQ(UserFieldName(static_cast<UserFields>(base + 9)), DeckSlots::PatternKey(deck));
-        EXPECT_EQ(UserFieldName(static_cast<UserFields>(base + 10)), DeckSlots::DetailKey(deck));
-        EXPECT_EQ(UserFieldName(static_cast<UserFields>(base + 11)), DeckSlots::AlignmentKey(deck));
-        EXPECT_EQ(UserFieldName(static_cast<UserFields>(base + 20)), DeckSlots::KitsKey(deck));
+        EXPECT_EQ(protocol::UserFieldName(static_cast<protocol::UserFields>(base + 8)),
+                  DeckSlots::ColorKey(deck));
+        EXPECT_EQ(protocol::UserFieldName(static_cast<protocol::UserFields>(base + 9)),
+                  DeckSlots::PatternKey(deck));
+        EXPECT_EQ(protocol::UserFieldName(static_cast<protocol::UserFields>(base + 10)),
+                  DeckSlots::DetailKey(deck));
+        EXPECT_EQ(protocol::UserFieldName(static_cast<protocol::UserFields>(base + 11)),
+                  DeckSlots::AlignmentKey(deck));
+        EXPECT_EQ(protocol::UserFieldName(static_cast<protocol::UserFields>(base + 20)),
+                  DeckSlots::KitsKey(deck));
     }
 }
 

@@ -3,94 +3,14 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include <fstream>
-#include <functional>
-
-#include "core/CryptManager.h"
-#include "platform/Json.h"
 #include "services/webservice/EmbeddedServer.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/webservice/ServiceFixture.h"
 
 namespace {
 
 using webservice::WebService;
-using Json = platform::Json;
-
-const char* kPass = "Kv3nPitch7Q";
-
-std::string Enc(const Json& j) {
-    return CryptManager::EncryptString(platform::DumpJson(j), kPass);
-}
-std::string Enc(const std::string& s) {
-    return CryptManager::EncryptString(s, kPass);
-}
-
-class WebServiceTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        gameData = folder.path() + "/Info.json";
-        std::ofstream(gameData) << R"({"listCards":[{"idCard":0,"cardName":"Basic"}],"gameplayStat":{}})";
-        service = Make({});
-    }
-
-    std::unique_ptr<WebService> Make(std::function<void(webservice::ServiceConfig&)> tweak) {
-        webservice::ServiceConfig config;
-        config.passphrase = kPass;
-        config.gameDataFile = gameData;
-        config.publicBaseUrl = "http://127.0.0.1:1/";
-        if (tweak) tweak(config);
-        auto s = WebService::Create(config);
-        EXPECT_TRUE(s.Ok()) << s.Error();
-        return std::move(s).Value();
-    }
-
-    // Deciphers an answer; fails the test when it does not decipher.
-    std::string Plain(const WebService::Answer& a) {
-        EXPECT_EQ(a.status, 200) << a.body;
-        auto p = CryptManager::DecryptString(a.body, kPass);
-        EXPECT_TRUE(p.Ok()) << a.body;
-        return p.Ok() ? p.Value() : "";
-    }
-    Json PlainJson(const WebService::Answer& a) {
-        auto j = platform::ParseJson(Plain(a));
-        EXPECT_TRUE(j.Ok());
-        return j.Ok() ? j.Value() : Json();
-    }
-
-    Json Pool(int64_t id, std::vector<std::pair<std::string, std::string>> fields,
-              Json cards = Json::array()) {
-        Json list = Json::array();
-        for (auto& [k, v] : fields) list.push_back({{"key", k}, {"value", v}});
-        return {{"idplayers", id}, {"listFieldsValues", list}, {"listSaveCards", cards}};
-    }
-    WebService::Answer Save(const Json& pool) {
-        return service->Handle("saveUserInfo.php", {{"json", Enc(pool)}});
-    }
-    // The save answer's code and deciphered profile.
-    std::pair<int, Json> SaveResult(const Json& pool) {
-        Json answer = PlainJson(Save(pool));
-        int code = answer["response"]["code"].get<int>();
-        auto message = CryptManager::DecryptString(answer["response"]["message"].get<std::string>(), kPass);
-        EXPECT_TRUE(message.Ok());
-        auto profile = platform::ParseJson(message.Value());
-        return {code, profile.Ok() ? profile.Value() : Json()};
-    }
-    int64_t NewPlayer(const std::string& guid, std::vector<std::pair<std::string, std::string>> more = {}) {
-        more.insert(more.begin(), {"guid", guid});
-        auto [code, profile] = SaveResult(Pool(0, more));
-        EXPECT_EQ(code, 2);
-        return profile["idplayers"].get<int64_t>();
-    }
-    Json Profile(int64_t id, int fullInfo = 1) {
-        return PlainJson(service->Handle(
-            "userInfo.php",
-            {{"info", Enc(Json{{"idplayer", id}, {"locale", "XX"}, {"fullInfo", fullInfo}})}}));
-    }
-
-    testing_support::TempFolder folder;
-    std::string gameData;
-    std::unique_ptr<WebService> service;
-};
+using namespace service_fixture;
+using WebServiceTest = ServiceTest;
 
 // Every service: a good request, a malformed one and one naming a player the service does not know.
 TEST_F(WebServiceTest, EveryServiceAnswersGoodMalformedAndUnknownPlayer) {
@@ -328,7 +248,7 @@ TEST_F(WebServiceTest, PurchasesAndNextChestUpdateTheProfile) {
 
 TEST_F(WebServiceTest, ServesOverHttpOnLoopback) {
     webservice::ServiceConfig config;
-    config.passphrase = kPass;
+    config.passphrase = "Kv3nPitch7Q";
     config.gameDataFile = gameData;
     auto server = webservice::EmbeddedServer::Start(config);
     ASSERT_TRUE(server.Ok()) << server.Error();
@@ -337,7 +257,7 @@ TEST_F(WebServiceTest, ServesOverHttpOnLoopback) {
         client.Post("/gameInfoURL.php", httplib::Params{{"version", Enc(Json{{"idVersion", "1.0.0"}})}});
     ASSERT_TRUE(res);
     EXPECT_EQ(res->status, 200);
-    auto plain = CryptManager::DecryptString(res->body, kPass);
+    auto plain = Cipher().Decrypt(res->body);
     ASSERT_TRUE(plain.Ok());
     EXPECT_EQ(platform::ParseJson(plain.Value()).Value()["urlWS"], server.Value()->baseUrl());
     auto bad = client.Post("/userInfo.php", httplib::Params{{"info", "????"}});

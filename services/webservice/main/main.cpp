@@ -23,7 +23,7 @@ const char* kHelp =
     "  --db FILE         SQLite store (\":memory:\" for a throw-away store)\n"
     "  --data FILE       game data JSON served by gameInfo.php\n"
     "  --settings FILE   setting defaults (default: the shipped settings.json)\n"
-    "  --set KEY=VALUE   override a setting (webservice.*, cryptPassword)\n";
+    "  --set KEY=VALUE   override a setting (webservice.*, cryptPassword, cryptPasswordFile)\n";
 
 }  // namespace
 

@@ -1,17 +1,29 @@
-#include "services/webservice/PayloadCipher.h"
+#include "protocol/PayloadCipher.h"
 
 #include <array>
+#include <fstream>
 
-namespace webservice {
+namespace protocol {
 
 namespace {
 const std::array<std::uint8_t, platform::Crypto::kAesIvSize> kZeroIv{};
+}
+
+platform::Result<std::string> ReadPassphraseFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return platform::Fail("cannot read the passphrase file '" + path + "'");
+    std::string line;
+    std::getline(in, line);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty()) return platform::Fail("the passphrase file '" + path + "' holds no passphrase");
+    return line;
 }
 
 PayloadCipher::PayloadCipher(std::string_view passphrase) : key_(platform::Crypto::Sha256(passphrase)) {}
 
 std::string PayloadCipher::Encrypt(std::string_view plain) const {
     auto cipher = platform::Crypto::AesEncrypt(platform::Crypto::AsBytes(plain), key_, kZeroIv);
+    // Encryption only fails on a key or IV of the wrong size, which cannot happen here.
     if (!cipher) return {};
     return platform::Crypto::Base64Encode(cipher.Value());
 }
@@ -26,4 +38,4 @@ platform::Result<std::string> PayloadCipher::Decrypt(std::string_view cipher) co
     return platform::Crypto::ToText(plain.Value());
 }
 
-}  // namespace webservice
+}  // namespace protocol

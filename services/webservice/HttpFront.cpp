@@ -1,0 +1,306 @@
+#include "services/webservice/HttpFront.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/Numbers.h"
+#include "services/webservice/WebService.h"
+
+namespace webservice {
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+// Header lines and the request line of one request may take this much beyond the body limit.
+constexpr size_t kHeadAllowance = 64 * 1024;
+constexpr int kStopCheckMs = 50;
+
+// A worker pool that starts empty and adds a worker whenever a job finds none idle, up to a limit;
+// jobs beyond it wait for a worker.
+class GrowingPool : public httplib::TaskQueue {
+  public:
+    explicit GrowingPool(size_t limit) : limit_(std::max<size_t>(1, limit)) {}
+    ~GrowingPool() override { shutdown(); }
+
+    void enqueue(std::function<void()> fn) override {
+        std::lock_guard lock(mutex_);
+        jobs_.push_back(std::move(fn));
+        if (idle_ < jobs_.size() && threads_.size() < limit_) threads_.emplace_back([this] { Work(); });
+        wake_.notify_one();
+    }
+
+    void shutdown() override {
+        {
+            std::lock_guard lock(mutex_);
+            if (stopping_) return;
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& t : threads_) t.join();
+    }
+
+  private:
+    void Work() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            ++idle_;
+            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+            --idle_;
+            if (jobs_.empty()) return;  // stopping, nothing left
+            std::function<void()> job = std::move(jobs_.front());
+            jobs_.pop_front();
+            lock.unlock();
+            job();
+            lock.lock();
+        }
+    }
+
+    const size_t limit_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::function<void()>> jobs_;
+    std::vector<std::thread> threads_;
+    size_t idle_ = 0;
+    bool stopping_ = false;
+};
+
+// One connection as httplib's request parser reads it: buffered reads that fail once the request's
+// deadline has passed, after a silence longer than the read time-out, or beyond the request's byte budget.
+class ConnectionStream : public httplib::Stream {
+  public:
+    ConnectionStream(socket_t sock, int readTimeoutMs, int writeTimeoutMs, size_t budget)
+        : sock_(sock), readTimeoutMs_(readTimeoutMs), writeTimeoutMs_(writeTimeoutMs), budget_(budget) {}
+
+    void BeginRequest(int requestTimeoutMs) {
+        deadline_ = SteadyClock::now() + std::chrono::milliseconds(requestTimeoutMs);
+        readThisRequest_ = 0;
+        closeAfter_ = false;
+    }
+    [[nodiscard]] bool buffered() const { return begin_ < end_; }
+    [[nodiscard]] bool closeAfter() const { return closeAfter_; }
+    void CloseAfter() { closeAfter_ = true; }
+
+    bool is_readable() const override { return buffered() || WaitReadable(); }
+    bool is_writable() const override {
+        pollfd p{sock_, POLLOUT, 0};
+        return ::poll(&p, 1, writeTimeoutMs_) > 0 && (p.revents & POLLOUT);
+    }
+
+    ssize_t read(char* ptr, size_t size) override {
+        if (!buffered()) {
+            if (readThisRequest_ >= budget_ || !WaitReadable()) return -1;
+            ssize_t n = ::recv(sock_, buffer_, sizeof buffer_, 0);
+            if (n <= 0) return n;
+            begin_ = 0;
+            end_ = static_cast<size_t>(n);
+            readThisRequest_ += static_cast<size_t>(n);
+        }
+        size_t n = std::min(size, end_ - begin_);
+        std::memcpy(ptr, buffer_ + begin_, n);
+        begin_ += n;
+        return static_cast<ssize_t>(n);
+    }
+
+    ssize_t write(const char* ptr, size_t size) override {
+        if (!is_writable()) return -1;
+        return ::send(sock_, ptr, size, MSG_NOSIGNAL);
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override {
+        Address(::getpeername, ip, port);
+    }
+    void get_local_ip_and_port(std::string& ip, int& port) const override {
+        Address(::getsockname, ip, port);
+    }
+    socket_t socket() const override { return sock_; }
+
+  private:
+    bool WaitReadable() const {
+        auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - SteadyClock::now()).count();
+        if (left <= 0) return false;
+        pollfd p{sock_, POLLIN, 0};
+        return ::poll(&p, 1, static_cast<int>(std::min<long long>(left, readTimeoutMs_))) > 0;
+    }
+
+    template <class Query>
+    void Address(Query query, std::string& ip, int& port) const {
+        sockaddr_storage addr{};
+        socklen_t len = sizeof addr;
+        ip.clear();
+        port = 0;
+        if (query(sock_, reinterpret_cast<sockaddr*>(&addr), &len) != 0) return;
+        char text[INET6_ADDRSTRLEN] = {};
+        if (addr.ss_family == AF_INET) {
+            const auto* a = reinterpret_cast<const sockaddr_in*>(&addr);
+            ::inet_ntop(AF_INET, &a->sin_addr, text, sizeof text);
+            port = ntohs(a->sin_port);
+        } else if (addr.ss_family == AF_INET6) {
+            const auto* a = reinterpret_cast<const sockaddr_in6*>(&addr);
+            ::inet_ntop(AF_INET6, &a->sin6_addr, text, sizeof text);
+            port = ntohs(a->sin6_port);
+        }
+        ip = text;
+    }
+
+    socket_t sock_;
+    int readTimeoutMs_;
+    int writeTimeoutMs_;
+    size_t budget_;
+    SteadyClock::time_point deadline_{};
+    size_t readThisRequest_ = 0;
+    bool closeAfter_ = false;
+    char buffer_[4096];
+    size_t begin_ = 0;
+    size_t end_ = 0;
+};
+
+// The connection the current worker serves, so a handler can ask for it to close after its answer.
+thread_local ConnectionStream* currentConnection = nullptr;
+
+void Refuse(httplib::Response& res, int status, const std::string& text) {
+    res.status = status;
+    res.set_content("error: " + text, "text/plain");
+    // The rest of the request may still be on the wire: nothing more is read from this connection.
+    res.set_header("Connection", "close");
+    if (currentConnection) currentConnection->CloseAfter();
+}
+
+void SetAnswer(httplib::Response& res, const Answer& answer) {
+    res.status = answer.status;
+    res.set_content(answer.body, answer.status == 200 ? "text/html; charset=UTF-8" : "text/plain");
+}
+
+bool IsForm(const httplib::Request& req) {
+    return req.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) == 0;
+}
+
+}  // namespace
+
+HttpFront::HttpFront(const ServiceConfig& config)
+    : maxBodyBytes_(config.maxBodyBytes),
+      readTimeoutMs_(config.readTimeoutMs),
+      requestTimeoutMs_(config.requestTimeoutMs),
+      writeTimeoutMs_(config.writeTimeoutMs),
+      keepAliveMs_(config.keepAliveSeconds * 1000),
+      keepAliveRequests_(config.keepAliveRequests) {
+    const size_t workers = static_cast<size_t>(config.maxWorkers);
+    new_task_queue = [workers] { return new GrowingPool(workers); };
+    set_payload_max_length(maxBodyBytes_);
+    set_read_timeout(std::chrono::milliseconds(readTimeoutMs_));
+    set_write_timeout(std::chrono::milliseconds(writeTimeoutMs_));
+    set_keep_alive_timeout(config.keepAliveSeconds);
+    set_keep_alive_max_count(static_cast<size_t>(keepAliveRequests_));
+    // Small answers must not wait for the peer's delayed acknowledgement.
+    set_tcp_nodelay(true);
+    // Only POST carries a body; a body on anything else would be read (and inflated) by the library.
+    set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
+        const bool hasBody = req.has_header("Content-Length") || req.has_header("Transfer-Encoding");
+        if (req.method != "POST" && hasBody && req.get_header_value("Content-Length") != "0") {
+            Refuse(res, 400, "only POST requests carry a body");
+            return HandlerResponse::Handled;
+        }
+        return HandlerResponse::Unhandled;
+    });
+}
+
+int HttpFront::Bind(const std::string& host, int port) {
+    int bound = port == 0 ? bind_to_any_port(host) : (bind_to_port(host, port) ? port : -1);
+    if (bound <= 0) return -1;
+    // The library listens with a queue of 5, so a burst of new clients waits on SYN retries; listening
+    // again only lengthens the queue.
+    ::listen(svr_sock_, 1024);
+    return bound;
+}
+
+void HttpFront::Mount(WebService& service) {
+    // One route for every service: the file name is looked up, not matched against a pattern per service.
+    const std::string pattern = R"(/([A-Za-z][A-Za-z0-9_]*\.php))";
+    Get(pattern, [&service](const httplib::Request& req, httplib::Response& res) {
+        Fields fields(req.params.begin(), req.params.end());
+        SetAnswer(res, service.Handle(req.matches[1].str(), fields));
+    });
+    Post(pattern,
+         [this, &service](const httplib::Request& req, httplib::Response& res,
+                          const httplib::ContentReader& reader) { ServePost(service, req, res, reader); });
+}
+
+void HttpFront::ServePost(WebService& service, const httplib::Request& req, httplib::Response& res,
+                          const httplib::ContentReader& reader) const {
+    const std::string name = req.matches[1].str();
+    if (!service.Knows(name)) return Refuse(res, 404, "no such service");
+    if (req.has_header("Content-Length")) {
+        auto length = platform::ParseInteger(req.get_header_value("Content-Length"));
+        if (!length || *length < 0) return Refuse(res, 400, "a bad Content-Length");
+        if (static_cast<uint64_t>(*length) > maxBodyBytes_)
+            return Refuse(res, 413, "the request body is too large");
+    }
+    std::string body;
+    bool tooLarge = false;
+    bool read = reader([&](const char* data, size_t n) {
+        if (body.size() + n > maxBodyBytes_) {
+            tooLarge = true;
+            return false;
+        }
+        body.append(data, n);
+        return true;
+    });
+    if (tooLarge || res.status == 413) return Refuse(res, 413, "the request body is too large");
+    if (!read) return Refuse(res, 400, "the request body did not arrive whole");
+    httplib::Params params = req.params;
+    if (IsForm(req)) httplib::detail::parse_query_text(body, params);
+    Fields fields(params.begin(), params.end());
+    SetAnswer(res, service.Handle(name, fields));
+}
+
+bool HttpFront::WaitForRequest(socket_t sock, bool buffered) const {
+    if (buffered) return true;
+    const auto until = SteadyClock::now() + std::chrono::milliseconds(keepAliveMs_);
+    while (svr_sock_ != INVALID_SOCKET) {
+        pollfd p{sock, POLLIN, 0};
+        int ready = ::poll(&p, 1, kStopCheckMs);
+        if (ready < 0) return false;
+        if (ready > 0) {
+            // Readable with nothing to read: the peer closed.
+            char byte;
+            return ::recv(sock, &byte, 1, MSG_PEEK) > 0;
+        }
+        if (SteadyClock::now() >= until) return false;
+    }
+    return false;
+}
+
+bool HttpFront::process_and_close_socket(socket_t sock) {
+    int one = 1;
+    ::setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    ConnectionStream stream(sock, readTimeoutMs_, writeTimeoutMs_, maxBodyBytes_ + kHeadAllowance);
+    bool ret = false;
+    for (int served = 0; served < keepAliveRequests_; ++served) {
+        if (!WaitForRequest(sock, stream.buffered())) break;
+        stream.BeginRequest(requestTimeoutMs_);
+        bool closed = false;
+        currentConnection = &stream;
+        ret = process_request(stream, served + 1 == keepAliveRequests_, closed, nullptr);
+        currentConnection = nullptr;
+        if (!ret || closed || stream.closeAfter()) break;
+    }
+    ::shutdown(sock, SHUT_RDWR);
+    ::close(sock);
+    return ret;
+}
+
+}  // namespace webservice

@@ -1,0 +1,45 @@
+// The web service's HTTP front over cpp-httplib, with limits of its own so that no client can hold the
+// service: a request must arrive whole within a deadline and with no long silence; a request body is read
+// only up to a size limit (counted after inflating a compressed body) and a larger one is refused with
+// 413 before it is read whole; idle keep-alive connections are closed after a while; each open connection
+// holds one worker of a pool that grows up to a limit. Only POST requests carry a body.
+#pragma once
+
+#include <httplib.h>
+
+#include <cstddef>
+
+#include "services/webservice/ServiceConfig.h"
+
+namespace webservice {
+
+class WebService;
+
+class HttpFront : public httplib::Server {
+  public:
+    explicit HttpFront(const ServiceConfig& config);
+
+    // Serves every service of the web service under "/<name>.php", GET and POST.
+    void Mount(WebService& service);
+    // Binds host (port 0: any free port) with a listen queue long enough for many clients at once;
+    // returns the port, or -1.
+    int Bind(const std::string& host, int port);
+
+  private:
+    bool process_and_close_socket(socket_t sock) override;
+    // Waits for the first byte of the next request on a kept-alive connection; false when the
+    // connection stayed idle too long, closed, or the server is stopping.
+    bool WaitForRequest(socket_t sock, bool buffered) const;
+
+    void ServePost(WebService& service, const httplib::Request& req, httplib::Response& res,
+                   const httplib::ContentReader& reader) const;
+
+    size_t maxBodyBytes_;
+    int readTimeoutMs_;
+    int requestTimeoutMs_;
+    int writeTimeoutMs_;
+    int keepAliveMs_;
+    int keepAliveRequests_;
+};
+
+}  // namespace webservice

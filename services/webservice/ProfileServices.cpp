@@ -1,0 +1,427 @@
+#include "services/webservice/ProfileServices.h"
+
+#include <cstdint>
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include "engine/Log.h"
+#include "platform/Numbers.h"
+#include "protocol/UserFields.h"
+#include "services/webservice/SaveFieldRules.h"
+
+namespace webservice {
+
+namespace {
+
+using Json = platform::Json;
+using protocol::UserFieldKind;
+using protocol::UserFields;
+
+Json NewDeckSlot() {
+    Json slot = Json::object();
+    slot["listCards"] = Json::array({5, 4, 3, 8, 2, 1, 20, 22});
+    slot["idColor"] = 0;
+    slot["idPattern"] = 0;
+    slot["idDetail"] = 0;
+    slot["idAlignment"] = 1;
+    slot["listEmojis"] = Json::array({0, 1, 2, 3, 4, 5, 6, 7});
+    slot["idKits"] = 0;
+    slot["idKitColor"] = 0;
+    return slot;
+}
+
+// The starting values that are not 0, an empty text or now.
+std::optional<int64_t> StartingNumber(UserFields field) {
+    switch (field) {
+        case UserFields::isactive:
+        case UserFields::level:
+        case UserFields::tutorial_game:
+        case UserFields::tutorial_menu:
+        case UserFields::goalschestavailable:
+        case UserFields::refresh_goal_chest:
+        case UserFields::next_chest_id:
+            return 1;
+        case UserFields::coins:
+            return 100;
+        case UserFields::next_chest_type:
+            return 4;
+        case UserFields::show_chest_slot:
+        case UserFields::current_league:
+        case UserFields::current_league_game:
+        case UserFields::current_season:
+        case UserFields::current_division:
+        case UserFields::current_club:
+            return -1;
+        default:
+            return std::nullopt;
+    }
+}
+
+// One pooled change, checked before the store is touched.
+struct FieldChange {
+    std::string key;
+    Json value;
+};
+struct DeckChange {
+    DeckKey deck;
+    int64_t value = 0;
+};
+using Change = std::variant<FieldChange, DeckChange>;
+
+void ApplyDeck(Json& profile, const DeckChange& change) {
+    Json& slots = profile["listCardsSlots"];
+    if (!slots.is_array()) slots = Json::array();
+    while (slots.size() <= change.deck.deck) slots.push_back(NewDeckSlot());
+    Json& slot = slots[change.deck.deck];
+    if (!slot.is_object()) slot = NewDeckSlot();
+    if (change.deck.position) {
+        Json& list = slot[change.deck.member];
+        if (!list.is_array()) list = Json::array();
+        while (list.size() <= *change.deck.position) list.push_back(0);
+        list[*change.deck.position] = change.value;
+    } else {
+        slot[change.deck.member] = change.value;
+    }
+}
+
+// Refused parts of one request, reported in one log line.
+class Refusals {
+  public:
+    void Add(std::string what) { items_.push_back(std::move(what)); }
+    [[nodiscard]] bool empty() const { return items_.empty(); }
+    void Log(std::string_view service, int64_t idPlayer) const {
+        if (items_.empty()) return;
+        constexpr size_t kNamed = 8;
+        std::string line = "webservice: " + std::string(service) + " for player " + std::to_string(idPlayer) +
+                           " refused " + std::to_string(items_.size()) + ": ";
+        for (size_t i = 0; i < items_.size() && i < kNamed; ++i) line += (i ? "; " : "") + items_[i];
+        if (items_.size() > kNamed) line += "; and " + std::to_string(items_.size() - kNamed) + " more";
+        engine::Log::Warning(line);
+    }
+
+  private:
+    std::vector<std::string> items_;
+};
+
+// A key as it may appear in a log line: printable, short.
+std::string Printable(std::string_view key) {
+    std::string out;
+    for (char c : key.substr(0, 40)) out += (c >= 0x20 && c < 0x7f) ? c : '?';
+    return key.size() > 40 ? out + "..." : out;
+}
+
+}  // namespace
+
+void ProfileServices::Register(ServiceTable& table) {
+    table["checkID.php"] = [this](const Fields& f) { return CheckId(f); };
+    table["disableID.php"] = [this](const Fields& f) { return DisableId(f); };
+    table["userInfo.php"] = [this](const Fields& f) { return UserInfo(f); };
+    table["saveUserInfo.php"] = [this](const Fields& f) { return SaveUserInfo(f); };
+}
+
+Json ProfileServices::NewProfile(int64_t id) {
+    Json p = Json::object();
+    for (int32_t n = 0; n < protocol::kUserFieldCount; ++n) {
+        const auto field = static_cast<UserFields>(n);
+        if (n == static_cast<int32_t>(UserFields::reserved) || ParseDeckKey(protocol::UserFieldName(field)))
+            continue;
+        const std::string key(protocol::UserFieldName(field));
+        switch (protocol::UserFieldKindOf(field)) {
+            case UserFieldKind::Int:
+            case UserFieldKind::Int64:
+                p[key] = StartingNumber(field).value_or(0);
+                break;
+            case UserFieldKind::Text:
+                p[key] = "";
+                break;
+            case UserFieldKind::Date:
+                p[key] = ServiceContext::NowText(field == UserFields::freechesttime ? 15 * 60 : 0);
+                break;
+        }
+    }
+    p["idplayers"] = id;
+    // The daily card shop: card id, cards sold and price kind of offers 0 to 8.
+    const int shop[9][3] = {{4, 2, 3},  {5, 2, 0}, {20, 1, 0}, {3, 1, 1}, {2, 2, 0},
+                            {22, 1, 0}, {0, 1, 1}, {9, 1, 1},  {1, 1, 1}};
+    for (int s = 0; s < 9; ++s) {
+        const std::string prefix = "shop_card" + std::to_string(s);
+        p[prefix + "_id"] = shop[s][0];
+        p[prefix + "_amount"] = shop[s][1];
+        p[prefix + "_cost"] = shop[s][2];
+    }
+    p["auto_refresh_shop"] = ServiceContext::NowText(24 * 60 * 60);
+    p["season_finish_date"] = ServiceContext::NowText();
+    p["listCardsSlots"] = Json::array({NewDeckSlot(), NewDeckSlot(), NewDeckSlot()});
+    Json emojis = Json::array();
+    for (int i = 0; i < 8; ++i) emojis.push_back({{"idEmoji", i}});
+    p["emojisManager"] = {{"listEmojis", emojis}};
+    p["kitsManager"] = {{"listKits", Json::array({Json{{"idKit", 0}}})}};
+    Json alignments = Json::array();
+    for (int formation : {1, 2}) {
+        auto row = context_.store().AddItem(id, "alignment", formation, "");
+        alignments.push_back({{"id", row ? row.Value() : -1}, {"idAlignment", formation}});
+    }
+    p["alignmentsManager"] = {{"listAlignments", alignments}};
+    p["cardsManager"] = {{"listCards", Json::array()}};
+    p["offersManager"] = {{"listOffers", Json::array()}};
+    return p;
+}
+
+// ---- account recovery ----
+
+Answer ProfileServices::CheckId(const Fields& f) {
+    auto idPlayer = IntField(f, "idPlayer");
+    auto idType = IntField(f, "idType");
+    const std::string* account = Field(f, "id");
+    if (!idPlayer || *idPlayer < 0 || !idType || *idType < 0 || *idType > 2 || !account || account->empty() ||
+        account->size() > kMaxTextFieldBytes)
+        return BadRequest("checkID needs idPlayer, idType (0-2) and id");
+    static const char* kColumns[] = {"googleaccount", "iosaccount", "facebookaccount"};
+    const char* column = kColumns[*idType];
+    Json answer = {{"code", 0}, {"message", ""}};
+    {
+        ProfileStore& store = context_.store();
+        auto lock = store.Lock();
+        std::optional<ProfileStore::Player> local;
+        if (*idPlayer > 0) {
+            local = store.LoadPlayer(*idPlayer);
+            if (!local) return UnknownPlayer();
+        }
+        auto owner = store.FindActiveByAccount(column, *account, *idPlayer);
+        if (owner) {
+            auto other = store.LoadPlayer(*owner);
+            if (!other) return StoreFailure("checkID", "an account owner without a profile row");
+            const Json& p = other->profile;
+            Json response = {{"idPlayer", other->id},
+                             {"nickname", TextOf(p, "nickname")},
+                             {"level", IntOf(p, "level", 1)},
+                             {"cups", IntOf(p, "cups", 0)},
+                             {"idClub", IntOf(p, "current_club", -1)},
+                             {"lastUpdated", other->updated},
+                             {"nickLocal", local ? TextOf(local->profile, "nickname") : ""},
+                             {"levelLocal", local ? IntOf(local->profile, "level", 1) : 0},
+                             {"cupsLocal", local ? IntOf(local->profile, "cups", 0) : 0},
+                             {"lastUpdatedLocal", local ? local->updated : ""}};
+            answer = {{"code", 1}, {"message", platform::DumpJson(response)}};
+            // The game disables a profile only after a games-services conflict of a device that has a
+            // profile of its own: it then keeps its profile (and disables the owner's) or takes the
+            // owner's over (and disables its own). Nothing else opens a conflict.
+            if (local && local->active && *idType != 2) {
+                const auto until = std::chrono::steady_clock::now() +
+                                   std::chrono::seconds(context_.config().disableGrantSeconds);
+                conflicts_[{local->id, other->id}] = {local->id, other->id, column, *account, until};
+            }
+        }
+    }
+    return context_.Enciphered(platform::DumpJson(answer));
+}
+
+Answer ProfileServices::DisableId(const Fields& f) {
+    auto idPlayer = IntField(f, "idPlayer");
+    auto idClub = IntField(f, "idClub");
+    if (!idPlayer || *idPlayer <= 0 || !idClub) return BadRequest("disableID needs idPlayer and idClub");
+    ProfileStore& store = context_.store();
+    auto lock = store.Lock();
+    auto player = store.LoadPlayer(*idPlayer);
+    if (!player) return UnknownPlayer();
+    const auto now = std::chrono::steady_clock::now();
+    std::erase_if(conflicts_, [&](const auto& entry) { return entry.second.until < now; });
+    const Conflict* conflict = nullptr;
+    for (const auto& [key, c] : conflicts_) {
+        if (c.caller == *idPlayer || c.owner == *idPlayer) {
+            conflict = &c;
+            break;
+        }
+    }
+    if (!conflict) return Forbidden("no account conflict allows disabling this player");
+    if (!player->active) return Forbidden("the player is disabled already");
+    // The owner is disabled only while it still holds the account the conflict was about.
+    if (conflict->owner == *idPlayer &&
+        TextOf(player->profile, conflict->accountColumn) != conflict->accountId)
+        return Forbidden("the player no longer holds the account");
+    const bool hasClubField = JsonInt(player->profile, "current_club").has_value();
+    const bool clubMatches = hasClubField ? *idClub == IntOf(player->profile, "current_club", -1)
+                                          : (*idClub == -1 || *idClub == 0);
+    if (!clubMatches) return Forbidden("the club id does not match the player");
+    ProfileStore::Transaction tx(store);
+    if (!tx.Begun()) return StoreFailure("disableID", tx.error());
+    if (auto s = store.SetActive(*idPlayer, false); !s) return StoreFailure("disableID", s.Error());
+    if (auto s = tx.Commit(); !s) return StoreFailure("disableID", s.Error());
+    // One disable per conflict: this one, and any other about this player, are closed.
+    const int64_t disabled = *idPlayer;
+    std::erase_if(conflicts_, [&](const auto& entry) {
+        return entry.second.caller == disabled || entry.second.owner == disabled ||
+               (entry.second.caller == conflict->caller && entry.second.owner == conflict->owner);
+    });
+    return {200, ""};
+}
+
+// ---- load and save ----
+
+Answer ProfileServices::UserInfo(const Fields& f) {
+    auto request = context_.DecodePayload(f, "info");
+    if (!request) return BadRequest(request.Error());
+    auto idPlayer = JsonInt(request.Value(), "idplayer");
+    auto fullInfo = JsonInt(request.Value(), "fullInfo");
+    if (!idPlayer || *idPlayer <= 0 || !fullInfo || (*fullInfo != 1 && *fullInfo != 3 && *fullInfo != 4))
+        return BadRequest("userInfo needs idplayer and fullInfo 1, 3 or 4");
+    std::optional<ProfileStore::Player> player;
+    {
+        auto lock = context_.store().Lock();
+        player = context_.store().LoadPlayer(*idPlayer);
+    }
+    if (!player) return UnknownPlayer();
+    Json& profile = player->profile;
+    if (*fullInfo == 3) {
+        // Another player's profile: no account ids or device identifier.
+        for (const char* key : {"googleaccount", "iosaccount", "facebookaccount", "guid"}) profile.erase(key);
+    }
+    return context_.Enciphered(platform::DumpJson(profile));
+}
+
+Answer ProfileServices::SaveUserInfo(const Fields& f) {
+    auto request = context_.DecodePayload(f, "json");
+    if (!request) return BadRequest(request.Error());
+    const Json& pool = request.Value();
+    auto idPlayer = JsonInt(pool, "idplayers");
+    if (!idPlayer || *idPlayer < 0) return BadRequest("the save pool needs idplayers");
+    const Json empty = Json::array();
+    const Json& fields = pool.contains("listFieldsValues") ? pool["listFieldsValues"] : empty;
+    const Json& cards = pool.contains("listSaveCards") ? pool["listSaveCards"] : empty;
+    if (!fields.is_array() || !cards.is_array())
+        return BadRequest("listFieldsValues and listSaveCards must be lists");
+
+    // Every field checked against its kind before the store is touched; refused ones are skipped.
+    Refusals refused;
+    std::vector<Change> changes;
+    changes.reserve(fields.size());
+    std::string guid;
+    for (const Json& fv : fields) {
+        if (!fv.is_object() || !fv.contains("key") || !fv["key"].is_string() || !fv.contains("value") ||
+            !fv["value"].is_string())
+            return BadRequest("each field value needs a text key and a text value");
+        const std::string& key = fv["key"].get_ref<const std::string&>();
+        const std::string& value = fv["value"].get_ref<const std::string&>();
+        if (auto deck = ParseDeckKey(key)) {
+            auto number = platform::ParseInteger(value);
+            if (!number || *number < INT32_MIN || *number > INT32_MAX) {
+                refused.Add(Printable(key) + " (not a 32-bit whole number)");
+                continue;
+            }
+            changes.push_back(DeckChange{std::move(*deck), *number});
+        } else if (auto field = SavableField(key)) {
+            auto stored = FieldValue(*field, value);
+            if (!stored) {
+                refused.Add(key + " (" + stored.Error() + ")");
+                continue;
+            }
+            if (*field == UserFields::guid) guid = value;
+            changes.push_back(FieldChange{key, std::move(stored).Value()});
+        } else {
+            refused.Add(Printable(key) + " (not a savable field)");
+        }
+    }
+    std::shared_ptr<const ServiceContext::GameData> gameData;
+    if (!cards.empty()) {
+        auto data = context_.gameData();
+        if (!data) return StoreFailure("saveUserInfo", data.Error());
+        gameData = data.Value();
+    }
+
+    int code = 0;
+    int64_t id = *idPlayer;
+    std::string profileText;
+    std::string offersText = R"({"listOffers":[]})";
+    Json respCards = Json::array();
+    {
+        ProfileStore& store = context_.store();
+        auto lock = store.Lock();
+        if (id == 0) {
+            // First upload of a profile made on the device. A repeated upload (same guid) finds the
+            // profile it made; a pool without the guid is not a first upload and makes nothing.
+            if (guid.empty()) code = 3;
+        }
+        std::optional<ProfileStore::Transaction> tx;
+        if (code == 0) {
+            tx.emplace(store);
+            if (!tx->Begun()) return StoreFailure("saveUserInfo", tx->error());
+        }
+        if (code == 0 && id == 0) {
+            code = 2;
+            if (auto existing = store.FindByGuid(guid)) {
+                id = *existing;
+            } else {
+                auto created = store.CreatePlayer(Json::object());
+                if (!created) return StoreFailure("saveUserInfo", created.Error());
+                id = created.Value();
+                if (auto s = store.SavePlayer(id, NewProfile(id)); !s)
+                    return StoreFailure("saveUserInfo", s.Error());
+            }
+        }
+        std::optional<ProfileStore::Player> player;
+        if (code != 3) player = store.LoadPlayer(id);
+        if (code == 3 || !player || !player->active) {
+            refused.Log("saveUserInfo", id);
+            lock.unlock();
+            const std::string message = context_.cipher().Encrypt("{}");
+            return context_.Enciphered(R"({"response":{"code":)" + std::to_string(code == 3 ? 3 : 1) +
+                                       R"(,"message":")" + message +
+                                       R"("},"listRespCard":[],"offersManager":)" + offersText + "}");
+        }
+        Json& profile = player->profile;
+        for (const Change& change : changes) {
+            if (const auto* fieldChange = std::get_if<FieldChange>(&change)) {
+                profile[fieldChange->key] = fieldChange->value;
+            } else {
+                ApplyDeck(profile, std::get<DeckChange>(change));
+            }
+        }
+        Json& manager = profile["cardsManager"];
+        if (!manager.is_object()) manager = Json::object();
+        Json& owned = manager["listCards"];
+        if (!owned.is_array()) owned = Json::array();
+        for (const Json& card : cards) {
+            Json* stored = nullptr;
+            if (card.is_object() && card.contains("idCard")) {
+                for (Json& existing : owned)
+                    if (existing.is_object() && existing.value("idCard", Json()) == card["idCard"])
+                        stored = &existing;
+            }
+            auto plain = PlainCard(card, stored, gameData->cardIds);
+            if (!plain) {
+                refused.Add("a card (" + plain.Error() + ")");
+                continue;
+            }
+            Json& record = plain.Value();
+            const int64_t idCard = record["idCard"].get<int64_t>();
+            int64_t rowId = stored ? IntOf(*stored, "id", -1) : -1;
+            if (rowId <= 0) {
+                auto row = store.CardRowId(id, idCard);
+                if (!row) return StoreFailure("saveUserInfo", row.Error());
+                rowId = row.Value();
+            }
+            record["id"] = rowId;
+            if (stored) {
+                *stored = std::move(record);
+            } else {
+                owned.push_back(std::move(record));
+            }
+            respCards.push_back({{"id", rowId}, {"idCard", idCard}});
+        }
+        if (auto offers = profile.find("offersManager"); offers != profile.end())
+            offersText = platform::DumpJson(*offers);
+        auto saved = store.SavePlayer(id, std::move(profile));
+        if (!saved) return StoreFailure("saveUserInfo", saved.Error());
+        if (auto s = tx->Commit(); !s) return StoreFailure("saveUserInfo", s.Error());
+        profileText = std::move(saved).Value();
+    }
+    refused.Log("saveUserInfo", id);
+    // The message is the profile enciphered on its own; a Base64 text needs no JSON escapes.
+    const std::string message = context_.cipher().Encrypt(profileText);
+    return context_.Enciphered(R"({"response":{"code":)" + std::to_string(code) + R"(,"message":")" +
+                               message + R"("},"listRespCard":)" + platform::DumpJson(respCards) +
+                               R"(,"offersManager":)" + offersText + "}");
+}
+
+}  // namespace webservice

@@ -1,0 +1,52 @@
+// The player's profile on the service: its load ("userInfo.php"), its pooled save and first upload
+// ("saveUserInfo.php"), and account recovery ("checkID.php", "disableID.php").
+//
+// The game's requests carry no credentials: a player id or an account id is all a request shows, so no
+// check here can tell a profile's owner from a stranger. What the service does check is that a disable
+// follows an account conflict found by "checkID.php" for a caller with a profile of its own (not id 0),
+// as the game's recovery flow asks it: one disable per conflict, of one of its two profiles, with that
+// profile's club id, within a time limit, while the other profile still holds the account.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "platform/Json.h"
+#include "services/webservice/ServiceContext.h"
+#include "services/webservice/ServiceTable.h"
+
+namespace webservice {
+
+class ProfileServices {
+  public:
+    explicit ProfileServices(ServiceContext& context) : context_(context) {}
+    void Register(ServiceTable& table);
+
+    // The record a first upload starts from: every numbered field with a value of its kind (numbers 0 or
+    // the game's starting values, texts empty, dates now), three deck slots and the starting collections.
+    [[nodiscard]] platform::Json NewProfile(int64_t id);
+
+  private:
+    Answer CheckId(const Fields& f);
+    Answer DisableId(const Fields& f);
+    Answer UserInfo(const Fields& f);
+    Answer SaveUserInfo(const Fields& f);
+
+    // A conflict found by checkID: the asking profile and the profile that owns the account.
+    struct Conflict {
+        int64_t caller = 0;
+        int64_t owner = 0;
+        std::string accountColumn;
+        std::string accountId;
+        std::chrono::steady_clock::time_point until;
+    };
+
+    ServiceContext& context_;
+    // Open conflicts by (caller, owner); guarded by the store lock.
+    std::map<std::pair<int64_t, int64_t>, Conflict> conflicts_;
+};
+
+}  // namespace webservice

@@ -1,0 +1,72 @@
+#include "services/webservice/ServiceContext.h"
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+
+#include "protocol/DateText.h"
+
+namespace webservice {
+
+ServiceContext::ServiceContext(ServiceConfig config, std::string_view passphrase,
+                               std::unique_ptr<ProfileStore> store)
+    : config_(std::move(config)), cipher_(passphrase), store_(std::move(store)) {}
+
+void ServiceContext::SetBaseUrl(std::string url) {
+    std::lock_guard lock(baseMutex_);
+    baseUrl_ = std::move(url);
+}
+
+std::string ServiceContext::baseUrl() const {
+    if (!config_.publicBaseUrl.empty()) return config_.publicBaseUrl;
+    std::lock_guard lock(baseMutex_);
+    return baseUrl_;
+}
+
+Answer ServiceContext::Enciphered(std::string_view plain) const {
+    return {200, cipher_.Encrypt(plain)};
+}
+
+platform::Result<platform::Json> ServiceContext::DecodePayload(const Fields& fields,
+                                                               std::string_view name) const {
+    const std::string field(name);
+    const std::string* text = Field(fields, name);
+    if (!text) return platform::Fail("missing field '" + field + "'");
+    auto plain = cipher_.Decrypt(*text);
+    if (!plain) return platform::Fail("field '" + field + "' does not decipher");
+    auto parsed = platform::ParseJson(plain.Value());
+    if (!parsed || !parsed.Value().is_object())
+        return platform::Fail("field '" + field + "' is not a JSON object");
+    return parsed;
+}
+
+platform::Result<std::shared_ptr<const ServiceContext::GameData>> ServiceContext::gameData() {
+    std::lock_guard lock(gameDataMutex_);
+    std::error_code ec;
+    auto stamp = std::filesystem::last_write_time(config_.gameDataFile, ec);
+    if (ec) return platform::Fail("no game data at '" + config_.gameDataFile + "'");
+    if (gameData_ && stamp == gameDataTime_) return gameData_;
+    std::ifstream in(config_.gameDataFile, std::ios::binary);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    const std::string text = buffer.str();
+    auto parsed = platform::ParseJson(text);
+    if (!in || !parsed || !parsed.Value().is_object()) return platform::Fail("the game data is not JSON");
+    auto data = std::make_shared<GameData>();
+    data->enciphered = cipher_.Encrypt(text);
+    const platform::Json& parsedData = parsed.Value();
+    if (auto cards = parsedData.find("listCards"); cards != parsedData.end() && cards->is_array()) {
+        for (const platform::Json& card : *cards)
+            if (auto id = JsonInt(card, "idCard")) data->cardIds.insert(*id);
+    }
+    gameData_ = std::move(data);
+    gameDataTime_ = stamp;
+    return gameData_;
+}
+
+std::string ServiceContext::NowText(int64_t offsetSeconds) {
+    auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+    return protocol::FormatDateText(now + std::chrono::seconds(offsetSeconds));
+}
+
+}  // namespace webservice

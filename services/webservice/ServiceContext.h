@@ -1,0 +1,64 @@
+// What every service of the web service shares: its configuration, the payload cipher, the profile store,
+// the base address it hands out, and the shipped game data it serves and checks saves against.
+//
+// The rule for a service (and for later ones): read and check the request's fields and decipher its
+// payload before taking the store lock; hold the lock only for the store's read-modify-write, as one
+// Transaction; encipher the answer after letting go of the lock.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "platform/Json.h"
+#include "platform/Result.h"
+#include "protocol/PayloadCipher.h"
+#include "services/webservice/ProfileStore.h"
+#include "services/webservice/ServiceConfig.h"
+#include "services/webservice/ServiceRequest.h"
+
+namespace webservice {
+
+class ServiceContext {
+  public:
+    ServiceContext(ServiceConfig config, std::string_view passphrase, std::unique_ptr<ProfileStore> store);
+
+    [[nodiscard]] const ServiceConfig& config() const { return config_; }
+    [[nodiscard]] const protocol::PayloadCipher& cipher() const { return cipher_; }
+    [[nodiscard]] ProfileStore& store() { return *store_; }
+
+    void SetBaseUrl(std::string url);
+    // The configured public address, else the server's own.
+    [[nodiscard]] std::string baseUrl() const;
+
+    // An answer of status 200 whose body is the enciphered text.
+    [[nodiscard]] Answer Enciphered(std::string_view plain) const;
+    // The named field deciphered and parsed as a JSON object.
+    [[nodiscard]] platform::Result<platform::Json> DecodePayload(const Fields& fields,
+                                                                 std::string_view name) const;
+
+    // The game data file, re-read when it changes: its enciphered text and the card ids it lists.
+    struct GameData {
+        std::string enciphered;
+        std::set<int64_t> cardIds;
+    };
+    [[nodiscard]] platform::Result<std::shared_ptr<const GameData>> gameData();
+
+    // "yyyy-MM-dd HH:mm:ss" of the server clock (UTC), and that clock moved by some seconds.
+    [[nodiscard]] static std::string NowText(int64_t offsetSeconds = 0);
+
+  private:
+    ServiceConfig config_;
+    protocol::PayloadCipher cipher_;
+    std::unique_ptr<ProfileStore> store_;
+    mutable std::mutex baseMutex_;
+    std::string baseUrl_;
+    std::mutex gameDataMutex_;
+    std::shared_ptr<const GameData> gameData_;
+    std::filesystem::file_time_type gameDataTime_{};
+};
+
+}  // namespace webservice
