@@ -186,6 +186,17 @@ struct Bench {
         std::fflush(stdout);
     }
 
+    // The store's files: the write-ahead log must stay small while the checkpoints keep up.
+    void StoreFiles() const {
+        std::error_code ec;
+        auto size = [&](const char* name) {
+            auto s = std::filesystem::file_size(folder / name, ec);
+            return ec ? 0.0 : static_cast<double>(s) / (1024.0 * 1024.0);
+        };
+        std::printf("      store: service.db %.1f MB, service.db-wal %.1f MB\n", size("service.db"),
+                    size("service.db-wal"));
+    }
+
     // Mean microseconds of one call of fn over about half a second.
     static double Time(const std::function<void()>& fn) {
         for (int i = 0; i < 20; ++i) fn();
@@ -298,7 +309,10 @@ int main(int argc, char** argv) {
         return 1;
     std::printf("profile saves on loopback, %d cards per profile, %u cores\n", options.cards,
                 std::thread::hardware_concurrency());
-    for (int clients : options.clients) bench.Run(clients, options.seconds);
+    for (int clients : options.clients) {
+        bench.Run(clients, options.seconds);
+        bench.StoreFiles();
+    }
     if (options.phases) bench.Phases();
     return 0;
 }

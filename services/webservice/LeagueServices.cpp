@@ -20,8 +20,9 @@ Answer LeagueServices::FinishLeague(const Fields& f) {
     std::string profileText;
     {
         ProfileStore& store = context_.store();
+        auto playerLock = store.LockPlayer(*idPlayer);
         auto lock = store.Lock();
-        auto player = store.LoadPlayer(*idPlayer);
+        auto player = store.TakePlayer(playerLock);
         if (!player) return UnknownPlayer();
         if (!player->active) return Forbidden("the player is disabled");
         if (*league != IntOf(player->profile, "current_league", -1))
@@ -48,8 +49,9 @@ Answer LeagueServices::FinishSeason(const Fields& f) {
     std::string profileText;
     {
         ProfileStore& store = context_.store();
+        auto playerLock = store.LockPlayer(*idPlayer);
         auto lock = store.Lock();
-        auto player = store.LoadPlayer(*idPlayer);
+        auto player = store.TakePlayer(playerLock);
         if (!player) return UnknownPlayer();
         if (!player->active) return Forbidden("the player is disabled");
         platform::Json& p = player->profile;

@@ -113,6 +113,13 @@ std::string Printable(std::string_view key) {
 
 }  // namespace
 
+struct ProfileServices::PoolChanges {
+    std::vector<Change> changes;
+    const Json* cards = nullptr;
+    std::shared_ptr<const ServiceContext::GameData> gameData;
+    Refusals refused;
+};
+
 void ProfileServices::Register(ServiceTable& table) {
     table["checkID.php"] = [this](const Fields& f) { return CheckId(f); };
     table["disableID.php"] = [this](const Fields& f) { return DisableId(f); };
@@ -222,6 +229,7 @@ Answer ProfileServices::DisableId(const Fields& f) {
     auto idClub = IntField(f, "idClub");
     if (!idPlayer || *idPlayer <= 0 || !idClub) return BadRequest("disableID needs idPlayer and idClub");
     ProfileStore& store = context_.store();
+    auto playerLock = store.LockPlayer(*idPlayer);
     auto lock = store.Lock();
     auto player = store.LoadPlayer(*idPlayer);
     if (!player) return UnknownPlayer();
@@ -293,9 +301,9 @@ Answer ProfileServices::SaveUserInfo(const Fields& f) {
         return BadRequest("listFieldsValues and listSaveCards must be lists");
 
     // Every field checked against its kind before the store is touched; refused ones are skipped.
-    Refusals refused;
-    std::vector<Change> changes;
-    changes.reserve(fields.size());
+    PoolChanges changes;
+    changes.cards = &cards;
+    changes.changes.reserve(fields.size());
     std::string guid;
     for (const Json& fv : fields) {
         if (!fv.is_object() || !fv.contains("key") || !fv["key"].is_string() || !fv.contains("value") ||
@@ -306,122 +314,139 @@ Answer ProfileServices::SaveUserInfo(const Fields& f) {
         if (auto deck = ParseDeckKey(key)) {
             auto number = platform::ParseInteger(value);
             if (!number || *number < INT32_MIN || *number > INT32_MAX) {
-                refused.Add(Printable(key) + " (not a 32-bit whole number)");
+                changes.refused.Add(Printable(key) + " (not a 32-bit whole number)");
                 continue;
             }
-            changes.push_back(DeckChange{std::move(*deck), *number});
+            changes.changes.push_back(DeckChange{std::move(*deck), *number});
         } else if (auto field = SavableField(key)) {
             auto stored = FieldValue(*field, value);
             if (!stored) {
-                refused.Add(key + " (" + stored.Error() + ")");
+                changes.refused.Add(key + " (" + stored.Error() + ")");
                 continue;
             }
             if (*field == UserFields::guid) guid = value;
-            changes.push_back(FieldChange{key, std::move(stored).Value()});
+            changes.changes.push_back(FieldChange{key, std::move(stored).Value()});
         } else {
-            refused.Add(Printable(key) + " (not a savable field)");
+            changes.refused.Add(Printable(key) + " (not a savable field)");
         }
     }
-    std::shared_ptr<const ServiceContext::GameData> gameData;
     if (!cards.empty()) {
         auto data = context_.gameData();
         if (!data) return StoreFailure("saveUserInfo", data.Error());
-        gameData = data.Value();
+        changes.gameData = data.Value();
     }
 
+    ProfileStore& store = context_.store();
     int code = 0;
     int64_t id = *idPlayer;
     std::string profileText;
     std::string offersText = R"({"listOffers":[]})";
     Json respCards = Json::array();
-    {
-        ProfileStore& store = context_.store();
+    if (id == 0) {
+        // First upload of a profile made on the device. A repeated upload (same guid) finds the profile it
+        // made and saves into it; a pool without the guid is not a first upload and makes nothing.
+        if (guid.empty()) return SaveAnswer(3, "{}", "[]", offersText);
+        code = 2;
         auto lock = store.Lock();
-        if (id == 0) {
-            // First upload of a profile made on the device. A repeated upload (same guid) finds the
-            // profile it made; a pool without the guid is not a first upload and makes nothing.
-            if (guid.empty()) code = 3;
+        if (auto existing = store.FindByGuid(guid)) {
+            id = *existing;
+        } else {
+            // A new player: nobody else knows its id, so it is made and saved in one step.
+            ProfileStore::Transaction tx(store);
+            if (!tx.Begun()) return StoreFailure("saveUserInfo", tx.error());
+            auto created = store.CreatePlayer(Json::object());
+            if (!created) return StoreFailure("saveUserInfo", created.Error());
+            id = created.Value();
+            Json profile = NewProfile(id);
+            if (auto s = ApplyPool(id, profile, changes, respCards); !s)
+                return StoreFailure("saveUserInfo", s.Error());
+            if (auto offers = profile.find("offersManager"); offers != profile.end())
+                offersText = platform::DumpJson(*offers);
+            auto saved = store.SavePlayer(id, std::move(profile));
+            if (!saved) return StoreFailure("saveUserInfo", saved.Error());
+            if (auto s = tx.Commit(); !s) return StoreFailure("saveUserInfo", s.Error());
+            profileText = std::move(saved).Value();
         }
-        std::optional<ProfileStore::Transaction> tx;
-        if (code == 0) {
-            tx.emplace(store);
-            if (!tx->Begun()) return StoreFailure("saveUserInfo", tx->error());
-        }
-        if (code == 0 && id == 0) {
-            code = 2;
-            if (auto existing = store.FindByGuid(guid)) {
-                id = *existing;
-            } else {
-                auto created = store.CreatePlayer(Json::object());
-                if (!created) return StoreFailure("saveUserInfo", created.Error());
-                id = created.Value();
-                if (auto s = store.SavePlayer(id, NewProfile(id)); !s)
-                    return StoreFailure("saveUserInfo", s.Error());
-            }
-        }
-        std::optional<ProfileStore::Player> player;
-        if (code != 3) player = store.LoadPlayer(id);
-        if (code == 3 || !player || !player->active) {
-            refused.Log("saveUserInfo", id);
-            lock.unlock();
-            const std::string message = context_.cipher().Encrypt("{}");
-            return context_.Enciphered(R"({"response":{"code":)" + std::to_string(code == 3 ? 3 : 1) +
-                                       R"(,"message":")" + message +
-                                       R"("},"listRespCard":[],"offersManager":)" + offersText + "}");
+    }
+    if (profileText.empty()) {
+        auto playerLock = store.LockPlayer(id);
+        auto player = store.TakePlayer(playerLock);
+        if (!player || !player->active) {
+            changes.refused.Log("saveUserInfo", id);
+            return SaveAnswer(1, "{}", "[]", offersText);
         }
         Json& profile = player->profile;
-        for (const Change& change : changes) {
-            if (const auto* fieldChange = std::get_if<FieldChange>(&change)) {
-                profile[fieldChange->key] = fieldChange->value;
-            } else {
-                ApplyDeck(profile, std::get<DeckChange>(change));
-            }
-        }
-        Json& manager = profile["cardsManager"];
-        if (!manager.is_object()) manager = Json::object();
-        Json& owned = manager["listCards"];
-        if (!owned.is_array()) owned = Json::array();
-        for (const Json& card : cards) {
-            Json* stored = nullptr;
-            if (card.is_object() && card.contains("idCard")) {
-                for (Json& existing : owned)
-                    if (existing.is_object() && existing.value("idCard", Json()) == card["idCard"])
-                        stored = &existing;
-            }
-            auto plain = PlainCard(card, stored, gameData->cardIds);
-            if (!plain) {
-                refused.Add("a card (" + plain.Error() + ")");
-                continue;
-            }
-            Json& record = plain.Value();
-            const int64_t idCard = record["idCard"].get<int64_t>();
-            int64_t rowId = stored ? IntOf(*stored, "id", -1) : -1;
-            if (rowId <= 0) {
-                auto row = store.CardRowId(id, idCard);
-                if (!row) return StoreFailure("saveUserInfo", row.Error());
-                rowId = row.Value();
-            }
-            record["id"] = rowId;
-            if (stored) {
-                *stored = std::move(record);
-            } else {
-                owned.push_back(std::move(record));
-            }
-            respCards.push_back({{"id", rowId}, {"idCard", idCard}});
-        }
+        if (auto s = ApplyPool(id, profile, changes, respCards); !s)
+            return StoreFailure("saveUserInfo", s.Error());
         if (auto offers = profile.find("offersManager"); offers != profile.end())
             offersText = platform::DumpJson(*offers);
-        auto saved = store.SavePlayer(id, std::move(profile));
-        if (!saved) return StoreFailure("saveUserInfo", saved.Error());
-        if (auto s = tx->Commit(); !s) return StoreFailure("saveUserInfo", s.Error());
-        profileText = std::move(saved).Value();
+        // The profile's text is made before the store is held: only the write and the commit wait for it.
+        profileText = platform::DumpJson(profile);
+        auto lock = store.Lock();
+        ProfileStore::Transaction tx(store);
+        if (!tx.Begun()) return StoreFailure("saveUserInfo", tx.error());
+        if (auto s = store.SaveDumped(id, std::move(profile), profileText); !s)
+            return StoreFailure("saveUserInfo", s.Error());
+        if (auto s = tx.Commit(); !s) return StoreFailure("saveUserInfo", s.Error());
     }
-    refused.Log("saveUserInfo", id);
+    changes.refused.Log("saveUserInfo", id);
+    return SaveAnswer(code, profileText, platform::DumpJson(respCards), offersText);
+}
+
+Answer ProfileServices::SaveAnswer(int code, std::string_view profileText, std::string_view respCards,
+                                   std::string_view offers) const {
     // The message is the profile enciphered on its own; a Base64 text needs no JSON escapes.
     const std::string message = context_.cipher().Encrypt(profileText);
-    return context_.Enciphered(R"({"response":{"code":)" + std::to_string(code) + R"(,"message":")" +
-                               message + R"("},"listRespCard":)" + platform::DumpJson(respCards) +
-                               R"(,"offersManager":)" + offersText + "}");
+    std::string answer;
+    answer.reserve(message.size() + respCards.size() + offers.size() + 80);
+    answer.append(R"({"response":{"code":)").append(std::to_string(code)).append(R"(,"message":")");
+    answer.append(message).append(R"("},"listRespCard":)").append(respCards);
+    answer.append(R"(,"offersManager":)").append(offers).append("}");
+    return context_.Enciphered(answer);
+}
+
+platform::Status ProfileServices::ApplyPool(int64_t id, Json& profile, PoolChanges& pool, Json& respCards) {
+    for (const Change& change : pool.changes) {
+        if (const auto* fieldChange = std::get_if<FieldChange>(&change)) {
+            profile[fieldChange->key] = fieldChange->value;
+        } else {
+            ApplyDeck(profile, std::get<DeckChange>(change));
+        }
+    }
+    if (pool.cards->empty()) return {};
+    Json& manager = profile["cardsManager"];
+    if (!manager.is_object()) manager = Json::object();
+    Json& owned = manager["listCards"];
+    if (!owned.is_array()) owned = Json::array();
+    for (const Json& card : *pool.cards) {
+        Json* stored = nullptr;
+        if (card.is_object() && card.contains("idCard")) {
+            for (Json& existing : owned)
+                if (existing.is_object() && existing.value("idCard", Json()) == card["idCard"])
+                    stored = &existing;
+        }
+        auto plain = PlainCard(card, stored, pool.gameData->cardIds);
+        if (!plain) {
+            pool.refused.Add("a card (" + plain.Error() + ")");
+            continue;
+        }
+        Json& record = plain.Value();
+        const int64_t idCard = record["idCard"].get<int64_t>();
+        int64_t rowId = stored ? IntOf(*stored, "id", -1) : -1;
+        if (rowId <= 0) {
+            auto row = context_.store().CardRowId(id, idCard);
+            if (!row) return platform::Fail(row.Error());
+            rowId = row.Value();
+        }
+        record["id"] = rowId;
+        if (stored) {
+            *stored = std::move(record);
+        } else {
+            owned.push_back(std::move(record));
+        }
+        respCards.push_back({{"id", rowId}, {"idCard", idCard}});
+    }
+    return {};
 }
 
 }  // namespace webservice

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/Json.h"
@@ -34,6 +35,13 @@ class ProfileServices {
     Answer DisableId(const Fields& f);
     Answer UserInfo(const Fields& f);
     Answer SaveUserInfo(const Fields& f);
+
+    // A save pool's checked changes.
+    struct PoolChanges;
+    [[nodiscard]] platform::Status ApplyPool(int64_t id, platform::Json& profile, PoolChanges& pool,
+                                             platform::Json& respCards);
+    [[nodiscard]] Answer SaveAnswer(int code, std::string_view profileText, std::string_view respCards,
+                                    std::string_view offers) const;
 
     // A conflict found by checkID: the asking profile and the profile that owns the account.
     struct Conflict {

@@ -52,6 +52,14 @@ class ProfileStore::Statement {
 };
 
 ProfileStore::~ProfileStore() {
+    if (checkpointer_.joinable()) {
+        {
+            std::lock_guard lock(checkpointMutex_);
+            stopCheckpoints_ = true;
+        }
+        checkpointWake_.notify_all();
+        checkpointer_.join();
+    }
     for (auto& [sql, stmt] : statements_) sqlite3_finalize(stmt);
     if (db_) sqlite3_close(db_);
 }
@@ -85,7 +93,45 @@ platform::Result<std::unique_ptr<ProfileStore>> ProfileStore::Open(const std::st
         " id INTEGER PRIMARY KEY AUTOINCREMENT, idPlayer INTEGER NOT NULL, kind TEXT NOT NULL,"
         " itemId INTEGER NOT NULL, extra TEXT, at TEXT NOT NULL DEFAULT (datetime('now')));";
     if (auto s = store->Exec(schema); !s) return platform::Fail(s.Error());
+    // A file store in WAL mode: the checkpointer's connection copies the log into the database file and
+    // flushes it, without waiting for the writer; the writer's own checkpoints, which let the log start
+    // again from its beginning, then find little left to do and come rarely (every 4000 pages, 16 MB).
+    const char* file = sqlite3_db_filename(store->db_, "main");
+    if (file && *file) {
+        if (auto s = store->Exec("PRAGMA wal_autocheckpoint=4000"); !s) return platform::Fail(s.Error());
+        ProfileStore* raw = store.get();
+        store->checkpointer_ = std::thread([raw, path] { raw->CheckpointLoop(path); });
+    }
     return store;
+}
+
+void ProfileStore::CheckpointLoop(std::string path) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK) {
+        engine::Log::Error("webservice: the store's checkpointer cannot open '" + path +
+                           "'; the WAL file grows");
+        sqlite3_close(db);
+        return;
+    }
+    sqlite3_busy_timeout(db, 1000);
+    sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    constexpr auto kInterval = std::chrono::milliseconds(100);
+    std::unique_lock lock(checkpointMutex_);
+    while (!checkpointWake_.wait_for(lock, kInterval, [this] { return stopCheckpoints_; })) {
+        lock.unlock();
+        // Copies what is committed into the database file without waiting for the writer.
+        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        lock.lock();
+    }
+    sqlite3_close(db);
+}
+
+platform::Status ProfileStore::Run(const char* sql) {
+    Statement st(*this, sql);
+    if (!st) return StoreError(sql);
+    if (sqlite3_step(st.stmt) != SQLITE_DONE) return StoreError(sql);
+    return {};
 }
 
 platform::Status ProfileStore::Exec(const char* sql) {
@@ -116,6 +162,9 @@ void ProfileStore::RefuseTransactionStatements(std::function<bool(std::string_vi
     std::lock_guard lock(mutex_);
     refuse_ = std::move(refuse);
     sqlite3_set_authorizer(db_, refuse_ ? Authorize : nullptr, refuse_ ? &refuse_ : nullptr);
+    // The authorizer judges statements as they are prepared: prepare them again.
+    for (auto& [sql, stmt] : statements_) sqlite3_finalize(stmt);
+    statements_.clear();
 }
 
 // ---- transactions ----
@@ -126,12 +175,13 @@ ProfileStore::Transaction::Transaction(ProfileStore& store) : store_(store) {
         error_ = "store: a transaction is already open";
         return;
     }
-    if (auto s = store_.Exec("BEGIN IMMEDIATE"); !s) {
+    if (auto s = store_.Run("BEGIN IMMEDIATE"); !s) {
         error_ = s.Error();
         return;
     }
     begun_ = true;
     store_.inTransaction_ = true;
+    store_.transactionThread_ = std::this_thread::get_id();
 }
 
 ProfileStore::Transaction::~Transaction() {
@@ -141,12 +191,13 @@ ProfileStore::Transaction::~Transaction() {
 platform::Status ProfileStore::Transaction::Commit() {
     std::lock_guard lock(store_.mutex_);
     if (!begun_ || done_) return platform::Fail("store: no open transaction");
-    if (auto s = store_.Exec("COMMIT"); !s) {
+    if (auto s = store_.Run("COMMIT"); !s) {
         Rollback();
         return s;
     }
     done_ = true;
     store_.inTransaction_ = false;
+    store_.transactionThread_ = std::thread::id();
     for (auto& [id, player] : store_.pending_) store_.Remember(std::move(player));
     store_.pending_.clear();
     return {};
@@ -156,8 +207,9 @@ void ProfileStore::Transaction::Rollback() {
     std::lock_guard lock(store_.mutex_);
     done_ = true;
     store_.inTransaction_ = false;
+    store_.transactionThread_ = std::thread::id();
     store_.pending_.clear();
-    if (auto s = store_.Exec("ROLLBACK"); !s && !sqlite3_get_autocommit(store_.db_)) {
+    if (auto s = store_.Run("ROLLBACK"); !s && !sqlite3_get_autocommit(store_.db_)) {
         // Nothing can be written until this clears; say so loudly.
         engine::Log::Error("webservice: the store cannot roll back and stays inside a transaction: " +
                            s.Error());
@@ -168,7 +220,11 @@ void ProfileStore::Transaction::Rollback() {
 
 void ProfileStore::Remember(Player player) {
     if (cacheLimit_ == 0) return;
-    Forget(player.id);
+    std::lock_guard lock(cacheMutex_);
+    if (auto it = byId_.find(player.id); it != byId_.end()) {
+        recent_.erase(it->second);
+        byId_.erase(it);
+    }
     recent_.push_front(std::move(player));
     byId_[recent_.front().id] = recent_.begin();
     while (recent_.size() > cacheLimit_) {
@@ -178,17 +234,33 @@ void ProfileStore::Remember(Player player) {
 }
 
 void ProfileStore::Forget(int64_t id) {
+    std::lock_guard lock(cacheMutex_);
     auto it = byId_.find(id);
     if (it == byId_.end()) return;
     recent_.erase(it->second);
     byId_.erase(it);
 }
 
-ProfileStore::Player* ProfileStore::Cached(int64_t id) {
+std::optional<ProfileStore::Player> ProfileStore::Cached(int64_t id, bool take) {
+    std::lock_guard lock(cacheMutex_);
     auto it = byId_.find(id);
-    if (it == byId_.end()) return nullptr;
-    recent_.splice(recent_.begin(), recent_, it->second);
-    return &recent_.front();
+    if (it == byId_.end()) return std::nullopt;
+    if (!take) {
+        recent_.splice(recent_.begin(), recent_, it->second);
+        return recent_.front();
+    }
+    Player p = std::move(*it->second);
+    recent_.erase(it->second);
+    byId_.erase(it);
+    return p;
+}
+
+std::optional<ProfileStore::Player> ProfileStore::Pending(int64_t id) {
+    // Only the thread holding the store has an open transaction.
+    if (transactionThread_.load() != std::this_thread::get_id()) return std::nullopt;
+    auto it = pending_.find(id);
+    if (it == pending_.end()) return std::nullopt;
+    return it->second;
 }
 
 void ProfileStore::Stage(Player player) {
@@ -213,10 +285,30 @@ platform::Result<int64_t> ProfileStore::CreatePlayer(platform::Json profile) {
     return id;
 }
 
+ProfileStore::PlayerLock ProfileStore::LockPlayer(int64_t id) {
+    return PlayerLock(playerStripes_[static_cast<uint64_t>(id) % kPlayerStripes], id);
+}
+
 std::optional<ProfileStore::Player> ProfileStore::LoadPlayer(int64_t id) {
+    if (auto p = Pending(id)) return p;
+    if (auto p = Cached(id, false)) return p;
     std::lock_guard lock(mutex_);
-    if (auto it = pending_.find(id); it != pending_.end()) return it->second;
-    if (Player* cached = Cached(id)) return *cached;
+    if (auto p = Pending(id)) return p;
+    auto p = ReadPlayer(id);
+    // Inside a transaction a row read here may hold this transaction's own writes: not cached.
+    if (p && !inTransaction_) Remember(*p);
+    return p;
+}
+
+std::optional<ProfileStore::Player> ProfileStore::TakePlayer(const PlayerLock& player) {
+    const int64_t id = player.id();
+    if (auto p = Pending(id)) return p;
+    if (auto p = Cached(id, true)) return p;
+    std::lock_guard lock(mutex_);
+    return ReadPlayer(id);
+}
+
+std::optional<ProfileStore::Player> ProfileStore::ReadPlayer(int64_t id) {
     Statement st(*this, "SELECT isactive, profile, updated FROM players WHERE id = ?1");
     if (!st) return std::nullopt;
     sqlite3_bind_int64(st.stmt, 1, id);
@@ -231,42 +323,64 @@ std::optional<ProfileStore::Player> ProfileStore::LoadPlayer(int64_t id) {
     p.updated = updated ? updated : "";
     p.profile["idplayers"] = id;
     p.profile["isactive"] = p.active ? 1 : 0;
-    // Inside a transaction a row read here may hold this transaction's own writes: not cached.
-    if (!inTransaction_) Remember(p);
     return p;
 }
 
 platform::Result<std::string> ProfileStore::SavePlayer(int64_t id, platform::Json profile) {
-    std::lock_guard lock(mutex_);
-    Statement st(*this,
-                 "UPDATE players SET profile = ?1, guid = ?2, googleaccount = ?3, iosaccount = ?4, "
-                 "facebookaccount = ?5, updated = ?6 WHERE id = ?7 RETURNING isactive");
-    if (!st) return StoreError("cannot prepare the profile update");
     std::string text = platform::DumpJson(profile);
+    if (auto s = SaveDumped(id, std::move(profile), text); !s) return platform::Fail(s.Error());
+    return text;
+}
+
+platform::Status ProfileStore::SaveDumped(int64_t id, platform::Json profile, std::string_view text) {
+    std::lock_guard lock(mutex_);
+    const std::string identity[] = {TextField(profile, "guid"), TextField(profile, "googleaccount"),
+                                    TextField(profile, "iosaccount"), TextField(profile, "facebookaccount")};
+    bool active = false;
+    bool sameIdentity = true;
+    {
+        Statement sel(
+            *this,
+            "SELECT isactive, guid, googleaccount, iosaccount, facebookaccount FROM players WHERE id = ?1");
+        if (!sel) return StoreError("cannot prepare the profile read");
+        sqlite3_bind_int64(sel.stmt, 1, id);
+        if (sqlite3_step(sel.stmt) != SQLITE_ROW) {
+            Forget(id);
+            pending_.erase(id);
+            return platform::Fail("store: no player " + std::to_string(id));
+        }
+        active = sqlite3_column_int(sel.stmt, 0) != 0;
+        for (int i = 0; i < 4; ++i) {
+            const auto* stored = reinterpret_cast<const char*>(sqlite3_column_text(sel.stmt, i + 1));
+            sameIdentity = sameIdentity && stored && identity[i] == stored;
+        }
+    }
+    // The indexed identity columns are written only when they change.
+    Statement st(*this, sameIdentity
+                            ? "UPDATE players SET profile = ?1, updated = ?2 WHERE id = ?3"
+                            : "UPDATE players SET profile = ?1, updated = ?2, guid = ?4, googleaccount = ?5, "
+                              "iosaccount = ?6, facebookaccount = ?7 WHERE id = ?3");
+    if (!st) return StoreError("cannot prepare the profile update");
     const std::string updated = NowText();
     BindText(st.stmt, 1, text);
-    BindText(st.stmt, 2, TextField(profile, "guid"));
-    BindText(st.stmt, 3, TextField(profile, "googleaccount"));
-    BindText(st.stmt, 4, TextField(profile, "iosaccount"));
-    BindText(st.stmt, 5, TextField(profile, "facebookaccount"));
-    BindText(st.stmt, 6, updated);
-    sqlite3_bind_int64(st.stmt, 7, id);
-    int rc = sqlite3_step(st.stmt);
-    if (rc != SQLITE_ROW) {
+    BindText(st.stmt, 2, updated);
+    sqlite3_bind_int64(st.stmt, 3, id);
+    if (!sameIdentity)
+        for (int i = 0; i < 4; ++i) BindText(st.stmt, 4 + i, identity[i]);
+    if (sqlite3_step(st.stmt) != SQLITE_DONE) {
         Forget(id);
         pending_.erase(id);
-        if (rc == SQLITE_DONE) return platform::Fail("store: no player " + std::to_string(id));
         return StoreError("cannot write the profile");
     }
     Player p;
     p.id = id;
-    p.active = sqlite3_column_int(st.stmt, 0) != 0;
+    p.active = active;
     p.updated = updated;
     profile["idplayers"] = id;
-    profile["isactive"] = p.active ? 1 : 0;
+    profile["isactive"] = active ? 1 : 0;
     p.profile = std::move(profile);
     Stage(std::move(p));
-    return text;
+    return {};
 }
 
 platform::Status ProfileStore::SetActive(int64_t id, bool active) {

@@ -1,13 +1,20 @@
 // The web service's SQLite store: player profiles as JSON records keyed by player id, the server row ids
 // of owned cards, and purchase/result rows. Every statement binds its values; nothing from a request is
-// ever spliced into SQL. One connection guarded by one (recursive) mutex that every operation takes:
-// callers also hold Lock() across a request's read-modify-write of a profile, and make its writes one
-// Transaction.
+// ever spliced into SQL.
+//
+// One connection guarded by one (recursive) mutex that every operation takes;
+// a request's writes are one Transaction under Lock(). A read-modify-write of a player's record first
+// holds that player's lock (LockPlayer, never taken while holding Lock()), takes the record with
+// TakePlayer, changes it without holding Lock(), and writes it back in a Transaction: so one player's
+// requests follow each other while other players' requests go on.
 //
 // The last committed state of recently used profiles is also kept in memory (a bounded cache), so a
-// save does not read and parse its profile row again; a rolled-back write never reaches the cache.
+// save does not read and parse its profile row again; a rolled-back write never reaches the cache. A
+// file store is mostly checkpointed by a thread of its own, so requests seldom wait on the disk's flushes.
 #pragma once
 
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -16,6 +23,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 
 #include "platform/Json.h"
@@ -60,6 +68,19 @@ class ProfileStore {
         std::string error_;
     };
 
+    // Held across one player's read-modify-write.
+    class PlayerLock {
+      public:
+        [[nodiscard]] int64_t id() const { return id_; }
+
+      private:
+        friend class ProfileStore;
+        PlayerLock(std::mutex& stripe, int64_t id) : lock_(stripe), id_(id) {}
+        std::unique_lock<std::mutex> lock_;
+        int64_t id_;
+    };
+    [[nodiscard]] PlayerLock LockPlayer(int64_t id);
+
     struct Player {
         int64_t id = 0;
         bool active = false;
@@ -71,8 +92,13 @@ class ProfileStore {
     [[nodiscard]] platform::Result<int64_t> CreatePlayer(platform::Json profile);
     // A copy of the player's record, its profile carrying its idplayers and isactive.
     [[nodiscard]] std::optional<Player> LoadPlayer(int64_t id);
+    // The same for a read-modify-write: the cached record is handed over rather than copied, and comes
+    // back to the cache when its SavePlayer commits.
+    [[nodiscard]] std::optional<Player> TakePlayer(const PlayerLock& player);
     // Writes the profile back (the account ids and guid columns follow it) and returns its stored text.
     [[nodiscard]] platform::Result<std::string> SavePlayer(int64_t id, platform::Json profile);
+    // The same with the profile's text already made by DumpJson (outside the lock).
+    [[nodiscard]] platform::Status SaveDumped(int64_t id, platform::Json profile, std::string_view text);
     [[nodiscard]] platform::Status SetActive(int64_t id, bool active);
     [[nodiscard]] std::optional<int64_t> FindByGuid(std::string_view guid);
     // accountColumn is one of "googleaccount", "iosaccount", "facebookaccount".
@@ -93,16 +119,22 @@ class ProfileStore {
     class Statement;
 
     ProfileStore() = default;
+    std::optional<Player> ReadPlayer(int64_t id);
+    std::optional<Player> Pending(int64_t id);
+    void CheckpointLoop(std::string path);
     platform::Status Exec(const char* sql);
+    // One statement of SQL text without results, prepared once.
+    platform::Status Run(const char* sql);
     // A prepared statement for this SQL text, made once and reset after each use.
     sqlite3_stmt* Prepared(const char* sql);
     [[nodiscard]] platform::Failure StoreError(std::string_view what) const;
 
-    // The cache: committed records by id, most recently used first; writes of an open transaction wait
-    // in pending_ until it commits.
+    // The cache (under cacheMutex_): committed records by id, most recently used first. Writes of the
+    // open transaction wait in pending_ (under mutex_) until it commits.
     void Remember(Player player);
     void Forget(int64_t id);
-    Player* Cached(int64_t id);
+    // A copy of the cached record, or the record itself taken out of the cache.
+    std::optional<Player> Cached(int64_t id, bool take);
     void Stage(Player player);
 
     sqlite3* db_ = nullptr;
@@ -110,11 +142,22 @@ class ProfileStore {
     std::unordered_map<std::string, sqlite3_stmt*> statements_;
     std::function<bool(std::string_view)> refuse_;
 
+    std::mutex cacheMutex_;
     size_t cacheLimit_ = 0;
     std::list<Player> recent_;
     std::unordered_map<int64_t, std::list<Player>::iterator> byId_;
     bool inTransaction_ = false;
+    // The thread whose transaction is open, so others never look at its pending writes.
+    std::atomic<std::thread::id> transactionThread_{};
     std::unordered_map<int64_t, Player> pending_;
+
+    static constexpr size_t kPlayerStripes = 64;
+    std::mutex playerStripes_[kPlayerStripes];
+
+    std::thread checkpointer_;
+    std::mutex checkpointMutex_;
+    std::condition_variable checkpointWake_;
+    bool stopCheckpoints_ = false;
 };
 
 }  // namespace webservice

@@ -44,8 +44,9 @@ Answer ShopServices::BuyItem(const Fields& f, std::string_view service, std::str
     int64_t rowId = 0;
     {
         ProfileStore& store = context_.store();
+        auto playerLock = store.LockPlayer(*idPlayer);
         auto lock = store.Lock();
-        auto player = store.LoadPlayer(*idPlayer);
+        auto player = store.TakePlayer(playerLock);
         if (!player) return UnknownPlayer();
         if (!player->active) return Forbidden("the player is disabled");
         platform::Json& p = player->profile;
@@ -102,8 +103,9 @@ Answer ShopServices::NextChest(const Fields& f) {
     platform::Json answer = {{"next_chest_id", next}, {"next_chest_type", kChestCycle[next]}};
     {
         ProfileStore& store = context_.store();
+        auto playerLock = store.LockPlayer(*idPlayer);
         auto lock = store.Lock();
-        auto player = store.LoadPlayer(*idPlayer);
+        auto player = store.TakePlayer(playerLock);
         if (!player) return UnknownPlayer();
         if (!player->active) return Forbidden("the player is disabled");
         player->profile["next_chest_id"] = next;
