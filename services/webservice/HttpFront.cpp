@@ -92,6 +92,8 @@ class ConnectionStream : public httplib::Stream {
     }
     [[nodiscard]] bool buffered() const { return begin_ < end_; }
     [[nodiscard]] bool closeAfter() const { return closeAfter_; }
+    // The request did not arrive in time or whole; whatever follows on the wire is out of step.
+    [[nodiscard]] bool broken() const { return broken_; }
     void CloseAfter() { closeAfter_ = true; }
 
     bool is_readable() const override { return buffered() || WaitReadable(); }
@@ -102,7 +104,10 @@ class ConnectionStream : public httplib::Stream {
 
     ssize_t read(char* ptr, size_t size) override {
         if (!buffered()) {
-            if (readThisRequest_ >= budget_ || !WaitReadable()) return -1;
+            if (readThisRequest_ >= budget_ || !WaitReadable()) {
+                broken_ = true;
+                return -1;
+            }
             ssize_t n = ::recv(sock_, buffer_, sizeof buffer_, 0);
             if (n <= 0) return n;
             begin_ = 0;
@@ -164,6 +169,7 @@ class ConnectionStream : public httplib::Stream {
     SteadyClock::time_point deadline_{};
     size_t readThisRequest_ = 0;
     bool closeAfter_ = false;
+    bool broken_ = false;
     char buffer_[4096];
     size_t begin_ = 0;
     size_t end_ = 0;
@@ -189,6 +195,24 @@ bool IsForm(const httplib::Request& req) {
     return req.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) == 0;
 }
 
+// After a refusal the rest of the request may still be coming: the answer is followed by our end of the
+// stream, and what arrives for a short while is read and dropped, so the peer reads the answer instead of
+// losing it to a reset.
+void LingerAndDrain(socket_t sock) {
+    ::shutdown(sock, SHUT_WR);
+    const auto until = SteadyClock::now() + std::chrono::milliseconds(500);
+    size_t drained = 0;
+    char sink[16384];
+    while (drained < 4 * 1024 * 1024) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - SteadyClock::now()).count();
+        pollfd p{sock, POLLIN, 0};
+        if (left <= 0 || ::poll(&p, 1, static_cast<int>(left)) <= 0) break;
+        ssize_t n = ::recv(sock, sink, sizeof sink, 0);
+        if (n <= 0) break;
+        drained += static_cast<size_t>(n);
+    }
+}
+
 }  // namespace
 
 HttpFront::HttpFront(const ServiceConfig& config)
@@ -207,6 +231,11 @@ HttpFront::HttpFront(const ServiceConfig& config)
     set_keep_alive_max_count(static_cast<size_t>(keepAliveRequests_));
     // Small answers must not wait for the peer's delayed acknowledgement.
     set_tcp_nodelay(true);
+    // After an error answer the connection closes: the library answers a request it cannot parse and
+    // would go on reading whatever follows as the next request.
+    set_logger([](const httplib::Request&, const httplib::Response& res) {
+        if (res.status >= 400 && currentConnection) currentConnection->CloseAfter();
+    });
     // Only POST carries a body; a body on anything else would be read (and inflated) by the library.
     set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
         const bool hasBody = req.has_header("Content-Length") || req.has_header("Transfer-Encoding");
@@ -296,8 +325,9 @@ bool HttpFront::process_and_close_socket(socket_t sock) {
         currentConnection = &stream;
         ret = process_request(stream, served + 1 == keepAliveRequests_, closed, nullptr);
         currentConnection = nullptr;
-        if (!ret || closed || stream.closeAfter()) break;
+        if (!ret || closed || stream.closeAfter() || stream.broken()) break;
     }
+    if (stream.closeAfter() && !stream.broken()) LingerAndDrain(sock);
     ::shutdown(sock, SHUT_RDWR);
     ::close(sock);
     return ret;

@@ -179,55 +179,117 @@ TEST_F(WebServiceTest, AnotherPlayersProfileHidesAccountIds) {
         EXPECT_FALSE(seen.contains(key)) << key;
 }
 
-// Without credentials the only thing the service can check is that a disable follows the conflict that
-// the game's own recovery flow found: one of the two profiles, once, with its club id.
-TEST_F(WebServiceTest, DisableOnlyFollowsAnAccountConflict) {
-    const int64_t local = NewPlayer(
-        "GUIDLOCAL001", {{"current_club", "-1"}, {"nickname", "Lou"}, {"level", "6"}, {"cups", "40"}});
-    const int64_t owner = NewPlayer("GUIDOWNER001", {{"googleaccount", "g-9"},
-                                                     {"current_club", "12"},
-                                                     {"nickname", "Ona"},
-                                                     {"level", "3"},
-                                                     {"cups", "75"}});
-    const int64_t bystander = NewPlayer("GUIDBYSTAND1");
-    auto disable = [&](int64_t id, const char* club) {
-        return service->Handle("disableID.php", {{"idPlayer", std::to_string(id)}, {"idClub", club}}).status;
-    };
-    EXPECT_EQ(disable(owner, "12"), 403);  // no conflict yet
+class AccountRecoveryTest : public ServiceTest {
+  protected:
+    void SetUp() override {
+        ServiceTest::SetUp();
+        local = NewPlayer("GUIDLOCAL001",
+                          {{"current_club", "-1"}, {"nickname", "Lou"}, {"level", "7"}, {"cups", "40"}});
+        owner = NewPlayer("GUIDOWNER001", {{"googleaccount", "g-9"},
+                                           {"current_club", "12"},
+                                           {"nickname", "Ona"},
+                                           {"level", "5"},
+                                           {"cups", "75"}});
+    }
+    Json Check(int64_t idPlayer, const char* account, int idType = 0) {
+        return PlainJson(service->Handle(
+            "checkID.php",
+            {{"idPlayer", std::to_string(idPlayer)}, {"idType", std::to_string(idType)}, {"id", account}}));
+    }
+    int Disable(int64_t id, int64_t club) {
+        return service
+            ->Handle("disableID.php", {{"idPlayer", std::to_string(id)}, {"idClub", std::to_string(club)}})
+            .status;
+    }
+    bool Active(int64_t id) { return Profile(id)["isactive"] == 1; }
 
-    Json check = PlainJson(service->Handle(
-        "checkID.php", {{"idPlayer", std::to_string(local)}, {"idType", "0"}, {"id", "g-9"}}));
+    int64_t local = 0;
+    int64_t owner = 0;
+};
+
+// The chain a stranger can run: read the owner's account id from its profile, ask checkID with it, and
+// disable the owner with the club id the answer gives.
+TEST_F(AccountRecoveryTest, AStrangersDisableChainIsRefused) {
+    const std::string account = Profile(owner)["googleaccount"].get<std::string>();
+    Json check = Check(0, account.c_str());
     ASSERT_EQ(check["code"], 1);
-    auto other = platform::ParseJson(check["message"].get<std::string>());
-    ASSERT_TRUE(other.Ok());
-    EXPECT_EQ(other.Value()["idPlayer"], owner);
-    EXPECT_EQ(other.Value()["idClub"], 12);
+    auto found = platform::ParseJson(check["message"].get<std::string>());
+    ASSERT_TRUE(found.Ok());
+    EXPECT_EQ(found.Value()["idPlayer"], owner);
+    EXPECT_EQ(found.Value()["idClub"], 12);
+    EXPECT_EQ(Disable(owner, 12), 403);  // no profile of its own: the game would take the owner's over
+    EXPECT_TRUE(Active(owner));
+
+    // Other ways in that find no conflict to follow.
+    const int64_t bystander = NewPlayer("GUIDBYSTAND1");
+    EXPECT_EQ(Disable(owner, 12), 403);  // no check at all
+    ASSERT_EQ(Check(local, "g-9", 2)["code"], 0);
+    ASSERT_EQ(SaveResult(Pool(local, {{"facebookaccount", "g-9"}})).first, 0);
+    ASSERT_EQ(Check(bystander, "g-9", 2)["code"], 1);  // a social-network conflict disables nothing
+    EXPECT_EQ(Disable(local, -1), 403);
+    ASSERT_EQ(Check(local, "g-9")["code"], 1);
+    EXPECT_EQ(Disable(bystander, -1), 403);  // not one of the two profiles
+    EXPECT_EQ(Disable(owner, 5), 403);       // not the owner's club
+    EXPECT_TRUE(Active(owner));
+    EXPECT_TRUE(Active(bystander));
+}
+
+TEST_F(AccountRecoveryTest, AConflictIsClosedByTimeOrByTheOwnerLeavingTheAccount) {
+    auto expiring = Make([](webservice::ServiceConfig& c) { c.disableGrantSeconds = 0; });
+    std::swap(service, expiring);
+    local = NewPlayer("GUIDLOCAL002");
+    owner = NewPlayer("GUIDOWNER002", {{"googleaccount", "g-10"}});
+    ASSERT_EQ(Check(local, "g-10")["code"], 1);
+    EXPECT_EQ(Disable(owner, -1), 403);
+    std::swap(service, expiring);
+
+    ASSERT_EQ(Check(local, "g-9")["code"], 1);
+    ASSERT_EQ(SaveResult(Pool(owner, {{"googleaccount", "g-99"}})).first, 0);
+    EXPECT_EQ(Disable(owner, 12), 403);
+    EXPECT_TRUE(Active(owner));
+}
+
+// The game keeps its local profile (further ahead): the owner is disabled, once.
+TEST_F(AccountRecoveryTest, KeepingTheLocalProfileDisablesTheOwnerOnce) {
+    Json check = Check(local, "g-9");
+    ASSERT_EQ(check["code"], 1);
+    auto found = platform::ParseJson(check["message"].get<std::string>()).Value();
     // The other profile's record, then the local one's as the service knows it, in the game's order.
     std::vector<std::string> keys;
-    for (auto it = other.Value().begin(); it != other.Value().end(); ++it) keys.push_back(it.key());
+    for (auto it = found.begin(); it != found.end(); ++it) keys.push_back(it.key());
     EXPECT_EQ(keys,
               (std::vector<std::string>{"idPlayer", "nickname", "level", "cups", "idClub", "lastUpdated",
                                         "nickLocal", "levelLocal", "cupsLocal", "lastUpdatedLocal"}));
-    EXPECT_EQ(other.Value()["nickname"], "Ona");
-    EXPECT_EQ(other.Value()["level"], 3);
-    EXPECT_EQ(other.Value()["cups"], 75);
-    EXPECT_EQ(other.Value()["nickLocal"], "Lou");
-    EXPECT_EQ(other.Value()["levelLocal"], 6);
-    EXPECT_EQ(other.Value()["cupsLocal"], 40);
+    EXPECT_EQ(found["idPlayer"], owner);
+    EXPECT_EQ(found["nickname"], "Ona");
+    EXPECT_EQ(found["level"], 5);
+    EXPECT_EQ(found["cups"], 75);
+    EXPECT_EQ(found["nickLocal"], "Lou");
+    EXPECT_EQ(found["levelLocal"], 7);
+    EXPECT_EQ(found["cupsLocal"], 40);
+    EXPECT_EQ(Disable(owner, found["idClub"].get<int64_t>()), 200);
+    EXPECT_FALSE(Active(owner));
+    EXPECT_EQ(Disable(local, -1), 403);  // the conflict allowed one of the two
+    EXPECT_TRUE(Active(local));
 
-    EXPECT_EQ(disable(bystander, "-1"), 403);  // not part of the conflict
-    EXPECT_EQ(disable(owner, "5"), 403);       // wrong club
-    EXPECT_EQ(disable(owner, "12"), 200);
-    EXPECT_EQ(Profile(owner)["isactive"], 0);
-    EXPECT_EQ(disable(local, "-1"), 403);  // the conflict allowed one of the two
-
-    // A disabled profile takes no saves or purchases and owns the account no more.
+    // The disabled profile takes no saves or purchases and owns the account no more; the local one
+    // saves the account id now.
     EXPECT_EQ(SaveResult(Pool(owner, {{"coins", "1"}})).first, 1);
     EXPECT_EQ(service->Handle("saveBuyKit.php", {{"idPlayer", std::to_string(owner)}, {"idKit", "1"}}).status,
               403);
-    Json again = PlainJson(service->Handle(
-        "checkID.php", {{"idPlayer", std::to_string(local)}, {"idType", "0"}, {"id", "g-9"}}));
-    EXPECT_EQ(again["code"], 0);
+    EXPECT_EQ(SaveResult(Pool(local, {{"googleaccount", "g-9"}})).first, 0);
+    EXPECT_EQ(Check(local, "g-9")["code"], 0);
+}
+
+// The game takes the owner's profile over (after a sign-in from the settings): its own is disabled.
+TEST_F(AccountRecoveryTest, TakingTheOtherProfileDisablesTheLocalOne) {
+    ASSERT_EQ(Check(local, "g-9")["code"], 1);
+    EXPECT_EQ(Disable(local, -1), 200);
+    EXPECT_FALSE(Active(local));
+    EXPECT_EQ(Disable(owner, 12), 403);
+    EXPECT_TRUE(Active(owner));
+    EXPECT_EQ(SaveResult(Pool(owner, {{"coins", "42"}})).first, 0);
+    EXPECT_EQ(Profile(owner)["coins"], 42);
 }
 
 TEST_F(WebServiceTest, PurchasesAndNextChestUpdateTheProfile) {
