@@ -47,7 +47,7 @@ struct ServiceConfig {
     size_t cachedProfiles = 4096;
 
     // HTTP front. A request body (after inflating, when compressed) is at most maxBodyBytes: the largest
-    // save pool the game can make is about 40 KB. A request must arrive whole within requestTimeoutMs,
+    // save pool the game can make is about 30 KB. A request must arrive whole within requestTimeoutMs,
     // with no silence longer than readTimeoutMs; an idle connection is kept keepAliveSeconds for at most
     // keepAliveRequests requests. Each open connection holds one worker, up to maxWorkers.
     size_t maxBodyBytes = 256 * 1024;

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <fstream>
+
+#include "engine/Settings.h"
 #include "services/webservice/EmbeddedServer.h"
 #include "tests/webservice/ServiceFixture.h"
 
@@ -85,6 +88,19 @@ TEST_F(WebServiceTest, EveryServiceAnswersGoodMalformedAndUnknownPlayer) {
     EXPECT_EQ(service->Handle("disableID.php", {{"idPlayer", unknown}, {"idClub", "-1"}}).status, 404);
     EXPECT_EQ(service->Handle("disableID.php", {{"idPlayer", "abc"}, {"idClub", "-1"}}).status, 400);
     EXPECT_EQ(service->Handle("nothere.php", {}).status, 404);
+
+    // Ids a purchase cannot name, and a chest position that would overflow the cycle.
+    EXPECT_EQ(
+        service->Handle("buyOffer.php", {{"idPlayer", ids}, {"idOffer", "-4"}, {"dateEnd", "x"}}).status,
+        400);
+    EXPECT_EQ(service->Handle("saveBuyEmoji.php", {{"idPlayer", ids}, {"idEmoji", "-1"}}).status, 400);
+    EXPECT_EQ(
+        service->Handle("getNextChest.php", {{"idPlayer", ids}, {"idNext", "9223372036854775807"}}).status,
+        400);
+    Json chest =
+        PlainJson(service->Handle("getNextChest.php", {{"idPlayer", ids}, {"idNext", "2147483647"}}));
+    EXPECT_EQ(chest["next_chest_id"], 0);
+    EXPECT_EQ(chest["next_chest_type"], 1);
 }
 
 TEST_F(WebServiceTest, VersionRecordCarriesEveryKeyAndTheVerdict) {
@@ -306,6 +322,30 @@ TEST_F(WebServiceTest, PurchasesAndNextChestUpdateTheProfile) {
     EXPECT_EQ(p["alignmentsManager"]["listAlignments"].back()["id"].get<int64_t>(), std::stoll(row));
     EXPECT_EQ(p["emojisManager"]["listEmojis"].size(), 9u);  // 0-7 and 12 once
     EXPECT_EQ(p["next_chest_id"], 2);
+}
+
+// The passphrase can come from a file the setting "cryptPasswordFile" names, and then wins; a file that
+// cannot be read stops the service from starting, and the error does not show the passphrase.
+TEST_F(WebServiceTest, ThePassphraseCanComeFromAFile) {
+    const std::string file = folder.path() + "/passphrase";
+    std::ofstream(file) << "File1Pass22\n";
+    engine::Settings settings;
+    settings.Set("cryptPassword", "Other1Pass2");
+    settings.Set("cryptPasswordFile", file);
+    webservice::ServiceConfig config = webservice::ServiceConfig::FromSettings(settings);
+    config.gameDataFile = gameData;
+    auto fromFile = WebService::Create(config);
+    ASSERT_TRUE(fromFile.Ok()) << fromFile.Error();
+    const protocol::PayloadCipher fileCipher("File1Pass22");
+    auto answer = fromFile.Value()->Handle("gameInfoURL.php",
+                                           {{"version", fileCipher.Encrypt(R"({"idVersion":"1.0.0"})")}});
+    ASSERT_EQ(answer.status, 200);
+    EXPECT_TRUE(fileCipher.Decrypt(answer.body).Ok());
+
+    config.passphraseFile = folder.path() + "/missing";
+    auto missing = WebService::Create(config);
+    ASSERT_FALSE(missing.Ok());
+    EXPECT_EQ(missing.Error().find("Other1Pass2"), std::string::npos);
 }
 
 TEST_F(WebServiceTest, ServesOverHttpOnLoopback) {
