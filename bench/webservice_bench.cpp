@@ -3,7 +3,8 @@
 // one card per save, as the game's 1-second pool does, on a profile holding 20 cards). Then where the time
 // of one save goes: the cipher, the JSON, the store and the service itself, each timed on its own.
 //
-//   bench_webservice_bench [--clients 8,200] [--seconds 5] [--cards 20] [--no-phases]
+//   bench_webservice_bench [--clients 8,200] [--seconds 5] [--cards 20] [--no-phases] [--memory]
+// (--memory: the store in memory, to tell the disk's share from the rest)
 #include <httplib.h>
 
 #include <algorithm>
@@ -35,6 +36,7 @@ struct Options {
     double seconds = 5.0;
     int cards = 20;
     bool phases = true;
+    bool memory = false;
 };
 
 Json FieldList(const std::vector<std::pair<std::string, std::string>>& fields) {
@@ -112,12 +114,12 @@ struct Bench {
         std::filesystem::remove_all(folder, ec);
     }
 
-    bool Start(int maxClients, int cards) {
+    bool Start(int maxClients, int cards, bool memory) {
         folder = std::filesystem::temp_directory_path() / ("kickvale-wsbench-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder);
         webservice::ServiceConfig config;
         config.passphrase = kPass;
-        config.databasePath = (folder / "service.db").string();
+        config.databasePath = memory ? ":memory:" : (folder / "service.db").string();
         config.gameDataFile = std::string(KICKVALE_DATA_DIR) + "/gamedata/Info.json";
         auto started = webservice::EmbeddedServer::Start(config);
         if (!started) {
@@ -291,8 +293,11 @@ Options Parse(int argc, char** argv) {
             o.cards = std::atoi(next().c_str());
         } else if (a == "--no-phases") {
             o.phases = false;
+        } else if (a == "--memory") {
+            o.memory = true;
         } else {
-            std::fprintf(stderr, "usage: %s [--clients 8,200] [--seconds 5] [--cards 20] [--no-phases]\n",
+            std::fprintf(stderr,
+                         "usage: %s [--clients 8,200] [--seconds 5] [--cards 20] [--no-phases] [--memory]\n",
                          argv[0]);
             std::exit(2);
         }
@@ -305,10 +310,11 @@ Options Parse(int argc, char** argv) {
 int main(int argc, char** argv) {
     Options options = Parse(argc, argv);
     Bench bench;
-    if (!bench.Start(*std::max_element(options.clients.begin(), options.clients.end()), options.cards))
+    if (!bench.Start(*std::max_element(options.clients.begin(), options.clients.end()), options.cards,
+                     options.memory))
         return 1;
-    std::printf("profile saves on loopback, %d cards per profile, %u cores\n", options.cards,
-                std::thread::hardware_concurrency());
+    std::printf("profile saves on loopback, %d cards per profile, store %s, %u cores\n", options.cards,
+                options.memory ? "in memory" : "in a file", std::thread::hardware_concurrency());
     for (int clients : options.clients) {
         bench.Run(clients, options.seconds);
         bench.StoreFiles();

@@ -382,12 +382,8 @@ Answer ProfileServices::SaveUserInfo(const Fields& f) {
             offersText = platform::DumpJson(*offers);
         // The profile's text is made before the store is held: only the write and the commit wait for it.
         profileText = platform::DumpJson(profile);
-        auto lock = store.Lock();
-        ProfileStore::Transaction tx(store);
-        if (!tx.Begun()) return StoreFailure("saveUserInfo", tx.error());
-        if (auto s = store.SaveDumped(id, std::move(profile), profileText); !s)
+        if (auto s = store.SaveInGroup(id, std::move(profile), profileText); !s)
             return StoreFailure("saveUserInfo", s.Error());
-        if (auto s = tx.Commit(); !s) return StoreFailure("saveUserInfo", s.Error());
     }
     changes.refused.Log("saveUserInfo", id);
     return SaveAnswer(code, profileText, platform::DumpJson(respCards), offersText);

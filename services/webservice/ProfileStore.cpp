@@ -383,6 +383,53 @@ platform::Status ProfileStore::SaveDumped(int64_t id, platform::Json profile, st
     return {};
 }
 
+platform::Status ProfileStore::SaveInGroup(int64_t id, platform::Json profile, std::string_view text) {
+    GroupWrite write;
+    write.id = id;
+    write.profile = std::move(profile);
+    write.text = text;
+    std::unique_lock lock(groupMutex_);
+    groupQueue_.push_back(&write);
+    if (groupCommitting_) {
+        write.wake.wait(lock, [&] { return write.done || write.commits; });
+        if (write.done) return write.result;
+    }
+    // This request commits every write queued so far, its own among them, then hands the next group to
+    // the first request that queued meanwhile. Each waiter is woken once, under the mutex, so it cannot
+    // leave (and take its GroupWrite off the stack) before being told.
+    groupCommitting_ = true;
+    std::vector<GroupWrite*> group;
+    group.swap(groupQueue_);
+    lock.unlock();
+    CommitGroup(group);
+    lock.lock();
+    for (GroupWrite* w : group) {
+        w->done = true;
+        if (w != &write) w->wake.notify_one();
+    }
+    if (groupQueue_.empty()) {
+        groupCommitting_ = false;
+    } else {
+        groupQueue_.front()->commits = true;
+        groupQueue_.front()->wake.notify_one();
+    }
+    return write.result;
+}
+
+void ProfileStore::CommitGroup(std::vector<GroupWrite*>& group) {
+    std::lock_guard lock(mutex_);
+    Transaction tx(*this);
+    if (!tx.Begun()) {
+        for (GroupWrite* w : group) w->result = platform::Fail(tx.error());
+        return;
+    }
+    for (GroupWrite* w : group) w->result = SaveDumped(w->id, std::move(w->profile), w->text);
+    if (auto s = tx.Commit(); !s) {
+        for (GroupWrite* w : group)
+            if (w->result) w->result = s;
+    }
+}
+
 platform::Status ProfileStore::SetActive(int64_t id, bool active) {
     std::lock_guard lock(mutex_);
     Statement st(*this, "UPDATE players SET isactive = ?1 WHERE id = ?2");

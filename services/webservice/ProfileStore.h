@@ -25,6 +25,7 @@
 #include <string_view>
 #include <thread>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/Json.h"
 #include "platform/Result.h"
@@ -99,6 +100,11 @@ class ProfileStore {
     [[nodiscard]] platform::Result<std::string> SavePlayer(int64_t id, platform::Json profile);
     // The same with the profile's text already made by DumpJson (outside the lock).
     [[nodiscard]] platform::Status SaveDumped(int64_t id, platform::Json profile, std::string_view text);
+    // SaveDumped in a transaction of its own, shared with the writes of other requests waiting at the
+    // same time: one transaction commits the whole group, so many clients saving at once share one
+    // commit. Returns when the group has committed; a failed commit fails every write of the group.
+    // Called without holding Lock().
+    [[nodiscard]] platform::Status SaveInGroup(int64_t id, platform::Json profile, std::string_view text);
     [[nodiscard]] platform::Status SetActive(int64_t id, bool active);
     [[nodiscard]] std::optional<int64_t> FindByGuid(std::string_view guid);
     // accountColumn is one of "googleaccount", "iosaccount", "facebookaccount".
@@ -150,6 +156,21 @@ class ProfileStore {
     // The thread whose transaction is open, so others never look at its pending writes.
     std::atomic<std::thread::id> transactionThread_{};
     std::unordered_map<int64_t, Player> pending_;
+
+    // Writes waiting for SaveInGroup's next commit; one waiting request at a time commits them.
+    struct GroupWrite {
+        int64_t id = 0;
+        platform::Json profile;
+        std::string_view text;
+        platform::Status result;
+        std::condition_variable wake;
+        bool done = false;
+        bool commits = false;  // this request commits the next group
+    };
+    void CommitGroup(std::vector<GroupWrite*>& group);
+    std::mutex groupMutex_;
+    std::vector<GroupWrite*> groupQueue_;
+    bool groupCommitting_ = false;
 
     static constexpr size_t kPlayerStripes = 64;
     std::mutex playerStripes_[kPlayerStripes];

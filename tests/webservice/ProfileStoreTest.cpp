@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/Log.h"
 #include "tests/webservice/ServiceFixture.h"
@@ -78,6 +81,36 @@ TEST_F(ProfileStoreTest, AFailedCommitRollsBackAndLaterRequestsGoOn) {
     auto player = reopened->store().LoadPlayer(id);
     ASSERT_TRUE(player.has_value());
     EXPECT_EQ(player->profile["coins"], 555);
+}
+
+// Saves of many players at once share commits; saves of one player follow each other. Every save that
+// was answered is kept, whatever group it committed in.
+TEST_F(ProfileStoreTest, ConcurrentSavesAreAllKept) {
+    constexpr int kThreads = 12;
+    constexpr int kSaves = 40;
+    std::vector<int64_t> players;
+    for (int t = 0; t < kThreads; ++t) players.push_back(NewPlayer("GUIDCONCUR" + std::to_string(10 + t)));
+    std::atomic<int> failures{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            for (int n = 1; n <= kSaves; ++n) {
+                // Its own player's coins, and one card of the shared player per save.
+                auto own = service->Handle("saveUserInfo.php",
+                                           {{"json", Enc(Pool(players[t], {{"coins", std::to_string(n)}}))}});
+                const int idCard = (t * kSaves + n) % 40 + 1;
+                auto shared = service->Handle(
+                    "saveUserInfo.php",
+                    {{"json",
+                      Enc(Pool(id, {}, Json::array({Json{{"idCard", idCard}, {"amountCards", n}}})))}});
+                if (own.status != 200 || shared.status != 200) ++failures;
+            }
+        });
+    }
+    for (auto& th : threads) th.join();
+    EXPECT_EQ(failures, 0);
+    for (int64_t player : players) EXPECT_EQ(Profile(player)["coins"], kSaves);
+    EXPECT_EQ(Profile(id)["cardsManager"]["listCards"].size(), 40u);
 }
 
 }  // namespace
