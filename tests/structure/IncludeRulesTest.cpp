@@ -11,15 +11,6 @@
 
 namespace {
 
-using include_rules::Allowed;
-
-// Lines that break the rules and are to go: the web service takes the numbered user fields and the
-// payload cipher's settings from the game core until both stand in protocol/.
-const std::vector<Allowed> kAllowed = {
-    {"services/webservice/SaveFieldRules.cpp", "core/UserFields.h"},
-    {"services/webservice/ServiceConfig.cpp", "core/CryptManager.h"},
-};
-
 std::string Describe(const std::vector<include_rules::Violation>& violations) {
     std::string text;
     for (const auto& v : violations)
@@ -29,13 +20,8 @@ std::string Describe(const std::vector<include_rules::Violation>& violations) {
 }
 
 TEST(IncludeRules, TheTreeKeepsEveryArrow) {
-    const auto violations = include_rules::CheckTree(KICKVALE_SOURCE_DIR, kAllowed);
+    const auto violations = include_rules::CheckTree(KICKVALE_SOURCE_DIR);
     EXPECT_TRUE(violations.empty()) << "forbidden includes:\n" << Describe(violations);
-}
-
-TEST(IncludeRules, EveryAllowedLineStillStands) {
-    for (const Allowed& a : include_rules::StaleEntries(KICKVALE_SOURCE_DIR, kAllowed))
-        ADD_FAILURE() << a.file << " no longer includes " << a.include << ": drop it from the allowed lines";
 }
 
 TEST(IncludeRules, ArrowsBetweenFolders) {
