@@ -13,6 +13,7 @@
 #include "engine/Settings.h"
 #include "engine/Time.h"
 #include "platform/Json.h"
+#include "protocol/DateText.h"
 
 namespace {
 
@@ -68,17 +69,7 @@ std::optional<GameVersionManager::DateTime> GameVersionManager::ParseTime(std::s
 }
 
 std::string GameVersionManager::FormatTime(DateTime time) {
-    using namespace std::chrono;
-    auto secs = floor<seconds>(time);
-    auto days = floor<std::chrono::days>(secs);
-    year_month_day date{days};
-    hh_mm_ss clock{secs - days};
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02u-%02u %02d:%02d:%02d", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                  static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
-                  static_cast<int>(clock.seconds().count()));
-    return buffer;
+    return protocol::FormatDateText(std::chrono::floor<std::chrono::seconds>(time));
 }
 
 void GameVersionManager::LoadGameVersion() {

@@ -19,6 +19,7 @@
 #include "engine/ProcessReset.h"
 #include "platform/Numbers.h"
 #include "platform/Preferences.h"
+#include "protocol/DeckKeys.h"
 
 namespace {
 
@@ -30,42 +31,7 @@ platform::Preferences& Prefs() {
     return platform::Preferences::Current();
 }
 
-// A deck save key ("deck1_slot3", "deck0_idkitcolor") as the deck slot's JSON member and position.
-struct DeckKey {
-    size_t deck = 0;
-    const char* member = nullptr;
-    std::optional<size_t> position;
-};
-
-std::optional<DeckKey> ParseDeckKey(std::string_view key) {
-    if (key.size() < 7 || key.substr(0, 4) != "deck" || key[4] < '0' || key[4] > '9' || key[5] != '_')
-        return std::nullopt;
-    DeckKey d;
-    d.deck = static_cast<size_t>(key[4] - '0');
-    const std::string_view rest = key.substr(6);
-    static constexpr std::pair<std::string_view, const char*> kScalars[] = {
-        {"idcolor", "idColor"},         {"idpattern", "idPattern"}, {"iddetail", "idDetail"},
-        {"idalignment", "idAlignment"}, {"idkits", "idKits"},       {"idkitcolor", "idKitColor"}};
-    for (auto [name, member] : kScalars) {
-        if (rest == name) {
-            d.member = member;
-            return d;
-        }
-    }
-    for (auto [prefix, member] : {std::pair<std::string_view, const char*>{"slot", "listCards"},
-                                  std::pair<std::string_view, const char*>{"emoji", "listEmojis"}}) {
-        if (rest.size() > prefix.size() && rest.substr(0, prefix.size()) == prefix) {
-            auto pos = platform::ParseInteger(rest.substr(prefix.size()));
-            if (!pos || *pos < 0 || *pos >= 64) return std::nullopt;
-            d.member = member;
-            d.position = static_cast<size_t>(*pos);
-            return d;
-        }
-    }
-    return std::nullopt;
-}
-
-void ApplyDeckValue(Json& profile, const DeckKey& key, int64_t value) {
+void ApplyDeckValue(Json& profile, const protocol::DeckKey& key, int64_t value) {
     Json& slots = profile["listCardsSlots"];
     if (!slots.is_array()) slots = Json::array();
     while (slots.size() <= key.deck) slots.push_back(platform::ToJson(DeckSlots{}));
@@ -233,7 +199,7 @@ void PlayerManager::AddPoolCard(const CardPlayer& cardPlayer, bool autoSave) {
 void PlayerManager::ApplyPool(Json& profile, const PoolSaveData& pool) {
     if (!profile.is_object()) return;
     for (const FieldValue& pair : pool.listFieldsValues) {
-        if (auto deck = ParseDeckKey(pair.key)) {
+        if (auto deck = protocol::ParseDeckKey(pair.key)) {
             if (auto number = platform::ParseInteger(pair.value)) ApplyDeckValue(profile, *deck, *number);
             continue;
         }

@@ -64,7 +64,7 @@ struct FieldChange {
     Json value;
 };
 struct DeckChange {
-    DeckKey deck;
+    protocol::DeckKey deck;
     int64_t value = 0;
 };
 using Change = std::variant<FieldChange, DeckChange>;
@@ -131,7 +131,7 @@ Json ProfileServices::NewProfile(int64_t id) {
     Json p = Json::object();
     for (int32_t n = 0; n < protocol::kUserFieldCount; ++n) {
         const auto field = static_cast<UserFields>(n);
-        if (n == static_cast<int32_t>(UserFields::reserved) || ParseDeckKey(protocol::UserFieldName(field)))
+        if (n == static_cast<int32_t>(UserFields::reserved) || SavableDeckKey(protocol::UserFieldName(field)))
             continue;
         const std::string key(protocol::UserFieldName(field));
         switch (protocol::UserFieldKindOf(field)) {
@@ -311,13 +311,13 @@ Answer ProfileServices::SaveUserInfo(const Fields& f) {
             return BadRequest("each field value needs a text key and a text value");
         const std::string& key = fv["key"].get_ref<const std::string&>();
         const std::string& value = fv["value"].get_ref<const std::string&>();
-        if (auto deck = ParseDeckKey(key)) {
+        if (auto deck = SavableDeckKey(key)) {
             auto number = platform::ParseInteger(value);
             if (!number || *number < INT32_MIN || *number > INT32_MAX) {
                 changes.refused.Add(Printable(key) + " (not a 32-bit whole number)");
                 continue;
             }
-            changes.changes.push_back(DeckChange{std::move(*deck), *number});
+            changes.changes.push_back(DeckChange{*deck, *number});
         } else if (auto field = SavableField(key)) {
             auto stored = FieldValue(*field, value);
             if (!stored) {

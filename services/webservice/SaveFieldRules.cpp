@@ -64,33 +64,11 @@ platform::Result<platform::Json> FieldValue(UserFields field, std::string_view t
     return platform::Fail("unknown field kind");
 }
 
-std::optional<DeckKey> ParseDeckKey(std::string_view key) {
-    if (key.size() < 7 || key.substr(0, 4) != "deck") return std::nullopt;
-    if (key[4] < '0' || key[4] > '9' || key[5] != '_') return std::nullopt;
-    DeckKey d;
-    d.deck = static_cast<size_t>(key[4] - '0');
-    if (d.deck >= kDeckSlots) return std::nullopt;
-    std::string_view rest = key.substr(6);
-    static const std::pair<const char*, const char*> kScalars[] = {
-        {"idcolor", "idColor"},         {"idpattern", "idPattern"}, {"iddetail", "idDetail"},
-        {"idalignment", "idAlignment"}, {"idkits", "idKits"},       {"idkitcolor", "idKitColor"}};
-    for (auto [name, member] : kScalars) {
-        if (rest == name) {
-            d.member = member;
-            return d;
-        }
-    }
-    for (auto [prefix, member] : {std::pair{"slot", "listCards"}, std::pair{"emoji", "listEmojis"}}) {
-        std::string_view p(prefix);
-        if (rest.size() > p.size() && rest.substr(0, p.size()) == p) {
-            auto pos = WholeNumber(rest.substr(p.size()), 0, kDeckPositions - 1);
-            if (!pos) return std::nullopt;
-            d.member = member;
-            d.position = static_cast<size_t>(*pos);
-            return d;
-        }
-    }
-    return std::nullopt;
+std::optional<protocol::DeckKey> SavableDeckKey(std::string_view key) {
+    auto deck = protocol::ParseDeckKey(key);
+    if (!deck || deck->deck >= kDeckSlots || (deck->position && *deck->position >= kDeckPositions))
+        return std::nullopt;
+    return deck;
 }
 
 platform::Result<platform::Json> PlainCard(const platform::Json& saved, const platform::Json* stored,

@@ -13,6 +13,7 @@
 
 #include "platform/Json.h"
 #include "platform/Result.h"
+#include "protocol/DeckKeys.h"
 #include "protocol/UserFields.h"
 
 namespace webservice {
@@ -28,14 +29,9 @@ inline constexpr size_t kMaxTextFieldBytes = 128;
 // within kMaxTextFieldBytes, or a date text; balances never go below zero.
 [[nodiscard]] platform::Result<platform::Json> FieldValue(protocol::UserFields field, std::string_view text);
 
-// A deck save key ("deck1_slot3", "deck0_emoji7", "deck2_idkitcolor", ...): the deck slot (0 to 2), the
-// member of the slot record, and the position for the two lists (0 to 7).
-struct DeckKey {
-    size_t deck = 0;
-    std::string member;
-    std::optional<size_t> position;
-};
-[[nodiscard]] std::optional<DeckKey> ParseDeckKey(std::string_view key);
+// A deck save key the service applies: one of the three deck slots and, for the two lists, one of their
+// eight positions.
+[[nodiscard]] std::optional<protocol::DeckKey> SavableDeckKey(std::string_view key);
 
 // A saved card reduced to the card record's own fields over the stored one (or a new card's values):
 // idCard must be a card of the game data; a field with a value of the wrong type or out of its range keeps

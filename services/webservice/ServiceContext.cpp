@@ -23,6 +23,24 @@ std::string ServiceContext::baseUrl() const {
     return baseUrl_;
 }
 
+std::optional<Answer> ServiceContext::ChangePlayer(std::string_view service, int64_t id,
+                                                   const ProfileChange& change, std::string* profileText) {
+    ProfileStore& store = *store_;
+    auto playerLock = store.LockPlayer(id);
+    auto lock = store.Lock();
+    auto player = store.TakePlayer(playerLock);
+    if (!player) return UnknownPlayer();
+    if (!player->active) return Forbidden("the player is disabled");
+    ProfileStore::Transaction tx(store);
+    if (!tx.Begun()) return StoreFailure(service, tx.error());
+    if (auto refused = change(player->profile)) return refused;
+    auto saved = store.SavePlayer(id, std::move(player->profile));
+    if (!saved) return StoreFailure(service, saved.Error());
+    if (auto s = tx.Commit(); !s) return StoreFailure(service, s.Error());
+    if (profileText) *profileText = std::move(saved).Value();
+    return std::nullopt;
+}
+
 Answer ServiceContext::Enciphered(std::string_view plain) const {
     return {200, cipher_.Encrypt(plain)};
 }

@@ -1,14 +1,16 @@
 // What every service of the web service shares: its configuration, the payload cipher, the profile store,
 // the base address it hands out, and the shipped game data it serves and checks saves against.
 //
-// The rule for a service (and for later ones): read and check the request's fields and decipher its
-// payload before taking the store lock; hold the lock only for the store's read-modify-write, as one
-// Transaction; encipher the answer after letting go of the lock.
+// The rules for a service (and for later ones): read and check the request's fields and decipher its
+// payload before touching the store; change a player's record only through ChangePlayer (or, for a hot
+// path, its steps as ProfileStore describes them); encipher the answer after letting go of the store.
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -33,6 +35,16 @@ class ServiceContext {
     void SetBaseUrl(std::string url);
     // The configured public address, else the server's own.
     [[nodiscard]] std::string baseUrl() const;
+
+    // A read-modify-write of one active player's record: that player's lock, the record taken from the
+    // store, change(profile) inside one transaction (store writes it makes belong to it), the record written
+    // back and committed. The answer to give when the player is unknown (404) or disabled (403), when change
+    // refuses (its answer) or when the store fails (500); nothing when the change was committed, with the
+    // stored profile text in *profileText.
+    using ProfileChange = std::function<std::optional<Answer>(platform::Json& profile)>;
+    [[nodiscard]] std::optional<Answer> ChangePlayer(std::string_view service, int64_t id,
+                                                     const ProfileChange& change,
+                                                     std::string* profileText = nullptr);
 
     // An answer of status 200 whose body is the enciphered text.
     [[nodiscard]] Answer Enciphered(std::string_view plain) const;

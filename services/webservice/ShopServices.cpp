@@ -42,17 +42,8 @@ Answer ShopServices::BuyItem(const Fields& f, std::string_view service, std::str
     const char* list = kind == "alignment" ? "listAlignments" : kind == "emoji" ? "listEmojis" : "listKits";
     const char* key = kind == "alignment" ? "idAlignment" : kind == "emoji" ? "idEmoji" : "idKit";
     int64_t rowId = 0;
-    {
-        ProfileStore& store = context_.store();
-        auto playerLock = store.LockPlayer(*idPlayer);
-        auto lock = store.Lock();
-        auto player = store.TakePlayer(playerLock);
-        if (!player) return UnknownPlayer();
-        if (!player->active) return Forbidden("the player is disabled");
-        platform::Json& p = player->profile;
-        ProfileStore::Transaction tx(store);
-        if (!tx.Begun()) return StoreFailure(service, tx.error());
-        auto row = store.AddItem(*idPlayer, kind, *item, "");
+    auto refused = context_.ChangePlayer(service, *idPlayer, [&](platform::Json& p) -> std::optional<Answer> {
+        auto row = context_.store().AddItem(*idPlayer, kind, *item, "");
         if (!row) return StoreFailure(service, row.Error());
         rowId = row.Value();
         platform::Json& owner = p[manager];
@@ -67,9 +58,9 @@ Answer ShopServices::BuyItem(const Fields& f, std::string_view service, std::str
         } else if (!have) {
             owned.push_back({{key, *item}});
         }
-        if (auto s = store.SavePlayer(*idPlayer, std::move(p)); !s) return StoreFailure(service, s.Error());
-        if (auto s = tx.Commit(); !s) return StoreFailure(service, s.Error());
-    }
+        return std::nullopt;
+    });
+    if (refused) return *refused;
     return context_.Enciphered(std::to_string(rowId));
 }
 
@@ -100,20 +91,15 @@ Answer ShopServices::NextChest(const Fields& f) {
         return BadRequest("getNextChest needs idPlayer and idNext");
     // Any position, however large, lands in the cycle.
     const int64_t next = (*idNext % kChestCycleLength + 1) % kChestCycleLength;
-    platform::Json answer = {{"next_chest_id", next}, {"next_chest_type", kChestCycle[next]}};
-    {
-        ProfileStore& store = context_.store();
-        auto playerLock = store.LockPlayer(*idPlayer);
-        auto lock = store.Lock();
-        auto player = store.TakePlayer(playerLock);
-        if (!player) return UnknownPlayer();
-        if (!player->active) return Forbidden("the player is disabled");
-        player->profile["next_chest_id"] = next;
-        player->profile["next_chest_type"] = kChestCycle[next];
-        if (auto s = store.SavePlayer(*idPlayer, std::move(player->profile)); !s)
-            return StoreFailure("getNextChest", s.Error());
-    }
-    return context_.Enciphered(platform::DumpJson(answer));
+    auto refused =
+        context_.ChangePlayer("getNextChest", *idPlayer, [&](platform::Json& p) -> std::optional<Answer> {
+            p["next_chest_id"] = next;
+            p["next_chest_type"] = kChestCycle[next];
+            return std::nullopt;
+        });
+    if (refused) return *refused;
+    return context_.Enciphered(
+        platform::DumpJson(platform::Json{{"next_chest_id", next}, {"next_chest_type", kChestCycle[next]}}));
 }
 
 }  // namespace webservice

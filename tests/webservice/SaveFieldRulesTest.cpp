@@ -86,7 +86,7 @@ TEST_F(SaveFieldRulesTest, ANewProfileHoldsEveryNumberedFieldWithItsKind) {
     for (int32_t n = 0; n < protocol::kUserFieldCount; ++n) {
         const auto field = static_cast<protocol::UserFields>(n);
         const std::string key(protocol::UserFieldName(field));
-        if (n == 2 || webservice::ParseDeckKey(key)) continue;
+        if (n == 2 || webservice::SavableDeckKey(key)) continue;
         SCOPED_TRACE(key);
         ASSERT_TRUE(p.contains(key));
         switch (protocol::UserFieldKindOf(field)) {
