@@ -1,5 +1,6 @@
 #include "services/webservice/ProfileStore.h"
 
+#include <pthread.h>
 #include <sqlite3.h>
 
 #include <chrono>
@@ -24,6 +25,21 @@ std::string TextField(const platform::Json& profile, const char* key) {
 std::string NowText() {
     return protocol::FormatDateText(
         std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
+}
+
+// Held while a checkpoint runs, and by a fork() until it is done: a child process must not inherit the
+// checkpointer inside SQLite (holding SQLite's own locks), or its first SQLite call would wait for ever.
+std::mutex& CheckpointGuard() {
+    static std::mutex guard;
+    return guard;
+}
+
+void GuardCheckpointsAcrossFork() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        pthread_atfork([] { CheckpointGuard().lock(); }, [] { CheckpointGuard().unlock(); },
+                       [] { CheckpointGuard().unlock(); });
+    });
 }
 
 int Authorize(void* user, int action, const char* operation, const char*, const char*, const char*) {
@@ -99,6 +115,7 @@ platform::Result<std::unique_ptr<ProfileStore>> ProfileStore::Open(const std::st
     const char* file = sqlite3_db_filename(store->db_, "main");
     if (file && *file) {
         if (auto s = store->Exec("PRAGMA wal_autocheckpoint=4000"); !s) return platform::Fail(s.Error());
+        GuardCheckpointsAcrossFork();
         ProfileStore* raw = store.get();
         store->checkpointer_ = std::thread([raw, path] { raw->CheckpointLoop(path); });
     }
@@ -119,9 +136,14 @@ void ProfileStore::CheckpointLoop(std::string path) {
     constexpr auto kInterval = std::chrono::milliseconds(100);
     std::unique_lock lock(checkpointMutex_);
     while (!checkpointWake_.wait_for(lock, kInterval, [this] { return stopCheckpoints_; })) {
+        // Nothing written since the last checkpoint: an idle store is not touched.
+        if (!written_.exchange(false)) continue;
         lock.unlock();
-        // Copies what is committed into the database file without waiting for the writer.
-        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        {
+            // Copies what is committed into the database file without waiting for the writer.
+            std::lock_guard guard(CheckpointGuard());
+            sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        }
         lock.lock();
     }
     sqlite3_close(db);
@@ -196,6 +218,7 @@ platform::Status ProfileStore::Transaction::Commit() {
         return s;
     }
     done_ = true;
+    store_.written_ = true;
     store_.inTransaction_ = false;
     store_.transactionThread_ = std::thread::id();
     for (auto& [id, player] : store_.pending_) store_.Remember(std::move(player));
@@ -264,6 +287,7 @@ std::optional<ProfileStore::Player> ProfileStore::Pending(int64_t id) {
 }
 
 void ProfileStore::Stage(Player player) {
+    written_ = true;
     if (inTransaction_) {
         const int64_t id = player.id;
         pending_.insert_or_assign(id, std::move(player));
@@ -440,6 +464,7 @@ platform::Status ProfileStore::SetActive(int64_t id, bool active) {
     Forget(id);
     pending_.erase(id);
     if (sqlite3_step(st.stmt) != SQLITE_DONE) return StoreError("cannot change the account state");
+    written_ = true;
     return {};
 }
 
@@ -494,6 +519,7 @@ platform::Result<int64_t> ProfileStore::CardRowId(int64_t idPlayer, int64_t idCa
     sqlite3_bind_int64(ins.stmt, 1, idPlayer);
     sqlite3_bind_int64(ins.stmt, 2, idCard);
     if (sqlite3_step(ins.stmt) != SQLITE_DONE) return StoreError("cannot add a card row");
+    written_ = true;
     return sqlite3_last_insert_rowid(db_);
 }
 
@@ -507,6 +533,7 @@ platform::Result<int64_t> ProfileStore::AddItem(int64_t idPlayer, std::string_vi
     sqlite3_bind_int64(st.stmt, 3, itemId);
     BindText(st.stmt, 4, extra);
     if (sqlite3_step(st.stmt) != SQLITE_DONE) return StoreError("cannot add a row");
+    written_ = true;
     return sqlite3_last_insert_rowid(db_);
 }
 

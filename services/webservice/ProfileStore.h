@@ -179,6 +179,8 @@ class ProfileStore {
     std::mutex checkpointMutex_;
     std::condition_variable checkpointWake_;
     bool stopCheckpoints_ = false;
+    // Something was written since the checkpointer last looked.
+    std::atomic<bool> written_{false};
 };
 
 }  // namespace webservice
