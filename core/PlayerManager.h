@@ -7,6 +7,9 @@
 // went out laid back over it, so no change is overwritten by an older answer. The changes not yet
 // confirmed by the service are also kept on the device ("PLAYER_PENDING_SAVE") and sent again on the next
 // start, so a change survives the game being killed before the pool was posted.
+//
+// The league refresh, the end of a league and the end of a season ask the service to move the player on;
+// each answer is a profile applied over this one without clearing the pool.
 #pragma once
 
 #include <chrono>
@@ -59,8 +62,17 @@ class PlayerManager : public PlayerManagerBase {
         std::function<void()> updateExp;
         // World position of the card details screen's upgrade button.
         std::function<engine::Vector3()> upgradeButtonPosition;
-        // The menu's wait overlay is hidden (after the first upload).
+        // The menu's wait overlay is shown and hidden (the first upload, another player's profile, the end
+        // of a league).
+        std::function<void()> showWaitOverlay;
         std::function<void()> hideWaitOverlay;
+        // The rankings screen redraws its league tab from the profile's league table.
+        std::function<void()> refreshLeagueRank;
+        // The match tab opens the end-of-league popup when the league has finished; true when it did.
+        std::function<bool()> checkFinishLeague;
+        // The player profile screen is set up with another player's record and opened (isFromClub: the
+        // tap came from the club member list).
+        std::function<void(bool isFromClub, PlayerManagerBase& player)> showPlayerProfile;
         // The shop lays out the offers again.
         std::function<void(bool forceReposition)> addOfferToShop;
         // The team colour setter of the current scene gets the selected kit.
@@ -176,6 +188,18 @@ class PlayerManager : public PlayerManagerBase {
     // One stadium or division step by the cups; true when something changed.
     bool CheckUpgradeStadium();
 
+    // ======== leagues and seasons ========
+
+    // Reloads the league part of the profile; nothing at level 2 or below. With withCheckFinish the wait
+    // overlay is hidden and the match tab checks the end of the league once the answer is in.
+    void GetOnlyLeagues(bool withCheckFinish);
+    // Reports that the player has taken the end-of-league result, with the player's final place.
+    void FinishLeague();
+    // Reports that the player has taken the end-of-season result.
+    void FinishSeason();
+    // The season's best cups reached the first division and the season's end has passed.
+    [[nodiscard]] bool SeasonFinished() const;
+
     // ======== decks, cards, chest slots and purchases ========
 
     static constexpr int32_t kDeckCount = 3;
@@ -222,6 +246,8 @@ class PlayerManager : public PlayerManagerBase {
     void PostPool(const PoolSaveData& pool);
     void OnLoadAnswer(int32_t idSent, const std::string& text);
     void OnSaveAnswer(const std::string& text);
+    // Deciphers and applies a profile answer of the league calls (the pool is kept); false when unusable.
+    bool ApplyLeagueAnswer(const std::string& text, const char* service);
     // A profile as the service sends it back: a JSON object with its player id (a new one after the first
     // upload).
     [[nodiscard]] static bool IsServiceProfile(std::string_view message, bool withNewId);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/GameInfoManager.h"
+#include "core/RequestFinishLeague.h"
 #include "core/RequestPlayer.h"
 
 TEST(UserFields, NumbersAndNamesFollowTheFieldTable) {
@@ -220,11 +221,19 @@ TEST(PlayerManagerBase, CardsFoundedAndAverageDeckCost) {
     EXPECT_EQ(profile.current_club_role, 3);
 }
 
-TEST(RequestPlayer, WritesItsKeysInOrder) {
+TEST(RequestPlayer, ProfileRequestsWriteTheirKeysInOrder) {
     RequestPlayer request;
     request.idplayer = 12;
     request.fullInfo = RequestPlayer::kLeagueRefresh;
     EXPECT_EQ(platform::WriteJsonText(request), R"({"idplayer":12,"locale":"XX","fullInfo":4})");
+    RequestFinishLeague league;
+    league.idplayer = 12;
+    league.idleagues = 3;
+    league.position = 40;
+    EXPECT_EQ(platform::WriteJsonText(league), R"({"idplayer":12,"idleagues":3,"position":40})");
+    RequestFinishSeason season;
+    season.idplayer = 12;
+    EXPECT_EQ(platform::WriteJsonText(season), R"({"idplayer":12})");
 }
 
 // Pending changes laid over an answer: latest values win, row ids the service gave are kept, and a
