@@ -1,9 +1,12 @@
 #include "social/InstallSocialHooks.h"
 
 #include "core/GameManager.h"
+#include "core/PlayerManager.h"
 #include "core/ServiceHooks.h"
+#include "engine/Log.h"
 #include "social/ChatDirector.h"
 #include "social/FacebookDirector.h"
+#include "social/PanelProfileClub.h"
 
 void InstallSocialHooks() {
     core::ServiceHooks& hooks = core::Services();
@@ -14,5 +17,12 @@ void InstallSocialHooks() {
     hooks.connectChat = [] {
         GameManager* gm = GameManager::Instance();
         if (gm && gm->chatDirector) gm->chatDirector->Connect();
+    };
+    PlayerManager::hooks.showPlayerProfile = [](bool isFromClub, PlayerManagerBase& player) {
+        if (PanelProfileClub* screen = PanelProfileClub::Instance()) {
+            screen->Setup(isFromClub, player);
+        } else {
+            engine::Log::Error("PanelProfileClub: the player profile screen cannot be made");
+        }
     };
 }

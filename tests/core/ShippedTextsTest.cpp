@@ -27,9 +27,9 @@ const char* const kGameFolders[] = {"core",    "ui",      "pitch",  "match", "ca
 
 // The ways the code names a text key: a lookup, a label bound to a key, and the core's one-button
 // messages (title, text and button keys) handed to the message boxes. A new way of passing keys
-// belongs here too.
+// belongs here too. A lookup of a key made from a prefix ("Estadio" + a number) names no key itself.
 const std::regex kLookup(
-    R"((?:GetTextValue|GetTextFromSmartLoc|EasyLocalizationDataBase::Text)\s*\(\s*"([^"]*)\")");
+    R"re((?:GetTextValue|GetTextFromSmartLoc|EasyLocalizationDataBase::Text)\s*\(\s*"([^"]*)"\s*\))re");
 const std::regex kBinding(R"(keyTranslation\s*=\s*"([^"]*)\")");
 const std::regex kMessage(
     R"((?:showMessage\s*\(|Message\s+\w+\s*\{)\s*"([^"]*)\"\s*,\s*"([^"]*)\"\s*,\s*"([^"]*)\")");
