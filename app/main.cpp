@@ -26,6 +26,7 @@
 #include "services/webservice/EmbeddedServer.h"
 #include "shop/InstallShopHooks.h"
 #include "social/InstallSocialHooks.h"
+#include "ui/TestModelsScene.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ const char* kHelp =
     "  --set KEY=VALUE       override a setting (see data/settings.json)\n"
     "  --settings FILE       read setting defaults from FILE instead of data/settings.json\n"
     "  --scene NAME          start in scene NAME instead of the first scene (e.g. TestPitch: drag a cap and flick it)\n"
+    "                        (TestModels: the developers' character viewer)\n"
     "  --play                press Play once the game has started: look for a match (headless runs reach a room)\n"
     "  --verbose             log informational lines too\n"
     "  --help                show this text\n"
@@ -198,6 +200,7 @@ int main(int argc, char** argv) {
     RegisterGameScenes();
     GameSceneTemplate::Register();
     RegisterTestPitchScene();
+    TestModelsScene::Register();
     const std::string firstScene = options.scene.empty() ? std::string(kBootScene) : options.scene;
     if (!engine::SceneManager::HasScene(firstScene)) {
         std::fprintf(stderr, "kickvale: there is no scene named '%s'\n", firstScene.c_str());

@@ -17,6 +17,8 @@ public:
     void DoUpdateFactorSpeed(float factor) { floats_["factorSpeed"] = factor; }
     void DoDefense(bool /*active*/) {}
     void DoComein() { SetTrigger("doComeIn"); }
+    // Fires the idle variation `id` (2 or 3).
+    void DoOtherIdle(int id) { SetTrigger("doIdle" + std::to_string(id)); }
     // Fires the come-out and removes the model object 1 s later.
     void DoComeout();
     void DoConfused(bool active) { SetStateFlag("isConfused", active); }
