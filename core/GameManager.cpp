@@ -70,7 +70,8 @@ void GameManager::Awake() {
     ftueStep = prefs.GetInt(kKeyFtueStep, 0);
     isNotificationsOn = prefs.GetBool(kKeyNotificationActive, true);
     standardMemory = SystemMemoryMB() > kStandardMemoryMB;
-    DebugGame = prefs.GetBool(kKeyIsDebug, false);
+    // The setting lets a developer start a debug run without editing the preference store.
+    DebugGame = prefs.GetBool(kKeyIsDebug, false) || engine::Settings::Global().GetBool(kSettingDebugGame);
 
     textTypes = TextTypes::Load();
     fontLanguages = FontLanguage::Load();

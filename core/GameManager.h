@@ -66,6 +66,8 @@ class GameManager : public engine::Component {
     static constexpr const char* kKeyWantConnectGameCenter = "WANT_CONNECT_GAME_CENTER";
     static constexpr const char* kKeyCurrentLanguage = "CURRENT_LANGUAGE";
     static constexpr const char* kKeyIdPlayer = "IDPLAYER";
+    // The setting that sets DebugGame as "IS_DEBUG" does.
+    static constexpr const char* kSettingDebugGame = "debugGame";
 
     // Time in the background after which a return to the foreground restarts the game.
     static constexpr std::chrono::minutes kRestartAfterBackground{4};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 #include "core/GameScenes.h"
@@ -67,6 +68,27 @@ TEST_F(GameManagerTest, BooleanSettingsAreFloatsAndOnlyOneReadsTrue) {
     gm->ChangeSound();
     EXPECT_EQ(prefs->GetFloat(GameManager::kKeySoundActive, -1.0f), 0.0f);
     EXPECT_EQ(prefs->GetFloat(GameManager::kKeyMusicActive, -1.0f), 1.0f);
+}
+
+TEST_F(GameManagerTest, TheDebugFlagComesFromTheStoredFlagOrTheSetting) {
+    struct Case {
+        const char* what;
+        std::optional<float> stored;
+        const char* setting;
+        bool debug;
+    } cases[] = {{"neither", std::nullopt, nullptr, false},
+                 {"stored", 1.0f, nullptr, true},
+                 {"stored off", 0.0f, "false", false},
+                 {"setting", std::nullopt, "true", true}};
+    for (const Case& c : cases) {
+        prefs->DeleteAll();
+        if (c.stored) prefs->SetFloat(GameManager::kKeyIsDebug, *c.stored);
+        if (c.setting) engine::Settings::Global().Set(GameManager::kSettingDebugGame, c.setting);
+        GameManager* gm = MakeManager();
+        EXPECT_EQ(gm->DebugGame, c.debug) << c.what;
+        engine::GameObject::Destroy(gm->gameObject());
+        Frame();
+    }
 }
 
 TEST_F(GameManagerTest, DefaultLanguageComesFromTheSystemLanguageAndAStoredOneWins) {

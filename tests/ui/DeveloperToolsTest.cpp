@@ -7,14 +7,21 @@
 #include "core/PlayerManager.h"
 #include "engine/Resources.h"
 #include "engine/ui/KeyInput.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UIInput.h"
+#include "engine/ui/UIResources.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UISprite.h"
 #include "tests/core/PanelFixture.h"
+#include "tests/support/GoldenImage.h"
 #include "ui/AndroidBack.h"
+#include "ui/DeveloperTools.h"
 #include "ui/FPSCounter.h"
 #include "ui/HackCupsPanel.h"
 #include "ui/HackSettings.h"
 #include "ui/HackTool.h"
 #include "ui/HiResScreenShots.h"
+#include "ui/MenuDirector.h"
 #include "ui/PanelTestModels.h"
 #include "ui/TestNotch.h"
 
@@ -195,6 +202,98 @@ TEST_F(DeveloperToolsTest, SafeAreaReadoutWritesTheAreaInShortNumbers) {
     engine->SetSafeArea({10.0f, 0.0f, 700.0f, 1280.0f});
     Frame(kFrame);
     EXPECT_EQ(label->text(), "Safe Area X:10 Y: 0 W: 700 H: 1280");
+}
+
+// The menu's UI camera on a portrait root with a stand-in menu behind it.
+class DeveloperMenuTest : public DeveloperToolsTest {
+  protected:
+    engine::EngineConfig Config() override {
+        engine::EngineConfig c;
+        c.screenWidth = 360;
+        c.screenHeight = 640;
+        return c;
+    }
+    void SetUp() override {
+        DeveloperToolsTest::SetUp();
+        engine::UIResources::LoadAll(std::string(KICKVALE_DATA_DIR) + "/ui");
+        engine::GameObject* rootGo = engine::GameObject::Create("UI Root");
+        rootGo->AddComponent<engine::UIRoot>()->manualHeight = 1280;
+        camera = engine::GameObject::Create("Camera", rootGo);
+        auto* menu = engine::GameObject::Create("PanelMenu", camera);
+        menu->AddComponent<engine::UIPanel>();
+        auto* pitch = engine::GameObject::Create("Pitch", menu)->AddComponent<engine::UISprite>();
+        pitch->atlas(engine::UIResources::GetAtlas("Common"));
+        pitch->spriteName("Pitch");
+        pitch->SetDimensions(720, 1280);
+        engine::GameObject::Create("MenuDirector")->AddComponent<MenuDirector>()->cameraUI = camera;
+        Frame(kFrame);
+    }
+    static void Click(engine::GameObject* tools, const char* button) {
+        for (engine::GameObject* child : tools->children())
+            if (child->name() == button) child->GetComponent<engine::UIButton>()->onClick.Raise();
+    }
+    static engine::GameObject* Child(engine::GameObject* tools, const char* name) {
+        for (engine::GameObject* child : tools->children())
+            if (child->name() == name) return child;
+        return nullptr;
+    }
+    engine::GameObject* camera = nullptr;
+};
+
+TEST_F(DeveloperMenuTest, WithoutTheDebugFlagTheMenuGetsNoTools) {
+    gm->DebugGame = false;
+    EXPECT_EQ(DeveloperTools::AddToMenu(camera), nullptr);
+    EXPECT_EQ(camera->children().size(), 1u);
+    EXPECT_EQ(gm->fpsCounter.get(), nullptr);
+    EXPECT_EQ(HackTool::instance, nullptr);
+}
+
+TEST_F(DeveloperMenuTest, InADebugRunTheSwitchShowsTheButtonsAndTheCupsEditorChangesNothing) {
+    gm->DebugGame = true;
+    player->pCups(640);
+    engine::GameObject* tools = DeveloperTools::AddToMenu(camera);
+    ASSERT_NE(tools, nullptr);
+    RunTo(elapsed + 0.1);
+    EXPECT_NE(gm->fpsCounter.get(), nullptr);
+    EXPECT_NE(HackTool::instance, nullptr);
+    engine::GameObject* cups = Child(tools, "ButtonCups");
+    ASSERT_NE(cups, nullptr);
+    EXPECT_FALSE(cups->activeSelf());
+    Click(tools, "ButtonDev");
+    EXPECT_TRUE(cups->activeSelf());
+    EXPECT_TRUE(Child(tools, "SafeArea")->activeSelf());
+
+    Click(tools, "ButtonCups");
+    RunTo(elapsed + 0.4);
+    HackCupsPanel* editor = DeveloperTools::CupsPanel();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isShowing);
+    EXPECT_EQ(editor->gameObject()->parent(), camera);
+    EXPECT_EQ(editor->input->value(), "640");
+    editor->input->value("9000");
+    editor->OnApply();
+    RunTo(elapsed + 0.4);
+    EXPECT_FALSE(editor->isShowing);
+    EXPECT_EQ(player->pCups(), 640);
+    EXPECT_TRUE(!player->poolSaveData || player->poolSaveData->IsEmpty());
+}
+
+// The switch opened and the cups editor over the stand-in menu. To regenerate after an intended change:
+//   KICKVALE_UPDATE_GOLDEN=1 SDL_VIDEODRIVER=dummy build/test/tests/ui_tests
+//   --gtest_filter='*DeveloperGolden*'
+TEST_F(DeveloperMenuTest, DeveloperGoldenImage) {
+    gm->DebugGame = true;
+    player->pCups(640);
+    engine::GameObject* tools = DeveloperTools::AddToMenu(camera);
+    ASSERT_NE(tools, nullptr);
+    RunTo(elapsed + 0.1);
+    Click(tools, "ButtonDev");
+    Click(tools, "ButtonCups");
+    RunTo(elapsed + 0.4);
+    DeveloperTools::CupsPanel()->input->value("9000");
+    Frame(kFrame);
+    testing_support::ExpectScreenMatchesGolden(
+        *engine, 360, 640, std::string(KICKVALE_TEST_DIR) + "/ui/golden/developer_cups.png");
 }
 
 }  // namespace
