@@ -37,15 +37,18 @@ void PlayerManagerFacebook::LoadUserInfo() {
     // The request belongs to the game manager, so it goes on when the tapped row is hidden; an answer that
     // arrives after the row is gone is dropped.
     engine::Ref<PlayerManagerFacebook> self(this);
+    const int64_t seq = ++requestSeq_;
     gm->StartRoutine(WebRequestDirector::Invoke(PlayerManager::ServiceUrl("userInfo.php"), std::move(form),
                                                 WebRequestDirector::ERROR_TYPES::playerInfo,
-                                                [self](int, const std::string& text) {
+                                                [self, seq](int, const std::string& text) {
                                                     if (PlayerManagerFacebook* record = self.get())
-                                                        record->OnLoadAnswer(text);
+                                                        record->OnLoadAnswer(seq, text);
                                                 }));
 }
 
-void PlayerManagerFacebook::OnLoadAnswer(const std::string& text) {
+void PlayerManagerFacebook::OnLoadAnswer(int64_t seq, const std::string& text) {
+    // A second tap asked for another player meanwhile: this answer is not the one to show.
+    if (seq != requestSeq_) return;
     auto plain = CryptManager::DecryptString(text);
     platform::Status applied = plain ? LoadJson(plain.Value()) : platform::Fail(plain.Error());
     if (!applied) {

@@ -24,9 +24,11 @@ class PlayerManagerFacebook : public PlayerManagerBase {
     void UpdatePlayerData(const PlayerManagerBase& playerManager);
 
   private:
-    void OnLoadAnswer(const std::string& text);
+    void OnLoadAnswer(int64_t seq, const std::string& text);
     // Waits for the load on the game manager, then hides the overlay and opens the screen.
     static engine::Routine WaitForProfile(engine::Ref<PlayerManagerFacebook> self, bool isFromClub);
 
     engine::RoutineHandle waiting_;
+    // Numbers the load requests; the answer to one that a newer request replaced is dropped.
+    int64_t requestSeq_ = 0;
 };

@@ -393,6 +393,29 @@ TEST_F(OtherProfileTest, TheScreenOpensOnlyAfterTheAnswerAndATapLoadsAgain) {
     EXPECT_TRUE(disconnections.empty());
 }
 
+TEST_F(OtherProfileTest, ASecondTapBeforeTheAnswerOpensTheScreenOnceWithTheNewerPlayer) {
+    // The first player's answer comes late, after the second's.
+    Serve([](const Sent& sent, int) {
+        if (sent.info["idplayer"] == 12) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            return Reply{200, Enc(R"({"idplayers":12,"nickname":"Ana"})")};
+        }
+        return Reply{200, Enc(R"({"idplayers":13,"nickname":"Bea"})")};
+    });
+    MakePlayer();
+    PlayerManagerFacebook* row = MakeRow();
+    row->ShowProfile(12, false);
+    row->ShowProfile(13, false);
+    ASSERT_TRUE(PumpUntil([&] { return RequestCount() == 2 && !opened.empty(); }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    Linger();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].nickname, "Bea");
+    EXPECT_EQ(row->nickname, "Bea");
+    EXPECT_EQ(row->idplayers, 13);
+    EXPECT_EQ(row->numTrysLoad.numTrys, 0);
+}
+
 TEST_F(OtherProfileTest, UnusableAnswersCountPerRowAndTheEighthDisconnects) {
     // Player 20's answers never decipher; player 21's first two are not JSON, then good.
     auto hits21 = std::make_shared<std::atomic<int>>(0);
