@@ -11,8 +11,10 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/UISystem.h"
 #include "tests/core/GameCoreFixture.h"
+#include "ui/MenuDirector.h"
 
 namespace panels_test {
 
@@ -55,5 +57,24 @@ class PanelTest : public GameCoreTest {
     engine::AudioSystem* audio = nullptr;
     GameManager* gm = nullptr;
 };
+
+// The 360 x 640 portrait screen the golden images of the menu's screens are taken on.
+inline engine::EngineConfig PortraitScreen() {
+    engine::EngineConfig c;
+    c.screenWidth = 360;
+    c.screenHeight = 640;
+    return c;
+}
+
+// A portrait UI root (1280 virtual pixels high) with the menu's UI camera, which a menu director names;
+// returns the camera.
+inline engine::GameObject* MakeMenuCamera() {
+    engine::GameObject* rootGo = engine::GameObject::Create("UI Root");
+    rootGo->AddComponent<engine::UIRoot>()->manualHeight = 1280;
+    engine::GameObject* camera = engine::GameObject::Create("Camera", rootGo);
+    camera->AddComponent<engine::UIPanel>();
+    engine::GameObject::Create("MenuDirector")->AddComponent<MenuDirector>()->cameraUI = camera;
+    return camera;
+}
 
 }  // namespace panels_test

@@ -20,6 +20,7 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISystem.h"
 #include "social/InstallSocialHooks.h"
+#include "tests/core/PanelFixture.h"
 #include "tests/core/ProfileFixture.h"
 #include "tests/support/GoldenImage.h"
 #include "ui/AndroidBack.h"
@@ -41,12 +42,7 @@ const char* kFriend = R"({"idplayers":31,"nickname":"Marta","guid":"QX7PZ2","cup
 // The menu's UI camera on a portrait UI root, the game manager, the back-key list and the texts.
 class ProfileScreenTest : public profile_test::ProfileTest {
   protected:
-    engine::EngineConfig Config() override {
-        engine::EngineConfig c;
-        c.screenWidth = 360;
-        c.screenHeight = 640;
-        return c;
-    }
+    engine::EngineConfig Config() override { return panels_test::PortraitScreen(); }
     void SetUp() override {
         ProfileTest::SetUp();
         engine->AddSystem<engine::UISystem>();
@@ -63,12 +59,7 @@ class ProfileScreenTest : public profile_test::ProfileTest {
         GameManager::Instance()->ActiveLanguage();
         GameManager::Instance()->gameObject()->AddComponent<AndroidBack>();
         GameManager::Instance()->gameObject()->AddComponent<UpdateManager>();
-        engine::GameObject* rootGo = engine::GameObject::Create("UI Root");
-        rootGo->AddComponent<engine::UIRoot>()->manualHeight = 1280;
-        engine::GameObject* camera = engine::GameObject::Create("Camera", rootGo);
-        camera->AddComponent<engine::UIPanel>();
-        auto* director = engine::GameObject::Create("MenuDirector")->AddComponent<MenuDirector>();
-        director->cameraUI = camera;
+        panels_test::MakeMenuCamera();
         Frame();
     }
     PlayerManagerFacebook* MakeRecord(const std::string& json) {

@@ -207,25 +207,15 @@ TEST_F(DeveloperToolsTest, SafeAreaReadoutWritesTheAreaInShortNumbers) {
 // The menu's UI camera on a portrait root with a stand-in menu behind it.
 class DeveloperMenuTest : public DeveloperToolsTest {
   protected:
-    engine::EngineConfig Config() override {
-        engine::EngineConfig c;
-        c.screenWidth = 360;
-        c.screenHeight = 640;
-        return c;
-    }
+    engine::EngineConfig Config() override { return PortraitScreen(); }
     void SetUp() override {
         DeveloperToolsTest::SetUp();
         engine::UIResources::LoadAll(std::string(KICKVALE_DATA_DIR) + "/ui");
-        engine::GameObject* rootGo = engine::GameObject::Create("UI Root");
-        rootGo->AddComponent<engine::UIRoot>()->manualHeight = 1280;
-        camera = engine::GameObject::Create("Camera", rootGo);
-        auto* menu = engine::GameObject::Create("PanelMenu", camera);
-        menu->AddComponent<engine::UIPanel>();
-        auto* pitch = engine::GameObject::Create("Pitch", menu)->AddComponent<engine::UISprite>();
+        camera = MakeMenuCamera();
+        auto* pitch = engine::GameObject::Create("Pitch", camera)->AddComponent<engine::UISprite>();
         pitch->atlas(engine::UIResources::GetAtlas("Common"));
         pitch->spriteName("Pitch");
         pitch->SetDimensions(720, 1280);
-        engine::GameObject::Create("MenuDirector")->AddComponent<MenuDirector>()->cameraUI = camera;
         Frame(kFrame);
     }
     static void Click(engine::GameObject* tools, const char* button) {
