@@ -105,7 +105,7 @@ TEST_F(DeveloperToolsTest, CupsEditorShowsTheCupsAndClosesOnAWholeNumberWithoutA
     }
 }
 
-// Three templates that record which one was made.
+// The model templates; a copy is named after the last part of its path ("Model2").
 void BuildModel(engine::GameObject& root) {
     root.AddComponent<CharacterAnimator>();
 }
@@ -131,11 +131,13 @@ TEST_F(DeveloperToolsTest, ModelViewerWrapsTurnsByDragsAndPlaysTheAnimations) {
     } steps[] = {
         {&PanelTestModels::OnPrior, 2}, {&PanelTestModels::OnNext, 0}, {&PanelTestModels::OnNext, 1}};
     for (const Step& s : steps) {
-        engine::GameObject* shown = viewer->character.get();
+        engine::Ref<engine::GameObject> shown = viewer->character;
         (viewer->*s.press)();
         Frame(kFrame);
         EXPECT_EQ(viewer->id, s.id);
-        EXPECT_FALSE(shown->activeSelf() && shown == viewer->character.get());
+        EXPECT_FALSE(shown);  // the model shown before is gone
+        ASSERT_TRUE(viewer->character);
+        EXPECT_EQ(viewer->character->name(), "Model" + std::to_string(s.id));
         EXPECT_EQ(geo->children().size(), 1u);
     }
 
