@@ -143,7 +143,7 @@ TEST_F(LeagueCallsTest, RefreshSendsTheLeagueRequestAndRaisesTheChangeOnlyForANe
         MakeOnlinePlayer(c.level, R"({"current_league_game":)" + std::to_string(c.groupBefore) +
                                       R"(,"leaguePositions":{"currentPositionID":0,"lastPositionID":0}})");
         player->leaguePositions.currentPositionID = 1;
-        player->SaveUser(false, {UserFields::coins});  // a pending change the answer must not drop
+        player->SaveUser(false, {PlayerManager::UserFields::coins});  // a pending change the answer must not drop
         leagueChanges = rankRefreshes = 0;
 
         player->GetOnlyLeagues(false);
@@ -280,7 +280,7 @@ TEST_F(LeagueCallsTest, EndOfSeasonAppliesTheAnswerOverThePendingChanges) {
     });
     MakeOnlinePlayer(9, R"({"current_season":3,"current_division":0})");
     player->pCups(1500);
-    player->SaveUser(false, {UserFields::cups});
+    player->SaveUser(false, {PlayerManager::UserFields::cups});
 
     player->FinishSeason();
     ASSERT_TRUE(PumpUntil([&] { return player->current_season == 4; }));
