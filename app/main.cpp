@@ -19,6 +19,7 @@
 #include "match/GameSceneTemplate.h"
 #include "match/CommandLinePlay.h"
 #include "match/InstallMatchHooks.h"
+#include "rewards/InstallRewardsHooks.h"
 #include "pitch/TestPitchScene.h"
 #include "platform/LocalAnalyticsSdk.h"
 #include "platform/Paths.h"
@@ -189,6 +190,7 @@ int main(int argc, char** argv) {
     InstallShopHooks();
     InstallSocialHooks();
     InstallLeagueHooks();
+    InstallRewardsHooks();
     // The analytics and remote-configuration SDK: a log in the data folder, remote values from a file.
     platform::LocalAnalyticsSdk::Options analytics;
     if (auto folder = platform::DataFolder::Ensure()) analytics.logFile = folder.Value() / "analytics.jsonl";

@@ -1,5 +1,6 @@
-// The game core's hooks on the later subsystems (NetworkHooks, MatchHooks, ServiceHooks, LeagueHooks):
-// one instance each, emptied by the process reset.
+// The game core's hooks on the later subsystems (NetworkHooks, MatchHooks, ServiceHooks, LeagueHooks,
+// ChestHooks): one instance each, emptied by the process reset.
+#include "core/ChestHooks.h"
 #include "core/LeagueHooks.h"
 #include "core/MatchHooks.h"
 #include "core/NetworkHooks.h"
@@ -15,6 +16,7 @@ struct AllHooks {
     MatchHooks match;
     ServiceHooks services;
     LeagueHooks leagues;
+    ChestHooks chests;
 };
 
 AllHooks& Hooks() {
@@ -43,6 +45,9 @@ ServiceHooks& Services() {
 LeagueHooks& Leagues() {
     return Hooks().leagues;
 }
+ChestHooks& Chests() {
+    return Hooks().chests;
+}
 
 bool ReconnectWithMessage(const std::string& errCode) {
     const auto& hook = Network().reconnectWithMessage;
@@ -67,6 +72,20 @@ std::optional<MatchStatus> CurrentMatch() {
 std::vector<int32_t> DivisionCups() {
     const auto& hook = Leagues().divisionCups;
     return hook ? hook() : std::vector<int32_t>{};
+}
+
+engine::Routine LoadChestTable(bool cacheIsCurrent) {
+    const auto& load = cacheIsCurrent ? Chests().loadChestInfoFromFile : Chests().loadChestInfo;
+    if (!load || !load()) {
+        NotAvailable("the chest table");
+        co_return;
+    }
+    while (!IsChestsLoaded()) co_await engine::NextFrame();
+}
+
+bool IsChestsLoaded() {
+    const auto& hook = Chests().isChestsLoaded;
+    return hook && hook();
 }
 
 }  // namespace core

@@ -4,6 +4,7 @@
 
 #include "leagues/InstallLeagueHooks.h"
 #include "match/InstallMatchHooks.h"
+#include "rewards/InstallRewardsHooks.h"
 #include "shop/InstallShopHooks.h"
 #include "social/InstallSocialHooks.h"
 
@@ -14,6 +15,7 @@ inline void InstallGameHooks() {
     InstallShopHooks();
     InstallSocialHooks();
     InstallLeagueHooks();
+    InstallRewardsHooks();
 }
 
 }  // namespace testing_support

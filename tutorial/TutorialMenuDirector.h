@@ -1,0 +1,33 @@
+// The menu walkthrough's director. Only what the chest show needs so far: the current phase, the step to
+// the next phase (saved in the profile when asked) and the routine that takes that step after a wait; the
+// tutorial issue completes it (checkpoints, the overlay and each phase's hint).
+#pragma once
+
+#include "core/Structs.h"
+#include "engine/Component.h"
+#include "engine/Routine.h"
+
+class TutorialMenuDirector : public engine::Component {
+  public:
+    Structs::TutorialMenuPhase tutorialMenuPhaseR = Structs::TutorialMenuPhase::TapPlayMatch;
+
+    [[nodiscard]] Structs::TutorialMenuPhase tutorialMenuPhase() const { return tutorialMenuPhaseR; }
+    // Stored clamped to TapPlayMatch..FinishTutorial.
+    void tutorialMenuPhase(Structs::TutorialMenuPhase value);
+
+    // The game manager's walkthrough director, else the last one created.
+    [[nodiscard]] static TutorialMenuDirector* Current();
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // One phase on (up to FinishTutorial); withSave saves the phase in the profile (field 14).
+    void NextPhase(bool withSave, bool withShow);
+    // Shows the hint of the current phase (the walkthrough's overlay is not built yet: nothing to show).
+    void ShowTutorialPhase();
+    // Waits t seconds, then NextPhase(withSave, true). Callers start it on their own component.
+    engine::Routine WaitForNextPhase(float t, bool withSave);
+
+  private:
+    static inline TutorialMenuDirector* current_ = nullptr;
+};
