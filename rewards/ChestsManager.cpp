@@ -97,7 +97,8 @@ platform::Status ChestsManager::LoadChestTable(std::string_view json) {
         return platform::Fail("chest table: " + std::to_string(rows.size()) + " rows for " +
                               std::to_string(kChestTypes) + " chest types");
     for (size_t i = 0; i < rows.size(); ++i) {
-        if (rows[i].arenas.empty()) return platform::Fail("chest table: row " + std::to_string(i) + " is empty");
+        if (rows[i].arenas.empty())
+            return platform::Fail("chest table: row " + std::to_string(i) + " is empty");
     }
     chests = std::move(rows);
     return {};
@@ -120,8 +121,8 @@ void ChestsManager::LoadChestInfoFromFile() {
     platform::Preferences& prefs = platform::Preferences::Current();
     const std::string cached = prefs.GetString(kCacheKey, "");
     if (auto loaded = LoadStored(cached, false); !loaded) {
-        engine::Log::Info("ChestsManager: the chest table kept on the device is not usable (" + loaded.Error() +
-                          "); it is dropped and loaded afresh");
+        engine::Log::Info("ChestsManager: the chest table kept on the device is not usable (" +
+                          loaded.Error() + "); it is dropped and loaded afresh");
         prefs.DeleteKey(kCacheKey);
         prefs.Save();
         LoadChestInfo();
@@ -152,9 +153,10 @@ void ChestsManager::RequestChestInfo() {
     GameVersionManager* version = Version();
     IsChestsLoaded = false;
     ++numTrys;
-    StartRoutine(WebRequestDirector::Invoke((version ? version->urlWS : std::string()) + kService, std::nullopt,
-                                            WebRequestDirector::ERROR_TYPES::chestInfo,
-                                            [this](int, const std::string& text) { OnChestInfoAnswer(text); }));
+    StartRoutine(
+        WebRequestDirector::Invoke((version ? version->urlWS : std::string()) + kService, std::nullopt,
+                                   WebRequestDirector::ERROR_TYPES::chestInfo,
+                                   [this](int, const std::string& text) { OnChestInfoAnswer(text); }));
 }
 
 void ChestsManager::OnChestInfoAnswer(const std::string& text) {
@@ -212,7 +214,8 @@ RewardList ChestsManager::GenerateChestReward(Structs::ChestType type, int32_t a
 
     const int32_t row = static_cast<int32_t>(type);
     PlayerManager* player = Player();
-    if (row < 0 || static_cast<size_t>(row) >= chests.size() || chests[static_cast<size_t>(row)].arenas.empty()) {
+    if (row < 0 || static_cast<size_t>(row) >= chests.size() ||
+        chests[static_cast<size_t>(row)].arenas.empty()) {
         engine::Log::Error("ChestsManager.GenerateChestReward: no chest row for type " + std::to_string(row));
         return rewards;
     }
@@ -276,13 +279,15 @@ void ChestsManager::GenerateItemsReward(int32_t arenaIndex) {
     for (Rarity rarity : kRarities) {
         RarityRoll roll = Roll(rarity);
         roll.candidates = data ? data->GetCardsIdsByRarity(rarity, arenaIndex) : std::vector<int32_t>{};
-        roll.notOwned = data && player ? data->GetCardsNotOwnedByRarity(rarity, arenaIndex, player->cardsManager)
-                                       : std::vector<int32_t>{};
+        roll.notOwned = data && player
+                            ? data->GetCardsNotOwnedByRarity(rarity, arenaIndex, player->cardsManager)
+                            : std::vector<int32_t>{};
         roll.mask.assign(roll.candidates.size(), 0);
     }
 }
 
-void ChestsManager::GenerateRewards(const CardAmount& amount, Rarity rarity, std::vector<RewardChest>& rewards) {
+void ChestsManager::GenerateRewards(const CardAmount& amount, Rarity rarity,
+                                    std::vector<RewardChest>& rewards) {
     if (amount.amount <= 0) return;
     const int32_t stacks = RandomInclusive(amount.slotMin, amount.slotMax);
     if (stacks <= 0) return;
@@ -300,13 +305,17 @@ void ChestsManager::GenerateRewards(const CardAmount& amount, Rarity rarity, std
     }
 }
 
-void ChestsManager::CheckExtraRewards(const CardAmount& amount, Rarity rarity, std::vector<RewardChest>& rewards) {
+void ChestsManager::CheckExtraRewards(const CardAmount& amount, Rarity rarity,
+                                      std::vector<RewardChest>& rewards) {
     if (amount.probExtra <= 0.0f) return;
-    if (CorvathUtils::RandomRangeFloat(0.0f, 1.0f) <= amount.probExtra) AddCards(Roll(rarity), rarity, 1, rewards);
+    if (CorvathUtils::RandomRangeFloat(0.0f, 1.0f) <= amount.probExtra)
+        AddCards(Roll(rarity), rarity, 1, rewards);
 }
 
-void ChestsManager::AddCards(RarityRoll roll, Rarity rarity, int32_t size, std::vector<RewardChest>& rewards) {
-    if (!roll.newCard && !roll.notOwned.empty() && CorvathUtils::RandomRangeFloat(0.0f, 1.0f) <= roll.newCardChance) {
+void ChestsManager::AddCards(RarityRoll roll, Rarity rarity, int32_t size,
+                             std::vector<RewardChest>& rewards) {
+    if (!roll.newCard && !roll.notOwned.empty() &&
+        CorvathUtils::RandomRangeFloat(0.0f, 1.0f) <= roll.newCardChance) {
         const size_t pick =
             static_cast<size_t>(CorvathUtils::RandomRange(0, static_cast<int32_t>(roll.notOwned.size())));
         const int32_t id = roll.notOwned[pick];
@@ -371,8 +380,8 @@ void ChestsManager::UpdateAppearTimes(const std::vector<RewardChest>& rewards) {
     for (const CardPlayer& card : player->cardsManager.listCards) owned.push_back(card.idCard);
     for (int32_t id : owned) {
         const CardPlayer card = player->cardsManager.GetCardPlayer(id);
-        const bool appeared =
-            std::any_of(rewards.begin(), rewards.end(), [id](const RewardChest& r) { return r.idCard == id; });
+        const bool appeared = std::any_of(rewards.begin(), rewards.end(),
+                                          [id](const RewardChest& r) { return r.idCard == id; });
         player->UpdateCardAppearTime(card, appeared ? 1 : card.appearTime + 1);
     }
 }
@@ -398,8 +407,9 @@ void ChestsManager::NewCardAnalytics(int32_t /*idCard*/) {}
 // ---- the change card ----
 
 void ChestsManager::SwapCard(RewardChest& reward) {
-    const bool ofLastRoll = currentRewards && std::any_of(currentRewards->begin(), currentRewards->end(),
-                                                          [&](const RewardChest& r) { return &r == &reward; });
+    const bool ofLastRoll =
+        currentRewards && std::any_of(currentRewards->begin(), currentRewards->end(),
+                                      [&](const RewardChest& r) { return &r == &reward; });
     if (reward.rewardType != Structs::RewardType::Card || !ofLastRoll) {
         engine::Log::Error("ChestsManager.SwapCard: the reward is no card of the last roll");
         return;
@@ -417,7 +427,8 @@ void ChestsManager::SwapCard(RewardChest& reward) {
     }
     size_t pick = 0;
     for (int32_t draw = 0; draw < kSwapDraws; ++draw) {
-        pick = static_cast<size_t>(CorvathUtils::RandomRange(0, static_cast<int32_t>(roll.candidates.size())));
+        pick =
+            static_cast<size_t>(CorvathUtils::RandomRange(0, static_cast<int32_t>(roll.candidates.size())));
         if (roll.mask[pick] == 0) break;
     }
     reward.idCard = roll.candidates[pick];

@@ -39,10 +39,10 @@ class ChestsManager : public engine::Component {
 
     // The cards of one rarity in a chest.
     struct CardAmount {
-        int32_t amount = 0;    // 0 or less gives none
-        int32_t slotMin = 0;   // fewest stacks
-        int32_t slotMax = 0;   // most stacks, inclusive
-        float probExtra = 0;   // chance of one extra card of the rarity
+        int32_t amount = 0;   // 0 or less gives none
+        int32_t slotMin = 0;  // fewest stacks
+        int32_t slotMax = 0;  // most stacks, inclusive
+        float probExtra = 0;  // chance of one extra card of the rarity
     };
 
     struct CardsItem {
@@ -132,9 +132,12 @@ class ChestsManager : public engine::Component {
     void GenerateGoldRewards(const Item& gold, std::vector<RewardChest>& rewards);
     void GenerateGemsRewards(const Item& gems, std::vector<RewardChest>& rewards);
     void GenerateItemsReward(int32_t arenaIndex);
-    void GenerateRewards(const CardAmount& amount, Structs::CardRarity rarity, std::vector<RewardChest>& rewards);
-    void CheckExtraRewards(const CardAmount& amount, Structs::CardRarity rarity, std::vector<RewardChest>& rewards);
-    void AddCards(RarityRoll roll, Structs::CardRarity rarity, int32_t size, std::vector<RewardChest>& rewards);
+    void GenerateRewards(const CardAmount& amount, Structs::CardRarity rarity,
+                         std::vector<RewardChest>& rewards);
+    void CheckExtraRewards(const CardAmount& amount, Structs::CardRarity rarity,
+                           std::vector<RewardChest>& rewards);
+    void AddCards(RarityRoll roll, Structs::CardRarity rarity, int32_t size,
+                  std::vector<RewardChest>& rewards);
     // The running total of each candidate's weight (-1 for a taken one); total is the last running total.
     [[nodiscard]] std::vector<float> CalculateWeights(const RarityRoll& roll, Structs::CardRarity rarity,
                                                       float& total);

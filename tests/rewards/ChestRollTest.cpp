@@ -70,7 +70,8 @@ TEST_F(ChestRollTest, StacksSplitTheAmountWithoutLosingACard) {
             ChestsManager::ChestData contents;
             contents.cards.commons = Cards(c.amount, c.slots, c.slots);
             SetAllChests(contents);
-            const std::vector<int32_t> sizes = Sizes(*chests->GenerateChestReward(Structs::ChestType::Gold, 0));
+            const std::vector<int32_t> sizes =
+                Sizes(*chests->GenerateChestReward(Structs::ChestType::Gold, 0));
             SCOPED_TRACE(testing::Message() << c.amount << " in " << c.slots << ", seed " << seed);
             EXPECT_EQ(std::accumulate(sizes.begin(), sizes.end(), 0), c.amount);
             EXPECT_LE(static_cast<int32_t>(sizes.size()), c.slots);
@@ -146,7 +147,8 @@ TEST_F(ChestRollTest, CardsGatheredLeastAreChosen) {
         CorvathUtils::SetRandomSeed(seed);
         Own({1}, 10);
         Own({2}, 0);
-        EXPECT_EQ(CardIds(*chests->GenerateChestReward(Structs::ChestType::Gold, 0)), std::vector<int32_t>{2});
+        EXPECT_EQ(CardIds(*chests->GenerateChestReward(Structs::ChestType::Gold, 0)),
+                  std::vector<int32_t>{2});
     }
 }
 
@@ -156,7 +158,8 @@ TEST_F(ChestRollTest, WithEveryWeightZeroTheCandidatesComeInTableOrder) {
     ChestsManager::ChestData contents;
     contents.cards.commons = Cards(3, 3, 3);
     SetAllChests(contents);
-    EXPECT_EQ(CardIds(*chests->GenerateChestReward(Structs::ChestType::Gold, 0)), (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_EQ(CardIds(*chests->GenerateChestReward(Structs::ChestType::Gold, 0)),
+              (std::vector<int32_t>{1, 2, 3}));
 }
 
 TEST_F(ChestRollTest, TheOrderIsCoinsGemsStacksByRarityThenExtras) {

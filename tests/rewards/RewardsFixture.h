@@ -37,10 +37,10 @@ struct CardRow {
 // Card 0 is the generic row no chest gives. Commons 1-5 and 12-20, Rares 6-8, Epics 9-10 and the
 // Legendary 11 drop from stadium 0; 21-24 (one of each rarity) only from the last stadium, 4.
 inline std::vector<CardRow> DefaultCards() {
-    std::vector<CardRow> rows = {{0, Rarity::Common, 0},    {1, Rarity::Common, 0}, {2, Rarity::Common, 0},
-                                 {3, Rarity::Common, 0},    {4, Rarity::Common, 0}, {5, Rarity::Common, 0},
-                                 {6, Rarity::Rare, 0},      {7, Rarity::Rare, 0},   {8, Rarity::Rare, 0},
-                                 {9, Rarity::Epic, 0},      {10, Rarity::Epic, 0},  {11, Rarity::Legendary, 0}};
+    std::vector<CardRow> rows = {{0, Rarity::Common, 0}, {1, Rarity::Common, 0}, {2, Rarity::Common, 0},
+                                 {3, Rarity::Common, 0}, {4, Rarity::Common, 0}, {5, Rarity::Common, 0},
+                                 {6, Rarity::Rare, 0},   {7, Rarity::Rare, 0},   {8, Rarity::Rare, 0},
+                                 {9, Rarity::Epic, 0},   {10, Rarity::Epic, 0},  {11, Rarity::Legendary, 0}};
     for (int32_t id = 12; id <= 20; ++id) rows.push_back({id, Rarity::Common, 0});
     rows.push_back({21, Rarity::Common, 4});
     rows.push_back({22, Rarity::Rare, 4});
@@ -88,7 +88,8 @@ inline ChestsManager::Chest MakeChest(const ChestsManager::ChestData& contents, 
     return chest;
 }
 
-inline ChestsManager::CardAmount Cards(int32_t amount, int32_t slotMin, int32_t slotMax, float probExtra = 0) {
+inline ChestsManager::CardAmount Cards(int32_t amount, int32_t slotMin, int32_t slotMax,
+                                       float probExtra = 0) {
     return {amount, slotMin, slotMax, probExtra};
 }
 
@@ -99,7 +100,8 @@ class MemoryFolder {
     MemoryFolder() {
         namespace fs = std::filesystem;
         std::error_code ec;
-        const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+        const fs::path base =
+            fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
         std::string pattern = (base / "kickvale-rewards-XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
         path_ = pattern;
