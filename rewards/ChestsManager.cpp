@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/AnalyticsManager.h"
 #include "core/CardsManager.h"
 #include "core/CorvathUtils.h"
 #include "core/CryptManager.h"
@@ -10,6 +11,7 @@
 #include "core/GameInfoManager.h"
 #include "core/GameManager.h"
 #include "core/GameVersionManager.h"
+#include "core/PersistentDataObject.h"
 #include "core/PlayerManager.h"
 #include "core/WebRequestDirector.h"
 #include "engine/Log.h"
@@ -402,7 +404,15 @@ void ChestsManager::UpdateCard(int32_t idCard, int32_t amount) {
     }
 }
 
-void ChestsManager::NewCardAnalytics(int32_t /*idCard*/) {}
+void ChestsManager::NewCardAnalytics(int32_t idCard) {
+    const GameInfoManager* data = GameInfoManager::Instance();
+    const GameInfoManager::CardStats* card = data ? data->GetCardByID(idCard) : nullptr;
+    PersistentDataObject::Stage(PersistentDataObject::INT_PARAMS::nivelCarta, 1);
+    PersistentDataObject::Stage(PersistentDataObject::STRING_PARAMS::itemName, card ? card->cardName : "");
+    PersistentDataObject::Stage(PersistentDataObject::INT_PARAMS::itemCost, 0);
+    PersistentDataObject::Stage(PersistentDataObject::INT_PARAMS::productCost, 0);
+    if (AnalyticsManager::instance) AnalyticsManager::instance->UpgradeCard();
+}
 
 // ---- the change card ----
 

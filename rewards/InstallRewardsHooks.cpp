@@ -1,5 +1,6 @@
 #include "rewards/InstallRewardsHooks.h"
 
+#include "core/AnalyticsManager.h"
 #include "core/ChestHooks.h"
 #include "rewards/ChestsManager.h"
 
@@ -18,5 +19,14 @@ void InstallRewardsHooks() {
     chests.isChestsLoaded = [] {
         const ChestsManager* manager = ChestsManager::Instance();
         return manager && manager->IsChestsLoaded;
+    };
+    AnalyticsManager::hooks().currentChestRewards = [] {
+        std::vector<AnalyticsManager::ChestReward> rewards;
+        const ChestsManager* manager = ChestsManager::Instance();
+        if (manager && manager->currentRewards) {
+            for (const RewardChest& reward : *manager->currentRewards)
+                rewards.push_back({reward.rewardType, reward.amountReward});
+        }
+        return rewards;
     };
 }
