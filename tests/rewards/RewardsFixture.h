@@ -14,11 +14,16 @@
 #include <vector>
 
 #include "core/CardPlayer.h"
+#include "core/CorvathUtils.h"
 #include "core/GameInfoManager.h"
 #include "core/GameManager.h"
 #include "core/GameVersionManager.h"
 #include "core/PlayerManager.h"
 #include "engine/GameObject.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIResources.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/window/EngineModules.h"
 #include "platform/Preferences.h"
 #include "rewards/ChestsManager.h"
 #include "tests/core/GameCoreFixture.h"
@@ -133,10 +138,26 @@ class RewardsTest : public GameCoreTest {
         chests = object->AddComponent<ChestsManager>();
         Frame();
         CorvathUtils::SetRandomSeed(1234);
+        // Texts read as their keys, whatever the shipped text tables hold.
+        CorvathUtils::SetTextLookup([](std::string_view key) { return std::string(key); });
     }
     void TearDown() override {
         GameCoreTest::TearDown();
         GameInfoManager::SetInstance(nullptr);
+        if (uiRoot) engine::UIResources::Reset();
+        CorvathUtils::SetTextLookup(nullptr);
+    }
+
+    // The engine's modules, the shipped atlases and fonts, and a UI root of width x height virtual pixels
+    // (the engine's screen size) with its panel.
+    void MakeMenuUi(int width = 1280, int height = 720) {
+        engine::InstallEngineModules(*engine);
+        engine::UIResources::LoadAll(std::string(KICKVALE_DATA_DIR) + "/ui");
+        uiRoot = engine::GameObject::Create("UI Root");
+        auto* root = uiRoot->AddComponent<engine::UIRoot>();
+        root->manualWidth = width;
+        root->manualHeight = height;
+        uiRoot->AddComponent<engine::UIPanel>();
     }
 
     // Every chest type with the same contents.
@@ -169,6 +190,7 @@ class RewardsTest : public GameCoreTest {
     }
 
     MemoryFolder memory;
+    engine::GameObject* uiRoot = nullptr;
     GameInfoManager data;
     GameManager* gameManager = nullptr;
     GameVersionManager* version = nullptr;

@@ -1,0 +1,28 @@
+// Small builders for the templates of screens and widgets made in code: an object with a game sprite or a
+// game label placed under a parent.
+#pragma once
+
+#include <string>
+
+#include "engine/Math.h"
+#include "ui/UIBasicSpriteMOD.h"
+
+namespace engine {
+class GameObject;
+class UIAtlas;
+}  // namespace engine
+class UISpriteMOD;
+class UILabelMOD;
+
+namespace ui_build {
+
+// A sprite of `atlas` named `sprite`, w x h, on a new child called `name` at local position `at`.
+UISpriteMOD* Sprite(engine::GameObject* parent, const std::string& name, engine::UIAtlas* atlas,
+                    const std::string& sprite, int w, int h, int depth, engine::Vector3 at = {},
+                    UIBasicSpriteMOD::Type type = UIBasicSpriteMOD::Type::Sliced);
+
+// A label in the default font with an outline, w x h, centred text of `fontSize`.
+UILabelMOD* Label(engine::GameObject* parent, const std::string& name, int w, int h, int fontSize, int depth,
+                  engine::Vector3 at = {}, engine::Color color = engine::Color::white());
+
+}  // namespace ui_build
