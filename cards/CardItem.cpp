@@ -6,7 +6,6 @@
 #include "core/EventsManager.h"
 #include "core/GameManager.h"
 #include "core/PlayerManager.h"
-#include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/UIEventListener.h"
@@ -16,6 +15,8 @@
 #include "pitch/FXBarFull.h"
 #include "rewards/ProgressCard.h"
 #include "ui/UIBuild.h"
+#include "ui/MenuDirector.h"
+#include "ui/PanelInfoText.h"
 #include "ui/UILabelMOD.h"
 #include "ui/UISpriteMOD.h"
 
@@ -29,12 +30,10 @@ PlayerManager* Player() {
     return gm ? gm->playerManager.get() : nullptr;
 }
 
-std::string Text(std::string_view key) {
-    return CorvathUtils::GetTextFromSmartLoc(key);
-}
-
+// The menu's short notice; nothing without a menu.
 void ShowNotice(const std::string& text) {
-    engine::Log::Info("CardItem: notice \"" + text + "\"");
+    MenuDirector* menu = MenuDirector::Instance();
+    if (PanelInfoText* notice = menu ? menu->panelInfoText.get() : nullptr) notice->ShowText(text);
 }
 
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
@@ -209,7 +208,7 @@ void CardItem::Setup(const CardPlayer& record, Type type) {
     level = cardPlayer.level;
     const bool showLevel = owned && type != Type::Stadium && type != Type::Tips;
     if (UILabelMOD* label = labLevel.get()) {
-        label->text(Text("InventaryLevelLabel") + " " + std::to_string(level));
+        label->text(CorvathUtils::GetTextFromSmartLoc("InventaryLevelLabel") + " " + std::to_string(level));
         label->color(Structs::GetColorLightRarity(cardStat.cardRarity));
         label->gameObject()->SetActive(showLevel);
     }
@@ -254,14 +253,14 @@ void CardItem::ApplyExtrasVisibility(bool visible) {
 }
 
 void CardItem::ChangeLanguage() {
-    if (UILabelMOD* label = labLevel.get()) label->text(Text("InventaryLevelLabel") + " " + std::to_string(level));
+    if (UILabelMOD* label = labLevel.get()) label->text(CorvathUtils::GetTextFromSmartLoc("InventaryLevelLabel") + " " + std::to_string(level));
     if (UILabelMOD* label = labInfo.get()) {
         if (cardUIType == Type::Petitions) {
-            label->text(Text("ClubCardRequestButton"));
+            label->text(CorvathUtils::GetTextFromSmartLoc("ClubCardRequestButton"));
         } else if (AtLastLevel() || amountCards < needCards) {
-            label->text(Text("InventaryInfo"));
+            label->text(CorvathUtils::GetTextFromSmartLoc("InventaryInfo"));
         } else {
-            label->text(Text("InventaryUpgrade"));
+            label->text(CorvathUtils::GetTextFromSmartLoc("InventaryUpgrade"));
         }
     }
 }
@@ -333,7 +332,7 @@ void CardItem::OnClick() {
     }
     if (cardUIType != Type::Deck && cardUIType != Type::Collection) return;
     if (!cardPlayer.owner) {
-        std::string text = Text("CardUnlockedArena");
+        std::string text = CorvathUtils::GetTextFromSmartLoc("CardUnlockedArena");
         const std::string number = std::to_string(cardStat.idStadiums);
         for (size_t at = text.find('#'); at != std::string::npos; at = text.find('#', at + number.size()))
             text.replace(at, 1, number);

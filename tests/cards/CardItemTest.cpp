@@ -11,6 +11,8 @@
 #include "pitch/FXBarFull.h"
 #include "rewards/ProgressCard.h"
 #include "tests/rewards/RewardsFixture.h"
+#include "ui/MenuDirector.h"
+#include "ui/PanelInfoText.h"
 #include "ui/UILabelMOD.h"
 #include "ui/UISpriteMOD.h"
 
@@ -44,6 +46,8 @@ class CardItemTest : public RewardsTest {
         RewardsTest::SetUp();
         MakeMenuUi();
         list = uiRoot->AddComponent<RecordingList>();
+        menu = uiRoot->AddComponent<MenuDirector>();
+        menu->panelInfoText = PanelInfoText::Create(uiRoot, 50);
     }
     CardItem* Make() {
         CardItem* item = CardItem::Create(uiRoot);
@@ -55,6 +59,7 @@ class CardItemTest : public RewardsTest {
     static std::string Picture(CardItem* item) { return item->card->spriteName(); }
 
     RecordingList* list = nullptr;
+    MenuDirector* menu = nullptr;
 };
 
 TEST_F(CardItemTest, EachContextShowsItsPartsOfAnOwnedCard) {
@@ -83,23 +88,29 @@ TEST_F(CardItemTest, EachContextShowsItsPartsOfAnOwnedCard) {
 
 TEST_F(CardItemTest, AnUnownedCardInTheCollectionIsGreyWithoutLevelCostOrBar) {
     CardItem* item = Make();
-    item->Setup(4, UI::Collection);
+    item->Setup(21, UI::Collection);
     EXPECT_TRUE(item->isDisabled);
-    EXPECT_EQ(Picture(item), "Card4Bn");
+    EXPECT_EQ(Picture(item), "Card21Bn");
     EXPECT_FALSE(Shown(item->labLevel.get()));
     EXPECT_FALSE(Shown(item->containerCost.get()));
     EXPECT_FALSE(Shown(item->progressCard.get()));
     EXPECT_FALSE(Shown(item->backCard.get()));
+    CorvathUtils::SetTextLookup([](std::string_view key) {
+        return key == "CardUnlockedArena" ? std::string("Arena # or later") : std::string(key);
+    });
+    item->OnClick();
+    EXPECT_EQ(menu->panelInfoText->labText->text(), "Arena 4 or later");
+    EXPECT_FALSE(item->isSelected());
     // In a deck slot the same card is not greyed.
-    item->Setup(4, UI::Deck);
-    EXPECT_EQ(Picture(item), "Card4");
+    item->Setup(21, UI::Deck);
+    EXPECT_EQ(Picture(item), "Card21");
 }
 
 TEST_F(CardItemTest, AStadiumCardIsGreyBelowItsStadiumAndShowsOnlyItsRarityBeyondTenThousandCups) {
     data.listStadiums[4].cups = 10001;
     CardItem* item = Make();
     player->stadium = 1;
-    item->Setup(4, UI::Stadium);  // a Common of stadium 1
+    item->Setup(4, UI::Stadium);  // a Common of stadium 0
     EXPECT_EQ(Picture(item), "Card4");
     item->Setup(22, UI::Stadium);  // a Rare of stadium 4
     EXPECT_TRUE(item->isDisabled);
