@@ -14,9 +14,9 @@
 #include "engine/ui/UIWidget.h"
 #include "pitch/FXBarFull.h"
 #include "rewards/ProgressCard.h"
-#include "ui/UIBuild.h"
 #include "ui/MenuDirector.h"
 #include "ui/PanelInfoText.h"
+#include "ui/UIBuild.h"
 #include "ui/UILabelMOD.h"
 #include "ui/UISpriteMOD.h"
 
@@ -48,7 +48,8 @@ void SetActive(const engine::Ref<W>& widget, bool active) {
 }  // namespace
 
 CardItem* CardItem::Create(engine::GameObject* parent) {
-    if (!engine::Resources::HasTemplate(kTemplatePath)) engine::Resources::RegisterTemplate(kTemplatePath, &BuildTemplate);
+    if (!engine::Resources::HasTemplate(kTemplatePath))
+        engine::Resources::RegisterTemplate(kTemplatePath, &BuildTemplate);
     engine::GameObject* go = engine::Resources::Instantiate(kTemplatePath, parent);
     return go ? go->GetComponent<CardItem>() : nullptr;
 }
@@ -63,8 +64,8 @@ void CardItem::BuildTemplate(engine::GameObject& root) {
     collider->autoFit = false;
     collider->size = {150, 190};
 
-    item->backSelected = ui_build::Sprite(&root, "BackSelected", atlas, "Spr_CardSelected", 184, kSelectedHeight, 0,
-                                          {0, -40, 0});
+    item->backSelected = ui_build::Sprite(&root, "BackSelected", atlas, "Spr_CardSelected", 184,
+                                          kSelectedHeight, 0, {0, -40, 0});
     item->backCard = ui_build::Sprite(&root, "BackCard", atlas, "Spr_CardItemBack", 166, 262, 1, {0, -28, 0});
 
     auto* cardGo = engine::GameObject::Create("Card", &root);
@@ -72,16 +73,18 @@ void CardItem::BuildTemplate(engine::GameObject& root) {
     widget->SetDimensions(150, 190);
     item->widgetCard = widget;
     item->backCardRarity = ui_build::Sprite(cardGo, "Rarity", atlas, "Spr_CardCommon", 150, 190, 2);
-    item->card = ui_build::Sprite(cardGo, "Picture", atlas, "Card0", 126, 158, 3, {0, 4, 0}, SpriteType::Simple);
+    item->card =
+        ui_build::Sprite(cardGo, "Picture", atlas, "Card0", 126, 158, 3, {0, 4, 0}, SpriteType::Simple);
     item->backLevel = ui_build::Sprite(cardGo, "BackLevel", atlas, "CardLevel", 124, 30, 4, {0, -78, 0});
     item->labLevel = ui_build::Label(item->backLevel->gameObject(), "Level", 120, 26, 20, 5);
     auto* costGo = engine::GameObject::Create("Cost", cardGo);
     costGo->SetLocalPosition({-62, 82, 0});
     item->containerCost = costGo;
-    UISpriteMOD* elixir = ui_build::Sprite(costGo, "Elixir", atlas, "Spr_Elixir", 46, 46, 5, {}, SpriteType::Simple);
+    UISpriteMOD* elixir =
+        ui_build::Sprite(costGo, "Elixir", atlas, "Spr_Elixir", 46, 46, 5, {}, SpriteType::Simple);
     item->labCost = ui_build::Label(costGo, "Cost", 40, 36, 28, 6);
-    item->itemsToLayer = {item->backCardRarity.get(), item->card.get(), item->backLevel.get(), item->labLevel.get(),
-                          elixir, item->labCost.get()};
+    item->itemsToLayer = {item->backCardRarity.get(), item->card.get(), item->backLevel.get(),
+                          item->labLevel.get(),       elixir,           item->labCost.get()};
     item->initLayerNormal = 2;
     item->initLayerSelected = 12;
 
@@ -96,12 +99,14 @@ void CardItem::BuildTemplate(engine::GameObject& root) {
     progress->progressCard = bar;
     progress->progressForeground = front;
     progress->labProgressCard = ui_build::Label(barGo, "Count", 140, 24, 18, 8);
-    UISpriteMOD* arrow = ui_build::Sprite(barGo, "Arrow", atlas, "Spr_ArrowAzul", 30, 30, 7, {-74, 0, 0},
-                                          SpriteType::Simple);
+    UISpriteMOD* arrow =
+        ui_build::Sprite(barGo, "Arrow", atlas, "Spr_ArrowAzul", 30, 30, 7, {-74, 0, 0}, SpriteType::Simple);
     progress->spriteArrowUp = arrow;
-    progress->arrowTween = engine::DOLocalMoveY(arrow->gameObject(), 6.0f, 0.4f).SetLoops(-1, engine::LoopType::Yoyo);
+    progress->arrowTween =
+        engine::DOLocalMoveY(arrow->gameObject(), 6.0f, 0.4f).SetLoops(-1, engine::LoopType::Yoyo);
     progress->arrowTween.Pause();
-    UISpriteMOD* glow = ui_build::Sprite(barGo, "Glow", atlas, "Spr_BarGlow", 30, 20, 6, {}, SpriteType::Simple);
+    UISpriteMOD* glow =
+        ui_build::Sprite(barGo, "Glow", atlas, "Spr_BarGlow", 30, 20, 6, {}, SpriteType::Simple);
     glow->alpha(0.0f);
     auto* fx = barGo->AddComponent<FXBarFull>();
     fx->sprite = glow;
@@ -111,7 +116,8 @@ void CardItem::BuildTemplate(engine::GameObject& root) {
     progress->fxBarFull = fx;
     item->progressCard = progress;
 
-    item->buttonInfo = ui_build::Sprite(&root, "ButtonInfo", atlas, "Spr_ButtonGreenSmall", 140, 44, 9, {0, -160, 0});
+    item->buttonInfo =
+        ui_build::Sprite(&root, "ButtonInfo", atlas, "Spr_ButtonGreenSmall", 140, 44, 9, {0, -160, 0});
     item->labInfo = ui_build::Label(item->buttonInfo->gameObject(), "Info", 130, 36, 22, 10);
     auto* infoCollider = item->buttonInfo->gameObject()->AddComponent<engine::UIBoxCollider>();
     infoCollider->autoFit = true;
@@ -119,7 +125,8 @@ void CardItem::BuildTemplate(engine::GameObject& root) {
     engine::UIEventListener::Get(item->buttonInfo->gameObject())->onClick = [self](engine::GameObject*) {
         if (self) self->OnButtonInfo();
     };
-    UISpriteMOD* use = ui_build::Sprite(&root, "ButtonUse", atlas, "Spr_ButtonYellow", 140, 44, 9, {0, -210, 0});
+    UISpriteMOD* use =
+        ui_build::Sprite(&root, "ButtonUse", atlas, "Spr_ButtonYellow", 140, 44, 9, {0, -210, 0});
     use->gameObject()->AddComponent<engine::UIBoxCollider>();
     engine::UIEventListener::Get(use->gameObject())->onClick = [self](engine::GameObject*) {
         if (self) self->OnButtonUse();
@@ -253,7 +260,8 @@ void CardItem::ApplyExtrasVisibility(bool visible) {
 }
 
 void CardItem::ChangeLanguage() {
-    if (UILabelMOD* label = labLevel.get()) label->text(CorvathUtils::GetTextFromSmartLoc("InventaryLevelLabel") + " " + std::to_string(level));
+    if (UILabelMOD* label = labLevel.get())
+        label->text(CorvathUtils::GetTextFromSmartLoc("InventaryLevelLabel") + " " + std::to_string(level));
     if (UILabelMOD* label = labInfo.get()) {
         if (cardUIType == Type::Petitions) {
             label->text(CorvathUtils::GetTextFromSmartLoc("ClubCardRequestButton"));
@@ -324,7 +332,8 @@ void CardItem::OnClick() {
         }
         if (CardItem* chosen = list->cardSelected.get()) {
             Setup(chosen->cardPlayer, Type::Deck);
-            if (PlayerManager* player = Player()) player->UpdateCardDeck(player->deckselected, idSlot, idCard);
+            if (PlayerManager* player = Player())
+                player->UpdateCardDeck(player->deckselected, idSlot, idCard);
         }
         list->DeactiveChangeCard();
         list->CheckCardsInDeck();

@@ -27,7 +27,8 @@ void FXBarFull::Play() {
     seq = engine::DOTween::Sequence();
     seq.Insert(0.0f, engine::DOLocalMoveX(go, posEnd, timeMove).SetEase(easeMove));
     seq.Insert(0.0f, engine::DOTween::To<int>(width, setWidth, size[0], timeScale).SetEase(easeScaleIn));
-    seq.Insert(timeMove - timeScale, engine::DOTween::To<int>(width, setWidth, 0, timeScale).SetEase(easeScaleOut));
+    seq.Insert(timeMove - timeScale,
+               engine::DOTween::To<int>(width, setWidth, 0, timeScale).SetEase(easeScaleOut));
     seq.SetTarget(this);
     engine::Ref<FXBarFull> self(this);
     seq.OnComplete([self] {

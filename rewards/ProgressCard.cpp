@@ -67,7 +67,9 @@ void ProgressCard::Setup(const CardPlayer& cardPlayer, Structs::CardUIType type)
         if (fxBarFull) fxBarFull->Stop();
     } else {
         const bool enough = amountCards >= needCards;
-        if (bar) bar->value(needCards > 0 ? static_cast<float>(amountCards) / static_cast<float>(needCards) : 1.0f);
+        if (bar)
+            bar->value(needCards > 0 ? static_cast<float>(amountCards) / static_cast<float>(needCards)
+                                     : 1.0f);
         if (label) label->text(std::to_string(amountCards) + " / " + std::to_string(needCards));
         if (foreground) foreground->spriteName(enough ? "Spr_BarYellow" : "Spr_BarBlue");
         if (arrow) arrow->spriteName(enough ? "Spr_ArrowYellow" : "Spr_ArrowAzul");
@@ -92,7 +94,8 @@ void ProgressCard::ActiveProgress(bool active) {
 }
 
 void ProgressCard::UpdateTextExternaly(int32_t current) {
-    if (UILabelMOD* label = labProgressCard.get()) label->text(std::to_string(current) + " / " + std::to_string(needCards));
+    if (UILabelMOD* label = labProgressCard.get())
+        label->text(std::to_string(current) + " / " + std::to_string(needCards));
 }
 
 void ProgressCard::UpdateBarExternaly(float value) {

@@ -68,9 +68,15 @@ TEST_F(CardItemTest, EachContextShowsItsPartsOfAnOwnedCard) {
         UI type;
         bool level, cost, bar;
     } cases[] = {
-        {UI::Deck, true, true, true},     {UI::Collection, true, true, true}, {UI::CollectionChange, true, true, true},
-        {UI::Stadium, false, false, false}, {UI::Shop, true, true, true},     {UI::InfoCard, true, true, true},
-        {UI::Profile, true, false, false}, {UI::Petitions, true, true, true}, {UI::Tips, false, false, false},
+        {UI::Deck, true, true, true},
+        {UI::Collection, true, true, true},
+        {UI::CollectionChange, true, true, true},
+        {UI::Stadium, false, false, false},
+        {UI::Shop, true, true, true},
+        {UI::InfoCard, true, true, true},
+        {UI::Profile, true, false, false},
+        {UI::Petitions, true, true, true},
+        {UI::Tips, false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));

@@ -144,7 +144,6 @@ class RewardsTest : public GameCoreTest {
     void TearDown() override {
         GameCoreTest::TearDown();
         GameInfoManager::SetInstance(nullptr);
-        if (uiRoot) engine::UIResources::Reset();
         CorvathUtils::SetTextLookup(nullptr);
     }
 

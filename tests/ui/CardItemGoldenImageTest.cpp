@@ -58,9 +58,9 @@ TEST_F(CardItemGoldenImageTest, ARowOfCardsInSeveralContextsMatchesTheCommittedI
     struct Place {
         int32_t id;
         Structs::CardUIType type;
-    } places[] = {{3, Structs::CardUIType::Deck},     {14, Structs::CardUIType::Collection},
+    } places[] = {{3, Structs::CardUIType::Deck},       {14, Structs::CardUIType::Collection},
                   {9, Structs::CardUIType::Collection}, {6, Structs::CardUIType::InfoCard},
-                  {22, Structs::CardUIType::Stadium}, {33, Structs::CardUIType::Profile},
+                  {22, Structs::CardUIType::Stadium},   {33, Structs::CardUIType::Profile},
                   {29, Structs::CardUIType::Deck}};
     float x = -540.0f;
     for (const Place& p : places) {
