@@ -105,6 +105,21 @@ TEST_F(ChestTableTest, ACopyThatCannotBeUsedIsDroppedAndTheShippedTableTakesItsP
     }
 }
 
+TEST_F(ChestTableTest, AShippedTableThatCannotBeReadIsAskedOfTheService) {
+    const std::string answer = CryptManager::EncryptString(TableJson(30));
+    web_test::ScriptedServer server([&](const httplib::Request&, int) {
+        return web_test::ScriptedServer::Reply{200, answer};
+    });
+    Ship("not a table");
+    version->needToUpdateData = false;
+    version->urlWS = server.Url("");
+    chests->LoadChestInfo();
+    ASSERT_TRUE(PumpUntil([&] { return chests->IsChestsLoaded; }));
+    EXPECT_EQ(server.hits(), 1);
+    EXPECT_EQ(CoinsOf(0), 31);
+    EXPECT_EQ(Cached(), answer);
+}
+
 TEST_F(ChestTableTest, AnOldShippedTableIsReplacedByTheServicesAnswerWhichBecomesTheCopy) {
     const std::string answer = CryptManager::EncryptString(TableJson(50));
     std::string method, path;

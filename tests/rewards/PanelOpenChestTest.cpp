@@ -93,22 +93,36 @@ TEST_F(PanelOpenChestTest, ATapDuringAFlightShowsTheCardAtOnceAndTheNextAsksTheC
 }
 
 TEST_F(PanelOpenChestTest, CoinsCountUpFromTheBalanceBeforeTheChestInTwentySteps) {
-    PanelOpenChest* show = Show(Chest::Gold);
-    std::vector<std::string> shown;
-    // The description shows the reward's amount first, then counts the balance up.
-    ASSERT_TRUE(RunUntil([&] { return show->labResourcesAmount->text() == "100"; }, 3.0));
-    for (int i = 0; i < 40; ++i) {
-        const std::string now = show->labResourcesAmount->text();
-        if (shown.empty() || shown.back() != now) shown.push_back(now);
-        Frame(0.02);
+    struct Case {
+        int32_t coins;
+        std::vector<std::string> shown;  // what the label shows, frame by frame
+    } cases[] = {
+        // The amount, then the balance before the chest less one, plus 2 (40 / 20) a step.
+        {39, {"39", "51", "53", "55", "57", "59", "61", "63", "65", "67", "69",
+              "71", "73", "75", "77", "79", "81", "83", "85", "87", "89"}},
+        // 5 a step (101 / 20 counts whole coins); the twentieth step's 149 is corrected to the balance after
+        // the chest in the same frame.
+        {100, {"100", "54",  "59",  "64",  "69",  "74",  "79",  "84",  "89",  "94", "99",
+               "104", "109", "114", "119", "124", "129", "134", "139", "144", "150"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.coins);
+        contents.gold = {true, c.coins, c.coins};
+        SetAllChests(contents);
+        player->pCoins(50);
+        PanelOpenChest* show = Show(Chest::Gold);
+        std::vector<std::string> shown;
+        ASSERT_TRUE(
+            RunUntil([&] { return show->labResourcesAmount->text() == std::to_string(c.coins); }, 3.0));
+        for (int i = 0; i < 40; ++i) {
+            const std::string now = show->labResourcesAmount->text();
+            if (shown.empty() || shown.back() != now) shown.push_back(now);
+            Frame(0.02);
+        }
+        EXPECT_EQ(shown, c.shown);
+        show->ClosePanel();
+        Run(1.0);
     }
-    // The amount, then 49 + 5 a step (the step is 101 / 20); the twentieth step's 149 is corrected to the
-    // balance after the chest in the same frame.
-    ASSERT_EQ(shown.size(), 21u);
-    EXPECT_EQ(shown[0], "100");
-    EXPECT_EQ(shown[1], "54");
-    EXPECT_EQ(shown[19], "144");
-    EXPECT_EQ(shown[20], "150");
 }
 
 TEST_F(PanelOpenChestTest, ACardAtItsLastLevelShowsMaxAndAFullBar) {
@@ -301,6 +315,22 @@ TEST_F(PanelOpenChestTest,
     EXPECT_EQ(show->chestOpenState(), State::FinishShowingCard);
     show->OnNext();
     EXPECT_EQ(show->chestOpenState(), State::FinishChest);
+}
+
+TEST_F(PanelOpenChestTest, ALegendaryCardLeftEarlyDoesNotBringItsDescriptionOverTheGrid) {
+    // An owned Legendary celebrates like a new one but holds no taps: the grid may start during it.
+    Own({11}, 1);
+    ChestsManager::ChestData legendary;
+    legendary.cards.legendary = Cards(1, 1, 1);
+    SetAllChests(legendary);
+    PanelOpenChest* show = Show(Chest::Gold);
+    ASSERT_TRUE(RunUntil([&] { return show->chestOpenState() == State::FinishShowingCard; }));
+    ASSERT_TRUE(show->canTap);
+    show->OnNext();
+    ASSERT_EQ(show->chestOpenState(), State::FinishChest);
+    Run(3.0);
+    EXPECT_FALSE(show->labNameCard->gameObject()->activeSelf());
+    EXPECT_FALSE(show->progressWidget->gameObject()->activeSelf());
 }
 
 TEST_F(PanelOpenChestTest, AnEmptyChestStillReachesItsEnd) {
