@@ -63,12 +63,14 @@ class CardsManager {
     [[nodiscard]] int32_t GetRandomCardByStadium(int32_t idStadium) const;
     [[nodiscard]] int32_t GetRandomCardByMostUsed() const;
 
+    // The rarity of a card of the game data; Common for a card the data does not hold.
+    [[nodiscard]] static Structs::CardRarity RarityOf(int32_t idCard);
+
     static constexpr int32_t kNoCandidateCard = 1;
     static constexpr int32_t kDefaultMostCard = 4;
 
   private:
     [[nodiscard]] static const GameInfoManager* Data() { return GameInfoManager::Instance(); }
-    [[nodiscard]] static Structs::CardRarity RarityOf(int32_t idCard);
     [[nodiscard]] static bool AboveUpgradeCap(int32_t level, Structs::CardRarity rarity);
     [[nodiscard]] static int32_t PickUniform(const std::vector<int32_t>& candidates);
 };

@@ -6,6 +6,7 @@
 
 #include "cards/CardBase.h"
 #include "cards/CardItem.h"
+#include "core/CardsManager.h"
 #include "core/GameInfoManager.h"
 #include "engine/Resources.h"
 #include "engine/tween/DOTween.h"
@@ -25,12 +26,6 @@ constexpr int kWidth = 300;
 constexpr int kHeight = 380;
 constexpr float kHideX = -2000.0f;
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
-
-Structs::CardRarity RarityOf(int32_t idCard) {
-    const GameInfoManager* data = GameInfoManager::Instance();
-    const GameInfoManager::CardStats* row = data ? data->GetCardByID(idCard) : nullptr;
-    return row ? row->cardRarity : Structs::CardRarity::Common;
-}
 
 // A glow that pulses behind or over the card.
 ShowParticles* Glow(engine::GameObject* parent, const char* name, engine::UIAtlas* atlas, int size, int depth,
@@ -100,7 +95,7 @@ void CardChest::Setup(RewardChest* shown, bool showGeoBack) {
     UISpriteMOD* frame = back.get();
     UILabelMOD* amount = labAmount.get();
     if (r.rewardType == Structs::RewardType::Card) {
-        rarity_ = RarityOf(r.idCard);
+        rarity_ = CardsManager::RarityOf(r.idCard);
         const auto index = static_cast<size_t>(rarity_);
         if (picture) picture->spriteName(CardBase::PictureName(r.idCard));
         if (frame) {
@@ -113,7 +108,7 @@ void CardChest::Setup(RewardChest* shown, bool showGeoBack) {
         if (showGeoBack && listParticlesRarity[index]) listParticlesRarity[index]->Play();
     } else {
         // Coins and gems carry card 0, whose rarity they take.
-        rarity_ = RarityOf(0);
+        rarity_ = CardsManager::RarityOf(0);
         const bool coins = r.rewardType == Structs::RewardType::Coins;
         if (picture) picture->spriteName(coins ? "CardCoin" : "CardGem");
         if (frame) frame->gameObject()->SetActive(false);

@@ -39,12 +39,6 @@ GameVersionManager* Version() {
     return gm ? gm->gameVersionManager.get() : nullptr;
 }
 
-Rarity RarityOf(int32_t idCard) {
-    const GameInfoManager* data = GameInfoManager::Instance();
-    const GameInfoManager::CardStats* card = data ? data->GetCardByID(idCard) : nullptr;
-    return card ? card->cardRarity : Rarity::Common;
-}
-
 // A uniform whole number from min to max, both included; min when the range is empty.
 int32_t RandomInclusive(int32_t min, int32_t max) {
     if (max < min) return min;
@@ -424,7 +418,7 @@ void ChestsManager::SwapCard(RewardChest& reward) {
         engine::Log::Error("ChestsManager.SwapCard: the reward is no card of the last roll");
         return;
     }
-    const Rarity rarity = RarityOf(reward.idCard);
+    const Rarity rarity = CardsManager::RarityOf(reward.idCard);
     RarityRoll roll = Roll(rarity);
     if (roll.candidates.empty()) {
         engine::Log::Error("ChestsManager.SwapCard: the last roll has no candidates of card " +

@@ -70,12 +70,6 @@ PlayerManager* Player() {
     return gm ? gm->playerManager.get() : nullptr;
 }
 
-Rarity RarityOf(int32_t idCard) {
-    const GameInfoManager* data = GameInfoManager::Instance();
-    const GameInfoManager::CardStats* row = data ? data->GetCardByID(idCard) : nullptr;
-    return row ? row->cardRarity : Rarity::Common;
-}
-
 const GameInfoManager::CardStats* CardRow(int32_t idCard) {
     const GameInfoManager* data = GameInfoManager::Instance();
     return data ? data->GetCardByID(idCard) : nullptr;
@@ -373,7 +367,7 @@ engine::Routine PanelOpenChest::RevealCard(int32_t index) {
     PostAudio("Chest_Card_Turn");
     co_await engine::WaitForSeconds(0.2f);
     if (!cardIsNew) {
-        const Rarity rarity = RarityOf(currentReward.idCard);
+        const Rarity rarity = CardsManager::RarityOf(currentReward.idCard);
         PostAudio("Chest_Card_" + Structs::ToString(rarity));
         if (cardChestCurrent) cardChestCurrent->ShowAmount();
     }
@@ -384,7 +378,7 @@ void PanelOpenChest::BringCardFromChest(const RewardChest& reward, RewardChest* 
                                         engine::Vector3 posEnd, float scaleInit, float scaleMid,
                                         float scaleEnd) {
     StopRoutine(descriptionRoutine_);
-    const Rarity rarity = RarityOf(reward.idCard);
+    const Rarity rarity = CardsManager::RarityOf(reward.idCard);
     const bool isCard = reward.rewardType == Structs::RewardType::Card;
     CardChest* card = CardChest::Create(isCard && rarity == Rarity::Legendary, geoCard.get());
     if (!card) {
@@ -494,7 +488,7 @@ void PanelOpenChest::Skip() {
         const RewardChest& reward = (*listRewards)[static_cast<size_t>(currentIDReward)];
         SetRewardInfo(reward);
         PostAudio("Chest_Card_Skip");
-        PostAudio("Chest_Card_" + Structs::ToString(RarityOf(reward.idCard)));
+        PostAudio("Chest_Card_" + Structs::ToString(CardsManager::RarityOf(reward.idCard)));
     }
     if (cardChestCurrent) cardChestCurrent->ShowAmount();
     ShowCardInfo();
@@ -613,7 +607,7 @@ void PanelOpenChest::SetRewardInfo(const RewardChest& reward) {
     if (reward.rewardType == Structs::RewardType::Card) {
         const CardPlayer entry = Entry(reward.idCard);
         const GameInfoManager::CardStats* row = CardRow(reward.idCard);
-        const Rarity rarity = RarityOf(reward.idCard);
+        const Rarity rarity = CardsManager::RarityOf(reward.idCard);
         const bool isNew = entry.amountCards == reward.amountReward && entry.level == 1;
         if (labNewCard) labNewCard->gameObject()->SetActive(isNew);
         if (fxNewCard) {
@@ -734,8 +728,8 @@ engine::Routine PanelOpenChest::ResultGrid() {
     UITableMOD* table = tableResult.get();
     for (size_t i = 0; i < listRewards->size(); ++i) {
         RewardChest& reward = (*listRewards)[i];
-        const bool legendary =
-            reward.rewardType == Structs::RewardType::Card && RarityOf(reward.idCard) == Rarity::Legendary;
+        const bool legendary = reward.rewardType == Structs::RewardType::Card &&
+                               CardsManager::RarityOf(reward.idCard) == Rarity::Legendary;
         CardChest* card = CardChest::Create(legendary, table ? table->gameObject() : gameObject());
         if (!card) continue;
         card->Setup(&reward, false);
@@ -833,7 +827,7 @@ void PanelOpenChest::OnVideoWatched() {
         if (!card || !card->reward) continue;
         const RewardChest& reward = *card->reward;
         if (reward.rewardType != Structs::RewardType::Card || reward.isNewCard ||
-            RarityOf(reward.idCard) == Rarity::Legendary)
+            CardsManager::RarityOf(reward.idCard) == Rarity::Legendary)
             continue;
         card->canChange = true;
         if (card->fxChangeCard) card->fxChangeCard->Play();

@@ -10,15 +10,7 @@
 #include "ui/UILabelMOD.h"
 #include "ui/UISpriteMOD.h"
 
-namespace {
-
-Structs::CardRarity RarityOf(int32_t idCard) {
-    const GameInfoManager* data = GameInfoManager::Instance();
-    const GameInfoManager::CardStats* row = data ? data->GetCardByID(idCard) : nullptr;
-    return row ? row->cardRarity : Structs::CardRarity::Common;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 int32_t ProgressCard::MaxLevel(Structs::CardRarity rarity) {
     switch (rarity) {
@@ -50,7 +42,7 @@ void ProgressCard::Setup(const CardPlayer& cardPlayer, Structs::CardUIType type)
     ActiveProgress(cardPlayer.owner && type != Structs::CardUIType::Stadium);
     if (!cardPlayer.owner && type != Structs::CardUIType::Shop) return;
 
-    const Structs::CardRarity rarity = RarityOf(cardPlayer.idCard);
+    const Structs::CardRarity rarity = CardsManager::RarityOf(cardPlayer.idCard);
     amountCards = cardPlayer.amountCards;
     needCards = CardsManager().GetCardsNeedToUpdate(cardPlayer.level, rarity);
     engine::UIProgressBar* bar = progressCard.get();
