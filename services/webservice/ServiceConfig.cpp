@@ -28,6 +28,7 @@ ServiceConfig ServiceConfig::FromSettings(const engine::Settings& s) {
     c.passphrase = s.GetString(protocol::kPassphraseSetting, protocol::kDefaultPassphrase);
     c.passphraseFile = s.GetString(protocol::kPassphraseFileSetting, "");
     c.gameDataFile = s.GetString("webservice.gameData", dataDir + "/gamedata/Info.json");
+    c.chestDataFile = s.GetString("webservice.chestData", dataDir + "/gamedata/Chests.json");
     c.publicBaseUrl = s.GetString("webservice.publicUrl", "");
     c.acceptedVersionId = s.GetInt("webservice.acceptedVersionId", c.acceptedVersionId);
     c.minimumGameVersion = s.GetString("webservice.minimumGameVersion", "");

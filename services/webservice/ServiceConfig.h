@@ -1,5 +1,5 @@
 // What the local web service needs to know: where it keeps its store, the passphrase it shares with the
-// game, the shipped game data it serves, the start-up configuration it hands to the game, and the limits
+// game, the shipped game data and chest table it serves, the start-up configuration it hands to the game, and the limits
 // of its HTTP front.
 #pragma once
 
@@ -21,6 +21,8 @@ struct ServiceConfig {
     std::string passphraseFile;
     // Plain JSON game data served by "gameInfo.php"; its card ids bound the cards a save may store.
     std::string gameDataFile;
+    // Plain JSON chest table served by "chestsInfo.php".
+    std::string chestDataFile;
     // Base address of every service as the game must reach it ("http://127.0.0.1:8080/"); when empty the
     // server fills in its own loopback address.
     std::string publicBaseUrl;
@@ -59,7 +61,7 @@ struct ServiceConfig {
     int maxWorkers = 256;
 
     // Reads the "webservice.*" settings (and the passphrase settings), with the shipped data folder's game
-    // data and "Version" as defaults.
+    // data, chest table and "Version" as defaults.
     [[nodiscard]] static ServiceConfig FromSettings(const engine::Settings& settings);
 };
 

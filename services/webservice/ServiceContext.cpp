@@ -58,28 +58,54 @@ platform::Result<platform::Json> ServiceContext::DecodePayload(const Fields& fie
     return parsed;
 }
 
-platform::Result<std::shared_ptr<const ServiceContext::GameData>> ServiceContext::gameData() {
-    std::lock_guard lock(gameDataMutex_);
+platform::Result<std::optional<ServiceContext::FileRead>> ServiceContext::ReadIfChanged(
+    ServedFile& file, const std::string& path, const char* what) {
     std::error_code ec;
-    auto stamp = std::filesystem::last_write_time(config_.gameDataFile, ec);
-    if (ec) return platform::Fail("no game data at '" + config_.gameDataFile + "'");
-    if (gameData_ && stamp == gameDataTime_) return gameData_;
-    std::ifstream in(config_.gameDataFile, std::ios::binary);
+    auto stamp = std::filesystem::last_write_time(path, ec);
+    if (ec) return platform::Fail(std::string("no ") + what + " at '" + path + "'");
+    if (file.loaded && stamp == file.time) return std::optional<FileRead>();
+    std::ifstream in(path, std::ios::binary);
     std::stringstream buffer;
     buffer << in.rdbuf();
-    const std::string text = buffer.str();
-    auto parsed = platform::ParseJson(text);
-    if (!in || !parsed || !parsed.Value().is_object()) return platform::Fail("the game data is not JSON");
+    FileRead read;
+    read.text = buffer.str();
+    auto parsed = platform::ParseJson(read.text);
+    if (!in || !parsed || !parsed.Value().is_object())
+        return platform::Fail(std::string("the ") + what + " is not JSON");
+    read.json = std::move(parsed).Value();
+    file.time = stamp;
+    file.loaded = true;
+    return std::optional<FileRead>(std::move(read));
+}
+
+platform::Result<std::shared_ptr<const ServiceContext::GameData>> ServiceContext::gameData() {
+    std::lock_guard lock(gameDataFile_.mutex);
+    auto read = ReadIfChanged(gameDataFile_, config_.gameDataFile, "game data");
+    if (!read) return platform::Fail(read.Error());
+    if (!read.Value()) return gameData_;
     auto data = std::make_shared<GameData>();
-    data->enciphered = cipher_.Encrypt(text);
-    const platform::Json& parsedData = parsed.Value();
+    data->enciphered = cipher_.Encrypt(read.Value()->text);
+    const platform::Json& parsedData = read.Value()->json;
     if (auto cards = parsedData.find("listCards"); cards != parsedData.end() && cards->is_array()) {
         for (const platform::Json& card : *cards)
             if (auto id = JsonInt(card, "idCard")) data->cardIds.insert(*id);
     }
     gameData_ = std::move(data);
-    gameDataTime_ = stamp;
     return gameData_;
+}
+
+platform::Result<std::shared_ptr<const std::string>> ServiceContext::chestTable() {
+    std::lock_guard lock(chestFile_.mutex);
+    auto read = ReadIfChanged(chestFile_, config_.chestDataFile, "chest table");
+    if (!read) return platform::Fail(read.Error());
+    if (!read.Value()) return chestTable_;
+    auto rows = read.Value()->json.find("chests");
+    if (rows == read.Value()->json.end() || !rows->is_array()) {
+        chestFile_.loaded = false;
+        return platform::Fail("the chest table has no list of chests");
+    }
+    chestTable_ = std::make_shared<const std::string>(cipher_.Encrypt(read.Value()->text));
+    return chestTable_;
 }
 
 std::string ServiceContext::NowText(int64_t offsetSeconds) {

@@ -58,19 +58,38 @@ class ServiceContext {
         std::set<int64_t> cardIds;
     };
     [[nodiscard]] platform::Result<std::shared_ptr<const GameData>> gameData();
+    // The chest table file, re-read when it changes, enciphered; it must hold a list "chests".
+    [[nodiscard]] platform::Result<std::shared_ptr<const std::string>> chestTable();
 
     // "yyyy-MM-dd HH:mm:ss" of the server clock (UTC), and that clock moved by some seconds.
     [[nodiscard]] static std::string NowText(int64_t offsetSeconds = 0);
 
   private:
+    // A served JSON file, read again when its modification time changes.
+    struct ServedFile {
+        std::mutex mutex;
+        std::filesystem::file_time_type time{};
+        bool loaded = false;
+    };
+    // The file's text and parsed JSON object when it changed since the last read (or was never read);
+    // nothing when it is unchanged; a failure when it is missing or no JSON object.
+    struct FileRead {
+        std::string text;
+        platform::Json json;
+    };
+    [[nodiscard]] platform::Result<std::optional<FileRead>> ReadIfChanged(ServedFile& file,
+                                                                          const std::string& path,
+                                                                          const char* what);
+
     ServiceConfig config_;
     protocol::PayloadCipher cipher_;
     std::unique_ptr<ProfileStore> store_;
     mutable std::mutex baseMutex_;
     std::string baseUrl_;
-    std::mutex gameDataMutex_;
+    ServedFile gameDataFile_;
     std::shared_ptr<const GameData> gameData_;
-    std::filesystem::file_time_type gameDataTime_{};
+    ServedFile chestFile_;
+    std::shared_ptr<const std::string> chestTable_;
 };
 
 }  // namespace webservice

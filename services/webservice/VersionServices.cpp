@@ -38,6 +38,7 @@ void VersionServices::Register(ServiceTable& table) {
     table["gameInfoURL.php"] = [this](const Fields& f) { return VersionInfo(f); };
     table["getTime.php"] = [this](const Fields&) { return Time(); };
     table["gameInfo.php"] = [this](const Fields&) { return GameInfo(); };
+    table["chestsInfo.php"] = [this](const Fields&) { return ChestsInfo(); };
 }
 
 Answer VersionServices::VersionInfo(const Fields& f) {
@@ -80,6 +81,15 @@ Answer VersionServices::GameInfo() {
         return ErrorAnswer(503, "no game data");
     }
     return {200, data.Value()->enciphered};
+}
+
+Answer VersionServices::ChestsInfo() {
+    auto table = context_.chestTable();
+    if (!table) {
+        engine::Log::Warning("webservice: chestsInfo: " + table.Error());
+        return ErrorAnswer(503, "no chest table");
+    }
+    return {200, *table.Value()};
 }
 
 }  // namespace webservice

@@ -1,5 +1,6 @@
 // The services the game asks before anything else: the version record with the start-up configuration
-// ("gameInfoURL.php"), the server clock ("getTime.php") and the shipped game data ("gameInfo.php").
+// ("gameInfoURL.php"), the server clock ("getTime.php"), the shipped game data ("gameInfo.php") and the
+// chest table ("chestsInfo.php").
 #pragma once
 
 #include "services/webservice/ServiceContext.h"
@@ -16,6 +17,7 @@ class VersionServices {
     Answer VersionInfo(const Fields& f);
     Answer Time();
     Answer GameInfo();
+    Answer ChestsInfo();
 
     ServiceContext& context_;
 };

@@ -8,6 +8,7 @@
 #include "core/ChestHooks.h"
 #include "core/CryptManager.h"
 #include "engine/Resources.h"
+#include "services/webservice/EmbeddedServer.h"
 #include "tests/core/WebTestSupport.h"
 #include "tests/rewards/RewardsFixture.h"
 
@@ -142,6 +143,25 @@ TEST_F(ChestTableTest, AnOldShippedTableIsReplacedByTheServicesAnswerWhichBecome
     EXPECT_EQ(CoinsOf(0), 51);
     EXPECT_EQ(Cached(), answer);
     EXPECT_EQ(chests->numTrys, 0);
+}
+
+TEST_F(ChestTableTest, TheLocalWebServiceHandsOutTheShippedTable) {
+    webservice::ServiceConfig config;
+    config.passphrase = CryptManager::password();
+    config.gameDataFile = std::string(KICKVALE_DATA_DIR) + "/gamedata/Info.json";
+    config.chestDataFile = std::string(KICKVALE_DATA_DIR) + "/gamedata/Chests.json";
+    auto started = webservice::EmbeddedServer::Start(config);
+    ASSERT_TRUE(started.Ok()) << started.Error();
+    std::unique_ptr<webservice::EmbeddedServer> server = std::move(started).Value();
+    version->needToUpdateData = true;
+    version->urlWS = server->baseUrl();
+    chests->LoadChestInfo();
+    ASSERT_TRUE(PumpUntil([&] { return chests->IsChestsLoaded; }));
+    ASSERT_EQ(chests->chests.size(), 9u);
+    EXPECT_EQ(chests->chests[8].chestName, "Legendary");
+    auto copy = CryptManager::DecryptString(Cached());
+    ASSERT_TRUE(copy.Ok());
+    EXPECT_NE(copy.Value().find("\"SuperMagic\""), std::string::npos);
 }
 
 TEST_F(ChestTableTest, EightUnusableAnswersEndInTheDisconnectionAndLeaveNoCopy) {

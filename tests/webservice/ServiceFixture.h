@@ -54,6 +54,7 @@ class ServiceTest : public ::testing::Test {
         webservice::ServiceConfig config;
         config.passphrase = "Kv3nPitch7Q";
         config.gameDataFile = gameData;
+        config.chestDataFile = std::string(KICKVALE_DATA_DIR) + "/gamedata/Chests.json";
         config.publicBaseUrl = "http://127.0.0.1:1/";
         if (tweak) tweak(config);
         return config;

@@ -31,6 +31,7 @@ TEST_F(WebServiceTest, EveryServiceAnswersGoodMalformedAndUnknownPlayer) {
         {"gameInfoURL.php", {{"version", Enc(Json{{"idVersion", "1.0.0"}})}}, {{"version", "garbage"}}, {}},
         {"getTime.php", {}, {}, {}},
         {"gameInfo.php", {}, {}, {}},
+        {"chestsInfo.php", {}, {}, {}},
         {"checkID.php",
          {{"idPlayer", ids}, {"idType", "0"}, {"id", "g-2"}},
          {{"idPlayer", ids}, {"idType", "7"}, {"id", "g-2"}},
@@ -133,6 +134,22 @@ TEST_F(WebServiceTest, GameInfoServesTheShippedDataEnciphered) {
     EXPECT_EQ(plain.Value()["listCards"][0]["cardName"], "Basic");
     auto missing = Make([](auto& c) { c.gameDataFile = "/nonexistent/Info.json"; });
     EXPECT_EQ(missing->Handle("gameInfo.php", {}).status, 503);
+}
+
+TEST_F(WebServiceTest, ChestsInfoServesTheShippedChestTableEnciphered) {
+    auto plain = platform::ParseJson(Plain(service->Handle("chestsInfo.php", {})));
+    ASSERT_TRUE(plain.Ok());
+    const Json& rows = plain.Value()["chests"];
+    ASSERT_EQ(rows.size(), 9u);
+    EXPECT_EQ(rows[2]["chestName"], "Gold");
+    EXPECT_EQ(rows[2]["hours"], 8);
+    EXPECT_EQ(rows[7]["arenas"].size(), 6u);
+    const std::string noTable = folder.path() + "/NoChests.json";
+    std::ofstream(noTable) << R"({"rows": []})";
+    for (const std::string& path : {std::string("/nonexistent/Chests.json"), noTable}) {
+        auto missing = Make([&](auto& c) { c.chestDataFile = path; });
+        EXPECT_EQ(missing->Handle("chestsInfo.php", {}).status, 503) << path;
+    }
 }
 
 TEST_F(WebServiceTest, FirstUploadCreatesAProfileOnceAndSavesApplyFieldsByName) {
