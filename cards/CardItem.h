@@ -94,3 +94,6 @@ class CardItem : public CardBase, public engine::UIEventHandler {
     void ApplyExtrasVisibility(bool visible);
     [[nodiscard]] bool AtLastLevel() const;
 };
+
+// A menu card of the club's card-request list; it has nothing of its own.
+class CardPetitionItem : public CardItem {};
