@@ -7,8 +7,8 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/tween/DOTween.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "match/GameDirector.h"
 #include "match/NetworkDirector.h"
@@ -196,7 +196,7 @@ void ArrowCap::DoReset() {
 void ArrowCap::BuildPulse() {
     gameObject()->SetLocalScale(engine::Vector3::one());
     seqSprites_.Kill();
-    seqSprites_ = engine::DOTween::Sequence();
+    seqSprites_ = engine::Tweens::Sequence();
     const bool exhausted = CapExhausted();
     const float duration = exhausted ? timeScaleSprite * 2.0f : timeScaleSprite;
     const float step = exhausted ? delayScaleSprite * 3.0f : delayScaleSprite;

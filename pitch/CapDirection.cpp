@@ -20,7 +20,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Camera.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweens.h"
 #include "match/GameDirector.h"
 #include "match/GameScene.h"
 #include "match/NetworkDirector.h"
@@ -167,8 +167,9 @@ void CapDirection::FixedTick() {
         facingAngle = (up ? a : -a) + 90.0f - gameObject()->rotation();
         if (capController->characterFixRotation)
             capController->characterFixRotation->UpdateExternalRotation(facingAngle);
-    } catch (const std::exception&) {
-        // The facing is cosmetic: the next tick tries again.
+    } catch (const std::exception& e) {
+        // The facing is cosmetic: logged, and the next tick tries again.
+        engine::Log::Error(std::string("CapDirection.FixedTick: ") + e.what());
     }
 }
 
@@ -176,8 +177,8 @@ void CapDirection::FixedTick() {
 
 void CapDirection::SetDragGesture(const engine::DragGesture& gesture) {
     if (!capController || !InState(State::StrategyPhase)) return;
-    // Aiming waits while a card of the hand is selected; the match screen's card bar is not built yet, so
-    // no card is ever selected here.
+    // Aiming waits while a card of the hand is selected. Not built: the match screen's card bar, so no card
+    // is ever selected here.
     PlayerController* side = capController->playerController.get();
     const bool counts = side && side->CanControl() && !capController->isSummoning &&
                         capController->CanShoot() && gesture.selection == gameObject();
@@ -423,20 +424,20 @@ void CapDirection::ResetCamera() {
     const float size = gm && !gm->isNormalRatio ? kCameraSizeOther : kCameraSizeNormal;
     engine::GameObject* object = camera->gameObject();
     engine::Ref<engine::Camera> cam(camera);
-    engine::DOTween::To<float>([object] { return object->position().x; },
-                               [object](float x) {
-                                   engine::Vector3 p = object->position();
-                                   p.x = x;
-                                   object->SetPosition(p);
-                               },
-                               0.0f, kCameraResetTime)
+    engine::Tweens::To<float>([object] { return object->position().x; },
+                              [object](float x) {
+                                  engine::Vector3 p = object->position();
+                                  p.x = x;
+                                  object->SetPosition(p);
+                              },
+                              0.0f, kCameraResetTime)
         .SetEase(engine::Ease::InOutQuad)
         .SetTarget(object);
-    engine::DOTween::To<float>([cam] { return cam ? cam->orthographicSize() : 0.0f; },
-                               [cam](float s) {
-                                   if (cam) cam->SetOrthographicSize(s);
-                               },
-                               size, kCameraResetTime)
+    engine::Tweens::To<float>([cam] { return cam ? cam->orthographicSize() : 0.0f; },
+                              [cam](float s) {
+                                  if (cam) cam->SetOrthographicSize(s);
+                              },
+                              size, kCameraResetTime)
         .SetEase(engine::Ease::InOutQuad)
         .SetTarget(object);
 }
@@ -512,8 +513,9 @@ void CapDirection::SetTap(const engine::TapGesture& gesture) {
         if (NetworkDirector* network = NetworkDirector::Current()) {
             network->DoMoveDefense(capController->idElement, Vector2());
         }
-    } catch (const std::exception&) {
-        // A failed tap changes nothing; the next one tries again.
+    } catch (const std::exception& e) {
+        // A failed tap changes nothing; logged, and the next one tries again.
+        engine::Log::Error(std::string("CapDirection.SetTap: ") + e.what());
     }
 }
 

@@ -5,8 +5,8 @@
 #include "core/CorvathUtils.h"
 #include "core/DestroyInTime.h"
 #include "engine/GameObject.h"
-#include "engine/tween/DOTween.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "pitch/ActionStamina.h"
 #include "pitch/CapController.h"
@@ -171,11 +171,11 @@ void CapUI::ShowLabelStamina(const std::string& msg, Structs::StaminaUseType typ
     color.a = 1.0f;
     label->color(color);
     engine::Ref<WorldLabel> ref(label);
-    seqLabStamina_ = engine::DOTween::Sequence();
+    seqLabStamina_ = engine::Tweens::Sequence();
     seqLabStamina_.Insert(0.0f, engine::DOScale(object, 1.3f, 0.3f).SetEase(engine::Ease::OutBack));
     seqLabStamina_.Insert(
         0.0f, engine::DOLocalMove(object, engine::Vector3(start.x + 1.0f, start.y + 2.0f, start.z), 1.5f));
-    seqLabStamina_.Insert(1.0f, engine::DOVirtual::Float(1.0f, 0.0f, 0.5f, [ref](float a) {
+    seqLabStamina_.Insert(1.0f, engine::Tweens::Float(1.0f, 0.0f, 0.5f, [ref](float a) {
                               if (WorldLabel* l = ref.get()) l->alpha(a);
                           }));
     seqLabStamina_.SetTarget(object);

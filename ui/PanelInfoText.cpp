@@ -3,8 +3,8 @@
 #include "core/LabelConfig.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
-#include "engine/tween/DOTween.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "engine/tween/WidgetTweens.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
@@ -26,7 +26,7 @@ void PanelInfoText::ShowText(const std::string& text, engine::Vector3 initPos) {
     label->alpha(0.0f);
     go->SetLocalPosition(initPos);
     go->SetLocalScale(engine::Vector3::one());
-    seqText = engine::DOTween::Sequence();
+    seqText = engine::Tweens::Sequence();
     seqText.Insert(0.0f, engine::DOFade(label, 1.0f, 0.0f));
     seqText.Insert(0.0f, engine::DOPunchScale(go, engine::Vector3(0.1f, 0.1f, 0.1f), kPunchEnd, 0, 1.0f));
     seqText.Insert(kRiseStart, engine::DOLocalMoveY(go, initPos.y + kRise, kRiseEnd - kRiseStart));

@@ -5,7 +5,7 @@
 namespace engine {
 
 enum class Ease {
-    Unset,  // use DOTween::defaultEaseType
+    Unset,  // use Tweens::defaultEaseType
     Linear,
     InSine,
     OutSine,

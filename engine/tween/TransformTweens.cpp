@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/particles/CosmeticRandom.h"
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweens.h"
 
 namespace engine {
 
@@ -20,14 +20,14 @@ float DeltaAngle(float from, float to) {
 // Float tweens need no dead-object test of their own: the target's life token guards the setter.
 Tween FloatTween(GameObject* target, std::function<float()> get, std::function<void(float)> set, float end,
                  float duration) {
-    Tween t = DOTween::To<float>(std::move(get), std::move(set), end, duration);
+    Tween t = Tweens::To<float>(std::move(get), std::move(set), end, duration);
     t.SetTarget(target);
     return t;
 }
 
 Tween VectorTween(GameObject* target, std::function<Vector3()> get, std::function<void(Vector3)> set,
                   Vector3 end, float duration) {
-    Tween t = DOTween::To<Vector3>(std::move(get), std::move(set), end, duration);
+    Tween t = Tweens::To<Vector3>(std::move(get), std::move(set), end, duration);
     t.SetTarget(target);
     return t;
 }
@@ -237,7 +237,7 @@ Tween DOShakeRotation(GameObject* target, float duration, Vector3 strength, int 
 }
 
 int DOKill(GameObject* target, bool complete) {
-    return DOTween::Kill(target, complete);
+    return Tweens::Kill(target, complete);
 }
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 // Tweens of a game object's transform: moves (world and local), scales, z rotations, punches and
-// shakes. Each tween targets the object: DOTween::Kill(object) stops them, and they stop by themselves
+// shakes. Each tween targets the object: Tweens::Kill(object) stops them, and they stop by themselves
 // once the object is destroyed.
 #pragma once
 

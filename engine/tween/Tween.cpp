@@ -5,7 +5,7 @@
 #include <exception>
 
 #include "engine/Log.h"
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweens.h"
 
 namespace engine {
 namespace detail {
@@ -23,7 +23,7 @@ void SafeCall(const std::function<void()>& fn, const char* what) {
 }
 
 Ease TweenCore::EffectiveEase() const {
-    return ease == Ease::Unset ? DOTween::defaultEaseType() : ease;
+    return ease == Ease::Unset ? Tweens::defaultEaseType() : ease;
 }
 
 void TweenCore::Goto(double t, bool ownCallbacks, bool innerCallbacks) {

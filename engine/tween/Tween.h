@@ -191,7 +191,7 @@ class Tween {
     // true: runs on unscaled (real) time, so it goes on while the game is paused.
     Tween& SetUpdate(bool isIndependentUpdate);
     Tween& SetId(std::string id);
-    // Ties the tween to an object: killed with DOTween::Kill(object), stops once the object is gone.
+    // Ties the tween to an object: killed with Tweens::Kill(object), stops once the object is gone.
     Tween& SetTarget(const Object* target);
     Tween& SetAutoKill(bool autoKill);
     // The end value is added to the start value.

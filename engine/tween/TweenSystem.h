@@ -1,5 +1,5 @@
 // Runs every tween once a frame on the Update stage: on game time (scaled, stops in a pause) or, for
-// tweens set to independent update, on real time. Add it to the engine once; DOTween and the DO...
+// tweens set to independent update, on real time. Add it to the engine once; Tweens and the DO...
 // shortcuts find it through the running engine.
 #pragma once
 

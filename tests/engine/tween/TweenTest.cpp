@@ -7,17 +7,17 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
-#include "engine/tween/DOTween.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/tween/Tweens.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
 
-using engine::DOTween;
 using engine::Ease;
 using engine::GameObject;
 using engine::LoopType;
+using engine::Tweens;
 using engine::Vector3;
 
 // Quarter-second frames keep every time on the timeline exact in binary.
@@ -82,7 +82,7 @@ TEST_F(TweenTest, DelayedTweenStartsFromTheValueReachedWhenItsDelayEnds) {
 
 TEST_F(TweenTest, SequencePlacesAppendedInsertedTweensAndCallbacksOnItsTimeline) {
     std::vector<std::string> log;
-    auto seq = DOTween::Sequence();
+    auto seq = Tweens::Sequence();
     seq.Append(engine::DOLocalMoveX(go, 10.0f, 1.0f).SetEase(Ease::Linear))
         .Insert(0.5f, engine::DOScale(go, 2.0f, 1.0f).SetEase(Ease::Linear))
         .InsertCallback(0.25f, [&] { log.push_back("quarter@" + std::to_string(engine::Time::time())); })
@@ -113,7 +113,7 @@ TEST_F(TweenTest, SequencePlacesAppendedInsertedTweensAndCallbacksOnItsTimeline)
 }
 
 TEST_F(TweenTest, JoinStartsWithThePreviousTween) {
-    auto seq = DOTween::Sequence();
+    auto seq = Tweens::Sequence();
     seq.Append(engine::DOLocalMoveX(go, 4.0f, 1.0f).SetEase(Ease::Linear))
         .Append(engine::DOLocalMoveY(go, 4.0f, 1.0f).SetEase(Ease::Linear))
         .Join(engine::DOScale(go, 3.0f, 1.0f).SetEase(Ease::Linear));
@@ -141,7 +141,7 @@ TEST_F(TweenTest, YoyoLoopsGoThereAndBackAndEndAtTheStart) {
 
 TEST_F(TweenTest, EndlessRestartingSequenceBeginsEveryCycleFromItsStart) {
     // Loops set before the contents, as a hint animation builds it.
-    auto seq = DOTween::Sequence().SetLoops(-1);
+    auto seq = Tweens::Sequence().SetLoops(-1);
     seq.Append(engine::DOLocalMoveX(go, 8.0f, 1.0f).SetEase(Ease::Linear))
         .Join(engine::DOScale(go, 2.0f, 0.5f).SetEase(Ease::Linear).SetLoops(2, LoopType::Yoyo));
     Frames(5, kStep);  // 1.25 s: a quarter into the second cycle
@@ -178,9 +178,9 @@ TEST_F(TweenTest, KillByIdAndByTargetReachOnlyTheirTweens) {
     engine::DOLocalMoveX(go, 10.0f, 1.0f).SetId("TweenCards");
     engine::DOScale(go, 3.0f, 1.0f);
     engine::DOLocalMoveX(other, 10.0f, 1.0f);
-    EXPECT_EQ(DOTween::Kill("TweenCards"), 1);
+    EXPECT_EQ(Tweens::Kill("TweenCards"), 1);
     EXPECT_EQ(engine::DOKill(go), 1);
-    EXPECT_TRUE(DOTween::IsTweening(other));
+    EXPECT_TRUE(Tweens::IsTweening(other));
     Frame(kStep);
     EXPECT_EQ(X(), 0.0f);
     EXPECT_EQ(go->localScale().x, 1.0f);
@@ -190,10 +190,10 @@ TEST_F(TweenTest, KillByIdAndByTargetReachOnlyTheirTweens) {
 TEST_F(TweenTest, CompleteByIdFinishesWithoutInnerCallbacks) {
     int inner = 0;
     bool done = false;
-    auto seq = DOTween::Sequence();
+    auto seq = Tweens::Sequence();
     seq.Append(engine::DOLocalMoveY(go, 40.0f, 0.2f)).AppendCallback([&] { ++inner; }).SetId("ChatBubble");
     seq.OnComplete([&] { done = true; });
-    EXPECT_EQ(DOTween::Complete("ChatBubble"), 1);
+    EXPECT_EQ(Tweens::Complete("ChatBubble"), 1);
     EXPECT_EQ(go->localPosition().y, 40.0f);
     EXPECT_EQ(inner, 0);
     EXPECT_TRUE(done);
@@ -205,7 +205,7 @@ TEST_F(TweenTest, UnscaledTweensRunWhileTheGameIsPaused) {
     engine::DOLocalMoveX(go, 10.0f, 1.0f).SetEase(Ease::Linear);
     engine::DOLocalMoveX(other, 10.0f, 1.0f).SetEase(Ease::Linear).SetUpdate(true);
     bool called = false;
-    engine::DOVirtual::DelayedCall(0.5f, [&] { called = true; });
+    engine::Tweens::DelayedCall(0.5f, [&] { called = true; });
     engine::Time::SetTimeScale(0.0f);
     Frames(2, kStep);
     EXPECT_EQ(X(), 0.0f);
@@ -220,7 +220,7 @@ TEST_F(TweenTest, TweensOfADestroyedObjectStopQuietly) {
     auto* doomed = GameObject::Create("doomed", go);
     bool completed = false;
     engine::DOLocalMoveX(doomed, 10.0f, 1.0f).OnComplete([&] { completed = true; });
-    auto seq = DOTween::Sequence();
+    auto seq = Tweens::Sequence();
     seq.Append(engine::DOScale(doomed, 2.0f, 0.5f)).Append(engine::DOLocalMoveX(go, 3.0f, 0.5f));
     Frame(kStep);
     GameObject::Destroy(doomed);
@@ -228,7 +228,7 @@ TEST_F(TweenTest, TweensOfADestroyedObjectStopQuietly) {
     EXPECT_FALSE(completed);
     // The sequence carries on with what is left.
     EXPECT_EQ(X(), 3.0f);
-    EXPECT_EQ(DOTween::TotalPlayingTweens(), 0);
+    EXPECT_EQ(Tweens::TotalPlayingTweens(), 0);
 }
 
 TEST_F(TweenTest, AFailingCallbackIsLoggedAndTheOtherTweensGoOn) {
@@ -273,11 +273,10 @@ TEST_F(TweenTest, RotationTakesTheShortestWayAndEndsOnTheGivenAngle) {
 
 TEST_F(TweenTest, GenericToDrivesAnyValueThroughItsSetter) {
     engine::Color tint = engine::Color::white();
-    DOTween::ToAlpha([&] { return tint; }, [&](engine::Color c) { tint = c; }, 0.0f, 0.5f)
+    Tweens::ToAlpha([&] { return tint; }, [&](engine::Color c) { tint = c; }, 0.0f, 0.5f)
         .SetEase(Ease::Linear);
     float size = 30.0f;
-    DOTween::To<float>([&] { return size; }, [&](float v) { size = v; }, 34.0f, 1.0f)
-        .SetEase(Ease::InOutQuad);
+    Tweens::To<float>([&] { return size; }, [&](float v) { size = v; }, 34.0f, 1.0f).SetEase(Ease::InOutQuad);
     Frame(kStep);
     EXPECT_FLOAT_EQ(tint.a, 0.5f);
     EXPECT_EQ(tint.r, 1.0f);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
-#include "engine/tween/DOTween.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/tween/Tweens.h"
 #include "engine/tween/WidgetTweens.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"

@@ -7,7 +7,7 @@
 #include "engine/input/Camera.h"
 #include "engine/particles/CosmeticRandom.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/KeyInput.h"
 #include "engine/ui/UIAtlas.h"
 #include "engine/ui/UIButton.h"
@@ -30,7 +30,7 @@ class ModuleStateTest : public testing_support::EngineTest {
         toggle->value(true);
         engine::KeyInput::Press("escape");
         (void)engine::CosmeticRandom::Shared().NextUInt();
-        engine::DOTween::SetDefaultEaseType(engine::Ease::Linear);
+        engine::Tweens::SetDefaultEaseType(engine::Ease::Linear);
     }
 };
 
@@ -49,7 +49,7 @@ TEST_F(ModuleStateTest, ANewEngineStartsWithNoneOfTheLastOnesState) {
     EXPECT_EQ(engine::UIToggle::GetActiveToggle(3), nullptr);
     EXPECT_FALSE(engine::KeyInput::backPressed());
     EXPECT_EQ(engine::CosmeticRandom::Shared().NextUInt(), firstDraw) << "the default seed again";
-    EXPECT_EQ(engine::DOTween::defaultEaseType(), engine::Ease::OutQuad);
+    EXPECT_EQ(engine::Tweens::defaultEaseType(), engine::Ease::OutQuad);
 }
 
 TEST_F(ModuleStateTest, TheCurrentWidgetIsSetOnlyWhileItsEventIsRaised) {

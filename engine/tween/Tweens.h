@@ -1,5 +1,5 @@
-// Entry points of the tween library: value tweens through a getter and a setter, sequences, delayed
-// calls, and kill or complete by id or target. The tweens run in the engine's TweenSystem.
+// The entry points of the tween library: value tweens through a getter and a setter, sequences, delayed
+// calls and timers, and kill or complete by id or target. The tweens run in the engine's TweenSystem.
 #pragma once
 
 #include <functional>
@@ -17,7 +17,7 @@ namespace detail {
 void RegisterTween(const std::shared_ptr<TweenCore>& tween);
 }  // namespace detail
 
-class DOTween {
+class Tweens {
   public:
     // Ease of tweens that set none (OutQuad unless changed).
     [[nodiscard]] static Ease defaultEaseType();
@@ -50,11 +50,8 @@ class DOTween {
     static int Complete(const std::string& id, bool withCallbacks = false);
     [[nodiscard]] static bool IsTweening(const Object* target);
     [[nodiscard]] static int TotalPlayingTweens();
-};
 
-// Timers and plain values driven by the tween library.
-class DOVirtual {
-  public:
+    // Timers and plain values driven by the tween library.
     // Calls onValue with a value running from `from` to `to` over `duration`.
     static Tween Float(float from, float to, float duration, std::function<void(float)> onValue);
     // Calls `callback` after `delay` seconds, by default on real time.

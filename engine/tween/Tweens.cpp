@@ -1,4 +1,4 @@
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweens.h"
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -24,16 +24,16 @@ void RegisterTween(const std::shared_ptr<TweenCore>& tween) {
 }
 }  // namespace detail
 
-Ease DOTween::defaultEaseType() {
+Ease Tweens::defaultEaseType() {
     Engine* e = Engine::Current();
     return e ? e->State<DefaultEase>().ease : Ease::OutQuad;
 }
-void DOTween::SetDefaultEaseType(Ease ease) {
+void Tweens::SetDefaultEaseType(Ease ease) {
     Engine::Get().State<DefaultEase>().ease = ease == Ease::Unset ? Ease::OutQuad : ease;
 }
 
-Tween DOTween::ToAlpha(std::function<Color()> getter, std::function<void(Color)> setter, float endAlpha,
-                       float duration) {
+Tween Tweens::ToAlpha(std::function<Color()> getter, std::function<void(Color)> setter, float endAlpha,
+                      float duration) {
     auto get = [getter] { return getter().a; };
     auto set = [getter, setter](float a) {
         Color c = getter();
@@ -43,54 +43,54 @@ Tween DOTween::ToAlpha(std::function<Color()> getter, std::function<void(Color)>
     return To<float>(get, set, endAlpha, duration);
 }
 
-Sequence DOTween::Sequence() {
+Sequence Tweens::Sequence() {
     auto s = std::make_shared<detail::SequenceCore>();
     detail::RegisterTween(s);
     return engine::Sequence(s);
 }
 
-int DOTween::Kill(const std::string& id, bool complete) {
+int Tweens::Kill(const std::string& id, bool complete) {
     TweenSystem* s = TweenSystem::Current();
     return s ? s->KillById(id, complete) : 0;
 }
 
-int DOTween::Kill(const Object* target, bool complete) {
+int Tweens::Kill(const Object* target, bool complete) {
     TweenSystem* s = TweenSystem::Current();
     return s ? s->KillByTarget(target, complete) : 0;
 }
 
-int DOTween::KillAll(bool complete) {
+int Tweens::KillAll(bool complete) {
     TweenSystem* s = TweenSystem::Current();
     return s ? s->KillAll(complete) : 0;
 }
 
-int DOTween::Complete(const std::string& id, bool withCallbacks) {
+int Tweens::Complete(const std::string& id, bool withCallbacks) {
     TweenSystem* s = TweenSystem::Current();
     return s ? s->CompleteById(id, withCallbacks) : 0;
 }
 
-bool DOTween::IsTweening(const Object* target) {
+bool Tweens::IsTweening(const Object* target) {
     TweenSystem* s = TweenSystem::Current();
     return s && s->IsTweening(target);
 }
 
-int DOTween::TotalPlayingTweens() {
+int Tweens::TotalPlayingTweens() {
     TweenSystem* s = TweenSystem::Current();
     return s ? s->TotalPlayingTweens() : 0;
 }
 
-Tween DOVirtual::Float(float from, float to, float duration, std::function<void(float)> onValue) {
+Tween Tweens::Float(float from, float to, float duration, std::function<void(float)> onValue) {
     auto value = std::make_shared<float>(from);
-    return DOTween::To<float>([value] { return *value; },
-                              [value, onValue](float v) {
-                                  *value = v;
-                                  if (onValue) onValue(v);
-                              },
-                              to, duration);
+    return Tweens::To<float>([value] { return *value; },
+                             [value, onValue](float v) {
+                                 *value = v;
+                                 if (onValue) onValue(v);
+                             },
+                             to, duration);
 }
 
-Tween DOVirtual::DelayedCall(float delay, std::function<void()> callback, bool ignoreTimeScale) {
-    Tween t = DOTween::To<float>([] { return 0.0f; }, [](float) {}, 1.0f, 0.0f);
+Tween Tweens::DelayedCall(float delay, std::function<void()> callback, bool ignoreTimeScale) {
+    Tween t = Tweens::To<float>([] { return 0.0f; }, [](float) {}, 1.0f, 0.0f);
     t.SetDelay(delay).SetUpdate(ignoreTimeScale).SetEase(Ease::Linear).OnComplete(std::move(callback));
     return t;
 }
