@@ -1,6 +1,6 @@
-// The bot's attacker. What exists so far: the chosen shot the pitch reads, the counters and flags the
-// simulation twins report into, the start-of-simulation event and the stepping of one candidate shot on
-// the hidden pitch. The bot issue completes the search of shots and the aim assist.
+// The bot's attacker: the chosen shot the pitch reads, the counters and flags the simulation twins report
+// into, the start-of-simulation event and the stepping of one candidate shot on the hidden pitch. Not
+// built: the search of shots and the aim assist.
 #pragma once
 
 #include <cstdint>
@@ -85,7 +85,7 @@ class IAOfensive {
     // The handler of the aim assist: takes the vector to shoot.
     using OnShotCallback = std::function<void(engine::Vector2)>;
     // The aim assist of a human flick: ends by invoking `callback` exactly once with the vector to
-    // shoot, on a later frame. Until the bot's search of shots exists the vector is passed on unchanged.
+    // shoot, on a later frame. Without the search of shots (not built) the vector is passed on unchanged.
     engine::Routine SimulatePlayerShot(CapController* cap, engine::Vector2 shotDirection,
                                        OnShotCallback callback);
 

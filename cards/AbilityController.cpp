@@ -15,7 +15,7 @@ void AbilityController::AddAbility(const GameInfoManager::CharacterProgression& 
             return;
         }
     }
-    // The ability families come with the cards subsystem; until then every ability is its plain base.
+    // Not built: the ability families; every ability is its plain base.
     engine::GameObject* holder = engine::GameObject::Create("Ability" + std::to_string(progression.idType),
                                                             gameObject());
     auto* ability = holder->AddComponent<AbilityBase>();

@@ -1,5 +1,5 @@
-// The altered states of the character on a cap, at most one entry per kind in the order added. The
-// countdown at each end of turn and the poison damage come with the cards subsystem.
+// The altered states of the character on a cap, at most one entry per kind in the order added. Not built:
+// the countdown at each end of turn and the poison damage.
 #pragma once
 
 #include <cstdint>

@@ -1,43 +1,47 @@
-# kickvale_library(NAME DIR...): a static library of every .cpp directly in the given folders.
-# The library is only created when a folder holds sources, so empty subsystem folders can wait.
+# kickvale_library(NAME DIR...): a static library of every .cpp directly in the given folders. Folders
+# without sources are fine as long as one of them has some; a library of no sources at all is an error.
 function(kickvale_library name)
   set(sources "")
   foreach(dir ${ARGN})
+    if(NOT IS_DIRECTORY "${CMAKE_SOURCE_DIR}/${dir}")
+      continue()
+    endif()
     file(GLOB found CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
     list(APPEND sources ${found})
   endforeach()
-  if(sources)
-    add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
+  if(NOT sources)
+    message(FATAL_ERROR "kickvale_library(${name}): no .cpp file in ${ARGN}")
   endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
 endfunction()
 
-# kickvale_tests(NAME DIR LIBS...): one GoogleTest executable of every .cpp in tests/DIR.
+# kickvale_require_targets(WHAT LIBS...): stops with a message naming every one of LIBS that is no target
+# (a library that was not found, or a misspelt name).
+function(kickvale_require_targets what)
+  foreach(lib ${ARGN})
+    if(NOT TARGET ${lib})
+      message(FATAL_ERROR "${what}: '${lib}' is not a known library or target")
+    endif()
+  endforeach()
+endfunction()
+
+# kickvale_link(NAME LIBS...): links NAME to LIBS, each of which must exist.
+function(kickvale_link name)
+  kickvale_require_targets("kickvale_link(${name})" ${name} ${ARGN})
+  target_link_libraries(${name} PUBLIC ${ARGN})
+endfunction()
+
+# kickvale_tests(NAME DIR LIBS...): one GoogleTest executable of every .cpp in tests/DIR, linked to LIBS
+# (each must exist); none when the folder has no tests yet.
 function(kickvale_tests name dir)
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp")
   if(NOT sources)
     return()
   endif()
-  set(libs "")
-  foreach(lib ${ARGN})
-    if(TARGET ${lib})
-      list(APPEND libs ${lib})
-    endif()
-  endforeach()
+  kickvale_require_targets("kickvale_tests(${name})" ${ARGN})
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${libs} test_support GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${ARGN} test_support GTest::gmock)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_RENDER_DRIVER=software;SDL_AUDIODRIVER=dummy")
-endfunction()
-
-# kickvale_link(NAME LIBS...): links NAME (when it exists) to those of LIBS that exist or are imported.
-function(kickvale_link name)
-  if(NOT TARGET ${name})
-    return()
-  endif()
-  foreach(lib ${ARGN})
-    if(TARGET ${lib})
-      target_link_libraries(${name} PUBLIC ${lib})
-    endif()
-  endforeach()
 endfunction()

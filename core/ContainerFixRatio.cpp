@@ -43,5 +43,5 @@ void ContainerFixRatio::OnEnable() {
 }
 
 void ContainerFixRatio::RespositionScroll() {
-    // The toolkit's scroll view is not part of the engine yet; there is nothing to reset.
+    // Not built: the scroll view this container resets; there is nothing to reset.
 }

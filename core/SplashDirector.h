@@ -1,5 +1,5 @@
-// The loading scene's director. Only what the panel framework reads of it so far: the scene's UI camera,
-// the object its panels and message boxes are placed under.
+// The loading scene's director, with what the panel framework reads of it: the scene's UI camera, the
+// object its panels and message boxes are placed under. Not built: the loading routine.
 #pragma once
 
 #include "engine/Component.h"

@@ -49,7 +49,7 @@ std::optional<std::string> Resources::LoadText(const std::string& name) {
         Log::Error("Resources: '" + name + "' is not a resource name");
         return std::nullopt;
     }
-    fs::path base = ResourcesFolder();
+    fs::path base = resourcesFolder();
     for (const char* ext : {"", ".json", ".txt", ".bytes"}) {
         fs::path p = base / (name + ext);
         std::error_code ec;
@@ -63,7 +63,7 @@ std::optional<std::string> Resources::LoadText(const std::string& name) {
     return std::nullopt;
 }
 
-std::string Resources::ResourcesFolder() {
+std::string Resources::resourcesFolder() {
     Engine* e = Engine::Current();
     return e ? e->resourcesFolder_ : std::string(KICKVALE_DATA_DIR);
 }

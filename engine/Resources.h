@@ -25,7 +25,7 @@ public:
 
     // Reads a text asset under the resources folder: "Info" finds Info, Info.json, Info.txt or Info.bytes.
     [[nodiscard]] static std::optional<std::string> LoadText(const std::string& name);
-    [[nodiscard]] static std::string ResourcesFolder();
+    [[nodiscard]] static std::string resourcesFolder();
     static void SetResourcesFolder(const std::string& folder);
 };
 

@@ -1,5 +1,5 @@
 // The season table: the divisions of the season in division order, each with its entry threshold in
-// cups. Only the part the player profile reads exists so far; the leagues issue adds its loading.
+// cups, as the player profile reads them. Not built: its loading.
 #pragma once
 
 #include <cstdint>

@@ -203,7 +203,7 @@ void CapController::ShotWithDrag(Vector2 v) {
         if (NetworkDirector* network = NetworkDirector::Current()) {
             network->DoBeginShot(idElement, v, listExtraForce);
         }
-        // The analytics values of the shot are staged by the analytics issue.
+        // Not built: the analytics values of the shot.
         if (localInTurn && !CapPhysics::IsZero(v) && director) director->hasShot = true;
     }
     capUI->UpdateUsingStamina(capStamina->currentTurns, false);

@@ -26,7 +26,7 @@ void Goal::OnTriggerEnter2D(engine::Collider2D* other) {
     engine::GameObject* object = other ? other->gameObject() : nullptr;
     if (!object) return;
     if (object->CompareTag(Structs::TagBall)) {
-        // The analytics flag of a scored goal is staged by the analytics issue.
+        // Not built: the analytics flag of a scored goal.
         GameScene* scene = GameScene::Instance();
         if (!scene || !scene->ball || !scene->playerMe) {
             engine::Log::Error(

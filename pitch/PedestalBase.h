@@ -1,4 +1,4 @@
-// The pedestal under a cap's model; the dressing issue draws it.
+// The pedestal under a cap's model. Not built: its drawing.
 #pragma once
 
 #include "engine/Component.h"

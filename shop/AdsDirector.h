@@ -1,5 +1,5 @@
-// Rewarded videos. The ads SDK is not connected yet: a video is shown through `rewardedVideo`, which the ad
-// service stand-in (or a test) installs; without it no video is available and nothing is rewarded.
+// Rewarded videos: a video is shown through `rewardedVideo`, which the ad service stand-in (or a test)
+// installs; without it no video is available and nothing is rewarded. Not built: the ads SDK.
 #pragma once
 
 #include <functional>

@@ -1,5 +1,5 @@
-// Store purchases. The store is not connected yet: the state the game core reads exists and the
-// operations say so when they cannot do their work.
+// Store purchases: the state the game core reads, and operations that say so when they cannot do their
+// work. Not built: the store.
 #pragma once
 
 #include "engine/Component.h"

@@ -1,5 +1,5 @@
-// The social-network login. The social SDK is not connected yet: the state the game core reads exists
-// and the operations say so when they cannot do their work.
+// The social-network login: the state the game core reads, and operations that say so when they cannot do
+// their work. Not built: the social SDK.
 #pragma once
 
 #include "engine/Component.h"

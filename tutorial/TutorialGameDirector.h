@@ -1,5 +1,5 @@
-// The director of the scripted tutorial match. Only the flags and references the pitch reads exist so
-// far; the tutorial issue completes it.
+// The director of the scripted tutorial match: the flags and references the pitch reads. Not built: the
+// scripted match itself.
 #pragma once
 
 #include "core/Structs.h"

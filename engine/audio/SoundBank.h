@@ -1,5 +1,6 @@
-// A named set of audio events. Banks hold no sounds yet: an entry says whether an event is music and
-// whether it is a control event that flips the sound or music switch (how the settings reach the mixer).
+// A named set of audio events. A bank holds no sounds (the game plays none): an entry says whether an
+// event is music and whether it is a control event that flips the sound or music switch (how the settings
+// reach the mixer).
 #pragma once
 
 #include <map>

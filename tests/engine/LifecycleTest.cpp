@@ -92,6 +92,9 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrameAndWeakReferencesReadN
     EXPECT_FALSE(ref);
     EXPECT_FALSE(compRef);
     EXPECT_EQ(engine::GameObject::Find("a"), nullptr);
+#ifndef NDEBUG
+    EXPECT_DEATH((void)ref->name(), "destroyed object reached through a Ref");
+#endif
 }
 
 TEST_F(LifecycleTest, DestroyingAComponentLeavesItsObject) {
