@@ -9,6 +9,7 @@
 
 #include "core/EasyLocalizationDataBase.h"
 #include "engine/Engine.h"
+#include "engine/ProcessReset.h"
 #include "platform/Crypto.h"
 #include "protocol/DateText.h"
 
@@ -18,6 +19,8 @@ std::function<std::string(std::string_view)>& TextLookup() {
     static std::function<std::string(std::string_view)> lookup;
     return lookup;
 }
+
+const bool kReset = engine::OnProcessReset([] { TextLookup() = nullptr; });
 
 std::mt19937& RuleRandom() {
     static std::mt19937 source(std::random_device{}());

@@ -1,8 +1,8 @@
 #include "pitch/FXBarFull.h"
 
 #include "engine/GameObject.h"
-#include "engine/tween/DOTween.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/UISprite.h"
 
 void FXBarFull::OnEnable() {
@@ -24,11 +24,11 @@ void FXBarFull::Play() {
     auto setWidth = [target](int w) {
         if (target) target->width(w);
     };
-    seq = engine::DOTween::Sequence();
+    seq = engine::Tweens::Sequence();
     seq.Insert(0.0f, engine::DOLocalMoveX(go, posEnd, timeMove).SetEase(easeMove));
-    seq.Insert(0.0f, engine::DOTween::To<int>(width, setWidth, size[0], timeScale).SetEase(easeScaleIn));
+    seq.Insert(0.0f, engine::Tweens::To<int>(width, setWidth, size[0], timeScale).SetEase(easeScaleIn));
     seq.Insert(timeMove - timeScale,
-               engine::DOTween::To<int>(width, setWidth, 0, timeScale).SetEase(easeScaleOut));
+               engine::Tweens::To<int>(width, setWidth, 0, timeScale).SetEase(easeScaleOut));
     seq.SetTarget(this);
     engine::Ref<FXBarFull> self(this);
     seq.OnComplete([self] {

@@ -9,8 +9,8 @@
 #include "core/CardsManager.h"
 #include "core/GameInfoManager.h"
 #include "engine/Resources.h"
-#include "engine/tween/DOTween.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "engine/tween/WidgetTweens.h"
 #include "engine/ui/UIResources.h"
 #include "engine/ui/UIWidget.h"
@@ -131,7 +131,7 @@ void CardChest::ShowAmount() {
 }
 
 void CardChest::Hide() {
-    engine::DOTween::Kill(kTweenId);
+    engine::Tweens::Kill(kTweenId);
     for (const engine::Ref<ShowParticles>& fx : listParticlesRarity) {
         if (fx) fx->Stop();
     }

@@ -1,7 +1,7 @@
 #include "rewards/ChestModelAnimator.h"
 
-#include "engine/tween/DOTween.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "rewards/ChestAnimator.h"
 
 void ChestModelAnimator::Start() {
@@ -18,7 +18,7 @@ void ChestModelAnimator::SetTrigger(const std::string& name) {
     engine::GameObject* top = lid.get();
     engine::Ref<ChestAnimator> target = events;
     clip_.Kill();
-    clip_ = engine::DOTween::Sequence();
+    clip_ = engine::Tweens::Sequence();
     if (name == "DoIn") {
         if (model) {
             const engine::Vector3 rest = model->localPosition();

@@ -18,8 +18,8 @@
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/tween/DOTween.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "engine/tween/WidgetTweens.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIPanel.h"
@@ -90,7 +90,7 @@ void SetVisible(engine::UIWidget* widget, bool visible) {
 engine::Tween PunchRotation(CardChest* card, engine::Vector3 punch, float duration) {
     engine::Ref<CardChest> target(card);
     const engine::Vector3 start = card->rotation();
-    return engine::DOVirtual::Float(0.0f, 1.0f, duration, [target, start, punch](float t) {
+    return engine::Tweens::Float(0.0f, 1.0f, duration, [target, start, punch](float t) {
         if (!target) return;
         const float swing = std::sin(t * 3.14159265f * 4.0f) * (1.0f - t);
         target->rotation(start + punch * swing);
@@ -99,7 +99,7 @@ engine::Tween PunchRotation(CardChest* card, engine::Vector3 punch, float durati
 
 engine::Tween RotateCard(CardChest* card, engine::Vector3 end, float duration) {
     engine::Ref<CardChest> target(card);
-    return engine::DOTween::To<engine::Vector3>(
+    return engine::Tweens::To<engine::Vector3>(
                [target] { return target ? target->rotation() : engine::Vector3(); },
                [target](engine::Vector3 v) {
                    if (target) target->rotation(v);
@@ -219,7 +219,7 @@ void PanelOpenChest::ShowChest(Structs::ChestType type, int32_t arena, bool open
 
     Show(0.0f);
     if (fxNewCard) fxNewCard->Stop();
-    if (labObtained) engine::DOTween::Kill(labObtained.get());
+    if (labObtained) engine::Tweens::Kill(labObtained.get());
     for (engine::UIWidget* w : std::initializer_list<engine::UIWidget*>{
              labNewCard.get(), labObtained.get(), labNameCard.get(), labRarityCard.get(), labLevelCard.get(),
              progressWidget.get(), resourceWidget.get()}) {
@@ -418,7 +418,7 @@ void PanelOpenChest::BringCardFromChest(const RewardChest& reward, RewardChest* 
     }
 
     engine::Ref<PanelOpenChest> self(this);
-    engine::Sequence flight = engine::DOTween::Sequence();
+    engine::Sequence flight = engine::Tweens::Sequence();
     flight.Insert(0.0f, engine::DOScale(go, scaleMid, 0.16f).SetEase(engine::Ease::InSine));
     flight.Insert(0.0f, engine::DOLocalMove(go, posMid, 0.16f));
     flight.InsertCallback(0.16f, [self] {
@@ -428,7 +428,7 @@ void PanelOpenChest::BringCardFromChest(const RewardChest& reward, RewardChest* 
     flight.InsertCallback(0.24f, [self] {
         if (!self) return;
         self->pendingDescription_.Kill();
-        self->pendingDescription_ = engine::DOVirtual::DelayedCall(
+        self->pendingDescription_ = engine::Tweens::DelayedCall(
             0.2f,
             [self] {
                 if (self) self->ShowCardInfo();
@@ -464,7 +464,7 @@ void PanelOpenChest::Skip() {
     chestOpenStateR = State::Waiting;
     StopRoutine(cardRoutine_);
     pendingDescription_.Kill();
-    engine::DOTween::Kill(kTweenId);
+    engine::Tweens::Kill(kTweenId);
     if (CardChest* last = cardChestLast.get()) last->Hide();
     if (CardChest* card = cardChestCurrent.get()) {
         engine::GameObject* go = card->gameObject();
@@ -522,11 +522,11 @@ void PanelOpenChest::ShowCardInfo() {
         if (card->labAmount) card->labAmount->alpha(0.0f);
         if (card->fxChangeCard) card->fxChangeCard->Play();
         engine::Ref<PanelOpenChest> self(this);
-        engine::DOVirtual::DelayedCall((cardIsLegendary ? 2.0f : 0.5f) * timeMultiplier,
-                                       [self] {
-                                           if (self) self->PunchCelebration();
-                                       },
-                                       false);
+        engine::Tweens::DelayedCall((cardIsLegendary ? 2.0f : 0.5f) * timeMultiplier,
+                                    [self] {
+                                        if (self) self->PunchCelebration();
+                                    },
+                                    false);
         const CardPlayer entry = Entry(currentReward.idCard);
         if (cardIsCharacter) {
             if (Panels().showCharacter) Panels().showCharacter(entry, cardIsLegendary);
@@ -843,7 +843,7 @@ void PanelOpenChest::OnVideoWatched() {
 void PanelOpenChest::ChangeCard(CardChest& card) {
     if (!card.canChange || !canChangeCard) return;
     canChangeCard = false;
-    engine::DOTween::Kill(kTweenId);
+    engine::Tweens::Kill(kTweenId);
     for (const engine::Ref<CardChest>& ref : listCardsResult) {
         CardChest* other = ref.get();
         if (!other || !other->reward || other->reward->rewardType != Structs::RewardType::Card) continue;
@@ -884,7 +884,7 @@ void PanelOpenChest::ClosePanel() {
     chestOpenStateR = State::FinishResume;
     PostAudio("State_Menu");
     PostAudio("UI_Chest_Out");
-    engine::DOTween::Kill(kTweenId);
+    engine::Tweens::Kill(kTweenId);
     if (chest) chest->DoGoOut();
     Hide(false, 0.5f);
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
-#include "engine/tween/DOTween.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "engine/tween/WidgetTweens.h"
 #include "ui/UISpriteMOD.h"
 
@@ -20,7 +20,7 @@ void ShowParticles::Play() {
     engine::GameObject* go = glow->gameObject();
     go->SetLocalScale(engine::Vector3::one() * scaleLow);
     glow->alpha(1.0f);
-    seq_ = engine::DOTween::Sequence();
+    seq_ = engine::Tweens::Sequence();
     seq_.Append(engine::DOScale(go, scaleHigh, pulse * 0.5f).SetEase(engine::Ease::InOutSine));
     seq_.Append(engine::DOScale(go, scaleLow, pulse * 0.5f).SetEase(engine::Ease::InOutSine));
     seq_.SetTarget(go);

@@ -1,6 +1,6 @@
-// The menu walkthrough's director. Only what the chest show needs so far: the current phase, the step to
-// the next phase (saved in the profile when asked) and the routine that takes that step after a wait; the
-// tutorial issue completes it (checkpoints, the overlay and each phase's hint).
+// The menu walkthrough's director, with what the chest show needs: the current phase, the step to the next
+// phase (saved in the profile when asked) and the routine that takes that step after a wait. Not built:
+// the checkpoints, the overlay and each phase's hint.
 #pragma once
 
 #include "core/Structs.h"

@@ -39,11 +39,6 @@ class ChestTableTest : public RewardsTest {
         WebRequestDirector::SetHooks(
             {[] {}, [] {}, [this](const std::string& code) { disconnections.push_back(code); }});
     }
-    void TearDown() override {
-        WebRequestDirector::ResetHooks();
-        WebRequestDirector::ResetClient();
-        RewardsTest::TearDown();
-    }
 
     void Ship(const std::string& cipherText) { std::ofstream(memory.path() + "/Chests") << cipherText; }
     [[nodiscard]] std::string Cached() { return prefs->GetString(ChestsManager::kCacheKey, "<none>"); }

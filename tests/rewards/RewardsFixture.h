@@ -141,11 +141,6 @@ class RewardsTest : public GameCoreTest {
         // Texts read as their keys, whatever the shipped text tables hold.
         CorvathUtils::SetTextLookup([](std::string_view key) { return std::string(key); });
     }
-    void TearDown() override {
-        GameCoreTest::TearDown();
-        GameInfoManager::SetInstance(nullptr);
-        CorvathUtils::SetTextLookup(nullptr);
-    }
 
     // The engine's modules, the shipped atlases and fonts, and a UI root of width x height virtual pixels
     // (the engine's screen size) with its panel.
