@@ -1,5 +1,6 @@
 // kickvale: the game. With a display it opens a window; with --headless it runs the same loop without
 // drawing, for tests, scripted runs and servers.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -28,6 +29,8 @@
 #include "shop/InstallShopHooks.h"
 #include "social/InstallSocialHooks.h"
 #include "ui/TestModelsScene.h"
+#include "ui/InstallUiHooks.h"
+#include "ui/MenuScene.h"
 
 namespace {
 
@@ -122,6 +125,7 @@ int ParseArgs(int argc, char** argv, Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto processStart = std::chrono::steady_clock::now();
     Options options;
     if (int stop = ParseArgs(argc, argv, options)) return stop - 1;
 
@@ -143,7 +147,8 @@ int main(int argc, char** argv) {
     if (settings.GetString("gameVersionUrl").empty() && settings.GetInt("webservice.portPhoton", 0) == 0) {
         realtime::RealtimeServer::Options rooms;
         rooms.report = [](const std::string& line) { engine::Log::Info("kickvale-realtime: " + line); };
-        auto started = realtime::RealtimeServer::Start(realtime::RealtimeConfig::FromSettings(settings), rooms);
+        auto started =
+            realtime::RealtimeServer::Start(realtime::RealtimeConfig::FromSettings(settings), rooms);
         if (started) {
             localRooms = std::move(started).Value();
             settings.Set("webservice.urlPhoton", localRooms->host());
@@ -176,7 +181,8 @@ int main(int argc, char** argv) {
     config.screenHeight = settings.GetInt("screenHeight", config.screenHeight);
 
     engine::Engine engine(config);
-    // The engine's modules; the window draws with a display, and headless runs open one only for a screenshot.
+    // The engine's modules; the window draws with a display, and headless runs open one only for a
+    // screenshot.
     engine::UIResources::LoadAll();
     engine::WindowOptions window;
     window.headless = options.headless;
@@ -191,6 +197,7 @@ int main(int argc, char** argv) {
     InstallSocialHooks();
     InstallLeagueHooks();
     InstallRewardsHooks();
+    InstallUiHooks();
     // The analytics and remote-configuration SDK: a log in the data folder, remote values from a file.
     platform::LocalAnalyticsSdk::Options analytics;
     if (auto folder = platform::DataFolder::Ensure()) analytics.logFile = folder.Value() / "analytics.jsonl";
@@ -201,8 +208,22 @@ int main(int argc, char** argv) {
     engine.AddSystem<platform::LocalAnalyticsSdk>(analytics);
     RegisterGameScenes();
     GameSceneTemplate::Register();
+    RegisterMenuScene();
     RegisterTestPitchScene();
     TestModelsScene::Register();
+    // The time from the start of the program to the menu (or the drill) being up.
+    static const char kMenuWatch[] = "menu-time";
+    engine::SceneManager::sceneLoaded().Add(
+        kMenuWatch, "menu-time", [processStart](engine::Scene* scene, engine::LoadSceneMode) {
+            const std::string& name = scene->name();
+            if (name != kMenuScene && name != "2-Tutorial") return;
+            const double seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - processStart).count();
+            char text[128];
+            std::snprintf(text, sizeof text, "kickvale: \"%s\" loaded %.3f s after the start", name.c_str(),
+                          seconds);
+            engine::Log::Info(text);
+        });
     const std::string firstScene = options.scene.empty() ? std::string(kBootScene) : options.scene;
     if (!engine::SceneManager::HasScene(firstScene)) {
         std::fprintf(stderr, "kickvale: there is no scene named '%s'\n", firstScene.c_str());

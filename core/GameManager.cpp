@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "core/AntiSploitBackground.h"
 #include "core/CorvathUtils.h"
 #include "core/EasyLocalizationDataBase.h"
 #include "core/EventsManager.h"
@@ -106,6 +107,9 @@ void GameManager::OnApplicationPause(bool paused) {
 void GameManager::LoadData() {
     EventsManager::ClearAllEvents();
     EventsManager::OnChangeSound.Add(this, &GameManager::ChangeSound);
+    // The background rule of bot matches lives beside the manager and needs the start of every match.
+    if (auto* rule = GetComponent<AntiSploitBackground>(); rule && rule->isActiveAndEnabled())
+        rule->Subscribe();
 }
 
 std::string GameManager::DefaultLanguageFor(std::string_view systemLanguage) {

@@ -141,6 +141,8 @@ platform::Status GameVersionManager::LoadVersion(std::string_view json) {
         field("versionBundleStadiums", versionBundleStadiums);
         field("assetbundleAndroid", assetbundleAndroid);
         field("assetbundleIOS", assetbundleIOS);
+        field("hashBundleCharacters", hashBundleCharacters);
+        field("hashBundleStadiums", hashBundleStadiums);
         field("versionStoreCad", versionStoreCad);
         field("inMaintenance", inMaintenance);
         field("currentTimeString", currentTimeString);

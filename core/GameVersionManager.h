@@ -59,6 +59,9 @@ class GameVersionManager : public engine::Component {
     int32_t versionBundleStadiums = 0;
     std::string assetbundleAndroid;
     std::string assetbundleIOS;
+    // SHA-256 (hex) of the two downloadable bundles; a bundle is used only when it matches.
+    std::string hashBundleCharacters;
+    std::string hashBundleStadiums;
     std::string versionStoreCad;
     bool inMaintenance = false;
     std::string currentTimeString;

@@ -1,10 +1,11 @@
 // The game core's hooks on the later subsystems (NetworkHooks, MatchHooks, ServiceHooks, LeagueHooks,
-// ChestHooks): one instance each, emptied by the process reset.
+// ChestHooks, StartupHooks, MessageHooks): one instance each, emptied by the process reset.
 #include "core/ChestHooks.h"
 #include "core/LeagueHooks.h"
 #include "core/MatchHooks.h"
 #include "core/NetworkHooks.h"
 #include "core/ServiceHooks.h"
+#include "core/StartupHooks.h"
 #include "engine/Log.h"
 #include "engine/ProcessReset.h"
 
@@ -17,6 +18,8 @@ struct AllHooks {
     ServiceHooks services;
     LeagueHooks leagues;
     ChestHooks chests;
+    StartupHooks startup;
+    MessageHooks messages;
 };
 
 AllHooks& Hooks() {
@@ -47,6 +50,30 @@ LeagueHooks& Leagues() {
 }
 ChestHooks& Chests() {
     return Hooks().chests;
+}
+
+StartupHooks& Startup() {
+    return Hooks().startup;
+}
+MessageHooks& Messages() {
+    return Hooks().messages;
+}
+
+bool ShowMessage1Button(const std::string& title, const std::string& message, const std::string& button,
+                        std::function<void()> onclick) {
+    const auto& hook = Messages().showMessage1Button;
+    if (hook && hook(title, message, button, std::move(onclick))) return true;
+    engine::Log::Warning("Core hooks: no message box for \"" + title + "\": " + message);
+    return false;
+}
+
+bool ShowMessage2Button(const std::string& title, const std::string& message, const std::string& button1,
+                        const std::string& button2, std::function<void()> onclick1,
+                        std::function<void()> onclick2) {
+    const auto& hook = Messages().showMessage2Button;
+    if (hook && hook(title, message, button1, button2, std::move(onclick1), std::move(onclick2))) return true;
+    engine::Log::Warning("Core hooks: no message box for \"" + title + "\": " + message);
+    return false;
 }
 
 bool ReconnectWithMessage(const std::string& errCode) {

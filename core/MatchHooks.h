@@ -13,6 +13,8 @@ struct MatchStatus {
     Structs::GameState gameState = Structs::GameState::NoGame;
     bool vsIA = false;
     Structs::MatchOpponentType matchOpponentType = Structs::MatchOpponentType::Normal;
+    // The local player is taking the turn.
+    bool myTurn = false;
 };
 
 struct MatchHooks {

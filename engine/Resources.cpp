@@ -14,7 +14,25 @@ void Resources::RegisterTemplate(const std::string& path, TemplateBuilder builde
     Engine::Get().templates_[path] = std::move(builder);
 }
 
-bool Resources::HasTemplate(const std::string& path) { return Engine::Get().templates_.count(path) > 0; }
+bool Resources::HasTemplate(const std::string& path) {
+    return Engine::Get().templates_.count(path) > 0;
+}
+
+void Resources::UnregisterTemplate(const std::string& path) {
+    Engine::Get().templates_.erase(path);
+}
+
+bool Resources::BuildInto(const std::string& path, GameObject& root) {
+    Engine& e = Engine::Get();
+    auto it = e.templates_.find(path);
+    if (it == e.templates_.end()) {
+        Log::Error("Resources: no template at '" + path + "'");
+        return false;
+    }
+    TemplateBuilder builder = it->second;
+    builder(root);
+    return true;
+}
 
 GameObject* Resources::Build(const std::string& name, const TemplateBuilder& builder, GameObject* parent) {
     Engine& e = Engine::Get();
@@ -68,6 +86,8 @@ std::string Resources::resourcesFolder() {
     return e ? e->resourcesFolder_ : std::string(KICKVALE_DATA_DIR);
 }
 
-void Resources::SetResourcesFolder(const std::string& folder) { Engine::Get().resourcesFolder_ = folder; }
+void Resources::SetResourcesFolder(const std::string& folder) {
+    Engine::Get().resourcesFolder_ = folder;
+}
 
 }  // namespace engine

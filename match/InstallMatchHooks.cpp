@@ -3,6 +3,8 @@
 #include "core/GameManager.h"
 #include "core/MatchHooks.h"
 #include "core/NetworkHooks.h"
+#include "core/StartupHooks.h"
+#include "engine/GameObject.h"
 #include "match/GameDirector.h"
 #include "match/NetworkDirector.h"
 
@@ -33,9 +35,13 @@ void InstallMatchHooks() {
         if (client) client->Reconnect();
         return client != nullptr;
     };
+    core::Startup().persistentParts["match"] = [](engine::GameObject& persistent) {
+        persistent.AddComponent<NetworkDirector>();
+    };
     core::Match().currentMatch = []() -> std::optional<core::MatchStatus> {
         const GameDirector* director = GameDirector::Current();
         if (!director) return std::nullopt;
-        return core::MatchStatus{director->gameState, director->vsIA, director->matchOpponentType};
+        return core::MatchStatus{director->gameState, director->vsIA, director->matchOpponentType,
+                                 director->isMyTurn()};
     };
 }

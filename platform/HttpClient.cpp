@@ -337,6 +337,15 @@ void HttpClient::Run(Job& job) {
         for (const auto& [key, value] : job.spec.headers) request.headers.emplace(key, value);
         if (!job.spec.contentType.empty()) request.headers.emplace("Content-Type", job.spec.contentType);
         request.body = std::move(job.spec.body);
+        std::shared_ptr<HttpRequest> watched = job.request;
+        request.progress = [watched](uint64_t current, uint64_t total) {
+            if (total > 0) {
+                const double part = static_cast<double>(current) / static_cast<double>(total);
+                watched->progress_.store(static_cast<float>(part < 1.0 ? part : 1.0),
+                                         std::memory_order_relaxed);
+            }
+            return true;
+        };
 
         // Registered while sending so the destructor can abort it.
         struct Registration {

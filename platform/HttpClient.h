@@ -69,6 +69,10 @@ class HttpRequest {
     // First response header of that name (case-insensitive), or empty.
     [[nodiscard]] std::string header(std::string_view name) const;
     [[nodiscard]] const std::string& url() const { return url_; }
+    // Part of the answer's body received so far, 0 to 1 (0 while its length is unknown); 1 once done.
+    [[nodiscard]] float progress() const {
+        return isDone() ? 1.0f : progress_.load(std::memory_order_relaxed);
+    }
 
   private:
     friend class HttpClient;
@@ -76,6 +80,7 @@ class HttpRequest {
 
     std::string url_;
     std::atomic<bool> done_{false};
+    std::atomic<float> progress_{0.0f};
     int status_ = 0;
     std::string body_;
     HttpHeaders headers_;

@@ -2,9 +2,12 @@
 
 #include "core/GameManager.h"
 #include "core/ServiceHooks.h"
+#include "core/StartupHooks.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "shop/AdsDirector.h"
 #include "shop/GameServicesManager.h"
+#include "shop/NotificationsManager.h"
 #include "shop/PermissionsManager.h"
 #include "shop/PurchaseDirector.h"
 
@@ -26,8 +29,42 @@ void InstallShopHooks() {
         GameServicesManager* services = GameServicesManager::Instance();
         return services ? services->GetUserName() : std::string();
     };
-    hooks.addPermissionsManager = [] {
-        engine::GameObject::Create("PermissionsManager")->AddComponent<PermissionsManager>();
+    core::StartupHooks& startup = core::Startup();
+    startup.persistentParts["shop"] = [](engine::GameObject& persistent) {
+        persistent.AddComponent<PurchaseDirector>();
+        persistent.AddComponent<AdsDirector>();
+        persistent.AddComponent<GameServicesManager>();
+    };
+    startup.connectStore = [] {
+        GameManager* gm = GameManager::Instance();
+        PurchaseDirector* store = gm ? gm->purchaseDirector.get() : nullptr;
+        if (!store) {
+            engine::Log::Info("Shop hooks: there is no purchase director");
+        } else if (store->IsConnected()) {
+            store->LoadAnalytics();
+        } else {
+            store->Init();
+        }
+    };
+    startup.gamesServicesLogin = [](std::function<void(bool)> done) {
+        GameServicesManager* services = GameServicesManager::Instance();
+        if (!services) return false;
+        services->Login([done = std::move(done)](GameServicesManager::ConnectionStates state) {
+            if (done) done(state == GameServicesManager::ConnectionStates::Connected);
+        });
         return true;
     };
+    startup.gamesServicesUserId = [] {
+        GameServicesManager* services = GameServicesManager::Instance();
+        return services ? services->GetUserId() : std::string();
+    };
+    startup.createNotification = [](const std::string& id, const std::string& title,
+                                    const std::string& message, std::chrono::seconds delay) {
+        if (auto which = NotificationsManager::FromName(id)) {
+            NotificationsManager::CreateNotification(*which, title, message, delay);
+        } else {
+            engine::Log::Error("Shop hooks: there is no notification named " + id);
+        }
+    };
+    hooks.addPermissionsManager = [] { return PermissionsManager::Create() != nullptr; };
 }

@@ -11,3 +11,7 @@ bool PurchaseDirector::Init() {
     engine::Log::Warning("PurchaseDirector.Init: the store is not available yet");
     return false;
 }
+
+void PurchaseDirector::LoadAnalytics() {
+    engine::Log::Warning("PurchaseDirector.LoadAnalytics: the store is not available yet");
+}

@@ -15,4 +15,6 @@ class PurchaseDirector : public engine::Component {
     // Starts the store connection; returns false while the store is not available.
     bool Init();
     [[nodiscard]] bool IsConnected() const { return false; }
+    // Stages the store's currency code for analytics once the store is connected.
+    void LoadAnalytics();
 };

@@ -21,3 +21,7 @@ bool FacebookDirector::Logout() {
     engine::Log::Warning("FacebookDirector.Logout: the social-network SDK is not available yet");
     return false;
 }
+
+void FacebookDirector::OnInitComplete() {
+    engine::Log::Warning("FacebookDirector.OnInitComplete: the social-network SDK is not available yet");
+}

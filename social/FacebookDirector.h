@@ -18,6 +18,8 @@ class FacebookDirector : public engine::Component {
 
     // Return false while the social SDK is not available.
     bool Init();
+    // The SDK's on-initialised handling.
+    void OnInitComplete();
     bool Login();
     bool Logout();
 };

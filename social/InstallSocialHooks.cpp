@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/PlayerManager.h"
 #include "core/ServiceHooks.h"
+#include "core/StartupHooks.h"
 #include "engine/Log.h"
 #include "social/ChatDirector.h"
 #include "social/FacebookDirector.h"
@@ -13,6 +14,22 @@ void InstallSocialHooks() {
     hooks.isLogging = [] {
         GameManager* gm = GameManager::Instance();
         return gm && gm->facebookDirector && gm->facebookDirector->isLogging;
+    };
+    core::StartupHooks& startup = core::Startup();
+    startup.persistentParts["social"] = [](engine::GameObject& persistent) {
+        persistent.AddComponent<FacebookDirector>();
+        persistent.AddComponent<ChatDirector>();
+    };
+    startup.startSocialSdk = [] {
+        GameManager* gm = GameManager::Instance();
+        FacebookDirector* social = gm ? gm->facebookDirector.get() : nullptr;
+        if (!social) {
+            engine::Log::Info("Social hooks: there is no social-network director");
+        } else if (social->isInitialized()) {
+            social->OnInitComplete();
+        } else {
+            social->Init();
+        }
     };
     hooks.connectChat = [] {
         GameManager* gm = GameManager::Instance();

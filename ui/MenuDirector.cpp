@@ -1,6 +1,7 @@
 #include "ui/MenuDirector.h"
 
 #include "core/GameManager.h"
+#include "engine/Log.h"
 #include "engine/ProcessReset.h"
 #include "ui/PanelFade.h"
 #include "ui/PanelInfoText.h"
@@ -21,4 +22,8 @@ void MenuDirector::Instance(MenuDirector* value) {
 void MenuDirector::Awake() {
     instance = this;
     if (GameManager* gm = GameManager::Instance()) gm->menuDirector = this;
+}
+
+void MenuDirector::Setup() {
+    engine::Log::Info("MenuDirector: the menu is up (it has no screens yet)");
 }

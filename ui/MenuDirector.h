@@ -27,4 +27,6 @@ class MenuDirector : public engine::Component {
 
     // Becomes Instance and registers with the game manager.
     void Awake() override;
+    // Sets the menu up once the loading routine has brought it in; the menu has no screens yet.
+    void Setup();
 };

@@ -7,6 +7,7 @@
 #include "rewards/InstallRewardsHooks.h"
 #include "shop/InstallShopHooks.h"
 #include "social/InstallSocialHooks.h"
+#include "ui/InstallUiHooks.h"
 
 namespace testing_support {
 
@@ -16,6 +17,7 @@ inline void InstallGameHooks() {
     InstallSocialHooks();
     InstallLeagueHooks();
     InstallRewardsHooks();
+    InstallUiHooks();
 }
 
 }  // namespace testing_support
