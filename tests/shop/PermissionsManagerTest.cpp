@@ -1,5 +1,9 @@
 #include "shop/PermissionsManager.h"
 
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "shop/PanelPermissions.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -69,12 +73,48 @@ TEST_F(BootSceneTest, ASilentDependencyCheckStillReachesTheLoadingScene) {
     EXPECT_TRUE(RemoteConfigDefault::isFetchFinished);
 }
 
-TEST_F(BootSceneTest, WithoutALoadingSceneTheBootSceneStaysAndSaysSo) {
-    engine::LogCapture log;
-    EXPECT_FALSE(BootUntilLoadingScene());
-    EXPECT_TRUE(PersistentDataObject::instance->IsInitialized());
-    EXPECT_TRUE(log.Contains("0-SplashScreen"));
-    EXPECT_NE(engine::GameObject::Find("PermissionsManager"), nullptr);
+TEST_F(BootSceneTest, TheBootSceneShowsNoProgressAndLoadsTheLoadingSceneOnce) {
+    int loads = 0;
+    engine::SceneManager::RegisterScene("0-SplashScreen", [&loads](engine::Scene&) { ++loads; });
+    engine::SceneManager::LoadSceneAsync(kBootScene);
+    Frame();
+    auto* manager = engine::GameObject::Find("PermissionsManager")->GetComponent<PermissionsManager>();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_FLOAT_EQ(manager->progress->value(), 0.0f);
+    EXPECT_EQ(manager->labProgress->text(), "0%");
+    EXPECT_FALSE(manager->panelPermissions->gameObject()->activeSelf()) << "the explanation stays hidden";
+    // A second readiness report before the load completes asks for nothing more.
+    FirebaseManager::OnInit.Raise(nullptr, true);
+    FirebaseManager::OnInit.Raise(nullptr, false);
+    for (int i = 0; i < 120 && !engine::SceneManager::GetSceneByName("0-SplashScreen"); ++i) Frame(0.1);
+    Frames(30, 0.1);  // the service's own readiness report comes meanwhile
+    EXPECT_EQ(loads, 1);
+}
+
+struct PanelLanguageCase {
+    const char* systemLanguage;
+    const char* code;
+    const char* title;
+    const char* accept;
+};
+
+TEST_F(BootSceneTest, TheExplanationSpeaksTheDevicesLanguage) {
+    engine::SceneManager::RegisterScene("0-SplashScreen", [](engine::Scene&) {});
+    engine::SceneManager::LoadSceneAsync(kBootScene);
+    Frame();
+    auto* manager = engine::GameObject::Find("PermissionsManager")->GetComponent<PermissionsManager>();
+    PanelPermissions* panel = manager->panelPermissions.get();
+    for (const PanelLanguageCase& c : {PanelLanguageCase{"Catalan", "es-ES", "Permisos", "Aceptar"},
+                                       PanelLanguageCase{"Basque", "es-ES", "Permisos", "Aceptar"},
+                                       PanelLanguageCase{"Portuguese", "pt-PT", "Permissões", "Aceitar"},
+                                       PanelLanguageCase{"German", "de", "Berechtigungen", "Akzeptieren"},
+                                       PanelLanguageCase{"Dutch", "en-US", "Permissions", "Accept"}}) {
+        engine::Settings::Global().Set("systemLanguage", c.systemLanguage);
+        panel->Show(0.0f);
+        EXPECT_EQ(panel->language(), c.code) << c.systemLanguage;
+        EXPECT_EQ(panel->labTitle->text(), c.title) << c.systemLanguage;
+        EXPECT_EQ(panel->labAccept->text(), c.accept) << c.systemLanguage;
+    }
 }
 
 }  // namespace

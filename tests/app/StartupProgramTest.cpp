@@ -1,0 +1,48 @@
+// kickvale as a program: a headless run against its embedded services, from the first scene to the menu.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/Numbers.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+// The progress values the loading routine logged, in order.
+std::vector<int> ProgressValues(const std::string& output) {
+    std::vector<int> values;
+    std::istringstream lines(output);
+    const std::string marker = "SplashDirector: progress ";
+    for (std::string line; std::getline(lines, line);) {
+        const size_t at = line.find(marker);
+        if (at == std::string::npos) continue;
+        const std::string rest = line.substr(at + marker.size());
+        if (auto n = platform::ParseInteger(rest.substr(0, rest.find(' '))))
+            values.push_back(static_cast<int>(*n));
+    }
+    return values;
+}
+
+TEST(StartupProgramTest, AHeadlessRunReachesTheMenuAndSaysHowLongItTook) {
+    testing_support::TempFolder data;
+    for (int run = 0; run < 2; ++run) {  // a first start, then one with everything kept
+        testing_support::ChildProcess program(KICKVALE_GAME_BIN, {"--headless", "--frames", "60", "--verbose",
+                                                             "--set", "dataFolder=" + data.path()});
+        ASSERT_TRUE(program.started());
+        // Read everything up to the end of the program.
+        program.WaitForLine([](const std::string&) { return false; }, std::chrono::seconds(60));
+        EXPECT_EQ(program.WaitExit(), 0) << program.Output();
+        const std::string output = program.Output();
+        EXPECT_EQ(ProgressValues(output),
+                  (std::vector<int>{0, 10, 20, 30, 40, 45, 50, 55, 60, 65, 70, 80, 90, 100}))
+            << output;
+        EXPECT_NE(output.find("kickvale: \"1-Menu\" loaded "), std::string::npos) << output;
+        EXPECT_NE(output.find("MenuDirector: the menu is up"), std::string::npos) << output;
+        EXPECT_EQ(output.find("[error]"), std::string::npos) << output;
+    }
+}
+
+}  // namespace
