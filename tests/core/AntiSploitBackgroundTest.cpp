@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/EventsManager.h"
+#include "core/CorvathUtils.h"
 #include "core/GameManager.h"
 #include "core/MatchHooks.h"
 #include "core/NetworkHooks.h"
@@ -55,6 +56,8 @@ class AntiSploitBackgroundTest : public GameCoreTest, public ::testing::WithPara
             codes.push_back(code);
             return true;
         };
+        // Texts show as their keys.
+        CorvathUtils::SetTextLookup([](std::string_view key) { return std::string(key); });
         core::Messages().showMessage1Button = [this](const std::string& title, const std::string& text,
                                                      const std::string& button,
                                                      std::function<void()> onclick) {

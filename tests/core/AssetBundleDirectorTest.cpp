@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "core/CorvathUtils.h"
 #include "core/GameManager.h"
 #include "core/GameVersionManager.h"
 #include "core/NetworkHooks.h"
@@ -57,6 +58,8 @@ class AssetBundleDirectorTest : public web_test::WebTest {
         profile = object->AddComponent<PlayerManager>();
         runner = engine::GameObject::Create("Runner")->AddComponent<Runner>();
         director = engine::GameObject::Create("AssetBundleDirector")->AddComponent<AssetBundleDirector>();
+        // Texts show as their keys.
+        CorvathUtils::SetTextLookup([](std::string_view key) { return std::string(key); });
         core::Messages().showMessage1Button = [this](const std::string& title, const std::string& text,
                                                      const std::string& button,
                                                      std::function<void()> onclick) {
@@ -88,8 +91,6 @@ class AssetBundleDirectorTest : public web_test::WebTest {
     void TearDown() override {
         server.reset();
         WebTest::TearDown();
-        platform::Preferences::SetCurrent(nullptr);
-        platform::DataFolder::SetDataFolder({});
     }
 
     // Runs the download routine until it ends (loaded, or the error message).
@@ -135,7 +136,7 @@ TEST_F(AssetBundleDirectorTest, BelowTheFifthStadiumNothingIsDownloaded) {
     EXPECT_TRUE(director->isBundlesLoaded);
     EXPECT_TRUE(Requested().empty());
     engine::LogCapture log;
-    EXPECT_EQ(director->LoadCharacter(17), "");
+    EXPECT_EQ(director->LoadCharacter(17), std::nullopt);
     EXPECT_TRUE(log.ContainsError("Character_017"));
 }
 
@@ -152,9 +153,9 @@ TEST_F(AssetBundleDirectorTest, FromTheFifthStadiumBothPacksComeInAndTheirAssets
     EXPECT_EQ(director->LoadCharacter(22), "Bundles/characters/Character_022");
     EXPECT_EQ(director->LoadStadium(3), "Stadiums/Stadium_03");
     EXPECT_EQ(director->LoadStadium(4), "Bundles/stadiums/Stadium_04");
-    EXPECT_EQ(director->LoadCharacter(16), "") << "shipped, but this test ships no template for it";
+    EXPECT_EQ(director->LoadCharacter(16), std::nullopt) << "shipped, but this test ships no template for it";
 
-    engine::GameObject* model = engine::Resources::Instantiate(director->LoadCharacter(22));
+    engine::GameObject* model = engine::Resources::Instantiate(director->LoadCharacter(22).value_or(""));
     ASSERT_NE(model, nullptr);
     auto* sprite = model->GetComponent<engine::SpriteRenderer>();
     ASSERT_NE(sprite, nullptr);
@@ -248,7 +249,7 @@ TEST_F(AssetBundleDirectorTest, TheNextRunUnloadsWhatTheFailedOneHadLoaded) {
     Run(4);
     ASSERT_FALSE(director->isBundlesLoaded);
     ASSERT_TRUE(director->HasBundle(AssetBundleDirector::kCharactersBundle));
-    engine::Ref<engine::GameObject> model = engine::Resources::Instantiate(director->LoadCharacter(22));
+    engine::Ref<engine::GameObject> model = engine::Resources::Instantiate(director->LoadCharacter(22).value_or(""));
     ASSERT_TRUE(model);
 
     stadiumsStatus = 200;

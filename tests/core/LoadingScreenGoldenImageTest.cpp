@@ -23,13 +23,7 @@ namespace {
 
 const std::string kGolden = std::string(KICKVALE_TEST_DIR) + "/core/golden/loading_screen.png";
 
-class LoadingScreenGoldenImageTest : public GameCoreTest {
-  protected:
-    void TearDown() override {
-        GameCoreTest::TearDown();
-        engine::UIResources::Reset();
-    }
-};
+class LoadingScreenGoldenImageTest : public GameCoreTest {};
 
 TEST_F(LoadingScreenGoldenImageTest, HalfWayMatchesTheCommittedImage) {
     engine::UIResources::LoadAll(std::string(KICKVALE_DATA_DIR) + "/ui");

@@ -47,7 +47,6 @@ class RecoverPlayerDirectorTest : public web_test::WebTest {
     void TearDown() override {
         server.reset();
         WebTest::TearDown();
-        platform::Preferences::SetCurrent(nullptr);
     }
 
     // checkID.php answers answer(hit); disableID.php is recorded.

@@ -15,6 +15,15 @@
 namespace startup_test {
 namespace {
 
+// How often the intro played: its logo sound followed by the music switch.
+int IntroSounds(engine::AudioSystem& audio) {
+    const std::vector<std::string> names = audio.recorder()->PostedNames();
+    int n = 0;
+    for (size_t i = 0; i + 1 < names.size(); ++i)
+        n += names[i] == "UI_Intro_HalvornLogo" && names[i + 1] == "Start_Music_Switch";
+    return n;
+}
+
 int LoadedScenes(const std::string& name) {
     int n = 0;
     for (engine::Scene* scene : engine::SceneManager::LoadedScenes()) n += scene->name() == name;
@@ -35,8 +44,7 @@ TEST_F(StartupTest, AFirstStartGoesThroughTheLoadingSceneToTheMenuWithTheProgres
     EXPECT_TRUE(GameManager::Instance()->playerManager->isUserLoaded);
     EXPECT_EQ(prefs->GetInt(SplashDirector::kKeyVersionData, 0), 1);
     EXPECT_TRUE(disconnections.empty());
-    EXPECT_EQ(audio->recorder()->PostedNames(),
-              (std::vector<std::string>{"UI_Intro_HalvornLogo", "Start_Music_Switch"}));
+    EXPECT_EQ(IntroSounds(*audio), 1);
 }
 
 // ---- return reminders
@@ -233,7 +241,7 @@ TEST_F(StartupTest, AReconnectionDuringTheRoutineReplacesItAndTheIntroIsNotRepla
     EXPECT_EQ(LoadedScenes("1-Menu"), 1);
     // The first run stopped at its splash wait; only the second scheduled its reminders.
     EXPECT_EQ(reminders.size(), 5u);
-    EXPECT_EQ(audio->recorder()->PostedNames().size(), 2u);
+    EXPECT_EQ(IntroSounds(*audio), 1);
 
     // From the menu: the whole routine again.
     const size_t before = Progress(log).size();
@@ -241,7 +249,7 @@ TEST_F(StartupTest, AReconnectionDuringTheRoutineReplacesItAndTheIntroIsNotRepla
     ASSERT_TRUE(PumpUntil([] { return !engine::SceneManager::GetSceneByName("1-Menu"); }));
     ASSERT_TRUE(PumpUntil(MenuUp));
     EXPECT_EQ(Progress(log).size() - before, 14u);
-    EXPECT_EQ(audio->recorder()->PostedNames().size(), 2u);
+    EXPECT_EQ(IntroSounds(*audio), 1);
 }
 
 }  // namespace

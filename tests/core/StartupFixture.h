@@ -66,13 +66,7 @@ class StartupTest : public GameCoreTest {
     }
     void TearDown() override {
         GameCoreTest::TearDown();
-        GameVersionManager::showMessage = nullptr;
-        PlayerManager::ResetHooks();
-        WebRequestDirector::ResetHooks();
-        WebRequestDirector::ResetClient();
         server.reset();
-        platform::DataFolder::SetDataFolder({});
-        engine::Settings::ResetGlobal();
     }
 
     // The local web service, configured by `adjust`, with the game pointed at it.
