@@ -97,6 +97,7 @@ void BuildLoadingScene(engine::Scene&) {
                                                                   GameVersionManager::kDefaultGameVersion));
 
     auto* director = rootGo->AddComponent<SplashDirector>();
+    director->panel = panel;
     director->panelLoading = panel;
     director->mRoot = root;
     director->cameraUI = rootGo;

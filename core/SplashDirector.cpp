@@ -105,10 +105,6 @@ void SplashDirector::UpdateProgress() {
     if (labProgress) labProgress->text(std::to_string(static_cast<int>(std::ceil(currentProgress))) + "%");
 }
 
-void SplashDirector::Hide() {
-    if (panelLoading) panelLoading->gameObject()->SetActive(false);
-}
-
 void SplashDirector::ShowLoadingTime(const std::string& /*label*/) {
     // The utility log of the loading times writes nothing.
 }

@@ -1,5 +1,5 @@
-// The director of the loading scene "0-SplashScreen": a progress bar, a percentage and a tip, and the
-// start-up routine of the game. In a fixed order it asks the version service, signs in to games services
+// The director of the loading scene "0-SplashScreen", a panel: a progress bar, a percentage and a tip, and
+// the start-up routine of the game. In a fixed order it asks the version service, signs in to games services
 // when wanted, clears the event hub, looks up the country, connects the store, waits for the remote
 // configuration, loads the profile, friends and news, the content packs, starts the social network, loads
 // the data tables, schedules the return reminders, then loads "1-Menu" (or "2-Tutorial" while the drill is
@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Component.h"
+#include "core/PanelTransitions.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
@@ -22,7 +22,7 @@ class UIProgressBar;
 class UILabel;
 }  // namespace engine
 
-class SplashDirector : public engine::Component {
+class SplashDirector : public PanelTransitions {
   public:
     static constexpr const char* kLoadingScene = "0-SplashScreen";
     static constexpr const char* kMenuScene = "1-Menu";
@@ -64,8 +64,7 @@ class SplashDirector : public engine::Component {
     void DoUpdate();
     // Shows currentProgress on the bar and as a whole percentage rounded up.
     void UpdateProgress();
-    // Hides the loading panel.
-    void Hide();
+    using PanelTransitions::Hide;
     static void ShowLoadingTime(const std::string& label);
 
   private:

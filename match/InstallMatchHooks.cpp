@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "match/GameDirector.h"
 #include "match/NetworkDirector.h"
+#include "match/PanelNoInternet.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ void InstallMatchHooks() {
     };
     core::Startup().persistentParts["match"] = [](engine::GameObject& persistent) {
         persistent.AddComponent<NetworkDirector>();
+        PanelNoInternet::Create();
     };
     core::Match().currentMatch = []() -> std::optional<core::MatchStatus> {
         const GameDirector* director = GameDirector::Current();

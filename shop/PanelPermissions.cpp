@@ -15,18 +15,14 @@ std::string PanelPermissions::LanguageCode(std::string_view systemLanguage) {
     return "en-US";
 }
 
-void PanelPermissions::Show(float /*delay*/) {
-    gameObject()->SetActive(true);
+void PanelPermissions::Show(float delay) {
+    PanelTransitions::Show(delay);
     if (dictTitle.empty()) FillTranslates();
     currentLanguage = LanguageCode(GameManager::SystemLanguage());
     if (labTitle) labTitle->text(dictTitle[currentLanguage]);
     if (labInfo) labInfo->text(dictInfo[currentLanguage]);
     if (labSettings) labSettings->text(dictSettings[currentLanguage]);
     if (labAccept) labAccept->text(dictAccept[currentLanguage]);
-}
-
-void PanelPermissions::Hide() {
-    gameObject()->SetActive(false);
 }
 
 void PanelPermissions::CheckPermision() {

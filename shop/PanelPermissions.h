@@ -1,12 +1,12 @@
-// The panel that explains, in the device's language, why the game asks for the storage permission. Its
-// texts are built in (it shows before the localisation table is loaded).
+// The panel (a panel of the game's panel base) that explains, in the device's language, why the game asks for
+// the storage permission. Its texts are built in (it shows before the localisation table is loaded).
 #pragma once
 
 #include <map>
 #include <string>
 #include <string_view>
 
-#include "engine/Component.h"
+#include "core/PanelTransitions.h"
 #include "engine/Object.h"
 
 namespace engine {
@@ -15,7 +15,7 @@ class UILabel;
 
 class PermissionsManager;
 
-class PanelPermissions : public engine::Component {
+class PanelPermissions : public PanelTransitions {
   public:
     static constexpr float kRequestDelay = 0.3f;
 
@@ -29,8 +29,8 @@ class PanelPermissions : public engine::Component {
     [[nodiscard]] static std::string LanguageCode(std::string_view systemLanguage);
 
     // Shows the panel and fills its labels in the device's language.
-    void Show(float delay);
-    void Hide();
+    void Show(float delay) override;
+    using PanelTransitions::Hide;
     // Accept button: hides the panel and asks for the permission 0.3 s later.
     void CheckPermision();
     // Settings button: opens the system page of this app's details.

@@ -54,9 +54,11 @@ PermissionsManager* PermissionsManager::Create() {
     engine::UILabel* percent = AddLabel(rootGo, "LabelProgress", 200, 36, {0, -230, 0}, 26, 3);
 
     engine::GameObject* panelGo = engine::GameObject::Create("PanelPermissions", rootGo);
-    panelGo->AddComponent<engine::UIPanel>()->depth(10);
+    auto* uiPanel = panelGo->AddComponent<engine::UIPanel>();
+    uiPanel->depth(10);
     AddSprite(panelGo, "Back", "Panel", 900, 460, {0, 0, 0}, 0);
     auto* panel = panelGo->AddComponent<PanelPermissions>();
+    panel->panel = uiPanel;
     panel->labTitle = AddLabel(panelGo, "LabelTitle", 800, 60, {0, 170, 0}, 40, 1);
     panel->labInfo = AddLabel(panelGo, "LabelInfo", 800, 200, {0, 20, 0}, 26, 1);
     AddSprite(panelGo, "ButtonSettings", "Button", 320, 80, {-200, -160, 0}, 1);
@@ -90,7 +92,7 @@ void PermissionsManager::Start() {
     if (panelPermissions) panelPermissions->FillTranslates();
     if (progress) progress->value(0.0f);
     if (labProgress) labProgress->text("0%");
-    if (panelPermissions) panelPermissions->Hide();
+    if (panelPermissions) panelPermissions->Hide(true, 0.0f);
     InitSystems();
 }
 

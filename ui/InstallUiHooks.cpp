@@ -2,9 +2,14 @@
 
 #include "core/GameManager.h"
 #include "core/StartupHooks.h"
+#include "engine/GameObject.h"
 #include "ui/MenuDirector.h"
+#include "ui/PanelMessagesDirector.h"
 
 void InstallUiHooks() {
+    core::Startup().persistentParts["ui"] = [](engine::GameObject& persistent) {
+        persistent.AddComponent<PanelMessagesDirector>();
+    };
     core::Startup().setupMenu = [] {
         GameManager* gm = GameManager::Instance();
         if (gm && gm->menuDirector) gm->menuDirector->Setup();

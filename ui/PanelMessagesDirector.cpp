@@ -5,6 +5,7 @@
 #include "core/GameVersionManager.h"
 #include "core/PlayerManager.h"
 #include "core/SplashDirector.h"
+#include "core/StartupHooks.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ProcessReset.h"
@@ -40,6 +41,7 @@ PanelMessagesDirector* hooksOwner = nullptr;
 void RemoveHooks() {
     GameVersionManager::showMessage = nullptr;
     PlayerManager::hooks.showMessage = nullptr;
+    core::Messages() = {};
     hooksOwner = nullptr;
 }
 
@@ -83,6 +85,22 @@ void PanelMessagesDirector::InstallHooks() {
         } else {
             engine::Log::Warning("PanelMessagesDirector: no message boxes for \"" + title + "\"");
         }
+    };
+    // The core's other messages come with their texts localised.
+    core::MessageHooks& boxes = core::Messages();
+    boxes.showMessage1Button = [](const std::string& title, const std::string& message,
+                                  const std::string& button, std::function<void()> onclick) {
+        PanelMessagesDirector* d = Director();
+        if (d) d->ShowMessage1Button(title, message, button, std::move(onclick));
+        return d != nullptr;
+    };
+    boxes.showMessage2Button = [](const std::string& title, const std::string& message,
+                                  const std::string& button1, const std::string& button2,
+                                  std::function<void()> onclick1, std::function<void()> onclick2) {
+        PanelMessagesDirector* d = Director();
+        if (d)
+            d->ShowMessage2Button(title, message, button1, button2, std::move(onclick1), std::move(onclick2));
+        return d != nullptr;
     };
 }
 

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <chrono>
 #include <string>
 #include <vector>
 
-#include "core/EventsManager.h"
 #include "core/CorvathUtils.h"
+#include "core/EventsManager.h"
 #include "core/GameManager.h"
 #include "core/MatchHooks.h"
 #include "core/NetworkHooks.h"
@@ -42,6 +44,10 @@ struct RuleCase {
     int startSecond;
     std::vector<Absence> absences;
 };
+
+void PrintTo(const RuleCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AntiSploitBackgroundTest : public GameCoreTest, public ::testing::WithParamInterface<RuleCase> {
   protected:

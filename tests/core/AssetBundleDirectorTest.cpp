@@ -249,7 +249,8 @@ TEST_F(AssetBundleDirectorTest, TheNextRunUnloadsWhatTheFailedOneHadLoaded) {
     Run(4);
     ASSERT_FALSE(director->isBundlesLoaded);
     ASSERT_TRUE(director->HasBundle(AssetBundleDirector::kCharactersBundle));
-    engine::Ref<engine::GameObject> model = engine::Resources::Instantiate(director->LoadCharacter(22).value_or(""));
+    engine::Ref<engine::GameObject> model =
+        engine::Resources::Instantiate(director->LoadCharacter(22).value_or(""));
     ASSERT_TRUE(model);
 
     stadiumsStatus = 200;

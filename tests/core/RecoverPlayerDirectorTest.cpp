@@ -2,16 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <mutex>
 #include <optional>
 
+#include "core/CorvathUtils.h"
 #include "core/CryptManager.h"
 #include "core/GameManager.h"
 #include "core/GameVersionManager.h"
 #include "core/PlayerManager.h"
 #include "engine/GameObject.h"
+#include "engine/ui/UILabel.h"
 #include "platform/Preferences.h"
 #include "tests/core/WebTestSupport.h"
+#include "ui/PanelMessages.h"
+#include "ui/PanelMessagesDirector.h"
 
 namespace {
 
@@ -106,6 +112,10 @@ struct RuleCase {
     bool disablesTheOther;
 };
 
+void PrintTo(const RuleCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class RecoverRuleTest : public RecoverPlayerDirectorTest, public ::testing::WithParamInterface<RuleCase> {};
 
 // Without message boxes nobody is asked: the higher level wins and equal levels keep the local profile.
@@ -166,6 +176,49 @@ TEST_F(RecoverPlayerDirectorTest, SevenUnusableAnswersAreAskedAgainAndTheEighthD
     EXPECT_TRUE(actions.empty());
     EXPECT_EQ(sent.size(), 8u);
     EXPECT_EQ(disconnections, (std::vector<std::string>{"checkID:1"}));
+}
+
+}  // namespace
+
+namespace {
+
+// With message boxes, equal levels ask the player, who picks either profile.
+TEST_F(RecoverPlayerDirectorTest, WithMessageBoxesEqualLevelsAskThePlayer) {
+    CorvathUtils::SetTextLookup([](std::string_view key) -> std::string {
+        if (key == "MessageUser") return "Account";
+        if (key == "MessageAccountFounded") return "Found $ at level @";
+        if (key == "CareerLevel") return "Level #";
+        return std::string(key);
+    });
+    gm->gameObject()->AddComponent<PanelMessagesDirector>();
+    Frame();
+    ASSERT_TRUE(gm->panelMessagesDirector);
+    profile->idplayers = 12;
+    Serve([](int) { return Found(7, 7); });
+    for (bool takeTheOther : {true, false}) {
+        director->CheckID(RecoverPlayerDirector::RecoverType::Android, "G-77",
+                          [this](int32_t id) { actions.push_back(id); });
+        ASSERT_TRUE(PumpUntil([this] {
+            PanelMessages* box = gm->panelMessagesDirector->panelMessages();
+            return box && box->isShowing;
+        }));
+        PanelMessages* box = gm->panelMessagesDirector->panelMessages();
+        EXPECT_EQ(box->labTitle->text(), "Account");
+        EXPECT_EQ(box->labMessage->text(), "Found Rival at level 7");
+        EXPECT_EQ(box->labButton1->text(), "Rival\nLevel 7");
+        EXPECT_EQ(box->labButton2->text(), "Me\nLevel 7");
+        EXPECT_TRUE(actions.empty()) << "nothing is chosen before the player answers";
+        if (takeTheOther) {
+            box->Button1();
+            EXPECT_EQ(actions, (std::vector<int32_t>{40}));
+        } else {
+            box->Button2();
+            EXPECT_EQ(actions, (std::vector<int32_t>{0}));
+            EXPECT_EQ(Disabled(), (std::vector<std::string>{"40/9"}));
+        }
+        actions.clear();
+        PumpFor(5);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <fstream>
 
 #include "core/GameInfoManager.h"
@@ -55,6 +57,10 @@ struct RemindersCase {
     std::vector<std::pair<std::string, long>> expected;
 };
 
+void PrintTo(const RemindersCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class RemindersTest : public StartupTest, public ::testing::WithParamInterface<RemindersCase> {};
 
 TEST_P(RemindersTest, ScheduledByTheRoutine) {
@@ -88,6 +94,10 @@ struct TablesCase {
     int expectedMaxCups;     // 7777 the device's cache, 4242 the web service, else the shipped value
     int expectedVersionData;
 };
+
+void PrintTo(const TablesCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TablesTest : public StartupTest, public ::testing::WithParamInterface<TablesCase> {};
 
@@ -130,6 +140,10 @@ struct StopCase {
     const char* message;
 };
 
+void PrintTo(const StopCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class VersionStopTest : public StartupTest, public ::testing::WithParamInterface<StopCase> {};
 
 TEST_P(VersionStopTest, TheRoutineWaitsBehindTheMessage) {
@@ -140,24 +154,26 @@ TEST_P(VersionStopTest, TheRoutineWaitsBehindTheMessage) {
     });
     engine::LogCapture log;
     Boot();
-    ASSERT_TRUE(PumpUntil([&] { return !messages.empty(); }));
+    ASSERT_TRUE(PumpUntil([&] { return !Boxes().empty(); }));
     PumpFor(50);
-    EXPECT_EQ(messages, (std::vector<std::string>{c.message}));
+    EXPECT_EQ(BoxTitles(), (std::vector<std::string>{c.message}));
     EXPECT_TRUE(Progress(log).empty()) << "the routine went past the version step";
     EXPECT_NE(engine::SceneManager::GetSceneByName(SplashDirector::kLoadingScene), nullptr);
     EXPECT_EQ(engine::SceneManager::GetSceneByName("1-Menu"), nullptr);
     if (c.maintenance) {
-        // The button restarts the loading scene, which asks again (and is told the same).
-        ASSERT_EQ(buttons.size(), 1u);
-        buttons[0]();
-        ASSERT_TRUE(PumpUntil([&] { return messages.size() == 2; }));
-        EXPECT_EQ(messages[1], "VersionMaintenance");
+        // The button restarts the loading scene, which asks again and is told the same.
+        engine::Ref<engine::GameObject> first = engine::GameObject::Find("SplashScreen");
+        Boxes()[0]->ButtonOK();
+        ASSERT_TRUE(PumpUntil([&] { return !first && engine::GameObject::Find("SplashScreen"); }));
+        ASSERT_TRUE(PumpUntil([&] { return !Boxes().empty(); }));
+        EXPECT_EQ(BoxTitles(), (std::vector<std::string>{c.message}));
+        EXPECT_TRUE(Progress(log).empty());
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, VersionStopTest,
-                         ::testing::Values(StopCase{"Maintenance", true, "", "VersionMaintenance"},
-                                           StopCase{"RefusedVersion", false, "9.0.0", "VersionTitle"}),
+                         ::testing::Values(StopCase{"Maintenance", true, "", "Under maintenance"},
+                                           StopCase{"RefusedVersion", false, "9.0.0", "New version"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the games-services sign-in step
@@ -171,6 +187,10 @@ struct SignInCase {
     int expectedLogins;
     Structs::GameCenterState expectedState;
 };
+
+void PrintTo(const SignInCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SignInTest : public StartupTest, public ::testing::WithParamInterface<SignInCase> {};
 

@@ -23,12 +23,15 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Settings.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIResources.h"
 #include "platform/LocalAnalyticsSdk.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "services/webservice/EmbeddedServer.h"
 #include "tests/core/GameCoreFixture.h"
 #include "ui/MenuScene.h"
+#include "ui/PanelMessages.h"
 
 namespace startup_test {
 
@@ -46,21 +49,14 @@ class StartupTest : public GameCoreTest {
         platform::LocalAnalyticsSdk::Options options;
         options.remoteValuesFile = folder.path() + "/no_remote_values.json";
         sdk = engine->AddSystem<platform::LocalAnalyticsSdk>(options);
+        engine::UIResources::LoadAll(std::string(KICKVALE_DATA_DIR) + "/ui");
         RegisterGameScenes();
         RegisterMenuScene();
         core::Startup().createNotification = [this](const std::string& id, const std::string&,
                                                     const std::string&, std::chrono::seconds delay) {
             reminders.push_back({id, static_cast<long>(delay.count() / 3600)});
         };
-        GameVersionManager::showMessage = [this](const GameVersionManager::Message& m) {
-            messages.push_back(m.title);
-            buttons.push_back(m.action);
-        };
-        PlayerManager::hooks.showMessage = [this](const std::string& title, const std::string&,
-                                                  const std::string&, std::function<void()> action) {
-            messages.push_back(title);
-            buttons.push_back(std::move(action));
-        };
+        engine::Settings::Global().Set("systemLanguage", "English");
         WebRequestDirector::SetHooks(
             {[] {}, [] {}, [this](const std::string& code) { disconnections.push_back(code); }});
     }
@@ -120,11 +116,23 @@ class StartupTest : public GameCoreTest {
         return values;
     }
 
+    // The message boxes on screen, oldest first.
+    std::vector<PanelMessages*> Boxes() const {
+        std::vector<PanelMessages*> boxes;
+        for (engine::Component* c : engine->ActiveComponents()) {
+            if (auto* box = dynamic_cast<PanelMessages*>(c); box && box->isShowing) boxes.push_back(box);
+        }
+        return boxes;
+    }
+    std::vector<std::string> BoxTitles() const {
+        std::vector<std::string> titles;
+        for (PanelMessages* box : Boxes()) titles.push_back(box->labTitle->text());
+        return titles;
+    }
+
     platform::LocalAnalyticsSdk* sdk = nullptr;
     std::unique_ptr<webservice::EmbeddedServer> server;
     std::vector<Reminder> reminders;
-    std::vector<std::string> messages;
-    std::vector<std::function<void()>> buttons;
     std::vector<std::string> disconnections;
 };
 
