@@ -85,8 +85,8 @@ void BuildLoadingScene(engine::Scene&) {
     engine::UILabel* tip = AddLabel(rootGo, "LabelLoading", 1000, 80, {0, -172, 0}, 30, 4);
     AddSprite(rootGo, "ProgressBack", "Common", "BarBack", 820, 40, {0, -245, 0}, 4,
               engine::UIBasicSprite::Type::Sliced);
-    engine::UISprite* fill = AddSprite(rootGo, "ProgressFill", "Common", "Bar", 812, 32, {0, -245, 0}, 5,
-                                       engine::UIBasicSprite::Type::Sliced);
+    engine::UISprite* fill = AddSprite(rootGo, "ProgressFill", "Loading", "ProgressFill", 812, 32,
+                                       {0, -245, 0}, 5, engine::UIBasicSprite::Type::Filled);
     auto* bar = fill->gameObject()->AddComponent<engine::UIProgressBar>();
     bar->foregroundWidget = fill;
     bar->value(0.0f);

@@ -18,7 +18,6 @@ constexpr int kPanelDepth = 60;
 
 PanelNoInternet* PanelNoInternet::Create() {
     engine::GameObject* rootGo = engine::GameObject::Create("PanelNoInternet");
-    engine::GameObject::DontDestroyOnLoad(rootGo);
     rootGo->AddComponent<engine::UIRoot>();
     auto* uiPanel = rootGo->AddComponent<engine::UIPanel>();
     uiPanel->depth(kPanelDepth);
@@ -41,6 +40,10 @@ PanelNoInternet* PanelNoInternet::Create() {
     panel->panel = uiPanel;
     panel->type = TypeTransitions::Fade;
     return panel;
+}
+
+void PanelNoInternet::Awake() {
+    engine::GameObject::DontDestroyOnLoad(gameObject());
 }
 
 void PanelNoInternet::Start() {

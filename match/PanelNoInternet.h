@@ -16,6 +16,8 @@ class PanelNoInternet : public PanelTransitions {
     // The panel's persistent objects: a UI root in front of every scene with a strip and its text.
     static PanelNoInternet* Create();
 
+    // Kept across scene loads.
+    void Awake() override;
     // Registers itself as the game manager's panelNoInternet and hides at once.
     void Start() override;
     // Shows the text in the current language.

@@ -29,13 +29,14 @@ engine::UILabel* AddLabel(engine::GameObject* parent, const char* name, int w, i
 }
 
 engine::UISprite* AddSprite(engine::GameObject* parent, const char* name, const char* sprite, int w, int h,
-                            engine::Vector3 at, int depth) {
+                            engine::Vector3 at, int depth, const char* atlas = "Common",
+                            engine::UIBasicSprite::Type type = engine::UIBasicSprite::Type::Sliced) {
     engine::GameObject* go = engine::GameObject::Create(name, parent);
     go->SetLocalPosition(at);
     auto* s = go->AddComponent<engine::UISprite>();
-    s->atlas(engine::UIResources::GetAtlas("Common"));
+    s->atlas(engine::UIResources::GetAtlas(atlas));
     s->spriteName(sprite);
-    s->type(engine::UIBasicSprite::Type::Sliced);
+    s->type(type);
     s->SetDimensions(w, h);
     s->depth(depth);
     return s;
@@ -47,11 +48,12 @@ PermissionsManager* PermissionsManager::Create() {
     engine::GameObject* rootGo = engine::GameObject::Create("PermissionsManager");
     auto* root = rootGo->AddComponent<engine::UIRoot>();
     rootGo->AddComponent<engine::UIPanel>();
-    AddSprite(rootGo, "ProgressBack", "BarBack", 820, 40, {0, -230, 0}, 1);
-    engine::UISprite* fill = AddSprite(rootGo, "ProgressFill", "Bar", 812, 32, {0, -230, 0}, 2);
+    AddSprite(rootGo, "ProgressBack", "BarBack", 820, 40, {0, -245, 0}, 1);
+    engine::UISprite* fill = AddSprite(rootGo, "ProgressFill", "ProgressFill", 812, 32, {0, -245, 0}, 2,
+                                       "Loading", engine::UIBasicSprite::Type::Filled);
     auto* bar = fill->gameObject()->AddComponent<engine::UIProgressBar>();
     bar->foregroundWidget = fill;
-    engine::UILabel* percent = AddLabel(rootGo, "LabelProgress", 200, 36, {0, -230, 0}, 26, 3);
+    engine::UILabel* percent = AddLabel(rootGo, "LabelProgress", 200, 36, {0, -245, 0}, 26, 3);
 
     engine::GameObject* panelGo = engine::GameObject::Create("PanelPermissions", rootGo);
     auto* uiPanel = panelGo->AddComponent<engine::UIPanel>();
