@@ -14,6 +14,7 @@
 #include "core/PlayerManager.h"
 #include "core/RecoverPlayerDirector.h"
 #include "core/RemoteConfigDefault.h"
+#include "core/ScreenParts.h"
 #include "core/ServiceHooks.h"
 #include "core/SplashDirector.h"
 #include "core/StartupHooks.h"
@@ -25,43 +26,12 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"
-#include "engine/ui/UIResources.h"
 #include "engine/ui/UIRoot.h"
-#include "engine/ui/UISprite.h"
 
 namespace {
 
 // How long the loading screen shows before the loading goes on.
 constexpr float kTimeSplash = 0.2f;
-
-engine::UISprite* AddSprite(engine::GameObject* parent, const char* name, const char* atlas,
-                            const char* sprite, int w, int h, engine::Vector3 at, int depth,
-                            engine::UIBasicSprite::Type type = engine::UIBasicSprite::Type::Simple) {
-    engine::GameObject* go = engine::GameObject::Create(name, parent);
-    go->SetLocalPosition(at);
-    auto* s = go->AddComponent<engine::UISprite>();
-    s->atlas(engine::UIResources::GetAtlas(atlas));
-    s->spriteName(sprite);
-    s->type(type);
-    s->SetDimensions(w, h);
-    s->depth(depth);
-    return s;
-}
-
-engine::UILabel* AddLabel(engine::GameObject* parent, const char* name, int w, int h, engine::Vector3 at,
-                          int size, int depth) {
-    engine::GameObject* go = engine::GameObject::Create(name, parent);
-    go->SetLocalPosition(at);
-    auto* label = go->AddComponent<engine::UILabel>();
-    label->SetDimensions(w, h);
-    label->fontSize(size);
-    label->depth(depth);
-    label->overflowMethod(engine::UILabel::Overflow::ShrinkContent);
-    label->alignment(engine::UILabel::Alignment::Center);
-    label->effectStyle(engine::UILabel::Effect::Outline);
-    label->effectColor(engine::Color::FromBytes(10, 30, 15));
-    return label;
-}
 
 // The loading screen: the pitch as background, the game's name over a ball between two caps, the tip,
 // the progress bar with its percentage and the version.
@@ -71,28 +41,21 @@ void BuildLoadingScene(engine::Scene&) {
     auto* panel = rootGo->AddComponent<engine::UIPanel>();
 
     // Quads inside the screen: the software renderer maps textures wrongly on ones that cross its edge.
-    AddSprite(rootGo, "Background", "Common", "Pitch", 1280, 720, {0, 0, 0}, 0);
-    AddSprite(rootGo, "CentreCircle", "Loading", "CentreCircle", 330, 330, {0, 35, 0}, 1);
-    AddSprite(rootGo, "CentreInside", "Loading", "CentreInside", 318, 318, {0, 35, 0}, 2);
-    AddSprite(rootGo, "CapHome", "Loading", "CapHome", 120, 120, {-190, 35, 0}, 3);
-    AddSprite(rootGo, "CapAway", "Loading", "CapAway", 120, 120, {190, 35, 0}, 3);
-    AddSprite(rootGo, "Ball", "Loading", "Ball", 70, 70, {0, 35, 0}, 3);
-    engine::UILabel* title = AddLabel(rootGo, "Title", 900, 130, {0, 268, 0}, 110, 4);
+    ScreenParts::Sprite(rootGo, "Background", "Common", "Pitch", 1280, 720, {0, 0, 0}, 0);
+    ScreenParts::Sprite(rootGo, "CentreCircle", "Loading", "CentreCircle", 330, 330, {0, 35, 0}, 1);
+    ScreenParts::Sprite(rootGo, "CentreInside", "Loading", "CentreInside", 318, 318, {0, 35, 0}, 2);
+    ScreenParts::Sprite(rootGo, "CapHome", "Loading", "CapHome", 120, 120, {-190, 35, 0}, 3);
+    ScreenParts::Sprite(rootGo, "CapAway", "Loading", "CapAway", 120, 120, {190, 35, 0}, 3);
+    ScreenParts::Sprite(rootGo, "Ball", "Loading", "Ball", 70, 70, {0, 35, 0}, 3);
+    engine::UILabel* title = ScreenParts::Label(rootGo, "Title", 900, 130, {0, 268, 0}, 110, 4);
     title->text("KICKVALE");
     title->color(engine::Color::FromBytes(255, 224, 90));
     title->effectDistance(engine::Vector2(3, 3));
 
-    engine::UILabel* tip = AddLabel(rootGo, "LabelLoading", 1000, 80, {0, -172, 0}, 30, 4);
-    AddSprite(rootGo, "ProgressBack", "Common", "BarBack", 820, 40, {0, -245, 0}, 4,
-              engine::UIBasicSprite::Type::Sliced);
-    engine::UISprite* fill = AddSprite(rootGo, "ProgressFill", "Loading", "ProgressFill", 812, 32,
-                                       {0, -245, 0}, 5, engine::UIBasicSprite::Type::Filled);
-    auto* bar = fill->gameObject()->AddComponent<engine::UIProgressBar>();
-    bar->foregroundWidget = fill;
-    bar->value(0.0f);
-    engine::UILabel* percent = AddLabel(rootGo, "LabelProgress", 200, 36, {0, -245, 0}, 26, 6);
-    percent->color(engine::Color::FromBytes(255, 255, 255));
-    engine::UILabel* versionLabel = AddLabel(rootGo, "LabelVersion", 300, 30, {480, -325, 0}, 20, 4);
+    engine::UILabel* tip = ScreenParts::Label(rootGo, "LabelLoading", 1000, 80, {0, -172, 0}, 30, 4);
+    const ScreenParts::ProgressBar progress = ScreenParts::LoadingBar(rootGo, 4);
+    engine::UILabel* versionLabel =
+        ScreenParts::Label(rootGo, "LabelVersion", 300, 30, {480, -325, 0}, 20, 4);
     versionLabel->text("v" + engine::Settings::Global().GetString(GameVersionManager::kGameVersionSetting,
                                                                   GameVersionManager::kDefaultGameVersion));
 
@@ -101,8 +64,8 @@ void BuildLoadingScene(engine::Scene&) {
     director->panelLoading = panel;
     director->mRoot = root;
     director->cameraUI = rootGo;
-    director->sliderProgress = bar;
-    director->labProgress = percent;
+    director->sliderProgress = progress.bar;
+    director->labProgress = progress.label;
     director->labLoading = tip;
     director->labVer = versionLabel;
     director->timeSplash = kTimeSplash;

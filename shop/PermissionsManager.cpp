@@ -3,43 +3,26 @@
 #include "core/FirebaseManager.h"
 #include "core/GameManager.h"
 #include "core/PersistentDataObject.h"
+#include "core/ScreenParts.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"
-#include "engine/ui/UIResources.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "shop/PanelPermissions.h"
 
 namespace {
 
-engine::UILabel* AddLabel(engine::GameObject* parent, const char* name, int w, int h, engine::Vector3 at,
-                          int size, int depth) {
-    engine::GameObject* go = engine::GameObject::Create(name, parent);
-    go->SetLocalPosition(at);
-    auto* label = go->AddComponent<engine::UILabel>();
-    label->SetDimensions(w, h);
-    label->fontSize(size);
-    label->depth(depth);
-    label->alignment(engine::UILabel::Alignment::Center);
-    return label;
-}
+constexpr engine::UIBasicSprite::Type Sliced = engine::UIBasicSprite::Type::Sliced;
 
-engine::UISprite* AddSprite(engine::GameObject* parent, const char* name, const char* sprite, int w, int h,
-                            engine::Vector3 at, int depth, const char* atlas = "Common",
-                            engine::UIBasicSprite::Type type = engine::UIBasicSprite::Type::Sliced) {
-    engine::GameObject* go = engine::GameObject::Create(name, parent);
-    go->SetLocalPosition(at);
-    auto* s = go->AddComponent<engine::UISprite>();
-    s->atlas(engine::UIResources::GetAtlas(atlas));
-    s->spriteName(sprite);
-    s->type(type);
-    s->SetDimensions(w, h);
-    s->depth(depth);
-    return s;
+void Clickable(engine::UISprite* sprite, PanelPermissions* panel, void (PanelPermissions::*press)()) {
+    sprite->gameObject()->AddComponent<engine::UIBoxCollider>();
+    sprite->gameObject()->AddComponent<engine::UIButton>()->onClick.Add(panel, press);
 }
 
 }  // namespace
@@ -48,29 +31,28 @@ PermissionsManager* PermissionsManager::Create() {
     engine::GameObject* rootGo = engine::GameObject::Create("PermissionsManager");
     auto* root = rootGo->AddComponent<engine::UIRoot>();
     rootGo->AddComponent<engine::UIPanel>();
-    AddSprite(rootGo, "ProgressBack", "BarBack", 820, 40, {0, -245, 0}, 1);
-    engine::UISprite* fill = AddSprite(rootGo, "ProgressFill", "ProgressFill", 812, 32, {0, -245, 0}, 2,
-                                       "Loading", engine::UIBasicSprite::Type::Filled);
-    auto* bar = fill->gameObject()->AddComponent<engine::UIProgressBar>();
-    bar->foregroundWidget = fill;
-    engine::UILabel* percent = AddLabel(rootGo, "LabelProgress", 200, 36, {0, -245, 0}, 26, 3);
+    const ScreenParts::ProgressBar progressBar = ScreenParts::LoadingBar(rootGo, 1);
 
     engine::GameObject* panelGo = engine::GameObject::Create("PanelPermissions", rootGo);
     auto* uiPanel = panelGo->AddComponent<engine::UIPanel>();
     uiPanel->depth(10);
-    AddSprite(panelGo, "Back", "Panel", 900, 460, {0, 0, 0}, 0);
+    ScreenParts::Sprite(panelGo, "Back", "Common", "Panel", 900, 460, {0, 0, 0}, 0, Sliced);
     auto* panel = panelGo->AddComponent<PanelPermissions>();
     panel->panel = uiPanel;
-    panel->labTitle = AddLabel(panelGo, "LabelTitle", 800, 60, {0, 170, 0}, 40, 1);
-    panel->labInfo = AddLabel(panelGo, "LabelInfo", 800, 200, {0, 20, 0}, 26, 1);
-    AddSprite(panelGo, "ButtonSettings", "Button", 320, 80, {-200, -160, 0}, 1);
-    panel->labSettings = AddLabel(panelGo, "LabelSettings", 300, 60, {-200, -160, 0}, 26, 2);
-    AddSprite(panelGo, "ButtonAccept", "ButtonGreen", 320, 80, {200, -160, 0}, 1);
-    panel->labAccept = AddLabel(panelGo, "LabelAccept", 300, 60, {200, -160, 0}, 26, 2);
+    panel->labTitle = ScreenParts::Label(panelGo, "LabelTitle", 800, 60, {0, 170, 0}, 40, 1, false);
+    panel->labInfo = ScreenParts::Label(panelGo, "LabelInfo", 800, 200, {0, 20, 0}, 26, 1, false);
+    Clickable(ScreenParts::Sprite(panelGo, "ButtonSettings", "Common", "Button", 320, 80, {-200, -160, 0}, 1,
+                                  Sliced),
+              panel, &PanelPermissions::GoSettings);
+    panel->labSettings = ScreenParts::Label(panelGo, "LabelSettings", 300, 60, {-200, -160, 0}, 26, 2, false);
+    Clickable(ScreenParts::Sprite(panelGo, "ButtonAccept", "Common", "ButtonGreen", 320, 80, {200, -160, 0},
+                                  1, Sliced),
+              panel, &PanelPermissions::CheckPermision);
+    panel->labAccept = ScreenParts::Label(panelGo, "LabelAccept", 300, 60, {200, -160, 0}, 26, 2, false);
 
     auto* manager = rootGo->AddComponent<PermissionsManager>();
-    manager->progress = bar;
-    manager->labProgress = percent;
+    manager->progress = progressBar.bar;
+    manager->labProgress = progressBar.label;
     manager->panelPermissions = panel;
     manager->mRoot = root;
     panel->permissionsManager = manager;

@@ -2,6 +2,7 @@
 
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UIResources.h"
 #include "shop/PanelPermissions.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,7 @@ class BootSceneTest : public GameCoreTest {
         platform::LocalAnalyticsSdk::Options options;
         options.remoteValuesFile = folder.path() + "/no_remote_values.json";
         sdk = engine->AddSystem<platform::LocalAnalyticsSdk>(options);
+        engine::UIResources::LoadAll(std::string(KICKVALE_DATA_DIR) + "/ui");
         RegisterGameScenes();
     }
 
@@ -89,6 +91,21 @@ TEST_F(BootSceneTest, TheBootSceneShowsNoProgressAndLoadsTheLoadingSceneOnce) {
     for (int i = 0; i < 120 && !engine::SceneManager::GetSceneByName("0-SplashScreen"); ++i) Frame(0.1);
     Frames(30, 0.1);  // the service's own readiness report comes meanwhile
     EXPECT_EQ(loads, 1);
+}
+
+TEST_F(BootSceneTest, AcceptingTheExplanationGoesOnToTheLoadingScene) {
+    engine::SceneManager::RegisterScene("0-SplashScreen", [](engine::Scene&) {});
+    sdk->SetOutcome(Call::CheckDependencies, Outcome::Hang);  // the usual path waits meanwhile
+    engine::SceneManager::LoadSceneAsync(kBootScene);
+    Frame();
+    auto* manager = engine::GameObject::Find("PermissionsManager")->GetComponent<PermissionsManager>();
+    manager->panelPermissions->Show(0.0f);
+    manager->panelPermissions->CheckPermision();
+    EXPECT_FALSE(manager->panelPermissions->gameObject()->activeSelf());
+    Frames(6, 0.04);  // 0.24 s
+    EXPECT_EQ(engine::SceneManager::GetSceneByName("0-SplashScreen"), nullptr);
+    Frames(5, 0.04);  // the request comes 0.3 s after the press
+    EXPECT_NE(engine::SceneManager::GetSceneByName("0-SplashScreen"), nullptr);
 }
 
 struct PanelLanguageCase {
