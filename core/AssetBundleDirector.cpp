@@ -49,6 +49,33 @@ void DropOtherVersions(const platform::PersistentFiles& files, const std::string
     }
 }
 
+// The sprite, size and colour of one dressing; fails on a mistyped size or colour.
+platform::Result<AssetBundleDirector::Dress> ReadDress(const platform::Json& entry) {
+    AssetBundleDirector::Dress dress;
+    platform::Read(entry, "sprite", dress.sprite);
+    if (auto size = entry.find("size"); size != entry.end()) {
+        if (!size->is_array() || size->size() != 2 || !(*size)[0].is_number() || !(*size)[1].is_number())
+            return platform::Fail("size is not [w, h]");
+        dress.size = engine::Vector2((*size)[0].get<float>(), (*size)[1].get<float>());
+    }
+    if (auto color = entry.find("color"); color != entry.end()) {
+        const std::string text = color->is_string() ? color->get<std::string>() : std::string();
+        const engine::Color value = CorvathUtils::HexToColor(text);
+        if (text.empty() || (value.a == 0.0f && text.size() != 9))
+            return platform::Fail("color is not \"#rrggbb\"");
+        dress.color = value;
+    }
+    return dress;
+}
+
+void Apply(const AssetBundleDirector::Dress& dress, engine::GameObject* object) {
+    auto* sprite = object ? object->GetComponent<engine::SpriteRenderer>() : nullptr;
+    if (!sprite) return;
+    if (!dress.sprite.empty()) sprite->spriteName = dress.sprite;
+    if (dress.size) sprite->size = *dress.size;
+    if (dress.color) sprite->color = *dress.color;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- content packs
@@ -70,18 +97,21 @@ platform::Result<AssetBundleDirector::ContentPack> AssetBundleDirector::ContentP
         if (!entry.is_object() || !platform::Read(entry, "template", asset.templatePath) ||
             asset.templatePath.empty())
             return platform::Fail("asset \"" + it.key() + "\" names no template");
-        platform::Read(entry, "sprite", asset.sprite);
-        if (auto size = entry.find("size"); size != entry.end()) {
-            if (!size->is_array() || size->size() != 2 || !(*size)[0].is_number() || !(*size)[1].is_number())
-                return platform::Fail("asset \"" + it.key() + "\": size is not [w, h]");
-            asset.size = engine::Vector2((*size)[0].get<float>(), (*size)[1].get<float>());
-        }
-        if (auto color = entry.find("color"); color != entry.end()) {
-            const std::string text = color->is_string() ? color->get<std::string>() : std::string();
-            const engine::Color value = CorvathUtils::HexToColor(text);
-            if (text.empty() || (value.a == 0.0f && text.size() != 9))
-                return platform::Fail("asset \"" + it.key() + "\": color is not \"#rrggbb\"");
-            asset.color = value;
+        auto root = ReadDress(entry);
+        if (!root) return platform::Fail("asset \"" + it.key() + "\": " + root.Error());
+        asset.dresses.emplace("", std::move(root).Value());
+        if (auto parts = entry.find("parts"); parts != entry.end()) {
+            if (!parts->is_object())
+                return platform::Fail("asset \"" + it.key() + "\": parts is not an object");
+            for (auto part = parts->begin(); part != parts->end(); ++part) {
+                auto dress = part.value().is_object()
+                                 ? ReadDress(part.value())
+                                 : platform::Result<Dress>(platform::Fail("not an object"));
+                if (part.key().empty() || !dress)
+                    return platform::Fail("asset \"" + it.key() + "\", part \"" + part.key() +
+                                          "\": " + (dress ? std::string("no name") : dress.Error()));
+                asset.dresses.emplace(part.key(), std::move(dress).Value());
+            }
         }
         pack.assets.emplace(it.key(), std::move(asset));
     }
@@ -196,10 +226,13 @@ void AssetBundleDirector::Install(ContentPack pack) {
         engine::Resources::RegisterTemplate(
             BundlePath(pack.bundle, entry.first), [self, asset](engine::GameObject& root) {
                 if (!engine::Resources::BuildInto(asset.templatePath, root)) return;
-                if (auto* sprite = root.GetComponent<engine::SpriteRenderer>()) {
-                    if (!asset.sprite.empty()) sprite->spriteName = asset.sprite;
-                    if (asset.size) sprite->size = *asset.size;
-                    if (asset.color) sprite->color = *asset.color;
+                for (const auto& [part, dress] : asset.dresses) {
+                    engine::GameObject* target = part.empty() ? &root : root.FindChild(part);
+                    if (!target) {
+                        engine::Log::Warning("AssetBundleDirector: \"" + asset.templatePath +
+                                             "\" has no part \"" + part + "\"");
+                    }
+                    Apply(dress, target);
                 }
                 if (self) self->loadedObjects_.emplace_back(&root);
             });
@@ -252,12 +285,13 @@ std::optional<std::string> AssetBundleDirector::Shipped(const std::string& path)
     return std::nullopt;
 }
 
-std::optional<std::string> AssetBundleDirector::FromBundle(std::string_view bundle, const std::string& asset) {
+std::optional<std::string> AssetBundleDirector::FromBundle(std::string_view bundle,
+                                                           const std::string& asset) {
     const AssetBundleDirector* director = instance;
     if (!director || !director->HasBundle(bundle) ||
         !director->bundles_.at(std::string(bundle)).assets.count(asset)) {
-        engine::Log::Error("AssetBundleDirector: \"" + asset + "\" is not in a loaded \"" + std::string(bundle) +
-                           "\" pack");
+        engine::Log::Error("AssetBundleDirector: \"" + asset + "\" is not in a loaded \"" +
+                           std::string(bundle) + "\" pack");
         return std::nullopt;
     }
     return BundlePath(bundle, asset);

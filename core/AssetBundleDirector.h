@@ -4,8 +4,9 @@
 // which the player needs only from the fifth stadium (index 4) on.
 //
 // A content pack is data, never code: a JSON object {"bundle": name, "assets": {assetName: {"template":
-// shipped template path, "sprite": sprite name, "size": [w, h], "color": "#rrggbb"}}}. Each asset is made
-// from a template the game ships, dressed with the pack's sprite, size and colour. A pack is used only when
+// shipped template path, "sprite": sprite name, "size": [w, h], "color": "#rrggbb", "parts": {childName:
+// {"sprite", "size", "color"}}}}}. Each asset is made from a template the game ships, its sprites dressed
+// as the pack says (the root's, and those of the named children). A pack is used only when
 // its SHA-256 matches the version service's hash for it; a good pack is kept in the data folder under its
 // version, so a later start with the same version and hash does not download it again.
 //
@@ -36,12 +37,16 @@ class AssetBundleDirector : public engine::Component {
     // Data-folder subfolder of the kept packs, and the prefix of the resource paths of their assets.
     static constexpr const char* kCacheFolder = "Bundles";
 
-    // One dressed asset of a pack.
-    struct PackAsset {
-        std::string templatePath;
+    // How a pack dresses one sprite of an asset.
+    struct Dress {
         std::string sprite;
         std::optional<engine::Vector2> size;
         std::optional<engine::Color> color;
+    };
+    // One asset of a pack: the shipped template and its dressed sprites by child name ("" the root).
+    struct PackAsset {
+        std::string templatePath;
+        std::map<std::string, Dress> dresses;
     };
     // A parsed content pack.
     struct ContentPack {
@@ -101,7 +106,8 @@ class AssetBundleDirector : public engine::Component {
     void Install(ContentPack pack);
     void Failed(const std::string& why);
     [[nodiscard]] static std::optional<std::string> Shipped(const std::string& path);
-    [[nodiscard]] static std::optional<std::string> FromBundle(std::string_view bundle, const std::string& asset);
+    [[nodiscard]] static std::optional<std::string> FromBundle(std::string_view bundle,
+                                                               const std::string& asset);
 
     std::map<std::string, ContentPack> bundles_;
     std::vector<engine::Ref<engine::GameObject>> loadedObjects_;

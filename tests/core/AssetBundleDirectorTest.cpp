@@ -29,7 +29,7 @@ const char* kCharacters = R"({"bundle": "characters", "assets": {
   "Character_022": {"template": "Characters/Character_000", "sprite": "Character22", "size": [3, 2],
                     "color": "#204080"}}})";
 const char* kStadiums = R"({"bundle": "stadiums", "assets": {
-  "Stadium_04": {"template": "Stadiums/Stadium_00", "sprite": "Stadium04"}}})";
+  "Stadium_04": {"template": "Stadiums/Stadium_00", "parts": {"Court": {"sprite": "Grass04"}}}}})";
 
 std::string Sha(const std::string& text) {
     return platform::Crypto::Hex(platform::Crypto::Sha256(text));
@@ -37,6 +37,7 @@ std::string Sha(const std::string& text) {
 
 void BuildModel(engine::GameObject& root) {
     root.AddComponent<engine::SpriteRenderer>()->spriteName = "Model";
+    engine::GameObject::Create("Court", &root)->AddComponent<engine::SpriteRenderer>()->spriteName = "Grass";
 }
 
 // A routine owner, as the loading scene's director is.
@@ -162,6 +163,11 @@ TEST_F(AssetBundleDirectorTest, FromTheFifthStadiumBothPacksComeInAndTheirAssets
     EXPECT_EQ(sprite->spriteName, "Character22");
     EXPECT_FLOAT_EQ(sprite->size.x, 3.0f);
     EXPECT_FLOAT_EQ(sprite->color.b, 128.0f / 255.0f);
+
+    engine::GameObject* stadium = engine::Resources::Instantiate(director->LoadStadium(4).value_or(""));
+    ASSERT_NE(stadium, nullptr);
+    EXPECT_EQ(stadium->GetComponent<engine::SpriteRenderer>()->spriteName, "Model");
+    EXPECT_EQ(stadium->FindChild("Court")->GetComponent<engine::SpriteRenderer>()->spriteName, "Grass04");
 }
 
 TEST_F(AssetBundleDirectorTest, AKeptPackOfTheSameVersionAndHashIsNotDownloadedAgain) {
@@ -238,6 +244,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"TamperedStadiums", 200, 200, nullptr, false, true},
                       FailureCase{"NoHashToCheckAgainst", 200, 200, nullptr, true, false},
                       FailureCase{"NotTheCharactersPack", 200, 200, R"({"bundle": "stadiums", "assets": {}})",
+                                  false, false},
+                      FailureCase{"AMistypedPart", 200, 200,
+                                  R"({"bundle": "characters", "assets": {"Character_022": {
+                                      "template": "Characters/Character_000", "parts": {"Court": {"color": 5}}}}})",
                                   false, false},
                       FailureCase{"AnAssetWithoutTemplate", 200, 200,
                                   R"({"bundle": "characters", "assets": {"Character_022": {"sprite": "x"}}})",
