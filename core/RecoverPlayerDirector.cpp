@@ -115,7 +115,7 @@ void RecoverPlayerDirector::RecoverNo() {
     if (type == RecoverType::Facebook) {
         if (PlayerManager* profile = Profile()) {
             profile->ismainfacebook = 0;
-            profile->SaveUser(true, {UserFields::ismainfacebook});
+            profile->SaveUser(true, {PlayerManager::UserFields::ismainfacebook});
         }
         return;
     }

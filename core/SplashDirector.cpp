@@ -237,12 +237,12 @@ engine::Routine SplashDirector::BeginLoading(engine::Ref<SplashDirector> self) {
     // 8. Account ids found at sign-in go into the profile.
     if (!googleAccount.empty()) {
         profile->pGoogleAccount(googleAccount);
-        profile->SaveUser(true, {UserFields::googleaccount});
+        profile->SaveUser(true, {PlayerManager::UserFields::googleaccount});
         googleAccount.clear();
     }
     if (!iOSAccount.empty()) {
         profile->pIosAccount(iOSAccount);
-        profile->SaveUser(true, {UserFields::iosaccount});
+        profile->SaveUser(true, {PlayerManager::UserFields::iosaccount});
         iOSAccount.clear();
     }
 

@@ -63,6 +63,14 @@ engine::Routine CommandLinePlay::Play() {
     co_await engine::NextFrame();  // the new components start
 
     float deadline = 0.0f;
+    // The loading routine loads what Play needs and brings the menu; Play is pressed from there. A start-up
+    // that stops on the way (maintenance, a refused version) leaves the loads below to say why.
+    co_await Within(
+        [] {
+            return engine::SceneManager::GetSceneByName("1-Menu") &&
+                   !engine::SceneManager::GetSceneByName("0-SplashScreen");
+        },
+        deadline);
     if (!version->IsVersionLoaded) {
         version->LoadGameVersion();
         co_await Within([version] { return version->IsVersionLoaded || version->inMaintenance; }, deadline);

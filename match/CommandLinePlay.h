@@ -1,6 +1,6 @@
 // What `kickvale --play` does, so that a run without menus reaches a room: once the game manager exists
-// it loads what the Play button relies on and the loading routine would have loaded (the version record,
-// the profile, the game data; each only when it is not loaded yet), then does what the Play button does:
+// it waits for the loading routine to bring the menu up, loads what the Play button relies on should it
+// still be missing (the version record, the profile, the game data), then does what the Play button does:
 // the maintenance check, the opponent type Normal, the game state Matchmaking, NetworkDirector::Connect.
 // A load that does not finish within kLoadSeconds of real time is logged and the run stops there.
 #pragma once
