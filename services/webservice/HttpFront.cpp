@@ -266,6 +266,10 @@ void HttpFront::Mount(WebService& service) {
     Post(pattern,
          [this, &service](const httplib::Request& req, httplib::Response& res,
                           const httplib::ContentReader& reader) { ServePost(service, req, res, reader); });
+    // The content packs: a plain get by a name of lower-case letters.
+    Get(R"(/bundles/([a-z]+))", [&service](const httplib::Request& req, httplib::Response& res) {
+        SetAnswer(res, service.ContentPack(req.matches[1].str()));
+    });
 }
 
 void HttpFront::ServePost(WebService& service, const httplib::Request& req, httplib::Response& res,

@@ -19,7 +19,8 @@ class HttpFront : public httplib::Server {
   public:
     explicit HttpFront(const ServiceConfig& config);
 
-    // Serves every service of the web service under "/<name>.php", GET and POST.
+    // Serves every service of the web service under "/<name>.php", GET and POST, and the content packs
+    // under "/bundles/<name>", GET.
     void Mount(WebService& service);
     // Binds host (port 0: any free port) with a listen queue long enough for many clients at once;
     // returns the port, or -1.

@@ -41,8 +41,9 @@ ServiceConfig ServiceConfig::FromSettings(const engine::Settings& s) {
     c.urlPhoton = s.GetString("webservice.urlPhoton", c.urlPhoton);
     c.portPhoton = s.GetInt("webservice.portPhoton", c.portPhoton);
     c.photonChat = s.GetString("webservice.photonChat", c.photonChat);
-    c.versionBundleCharacters = s.GetInt("webservice.versionBundleCharacters", 0);
-    c.versionBundleStadiums = s.GetInt("webservice.versionBundleStadiums", 0);
+    c.versionBundleCharacters = s.GetInt("webservice.versionBundleCharacters", c.versionBundleCharacters);
+    c.versionBundleStadiums = s.GetInt("webservice.versionBundleStadiums", c.versionBundleStadiums);
+    c.bundleFolder = s.GetString("webservice.bundleFolder", dataDir + "/bundles");
     c.assetbundleAndroid = s.GetString("webservice.assetbundleAndroid", "");
     c.assetbundleIOS = s.GetString("webservice.assetbundleIOS", "");
     c.versionStoreCad = s.GetString("webservice.versionStoreCad", "");

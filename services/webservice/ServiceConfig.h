@@ -37,10 +37,13 @@ struct ServiceConfig {
     std::string urlPhoton = "127.0.0.1";
     int portPhoton = 0;
     std::string photonChat;
-    int versionBundleCharacters = 0;
-    int versionBundleStadiums = 0;
+    int versionBundleCharacters = 1;
+    int versionBundleStadiums = 1;
+    // Base addresses of the content packs; when empty, the server's own "<base>bundles".
     std::string assetbundleAndroid;
     std::string assetbundleIOS;
+    // Folder of the content packs served under "/bundles/<name>" ("characters.json", "stadiums.json").
+    std::string bundleFolder;
     std::string versionStoreCad;
 
     // How long a conflict found by "checkID.php" allows its one "disableID.php".

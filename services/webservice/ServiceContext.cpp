@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/Crypto.h"
 #include "protocol/DateText.h"
 
 namespace webservice {
@@ -106,6 +107,25 @@ platform::Result<std::shared_ptr<const std::string>> ServiceContext::chestTable(
     }
     chestTable_ = std::make_shared<const std::string>(cipher_.Encrypt(read.Value()->text));
     return chestTable_;
+}
+
+platform::Result<std::shared_ptr<const ServiceContext::ContentPack>> ServiceContext::contentPack(
+    std::string_view name) {
+    PackFile* served = name == "characters" ? &charactersPack_
+                       : name == "stadiums" ? &stadiumsPack_
+                                            : nullptr;
+    if (!served) return platform::Fail("no such content pack");
+    const std::string path =
+        (std::filesystem::path(config_.bundleFolder) / (std::string(name) + ".json")).string();
+    std::lock_guard lock(served->file.mutex);
+    auto read = ReadIfChanged(served->file, path, "content pack");
+    if (!read) return platform::Fail(read.Error());
+    if (!read.Value()) return served->pack;
+    auto pack = std::make_shared<ContentPack>();
+    pack->text = std::move(read.Value()->text);
+    pack->sha256 = platform::Crypto::Hex(platform::Crypto::Sha256(pack->text));
+    served->pack = std::move(pack);
+    return served->pack;
 }
 
 std::string ServiceContext::NowText(int64_t offsetSeconds) {

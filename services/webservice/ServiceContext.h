@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -61,6 +62,14 @@ class ServiceContext {
     // The chest table file, re-read when it changes, enciphered; it must hold a list "chests".
     [[nodiscard]] platform::Result<std::shared_ptr<const std::string>> chestTable();
 
+    // A content pack of the bundle folder, re-read when it changes: its text and the SHA-256 (hex) of it.
+    // Only the game's two packs, "characters" and "stadiums", are served.
+    struct ContentPack {
+        std::string text;
+        std::string sha256;
+    };
+    [[nodiscard]] platform::Result<std::shared_ptr<const ContentPack>> contentPack(std::string_view name);
+
     // "yyyy-MM-dd HH:mm:ss" of the server clock (UTC), and that clock moved by some seconds.
     [[nodiscard]] static std::string NowText(int64_t offsetSeconds = 0);
 
@@ -90,6 +99,13 @@ class ServiceContext {
     std::shared_ptr<const GameData> gameData_;
     ServedFile chestFile_;
     std::shared_ptr<const std::string> chestTable_;
+    // The content packs by name, with what was last read of each.
+    struct PackFile {
+        ServedFile file;
+        std::shared_ptr<const ContentPack> pack;
+    };
+    PackFile charactersPack_;
+    PackFile stadiumsPack_;
 };
 
 }  // namespace webservice

@@ -52,22 +52,39 @@ Answer VersionServices::VersionInfo(const Fields& f) {
     const std::string gameVersion = it->get<std::string>();
     bool accepted =
         config.minimumGameVersion.empty() || CompareVersions(gameVersion, config.minimumGameVersion) >= 0;
-    platform::Json answer = {{"idVersion", accepted ? config.acceptedVersionId : 0},
-                             {"versionName", config.versionName},
-                             {"version", gameVersion},
-                             {"versionData", config.versionData},
-                             {"urlWS", context_.baseUrl()},
-                             {"urlPhoton", config.urlPhoton},
-                             {"portPhoton", config.portPhoton},
-                             {"photonChat", config.photonChat},
-                             {"versionBundleCharacters", config.versionBundleCharacters},
-                             {"versionBundleStadiums", config.versionBundleStadiums},
-                             {"assetbundleAndroid", config.assetbundleAndroid},
-                             {"assetbundleIOS", config.assetbundleIOS},
-                             {"versionStoreCad", config.versionStoreCad},
-                             {"inMaintenance", config.inMaintenance},
-                             {"currentTimeString", ServiceContext::NowText()}};
+    // A pack that cannot be read has no hash: the game then refuses it instead of using it unchecked.
+    auto hashOf = [this](std::string_view name) {
+        auto pack = context_.contentPack(name);
+        if (!pack && !context_.config().bundleFolder.empty())
+            engine::Log::Warning("webservice: gameInfoURL: " + pack.Error());
+        return pack ? pack.Value()->sha256 : std::string();
+    };
+    const std::string packs = context_.baseUrl() + "bundles";
+    platform::Json answer = {
+        {"idVersion", accepted ? config.acceptedVersionId : 0},
+        {"versionName", config.versionName},
+        {"version", gameVersion},
+        {"versionData", config.versionData},
+        {"urlWS", context_.baseUrl()},
+        {"urlPhoton", config.urlPhoton},
+        {"portPhoton", config.portPhoton},
+        {"photonChat", config.photonChat},
+        {"versionBundleCharacters", config.versionBundleCharacters},
+        {"versionBundleStadiums", config.versionBundleStadiums},
+        {"assetbundleAndroid", config.assetbundleAndroid.empty() ? packs : config.assetbundleAndroid},
+        {"assetbundleIOS", config.assetbundleIOS.empty() ? packs : config.assetbundleIOS},
+        {"hashBundleCharacters", hashOf("characters")},
+        {"hashBundleStadiums", hashOf("stadiums")},
+        {"versionStoreCad", config.versionStoreCad},
+        {"inMaintenance", config.inMaintenance},
+        {"currentTimeString", ServiceContext::NowText()}};
     return context_.Enciphered(platform::DumpJson(answer));
+}
+
+Answer VersionServices::ContentPack(std::string_view name) {
+    auto pack = context_.contentPack(name);
+    if (!pack) return ErrorAnswer(404, "no such content pack");
+    return {200, pack.Value()->text};
 }
 
 Answer VersionServices::Time() {

@@ -1,6 +1,7 @@
 // The services the game asks before anything else: the version record with the start-up configuration
 // ("gameInfoURL.php"), the server clock ("getTime.php"), the shipped game data ("gameInfo.php") and the
-// chest table ("chestsInfo.php").
+// chest table ("chestsInfo.php") and the content packs of the later stadiums ("bundles/characters",
+// "bundles/stadiums"), whose hashes the version record carries.
 #pragma once
 
 #include "services/webservice/ServiceContext.h"
@@ -12,6 +13,8 @@ class VersionServices {
   public:
     explicit VersionServices(ServiceContext& context) : context_(context) {}
     void Register(ServiceTable& table);
+    // A content pack as it is: its text, or 404.
+    [[nodiscard]] Answer ContentPack(std::string_view name);
 
   private:
     Answer VersionInfo(const Fields& f);

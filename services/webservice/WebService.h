@@ -40,6 +40,8 @@ class WebService {
     // Answers one request for a service named by its file name ("userInfo.php"); never throws.
     [[nodiscard]] Answer Handle(std::string_view service, const Fields& fields);
     [[nodiscard]] bool Knows(std::string_view service) const { return table_.contains(service); }
+    // A content pack by name ("characters"), served as it is.
+    [[nodiscard]] Answer ContentPack(std::string_view name) { return versions_.ContentPack(name); }
 
     // The base address handed out as urlWS when the config names none.
     void SetBaseUrl(std::string url) { context_.SetBaseUrl(std::move(url)); }

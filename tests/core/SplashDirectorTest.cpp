@@ -6,10 +6,12 @@
 
 #include <fstream>
 
+#include "core/AssetBundleDirector.h"
 #include "core/GameInfoManager.h"
 #include "core/NetworkHooks.h"
 #include "engine/audio/AudioSystem.h"
 #include "platform/Json.h"
+#include "platform/PersistentFiles.h"
 #include "tests/core/ShippedData.h"
 #include "tests/core/StartupFixture.h"
 #include "tutorial/TutorialGameDirector.h"
@@ -227,6 +229,29 @@ INSTANTIATE_TEST_SUITE_P(
         SignInCase{"NeverAnswers", true, SignIn::NeverAnswers, 1, Structs::GameCenterState::Disconnected},
         SignInCase{"NoGamesServices", true, SignIn::NoHook, 0, Structs::GameCenterState::Disconnected}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- the content packs of the later stadiums
+
+TEST_F(StartupTest, FromTheFifthStadiumTheShippedContentPacksComeFromTheService) {
+    StartService();
+    Boot();
+    ASSERT_TRUE(PumpUntil(MenuUp));
+    ASSERT_NE(AssetBundleDirector::instance, nullptr);
+    EXPECT_FALSE(AssetBundleDirector::instance->HasBundle(AssetBundleDirector::kCharactersBundle));
+
+    // The player has reached the fifth stadium, on this device only.
+    PlayerManager* profile = GameManager::Instance()->playerManager.get();
+    profile->max_stadium = 4;
+    profile->ForceToSaveLocalData();
+    ASSERT_TRUE(core::Reconnect());
+    ASSERT_TRUE(PumpUntil([] { return !engine::SceneManager::GetSceneByName("1-Menu"); }));
+    ASSERT_TRUE(PumpUntil(MenuUp));
+    EXPECT_TRUE(AssetBundleDirector::instance->HasBundle(AssetBundleDirector::kCharactersBundle));
+    EXPECT_TRUE(AssetBundleDirector::instance->HasBundle(AssetBundleDirector::kStadiumsBundle));
+    EXPECT_EQ(AssetBundleDirector::LoadStadium(5), "Bundles/stadiums/Stadium_05");
+    EXPECT_EQ(AssetBundleDirector::LoadCharacter(33), "Bundles/characters/Character_033");
+    EXPECT_TRUE(platform::PersistentFiles().Exists("Bundles/characters_1"));
+}
 
 // ---- the drill instead of the menu
 

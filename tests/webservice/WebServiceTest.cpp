@@ -1,7 +1,10 @@
 #include "services/webservice/WebService.h"
 
 #include <gtest/gtest.h>
+
 #include <httplib.h>
+#include <chrono>
+#include <filesystem>
 
 #include <fstream>
 
@@ -382,6 +385,47 @@ TEST_F(WebServiceTest, ServesOverHttpOnLoopback) {
     auto bad = client.Post("/userInfo.php", httplib::Params{{"info", "????"}});
     ASSERT_TRUE(bad);
     EXPECT_EQ(bad->status, 400);
+}
+
+TEST_F(WebServiceTest, ContentPacksAreServedWithTheirHashesInTheVersionRecord) {
+    const std::string packs = folder.path() + "/bundles";
+    std::filesystem::create_directories(packs);
+    std::ofstream(packs + "/characters.json") << R"({"bundle": "characters", "assets": {}})";
+    webservice::ServiceConfig config = Config([&](auto& c) { c.bundleFolder = packs; });
+    auto server = webservice::EmbeddedServer::Start(config);
+    ASSERT_TRUE(server.Ok()) << server.Error();
+    httplib::Client client("127.0.0.1", server.Value()->port());
+    auto version = [&] {
+        auto res =
+            client.Post("/gameInfoURL.php", httplib::Params{{"version", Enc(Json{{"idVersion", "1.0.0"}})}});
+        EXPECT_TRUE(res);
+        return res ? platform::ParseJson(Cipher().Decrypt(res->body).Value()).Value() : Json();
+    };
+    Json v = version();
+    // SHA-256 of the file's 38 bytes; the stadiums pack is missing, so it has no hash.
+    EXPECT_EQ(v["hashBundleCharacters"], "4ae9339247f218a55fce09d2d52eaa00c83e0e475657dda5750dc3aaa26768f5");
+    EXPECT_EQ(v["hashBundleStadiums"], "");
+    EXPECT_EQ(v["assetbundleAndroid"], "http://127.0.0.1:1/bundles");
+    EXPECT_EQ(v["versionBundleCharacters"], 1);
+
+    auto pack = client.Get("/bundles/characters");
+    ASSERT_TRUE(pack);
+    EXPECT_EQ(pack->status, 200);
+    EXPECT_EQ(pack->body, R"({"bundle": "characters", "assets": {}})");
+    for (const char* path :
+         {"/bundles/stadiums", "/bundles/Info", "/bundles/..%2FInfo", "/bundles/characters.json"}) {
+        auto refused = client.Get(path);
+        ASSERT_TRUE(refused) << path;
+        EXPECT_EQ(refused->status, 404) << path;
+    }
+
+    // A changed pack is served and hashed anew.
+    std::filesystem::last_write_time(
+        packs + "/characters.json",
+        std::filesystem::last_write_time(packs + "/characters.json") - std::chrono::seconds(5));
+    std::ofstream(packs + "/characters.json") << R"({"bundle": "characters", "assets": {"x": {}}})";
+    EXPECT_NE(version()["hashBundleCharacters"], v["hashBundleCharacters"]);
+    EXPECT_EQ(client.Get("/bundles/characters")->body, R"({"bundle": "characters", "assets": {"x": {}}})");
 }
 
 }  // namespace
