@@ -17,8 +17,8 @@
 #include "engine/window/EngineModules.h"
 #include "engine/window/WindowSystem.h"
 #include "leagues/InstallLeagueHooks.h"
-#include "match/GameSceneTemplate.h"
 #include "match/CommandLinePlay.h"
+#include "match/GameSceneTemplate.h"
 #include "match/InstallMatchHooks.h"
 #include "rewards/InstallRewardsHooks.h"
 #include "pitch/TestPitchScene.h"
@@ -28,9 +28,9 @@
 #include "services/webservice/EmbeddedServer.h"
 #include "shop/InstallShopHooks.h"
 #include "social/InstallSocialHooks.h"
-#include "ui/TestModelsScene.h"
 #include "ui/InstallUiHooks.h"
 #include "ui/MenuScene.h"
+#include "ui/TestModelsScene.h"
 
 namespace {
 
@@ -41,9 +41,11 @@ const char* kHelp =
     "  --screenshot FILE     write a PNG of frame N (--frames N; else the first frame), headless too\n"
     "  --set KEY=VALUE       override a setting (see data/settings.json)\n"
     "  --settings FILE       read setting defaults from FILE instead of data/settings.json\n"
-    "  --scene NAME          start in scene NAME instead of the first scene (e.g. TestPitch: drag a cap and flick it)\n"
+    "  --scene NAME          start in scene NAME instead of the first scene (e.g. TestPitch: drag a cap and "
+    "flick it)\n"
     "                        (TestModels: the developers' character viewer)\n"
-    "  --play                press Play once the game has started: look for a match (headless runs reach a room)\n"
+    "  --play                press Play once the game has started: look for a match (headless runs reach a "
+    "room)\n"
     "  --verbose             log informational lines too\n"
     "  --help                show this text\n"
     "Settings can also be overridden by environment variables: KICKVALE_<KEY> (e.g. KICKVALE_DATAFOLDER).\n";
