@@ -8,6 +8,7 @@
 
 #include "core/AnalyticsManager.h"
 #include "core/AssetBundleDirector.h"
+#include "core/ChestHooks.h"
 #include "core/CorvathUtils.h"
 #include "core/EventsManager.h"
 #include "core/GameInfoManager.h"
@@ -313,7 +314,8 @@ engine::Routine SplashDirector::BeginLoading(engine::Ref<SplashDirector> self) {
         if (Gone(self)) co_return;
     }
     self->SetFinal(60.0f);
-    engine::Log::Info("SplashDirector: the chest table has no loader yet; the step is skipped");
+    co_await core::LoadChestTable(cached);
+    if (Gone(self)) co_return;
     self->SetFinal(65.0f);
     engine::Log::Info("SplashDirector: the league table has no loader yet; the step is skipped");
     self->SetFinal(70.0f);

@@ -2,9 +2,14 @@
 
 #include "core/AnalyticsManager.h"
 #include "core/ChestHooks.h"
+#include "core/StartupHooks.h"
+#include "engine/GameObject.h"
 #include "rewards/ChestsManager.h"
 
 void InstallRewardsHooks() {
+    core::Startup().persistentParts["rewards"] = [](engine::GameObject& persistent) {
+        persistent.AddComponent<ChestsManager>();
+    };
     core::ChestHooks& chests = core::Chests();
     chests.loadChestInfoFromFile = [] {
         ChestsManager* manager = ChestsManager::Instance();
