@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "core/AssetBundleDirector.h"
+#include "core/ChestHooks.h"
 #include "core/GameInfoManager.h"
 #include "core/NetworkHooks.h"
 #include "engine/audio/AudioSystem.h"
@@ -47,6 +48,7 @@ TEST_F(StartupTest, AFirstStartGoesThroughTheLoadingSceneToTheMenuWithTheProgres
     ASSERT_NE(GameManager::Instance(), nullptr);
     EXPECT_TRUE(GameManager::Instance()->playerManager->isUserLoaded);
     EXPECT_EQ(prefs->GetInt(SplashDirector::kKeyVersionData, 0), 1);
+    EXPECT_TRUE(core::IsChestsLoaded());
     EXPECT_TRUE(disconnections.empty());
     EXPECT_EQ(IntroSounds(*audio), 1);
 }

@@ -71,6 +71,7 @@ class StartupTest : public GameCoreTest {
         config.passphrase = CryptManager::password();
         config.gameDataFile = std::string(KICKVALE_DATA_DIR) + "/gamedata/Info.json";
         config.versionData = 1;
+        config.chestDataFile = std::string(KICKVALE_DATA_DIR) + "/gamedata/Chests.json";
         config.bundleFolder = std::string(KICKVALE_DATA_DIR) + "/bundles";
         if (adjust) adjust(config);
         auto started = webservice::EmbeddedServer::Start(config);
