@@ -37,13 +37,11 @@ bool ElementsCap::SummonCharacter(int32_t idChar, bool withFX) {
     } else {
         engine::AudioSystem::Post("Character00_Transformation", gameObject());
     }
-    engine::GameObject* model = engine::Resources::Instantiate(path, geoTransform ? geoTransform : gameObject());
+    engine::GameObject* model =
+        engine::Resources::Instantiate(path, geoTransform ? geoTransform : gameObject());
     model->SetLocalPosition(engine::Vector3());
     model->SetLocalRotation(0.0f);
     character = model->GetComponent<CharacterBase>();
-    if (CharacterBase* c = character.get()) {
-        PitchTemplates::DressModel(model, itsMine_);
-        c->Setup(idChar, itsMine_, capController_, withFX);
-    }
+    if (CharacterBase* c = character.get()) c->Setup(idChar, itsMine_, capController_, withFX);
     return true;
 }

@@ -87,14 +87,20 @@ void PitchTemplates::BuildCharacter(engine::GameObject& root) {
     sprite->spriteName = "Character";
     sprite->size = engine::Vector2(2.0f, 2.0f);
     sprite->sortingOrder = 1;
+    engine::GameObject* hairObject = engine::GameObject::Create("Hair", &root);
+    hairObject->SetLocalPosition(engine::Vector3(0.0f, 0.45f, 0.0f));
+    auto* hair = hairObject->AddComponent<engine::SpriteRenderer>();
+    hair->spriteName = "CharacterHair";
+    hair->size = engine::Vector2(1.0f, 0.6f);
+    hair->sortingOrder = 2;
     root.AddComponent<CharacterAnimator>();
     root.AddComponent<CharacterAlteredStates>();
     root.AddComponent<AbilityController>();
-    root.AddComponent<CharacterBase>();
-}
-
-void PitchTemplates::DressModel(engine::GameObject* model, bool mine) {
-    if (auto* sprite = model->GetComponent<engine::SpriteRenderer>()) sprite->color = mine ? kMineColor : kOppColor;
+    auto* character = root.AddComponent<CharacterBase>();
+    character->renderElement = sprite;
+    character->hair = hair;
+    character->materialP1 = kMineColor;
+    character->materialP2 = kOppColor;
 }
 
 void PitchTemplates::BuildBall(engine::GameObject& root) {

@@ -1,6 +1,6 @@
 // The templates of the pitch's moving pieces: the cap ("Pitch/Cap") with its body, collider, material and
-// parts, the character models ("Characters/Character_NNN", a sprite in the side's kit colours) and the
-// ball ("Pitch/Ball").
+// parts, the character models ("Characters/Character_NNN", a sprite with hair that wears the kit colour of
+// its side) and the ball ("Pitch/Ball").
 #pragma once
 
 #include <cstdint>
@@ -29,8 +29,6 @@ class PitchTemplates {
     static void Register();
     // "Characters/Character_007" for 7.
     static std::string CharacterPath(int32_t idCharacter);
-    // The model's sprite in the local side's or the opponent's kit colour.
-    static void DressModel(engine::GameObject* model, bool mine);
     // The material shared by every ball (its values come from the game data at Setup).
     static const std::shared_ptr<engine::PhysicsMaterial2D>& BallMaterial();
 

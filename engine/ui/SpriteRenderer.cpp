@@ -26,8 +26,25 @@ bool SpriteRenderer::GetQuad(Quad& out) const {
     out.corners = {go->TransformPoint({-hx, -hy}), go->TransformPoint({-hx, hy}),
                    go->TransformPoint({hx, hy}), go->TransformPoint({hx, -hy})};
     out.uvs = {Vector2(u0, v0), Vector2(u0, v1), Vector2(u1, v1), Vector2(u1, v0)};
-    out.color = color;
+    out.color = DrawnColor();
     return true;
+}
+
+Color SpriteRenderer::DrawnColor() const {
+    if (propertyBlock_.isEmpty()) return color;
+    Color c = color;
+    const float gray = Mathf::Clamp01(propertyBlock_.GetFloat("_Gray"));
+    if (gray > 0.0f) {
+        const float l = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+        c.r += (l - c.r) * gray;
+        c.g += (l - c.g) * gray;
+        c.b += (l - c.b) * gray;
+    }
+    const Color flash = propertyBlock_.GetColor("_FlashColor");
+    c.r = Mathf::Clamp01(c.r + flash.r);
+    c.g = Mathf::Clamp01(c.g + flash.g);
+    c.b = Mathf::Clamp01(c.b + flash.b);
+    return c;
 }
 
 }  // namespace engine

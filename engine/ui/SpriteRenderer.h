@@ -1,6 +1,7 @@
 // A sprite in the world (the pitch, caps, effects): one atlas sprite drawn centred on its object with
 // the object's position, rotation and scale, tinted, ordered by sortingOrder. A missing sprite draws the
-// labelled placeholder.
+// labelled placeholder. Its property block may carry "_Gray" (0..1: the tint goes that far towards its
+// grey) and "_FlashColor" (added to the tint), which is how models show exhaustion and hit flashes.
 #pragma once
 
 #include <array>
@@ -8,6 +9,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/ui/MaterialPropertyBlock.h"
 #include "engine/ui/UIAtlas.h"
 
 namespace engine {
@@ -31,6 +33,15 @@ class SpriteRenderer : public Component {
     };
     // What the window draws; false when there is nothing to draw.
     [[nodiscard]] bool GetQuad(Quad& out) const;
+
+    // Copies of the renderer's shader values.
+    void GetPropertyBlock(MaterialPropertyBlock& out) const { out = propertyBlock_; }
+    void SetPropertyBlock(const MaterialPropertyBlock& block) { propertyBlock_ = block; }
+    // The tint after the block's "_Gray" and "_FlashColor".
+    [[nodiscard]] Color DrawnColor() const;
+
+  private:
+    MaterialPropertyBlock propertyBlock_;
 };
 
 }  // namespace engine

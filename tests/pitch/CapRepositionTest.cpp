@@ -19,10 +19,6 @@ using engine::Vector3;
 
 class CapRepositionTest : public testing_support::TestPitch {
   protected:
-    void SetUp() override {
-        TestPitch::SetUp();
-        engine->AddSystem<engine::TweenSystem>();
-    }
     int starts = 0;
     int finishes = 0;
 };

@@ -46,6 +46,8 @@ TEST_F(PitchGoldenImageTest, TestPitchMatchesTheCommittedImage) {
     arrow = ArrowCap::Create();
     scene->arrowCap = arrow;
     for (CapController* cap : AllCaps()) PitchSprites::Apply(cap->gameObject());
+    // The models placed at the start grow in.
+    Frames(10);
 
     BeginTurn(1);
     CapController* shooter = Cap(1, 3);

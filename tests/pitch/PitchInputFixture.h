@@ -29,7 +29,6 @@ class PitchInputTest : public testing_support::TestPitch {
 
     void SetUp() override {
         TestPitch::SetUp();
-        engine->AddSystem<engine::TweenSystem>();
         engine::GameObject* cameraObject = engine::GameObject::Create("MainCamera");
         cameraObject->SetTag("MainCamera");
         camera = cameraObject->AddComponent<engine::Camera>();

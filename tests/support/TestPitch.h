@@ -27,6 +27,7 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/tween/TweenSystem.h"
 #include "match/GameDirector.h"
 #include "match/GameScene.h"
 #include "match/NetworkDirector.h"
@@ -67,6 +68,8 @@ class TestPitch : public EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
         audio = engine->AddSystem<engine::AudioSystem>();
+        // Before the pitch: the caps' models grow in by a tween when they are placed.
+        engine->AddSystem<engine::TweenSystem>();
         engine::PhysicsSystem::Get();
         PitchTemplates::Register();
         BuildPitch();
