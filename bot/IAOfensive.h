@@ -59,6 +59,8 @@ class IAOfensive {
     bool stickHitted = false;
     // Aim-assist requests taken (SimulatePlayerShot calls).
     int32_t simulatedShots = 0;
+    // Set-ups for a match taken (Setup calls).
+    int32_t setups = 0;
 
     // Raised at the start of a search of shots; the twins activate on it.
     static engine::Event<> OnStartSimulation;
@@ -82,6 +84,9 @@ class IAOfensive {
     // with theirs, then the hidden world is stepped by hand, each step followed by every twin's rest
     // rule, until all twins rest or kMaxSimulationSteps have run. The caller sets the match state
     // (the twins' contact rules run in the strategy phase) and raises OnStartSimulation once per search.
+    // Prepares the attacker for a match; the search of shots that it prepares is not built yet.
+    void Setup() { ++setups; }
+
     // The handler of the aim assist: takes the vector to shoot.
     using OnShotCallback = std::function<void(engine::Vector2)>;
     // The aim assist of a human flick: ends by invoking `callback` exactly once with the vector to

@@ -8,8 +8,8 @@
 
 #include "core/Structs.h"
 #include "engine/Component.h"
-#include "engine/Object.h"
 #include "engine/Math.h"
+#include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/ui/MaterialPropertyBlock.h"
 

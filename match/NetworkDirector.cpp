@@ -147,6 +147,10 @@ std::string NetworkDirector::GetPlayerValue(const std::string& field) const {
     return RoomProperty(field).value_or(std::string());
 }
 
+void NetworkDirector::DoSummonCharacter(int32_t idElement, int32_t idCharacter, int32_t level) {
+    sentSummons.push_back({idElement, idCharacter, level});
+}
+
 void NetworkDirector::DoBeginShot(int32_t idElement, engine::Vector2 direction,
                                   const std::vector<Structs::CapExtraForce>& listExtraForce) {
     ShotMessage message{idElement, direction, listExtraForce, {}};

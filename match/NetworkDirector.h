@@ -139,6 +139,16 @@ class NetworkDirector : public engine::Component, public protocol::RoomClient::L
     void OnRemoteCall(const std::string& name, int32_t senderId,
                       const std::vector<protocol::RoomValue>& args) override;
 
+    // The summon events (code 10) built for the opponent's device, oldest first, until the room service
+    // sends them: the cap, the character and its level.
+    struct SummonMessage {
+        int32_t idElement = 0;
+        int32_t idCharacter = 0;
+        int32_t level = 0;
+    };
+    void DoSummonCharacter(int32_t idElement, int32_t idCharacter, int32_t level);
+    std::vector<SummonMessage> sentSummons;
+
     // The shot events (code 7) built for the match authority, oldest first, until the room service sends
     // them: the cap, the shot vector, the shooter's extra forces and, except for the bot's own shot, the
     // planned defence moves of the side that does not shoot, in the order they were first planned.

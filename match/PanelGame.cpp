@@ -1,10 +1,14 @@
 #include "match/PanelGame.h"
 
+#include "core/GameManager.h"
+#include "core/PlayerManager.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/WidgetTweens.h"
 #include "engine/ui/UILabel.h"
+#include "match/GameScene.h"
+#include "match/PlayerController.h"
 
 PanelGame* PanelGame::Instance() {
     if (instance_) return instance_;
@@ -36,6 +40,14 @@ void PanelGame::ShowLabTimeout() {
     label->alpha(1.0f);
     engine::DOPunchScale(object, engine::Vector3(0.3f, 0.3f, 0.3f), 0.5f, 0, 1.0f);
     engine::DOFade(label, 0.0f, 0.5f).SetDelay(2.0f);
+}
+
+void PanelGame::CheckFullElixir() {
+    GameManager* gm = GameManager::Instance();
+    PlayerManager* profile = gm ? gm->playerManager.get() : nullptr;
+    if (!fullElixirFX || !profile || profile->pStats_total_matches() < 2) return;
+    PlayerController* me = GameScene::isValid() ? GameScene::Instance()->playerMe.get() : nullptr;
+    fullElixirFX->SetActive(me && me->currentElixir() == PlayerController::kMaxElixir);
 }
 
 void PanelGame::Hide(bool /*obligue*/, float /*delay*/) {

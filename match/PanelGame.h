@@ -1,6 +1,7 @@
 // The match screen laid over the pitch. Only what the turn cycle uses exists: the two player badges, the
-// two turn time bars, the card bar, the finish-turn warning and the time-out label. The banners, turns
-// bar, emotes, goal effects and the rest of the screen are not built, nor is its template "UI/PanelGame".
+// two turn time bars, the card bar, the finish-turn warning, the time-out label and the full-elixir effect.
+// The banners, turns bar, emotes, goal effects and the rest of the screen are not built, nor is its
+// template "UI/PanelGame".
 #pragma once
 
 #include "engine/Component.h"
@@ -26,6 +27,8 @@ class PanelGame : public engine::Component {
     // The finish-turn warning of the last seconds of the local player's turn.
     engine::Ref<engine::GameObject> finishTurnAdvise;
     engine::Ref<engine::UILabel> labTimeout;
+    // Shown while the local side's elixir is full.
+    engine::Ref<engine::GameObject> fullElixirFX;
 
     // The match screen: the existing one, else one made from its template; null when neither exists.
     static PanelGame* Instance();
@@ -40,6 +43,9 @@ class PanelGame : public engine::Component {
     [[nodiscard]] bool isActiveAdvise() const { return isActiveAdvise_; }
     // The time-out label at full opacity, punched, fading out over 0.5 s after 2 s.
     void ShowLabTimeout();
+    // From the player's second match on, the full-elixir effect shows exactly while the local side's
+    // elixir is 10.
+    void CheckFullElixir();
     // Hides the screen's object (at once: there are no transitions).
     void Hide(bool obligue, float delay);
 

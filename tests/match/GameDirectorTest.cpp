@@ -170,7 +170,7 @@ TEST_F(GameDirectorTest, AtZeroTheLocalTurnWaitsAndTheTimeUpSendsTheEmptyShot) {
     EXPECT_EQ(director->currentTurnTime, 0.0);
     EXPECT_EQ(director->gameState, State::FinishingTurn);
     EXPECT_FALSE(card->isDragging);
-    EXPECT_EQ(cardBar->cardSelected.get(), nullptr);
+    EXPECT_FALSE(cardBar->floorCardsContainer->isActive);
     EXPECT_TRUE(hud->labTimeout->gameObject()->activeSelf());
     EXPECT_TRUE(authority.Shots().empty()) << "nothing is sent before the authority's time-up";
 

@@ -111,15 +111,7 @@ class NetworkDirectorTest : public testing_support::EngineTest {
     }
 
     // Frames until the condition holds; false after five seconds of real time.
-    bool Pump(const std::function<bool()>& condition) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (std::chrono::steady_clock::now() < deadline) {
-            Frame();
-            if (condition()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
-    }
+    bool Pump(const std::function<bool()>& condition) { return FramesUntil(condition); }
 
     // What the Play button does, then frames until the device is in a room.
     bool Play() {

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <thread>
 
 #include "engine/Clock.h"
 #include "engine/Engine.h"
@@ -13,7 +16,7 @@
 namespace testing_support {
 
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         clock = std::make_shared<engine::ManualClock>();
         engine = std::make_unique<engine::Engine>(Config(), clock);
@@ -24,6 +27,17 @@ protected:
     // One frame of dt seconds of real time.
     void Frame(double dt = 1.0 / 30.0) { engine->Step(dt); }
     void Frames(int n, double dt = 1.0 / 30.0) { engine->StepFrames(n, dt); }
+    // Frames until the condition holds, for work done outside the frame loop (a service on a socket);
+    // false after `seconds` of wall time.
+    bool FramesUntil(const std::function<bool()>& condition, double seconds = 5.0) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < deadline) {
+            Frame();
+            if (condition()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
 
     std::shared_ptr<engine::ManualClock> clock;
     std::unique_ptr<engine::Engine> engine;
@@ -31,14 +45,14 @@ protected:
 
 // A fresh temporary folder, removed at the end of the test.
 class TempFolder {
-public:
+  public:
     TempFolder();
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
     [[nodiscard]] const std::string& path() const { return path_; }
 
-private:
+  private:
     std::string path_;
 };
 

@@ -1,8 +1,9 @@
 // A match on one device, headless, on the manual clock: the game manager with a profile (past the first
 // matches, nick "Ann"), the shipped game data with the turn values the match tests read set to known
-// numbers, the match director with its extended-time notice, the room client, a match screen holding
-// the two badges, the finish-turn warning, the time-out label and the card bar, and the pitch made from
-// its template. A ScriptedAuthority drives the match. Header-only, for every test program that links the
+// numbers, the match director with its extended-time notice, the room client, a match screen under a UI
+// root (the match's portrait virtual screen, 1920 units high) holding the two badges, the finish-turn
+// warning, the time-out label and the card tray made from its template, and the pitch made from its
+// template. A ScriptedAuthority drives the match. Header-only, for every test program that links the
 // game.
 #pragma once
 
@@ -16,6 +17,8 @@
 #include <vector>
 
 #include "cards/CardGame.h"
+#include "cards/CardTrayTemplate.h"
+#include "cards/FloorCardsContainer.h"
 #include "cards/UICardGameManager.h"
 #include "core/EventsManager.h"
 #include "core/GameInfoManager.h"
@@ -30,7 +33,10 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UISystem.h"
 #include "match/GameDirector.h"
 #include "match/GameScene.h"
 #include "match/GameSceneTemplate.h"
@@ -67,6 +73,9 @@ class MatchTest : public EngineTest {
     UIPlayer* badge1 = nullptr;
     UIPlayer* badge2 = nullptr;
     PanelExtendedTime* extendedNotice = nullptr;
+    engine::UISystem* ui = nullptr;
+    engine::UIRoot* uiRoot = nullptr;
+    // The tray and its first hand card.
     UICardGameManager* cardBar = nullptr;
     CardGame* card = nullptr;
     GameScene* scene = nullptr;
@@ -82,6 +91,7 @@ class MatchTest : public EngineTest {
         platform::Preferences::SetCurrent(prefs.get());
         audio = engine->AddSystem<engine::AudioSystem>();
         engine->AddSystem<engine::TweenSystem>();
+        ui = engine->AddSystem<engine::UISystem>();
         engine::PhysicsSystem::Get();
         GameSceneTemplate::Register();
         BuildManagers();
@@ -199,7 +209,11 @@ class MatchTest : public EngineTest {
     }
 
     void BuildHud() {
-        engine::GameObject* object = engine::GameObject::Create("PanelGame");
+        engine::GameObject* rootObject = engine::GameObject::Create("UI Root");
+        uiRoot = rootObject->AddComponent<engine::UIRoot>();
+        uiRoot->manualHeight = 1920;
+        rootObject->AddComponent<engine::UIPanel>();
+        engine::GameObject* object = engine::GameObject::Create("PanelGame", rootObject);
         hud = object->AddComponent<PanelGame>();
         badge1 = Badge(object, "UIPlayer1");
         badge2 = Badge(object, "UIPlayer2");
@@ -207,10 +221,9 @@ class MatchTest : public EngineTest {
         hud->uiPlayer2 = badge2;
         hud->finishTurnAdvise = engine::GameObject::Create("FinishTurnAdvise", object);
         hud->labTimeout = engine::GameObject::Create("LabTimeout", object)->AddComponent<engine::UILabel>();
-        engine::GameObject* bar = engine::GameObject::Create("CardBar", object);
-        cardBar = bar->AddComponent<UICardGameManager>();
-        card = engine::GameObject::Create("Card0", bar)->AddComponent<CardGame>();
-        card->uicardGameManager = cardBar;
+        cardBar = CardTrayTemplate::Create(object);
+        ASSERT_NE(cardBar, nullptr);
+        card = cardBar->listCards.at(0).get();
         hud->uiCardGameManager = cardBar;
     }
 
