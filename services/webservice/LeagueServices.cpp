@@ -17,20 +17,26 @@ Answer LeagueServices::FinishLeague(const Fields& f) {
     auto position = JsonInt(request.Value(), "position");
     if (!idPlayer || *idPlayer <= 0 || !league || !position || *position < 0)
         return BadRequest("userFinishLeague needs idplayer, idleagues and position");
-    std::string profileText;
-    auto refused = context_.ChangePlayer(
-        "userFinishLeague", *idPlayer,
-        [&](platform::Json& p) -> std::optional<Answer> {
+    platform::Json profile;
+    auto refused =
+        context_.ChangePlayer("userFinishLeague", *idPlayer, [&](platform::Json& p) -> std::optional<Answer> {
             if (*league != IntOf(p, "current_league", -1)) return Forbidden("not the player's league");
-            auto row = context_.store().AddItem(*idPlayer, "league", *league, std::to_string(*position));
+            ProfileStore& store = context_.store();
+            auto row = store.AddItem(*idPlayer, "league", *league, std::to_string(*position));
             if (!row) return StoreFailure("userFinishLeague", row.Error());
-            // The finished group is left; the league service of the rankings assigns the next one.
+            // The finished group is left, and the player goes on in a group of the next window.
+            if (auto group = store.CurrentLeagueGroup(*idPlayer)) {
+                if (auto s = store.FinishLeagueGroup(*idPlayer, *group, *position); !s)
+                    return StoreFailure("userFinishLeague", s.Error());
+            }
             p["current_league_game"] = -1;
+            if (auto failed = standing_.JoinWhereDue(*idPlayer, p, true)) return failed;
+            profile = p;
             return std::nullopt;
-        },
-        &profileText);
+        });
     if (refused) return *refused;
-    return context_.Enciphered(profileText);
+    standing_.AddTable(*idPlayer, profile);
+    return context_.Enciphered(platform::DumpJson(profile));
 }
 
 Answer LeagueServices::FinishSeason(const Fields& f) {
@@ -38,10 +44,9 @@ Answer LeagueServices::FinishSeason(const Fields& f) {
     if (!request) return BadRequest(request.Error());
     auto idPlayer = JsonInt(request.Value(), "idplayer");
     if (!idPlayer || *idPlayer <= 0) return BadRequest("userFinishSeason needs idplayer");
-    std::string profileText;
-    auto refused = context_.ChangePlayer(
-        "userFinishSeason", *idPlayer,
-        [&](platform::Json& p) -> std::optional<Answer> {
+    platform::Json profile;
+    auto refused =
+        context_.ChangePlayer("userFinishSeason", *idPlayer, [&](platform::Json& p) -> std::optional<Answer> {
             const int64_t cups = IntOf(p, "cups", 0);
             auto row = context_.store().AddItem(*idPlayer, "season", IntOf(p, "current_season", -1),
                                                 std::to_string(cups));
@@ -49,11 +54,18 @@ Answer LeagueServices::FinishSeason(const Fields& f) {
             p["cups_last_season"] = cups;
             p["cups_best_season"] = std::max(cups, IntOf(p, "cups_best_season", 0));
             p["max_cups_season"] = cups;
+            // The player goes on in the season running now.
+            const LeagueStanding::Season season = standing_.RunningSeason();
+            if (IntOf(p, "current_season", -1) < season.number) {
+                p["current_season"] = season.number;
+                p["season_finish_date"] = season.finish;
+            }
+            profile = p;
             return std::nullopt;
-        },
-        &profileText);
+        });
     if (refused) return *refused;
-    return context_.Enciphered(profileText);
+    standing_.AddTable(*idPlayer, profile);
+    return context_.Enciphered(platform::DumpJson(profile));
 }
 
 }  // namespace webservice

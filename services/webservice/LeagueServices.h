@@ -1,7 +1,9 @@
 // The end of a league group ("userFinishLeague.php") and of a season ("userFinishSeason.php") in a
-// player's profile; both answer the profile as it stands afterwards.
+// player's profile: the result is recorded and the player goes on in the next group or season. Both
+// answer the profile as it stands afterwards, with its league table.
 #pragma once
 
+#include "services/webservice/LeagueStanding.h"
 #include "services/webservice/ServiceContext.h"
 #include "services/webservice/ServiceTable.h"
 
@@ -17,6 +19,7 @@ class LeagueServices {
     Answer FinishSeason(const Fields& f);
 
     ServiceContext& context_;
+    LeagueStanding standing_{context_};
 };
 
 }  // namespace webservice

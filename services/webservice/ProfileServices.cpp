@@ -280,12 +280,66 @@ Answer ProfileServices::UserInfo(const Fields& f) {
         player = context_.store().LoadPlayer(*idPlayer);
     }
     if (!player) return UnknownPlayer();
-    Json& profile = player->profile;
-    if (*fullInfo == 3) {
-        // Another player's profile: no account ids or device identifier.
-        for (const char* key : {"googleaccount", "iosaccount", "facebookaccount", "guid"}) profile.erase(key);
+    if (*fullInfo == 3) return context_.Enciphered(platform::DumpJson(PublicProfile(player->profile)));
+    Json profile = std::move(player->profile);
+    // The own profile (its load and its league refresh): a player due a league group or a season joins it.
+    const bool leagueRefresh = *fullInfo == 4;
+    if (player->active && standing_.Due(*idPlayer, profile, leagueRefresh)) {
+        auto refused = context_.ChangePlayer("userInfo", *idPlayer, [&](Json& p) -> std::optional<Answer> {
+            if (auto failed = standing_.JoinWhereDue(*idPlayer, p, leagueRefresh)) return failed;
+            profile = p;
+            return std::nullopt;
+        });
+        if (refused) return *refused;
     }
+    standing_.AddTable(*idPlayer, profile);
     return context_.Enciphered(platform::DumpJson(profile));
+}
+
+Json ProfileServices::PublicProfile(const Json& profile) {
+    Json shown = Json::object();
+    for (const char* key :
+         {"idplayers", "nickname", "idflag", "level", "cups", "stadium", "current_division", "current_league",
+          "stats_matchs_wins", "stats_goal_favor", "max_cups", "current_club", "current_club_role"}) {
+        if (auto it = profile.find(key); it != profile.end()) shown[key] = *it;
+    }
+    // The selected deck only, as the one deck shown.
+    const int64_t selected = IntOf(profile, "deckselected", 0);
+    auto slots = profile.find("listCardsSlots");
+    if (slots != profile.end() && slots->is_array() && selected >= 0 &&
+        static_cast<size_t>(selected) < slots->size() &&
+        (*slots)[static_cast<size_t>(selected)].is_object()) {
+        const Json& deck = (*slots)[static_cast<size_t>(selected)];
+        Json cards = deck.contains("listCards") ? deck["listCards"] : Json::array();
+        shown["deckselected"] = 0;
+        shown["listCardsSlots"] = Json::array({Json{{"listCards", cards}}});
+    }
+    // Owned cards as the screen counts and levels them, without the service's row ids.
+    Json cards = Json::array();
+    auto manager = profile.find("cardsManager");
+    if (manager != profile.end() && manager->is_object() && manager->contains("listCards") &&
+        (*manager)["listCards"].is_array()) {
+        for (const Json& card : (*manager)["listCards"]) {
+            if (!card.is_object()) continue;
+            Json kept = Json::object();
+            for (const char* key : {"idCard", "level", "amountCards", "amountUsed", "amountGoals"})
+                if (auto it = card.find(key); it != card.end()) kept[key] = *it;
+            cards.push_back(std::move(kept));
+        }
+    }
+    shown["cardsManager"] = {{"listCards", cards}};
+    // The club's name and crest.
+    auto clubs = profile.find("clubManager");
+    if (clubs != profile.end() && clubs->is_object() && clubs->contains("club") &&
+        (*clubs)["club"].is_object()) {
+        const Json& club = (*clubs)["club"];
+        Json kept = Json::object();
+        for (const char* key :
+             {"idclubs", "name", "idShape", "idColorShape", "idPattern", "idColorPattern", "idForeground"})
+            if (auto it = club.find(key); it != club.end()) kept[key] = *it;
+        shown["clubManager"] = {{"club", kept}};
+    }
+    return shown;
 }
 
 Answer ProfileServices::SaveUserInfo(const Fields& f) {

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "platform/Json.h"
+#include "services/webservice/LeagueStanding.h"
 #include "services/webservice/ServiceContext.h"
 #include "services/webservice/ServiceTable.h"
 
@@ -34,6 +35,10 @@ class ProfileServices {
     Answer CheckId(const Fields& f);
     Answer DisableId(const Fields& f);
     Answer UserInfo(const Fields& f);
+    // Another player's profile as the player profile screen shows it: nickname, flag, level, cups,
+    // stadium and division, league, statistics, cards, the selected deck and the club's name and crest;
+    // no account ids, device identifier or anything else of the record.
+    [[nodiscard]] static platform::Json PublicProfile(const platform::Json& profile);
     Answer SaveUserInfo(const Fields& f);
 
     // A save pool's checked changes.
@@ -53,6 +58,7 @@ class ProfileServices {
     };
 
     ServiceContext& context_;
+    LeagueStanding standing_{context_};
     // Open conflicts by (caller, owner); guarded by the store lock.
     std::map<std::pair<int64_t, int64_t>, Conflict> conflicts_;
 };

@@ -107,7 +107,16 @@ platform::Result<std::unique_ptr<ProfileStore>> ProfileStore::Open(const std::st
         " UNIQUE(idPlayer, idCard));"
         "CREATE TABLE IF NOT EXISTS items ("
         " id INTEGER PRIMARY KEY AUTOINCREMENT, idPlayer INTEGER NOT NULL, kind TEXT NOT NULL,"
-        " itemId INTEGER NOT NULL, extra TEXT, at TEXT NOT NULL DEFAULT (datetime('now')));";
+        " itemId INTEGER NOT NULL, extra TEXT, at TEXT NOT NULL DEFAULT (datetime('now')));"
+        "CREATE TABLE IF NOT EXISTS leagueGroups ("
+        " id INTEGER PRIMARY KEY AUTOINCREMENT, league INTEGER NOT NULL, start TEXT NOT NULL,"
+        " finish TEXT NOT NULL);"
+        "CREATE INDEX IF NOT EXISTS leagueGroups_open ON leagueGroups(league, finish);"
+        "CREATE TABLE IF NOT EXISTS leagueMembers ("
+        " id INTEGER PRIMARY KEY AUTOINCREMENT, idGroup INTEGER NOT NULL, idPlayer INTEGER NOT NULL,"
+        " goals INTEGER NOT NULL DEFAULT 0, finished INTEGER NOT NULL DEFAULT 0,"
+        " position INTEGER NOT NULL DEFAULT 0, UNIQUE(idGroup, idPlayer));"
+        "CREATE INDEX IF NOT EXISTS leagueMembers_player ON leagueMembers(idPlayer, finished);";
     if (auto s = store->Exec(schema); !s) return platform::Fail(s.Error());
     // A file store in WAL mode: the checkpointer's connection copies the log into the database file and
     // flushes it, without waiting for the writer; the writer's own checkpoints, which let the log start
@@ -535,6 +544,93 @@ platform::Result<int64_t> ProfileStore::AddItem(int64_t idPlayer, std::string_vi
     if (sqlite3_step(st.stmt) != SQLITE_DONE) return StoreError("cannot add a row");
     written_ = true;
     return sqlite3_last_insert_rowid(db_);
+}
+
+std::optional<int64_t> ProfileStore::CurrentLeagueGroup(int64_t idPlayer) {
+    std::lock_guard lock(mutex_);
+    Statement st(
+        *this,
+        "SELECT idGroup FROM leagueMembers WHERE idPlayer = ?1 AND finished = 0 ORDER BY id DESC LIMIT 1");
+    if (!st) return std::nullopt;
+    sqlite3_bind_int64(st.stmt, 1, idPlayer);
+    if (sqlite3_step(st.stmt) != SQLITE_ROW) return std::nullopt;
+    return sqlite3_column_int64(st.stmt, 0);
+}
+
+platform::Result<int64_t> ProfileStore::JoinLeagueGroup(int64_t idPlayer, int64_t league,
+                                                        std::string_view now, std::string_view finish,
+                                                        int64_t groupSize) {
+    std::lock_guard lock(mutex_);
+    std::optional<int64_t> group;
+    {
+        // The oldest group of the league whose window is still open, that has room and that the player
+        // has not been in.
+        Statement sel(*this,
+                      "SELECT g.id FROM leagueGroups g WHERE g.league = ?1 AND g.finish > ?2 AND"
+                      " (SELECT COUNT(*) FROM leagueMembers m WHERE m.idGroup = g.id) < ?3 AND NOT EXISTS"
+                      " (SELECT 1 FROM leagueMembers m WHERE m.idGroup = g.id AND m.idPlayer = ?4)"
+                      " ORDER BY g.id LIMIT 1");
+        if (!sel) return StoreError("cannot prepare");
+        sqlite3_bind_int64(sel.stmt, 1, league);
+        BindText(sel.stmt, 2, now);
+        sqlite3_bind_int64(sel.stmt, 3, groupSize);
+        sqlite3_bind_int64(sel.stmt, 4, idPlayer);
+        if (sqlite3_step(sel.stmt) == SQLITE_ROW) group = sqlite3_column_int64(sel.stmt, 0);
+    }
+    if (!group) {
+        Statement ins(*this, "INSERT INTO leagueGroups (league, start, finish) VALUES (?1, ?2, ?3)");
+        if (!ins) return StoreError("cannot prepare");
+        sqlite3_bind_int64(ins.stmt, 1, league);
+        BindText(ins.stmt, 2, now);
+        BindText(ins.stmt, 3, finish);
+        if (sqlite3_step(ins.stmt) != SQLITE_DONE) return StoreError("cannot add a league group");
+        group = sqlite3_last_insert_rowid(db_);
+    }
+    Statement join(*this, "INSERT INTO leagueMembers (idGroup, idPlayer) VALUES (?1, ?2)");
+    if (!join) return StoreError("cannot prepare");
+    sqlite3_bind_int64(join.stmt, 1, *group);
+    sqlite3_bind_int64(join.stmt, 2, idPlayer);
+    if (sqlite3_step(join.stmt) != SQLITE_DONE) return StoreError("cannot add a league member");
+    written_ = true;
+    return *group;
+}
+
+platform::Status ProfileStore::FinishLeagueGroup(int64_t idPlayer, int64_t idGroup, int64_t position) {
+    std::lock_guard lock(mutex_);
+    Statement st(*this,
+                 "UPDATE leagueMembers SET finished = 1, position = ?3 WHERE idGroup = ?1 AND idPlayer = ?2");
+    if (!st) return StoreError("cannot prepare");
+    sqlite3_bind_int64(st.stmt, 1, idGroup);
+    sqlite3_bind_int64(st.stmt, 2, idPlayer);
+    sqlite3_bind_int64(st.stmt, 3, position);
+    if (sqlite3_step(st.stmt) != SQLITE_DONE) return StoreError("cannot finish a league membership");
+    written_ = true;
+    return {};
+}
+
+std::optional<ProfileStore::LeagueGroup> ProfileStore::LoadLeagueGroup(int64_t idGroup) {
+    std::lock_guard lock(mutex_);
+    LeagueGroup group;
+    {
+        Statement st(*this, "SELECT league, start, finish FROM leagueGroups WHERE id = ?1");
+        if (!st) return std::nullopt;
+        sqlite3_bind_int64(st.stmt, 1, idGroup);
+        if (sqlite3_step(st.stmt) != SQLITE_ROW) return std::nullopt;
+        group.id = idGroup;
+        group.league = sqlite3_column_int64(st.stmt, 0);
+        group.start = reinterpret_cast<const char*>(sqlite3_column_text(st.stmt, 1));
+        group.finish = reinterpret_cast<const char*>(sqlite3_column_text(st.stmt, 2));
+    }
+    Statement members(
+        *this,
+        "SELECT idPlayer, goals, position FROM leagueMembers WHERE idGroup = ?1 ORDER BY goals DESC, id");
+    if (!members) return std::nullopt;
+    sqlite3_bind_int64(members.stmt, 1, idGroup);
+    while (sqlite3_step(members.stmt) == SQLITE_ROW) {
+        group.members.push_back({sqlite3_column_int64(members.stmt, 0), sqlite3_column_int64(members.stmt, 1),
+                                 sqlite3_column_int64(members.stmt, 2)});
+    }
+    return group;
 }
 
 int64_t ProfileStore::CountItems(int64_t idPlayer, std::string_view kind) {

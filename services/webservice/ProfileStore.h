@@ -1,6 +1,6 @@
 // The web service's SQLite store: player profiles as JSON records keyed by player id, the server row ids
-// of owned cards, and purchase/result rows. Every statement binds its values; nothing from a request is
-// ever spliced into SQL.
+// of owned cards, purchase/result rows and the league groups. Every statement binds its values; nothing
+// from a request is ever spliced into SQL.
 //
 // One connection guarded by one (recursive) mutex that every operation takes;
 // a request's writes are one Transaction under Lock(). A read-modify-write of a player's record first
@@ -116,6 +116,34 @@ class ProfileStore {
     [[nodiscard]] platform::Result<int64_t> AddItem(int64_t idPlayer, std::string_view kind, int64_t itemId,
                                                     std::string_view extra);
     [[nodiscard]] int64_t CountItems(int64_t idPlayer, std::string_view kind);
+
+    // League groups: tables of up to a group size of players of one league, each with its window (start
+    // and finish as date texts). A player is in at most one group it has not finished.
+    struct LeagueMember {
+        int64_t idPlayer = 0;
+        int64_t goals = 0;
+        // The final place the player reported when it took the group's result; 0 before.
+        int64_t position = 0;
+    };
+    struct LeagueGroup {
+        int64_t id = 0;
+        int64_t league = 0;
+        std::string start;
+        std::string finish;
+        // Most goals first; among equal goals, who joined first.
+        std::vector<LeagueMember> members;
+    };
+    // The group the player is in and has not finished.
+    [[nodiscard]] std::optional<int64_t> CurrentLeagueGroup(int64_t idPlayer);
+    // Puts the player into the oldest group of the league whose window is open at `now`, that has room and
+    // that the player has not been in, else into a new group running from now to finish; returns the
+    // group's id.
+    [[nodiscard]] platform::Result<int64_t> JoinLeagueGroup(int64_t idPlayer, int64_t league,
+                                                            std::string_view now, std::string_view finish,
+                                                            int64_t groupSize);
+    // The player has taken the group's result at that final place: the group is no longer its current one.
+    [[nodiscard]] platform::Status FinishLeagueGroup(int64_t idPlayer, int64_t idGroup, int64_t position);
+    [[nodiscard]] std::optional<LeagueGroup> LoadLeagueGroup(int64_t idGroup);
 
     // Tests: SQLite refuses the transaction statements ("BEGIN", "COMMIT", "ROLLBACK") for which the
     // predicate is true, as a busy or failing database would; an empty predicate refuses nothing.

@@ -55,6 +55,8 @@ ServiceConfig ServiceConfig::FromSettings(const engine::Settings& s) {
         int v = s.GetInt(key, fallback);
         return v > 0 ? v : fallback;
     };
+    c.leagueDays = positive("webservice.leagueDays", c.leagueDays);
+    c.seasonDays = positive("webservice.seasonDays", c.seasonDays);
     c.maxBodyBytes =
         static_cast<size_t>(positive("webservice.maxBodyBytes", static_cast<int>(c.maxBodyBytes)));
     c.readTimeoutMs = positive("webservice.readTimeoutMs", c.readTimeoutMs);

@@ -48,6 +48,9 @@ struct ServiceConfig {
 
     // How long a conflict found by "checkID.php" allows its one "disableID.php".
     int disableGrantSeconds = 600;
+    // A league group's window, and a season's length (seasons follow each other from a fixed date).
+    int leagueDays = 7;
+    int seasonDays = 28;
     // Profiles kept parsed in memory (their last committed state).
     size_t cachedProfiles = 4096;
 

@@ -143,7 +143,8 @@ TEST_F(LeagueCallsTest, RefreshSendsTheLeagueRequestAndRaisesTheChangeOnlyForANe
         MakeOnlinePlayer(c.level, R"({"current_league_game":)" + std::to_string(c.groupBefore) +
                                       R"(,"leaguePositions":{"currentPositionID":0,"lastPositionID":0}})");
         player->leaguePositions.currentPositionID = 1;
-        player->SaveUser(false, {PlayerManager::UserFields::coins});  // a pending change the answer must not drop
+        player->SaveUser(false,
+                         {PlayerManager::UserFields::coins});  // a pending change the answer must not drop
         leagueChanges = rankRefreshes = 0;
 
         player->GetOnlyLeagues(false);
@@ -235,11 +236,14 @@ TEST_F(LeagueCallsTest, EndOfLeagueSendsThePlayersPlaceOrFortyWithoutARow) {
         const char* table;
         int32_t currentPositionID;
         int32_t position;
+        // The row index kept as the last one: the index the player had, except that a last index of -1
+        // takes the player's row of the answer (index 1).
+        int32_t lastPositionID;
     } cases[] = {
-        {"the player's row", R"([{"position":1,"idplayers":9},{"position":2,"idplayers":7}])", 1, 2},
-        {"a row index past the table", R"([{"position":1,"idplayers":9}])", 3, 40},
-        {"a negative row index", R"([{"position":1,"idplayers":9}])", -1, 40},
-        {"no table", "[]", 0, 40},
+        {"the player's row", R"([{"position":1,"idplayers":9},{"position":2,"idplayers":7}])", 1, 2, 1},
+        {"a row index past the table", R"([{"position":1,"idplayers":9}])", 3, 40, 3},
+        {"a negative row index", R"([{"position":1,"idplayers":9}])", -1, 40, 1},
+        {"no table", "[]", 0, 40, 0},
     };
     for (const Case& c : cases) {
         Serve([](const Sent&, int) { return Reply{200, GroupAnswer(-1)}; });
@@ -250,8 +254,8 @@ TEST_F(LeagueCallsTest, EndOfLeagueSendsThePlayersPlaceOrFortyWithoutARow) {
         leagueChanges = rankRefreshes = overlayHidden = 0;
 
         player->FinishLeague();
-        EXPECT_EQ(player->leaguePositions.lastPositionID, c.currentPositionID) << c.what;
         ASSERT_TRUE(PumpUntil([&] { return leagueChanges > 0; })) << c.what;
+        EXPECT_EQ(player->leaguePositions.lastPositionID, c.lastPositionID) << c.what;
         Linger();
         ASSERT_EQ(RequestCount(), 1u) << c.what;
         EXPECT_EQ(Requests()[0].path, "/userFinishLeague.php");
@@ -451,4 +455,108 @@ TEST_F(OtherProfileTest, ARowGoneBeforeItsAnswerReleasesTheOverlay) {
     Linger();
     EXPECT_TRUE(opened.empty());
     EXPECT_EQ(overlayHidden, 1);
+}
+
+// ---------------------------------------------------------------- against the local web service
+
+namespace {
+
+class LeaguesServiceTest : public ProfileTest {
+  protected:
+    void SetUp() override {
+        ProfileTest::SetUp();
+        StartService();
+        PlayerManager::hooks.refreshLeagueRank = [this] { ++rankRefreshes; };
+        EventsManager::OnChangePlayerLeague.Add(this, &LeaguesServiceTest::OnLeagueChange);
+    }
+    void OnLeagueChange() { ++leagueChanges; }
+    // A fresh device's profile uploaded to the service, then at `level`.
+    void OnlinePlayerAt(int32_t level) {
+        MakePlayer();
+        player->LoadUserInfo();
+        player->UploadFullPlayerInfo();
+        ASSERT_TRUE(PumpUntil([&] { return player->IsOnline() && !player->IsSaving(); }));
+        player->pLevel(level);
+        player->SaveUser(true, {PlayerManager::UserFields::level});
+        ASSERT_TRUE(
+            PumpUntil([&] { return Stored(player->idplayers)["level"] == level && !player->IsSaving(); }));
+    }
+    // Refreshes the league part and waits for the answer.
+    void Refresh() {
+        const int before = rankRefreshes;
+        player->GetOnlyLeagues(false);
+        ASSERT_TRUE(PumpUntil([&] { return rankRefreshes > before; }));
+    }
+
+    int rankRefreshes = 0;
+    int leagueChanges = 0;
+};
+
+}  // namespace
+
+TEST_F(LeaguesServiceTest, TheRefreshJoinsAGroupFromLevelThreeAndRaisesTheChangeOnlyForANewGroup) {
+    OnlinePlayerAt(2);
+    player->GetOnlyLeagues(false);
+    for (int i = 0; i < 20; ++i) {
+        Frame(0.1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(rankRefreshes, 0);
+    EXPECT_EQ(player->current_league_game, -1);
+    EXPECT_EQ(Stored(player->idplayers)["current_league_game"], -1);
+
+    // Reaching level 3 refreshes at once, before the pooled save of the level has gone out.
+    player->pLevel(3);
+    player->SaveUser(true, {PlayerManager::UserFields::level});
+    Refresh();
+    const int64_t group = player->current_league_game;
+    EXPECT_GT(group, 0);
+    EXPECT_EQ(leagueChanges, 1);
+    EXPECT_EQ(player->leaguePositions.idLeagues, 0);
+    ASSERT_EQ(player->leaguePositions.listPositions.size(), 1u);
+    EXPECT_EQ(player->leaguePositions.currentPositionID, 0);
+    EXPECT_EQ(player->leaguePositions.GetCurrentLeaguePosition().idplayers, player->idplayers);
+    EXPECT_TRUE(player->leaguePositions.finishDateTime.has_value());
+
+    Refresh();
+    EXPECT_EQ(player->current_league_game, group);
+    EXPECT_EQ(leagueChanges, 1);
+    EXPECT_TRUE(disconnections.empty());
+}
+
+TEST_F(LeaguesServiceTest, TheEndOfALeagueWithoutARowReportsPlaceFortyAndGoesOnInTheNextGroup) {
+    OnlinePlayerAt(4);
+    Refresh();
+    const int64_t group = player->current_league_game;
+    const int before = leagueChanges;
+    // The player's own row is not in the table the device holds.
+    player->leaguePositions.listPositions.clear();
+    player->FinishLeague();
+    ASSERT_TRUE(PumpUntil([&] { return leagueChanges > before; }));
+    EXPECT_NE(player->current_league_game, group);
+    auto lock = server->service().store().Lock();
+    auto finished = server->service().store().LoadLeagueGroup(group);
+    ASSERT_TRUE(finished.has_value());
+    ASSERT_EQ(finished->members.size(), 1u);
+    EXPECT_EQ(finished->members[0].position, 40);
+}
+
+TEST_F(LeaguesServiceTest, TheEndOfASeasonAppliesTheProfileTheServiceReturns) {
+    OnlinePlayerAt(9);
+    player->pDivision(0);
+    player->current_season = 0;
+    player->max_cups_season = 2200;
+    player->SaveUser(true,
+                     {PlayerManager::UserFields::current_division, PlayerManager::UserFields::current_season,
+                      PlayerManager::UserFields::max_cups_season});
+    ASSERT_TRUE(PumpUntil([&] { return !player->IsSaving() && player->poolSaveData->IsEmpty(); }));
+
+    player->FinishSeason();
+    ASSERT_TRUE(PumpUntil([&] { return player->current_season > 0; }));
+    const Json stored = Stored(player->idplayers);
+    EXPECT_EQ(stored["current_season"], player->current_season);
+    EXPECT_EQ(player->season_finish_date, stored["season_finish_date"]);
+    EXPECT_GT(player->seasonFinishDate, std::chrono::system_clock::now());
+    EXPECT_EQ(player->numTrysLoad.numTrys, 0);
+    EXPECT_TRUE(disconnections.empty());
 }
