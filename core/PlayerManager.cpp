@@ -124,6 +124,7 @@ void PlayerManager::OnEnable() {
 
 void PlayerManager::OnDisable() {
     CancelInvoke("SaveTick");
+    leagueCallsInFlight_ = 0;
     // The routines stop with the component: a save on its way will never be answered here.
     if (saveInFlight_) {
         PoolSaveData back = *saveInFlight_;
@@ -290,6 +291,11 @@ void PlayerManager::RestorePending() {
 void PlayerManager::SendPool() {
     if (!poolSaveData || poolSaveData->IsEmpty()) return;
     if (IsOnline() || forceUploadData) {
+        // A league answer on its way may have been made before this save: it is applied first.
+        if (leagueCallsInFlight_ > 0) {
+            sendAfterLeagueCall_ = true;
+            return;
+        }
         // One save at a time: answers then arrive in the order the service applied the saves.
         if (IsSaving()) return;
         PoolSaveData pool = std::move(*poolSaveData);

@@ -9,7 +9,8 @@
 // start, so a change survives the game being killed before the pool was posted.
 //
 // The league refresh, the end of a league and the end of a season ask the service to move the player on;
-// each answer is a profile applied over this one without clearing the pool.
+// each answer is a profile applied over this one without clearing the pool. Such a call and a save are
+// never on their way at once, so a league answer made before a save cannot undo it.
 #pragma once
 
 #include <chrono>
@@ -25,10 +26,10 @@
 #include "core/PlayerManagerBase.h"
 #include "core/PoolSaveData.h"
 #include "core/Structs.h"
-#include "protocol/UserFields.h"
 #include "core/WebRequestDirector.h"
 #include "engine/Math.h"
 #include "platform/Result.h"
+#include "protocol/UserFields.h"
 
 class PlayerManager : public PlayerManagerBase {
   public:
@@ -248,6 +249,12 @@ class PlayerManager : public PlayerManagerBase {
     void OnSaveAnswer(const std::string& text);
     // Deciphers and applies a profile answer of the league calls (the pool is kept); false when unusable.
     bool ApplyLeagueAnswer(const std::string& text, const char* service);
+    // Posts a league call once no save is on its way; saves wait for its answer.
+    void PostLeagueCall(std::string file, platform::FormFields form, WebRequestDirector::ERROR_TYPES type,
+                        WebRequestDirector::ResponseDelegate answer);
+    engine::Routine LeagueCall(std::string file, platform::FormFields form,
+                               WebRequestDirector::ERROR_TYPES type,
+                               WebRequestDirector::ResponseDelegate answer);
     // A profile as the service sends it back: a JSON object with its player id (a new one after the first
     // upload).
     [[nodiscard]] static bool IsServiceProfile(std::string_view message, bool withNewId);
@@ -279,4 +286,7 @@ class PlayerManager : public PlayerManagerBase {
     int64_t saveSeq_ = 0;
     // A forced save met a save on its way: the pool goes out with that answer.
     bool sendAfterAnswer_ = false;
+    // League calls on their way (or waiting for a save's answer), and a send they held back.
+    int leagueCallsInFlight_ = 0;
+    bool sendAfterLeagueCall_ = false;
 };

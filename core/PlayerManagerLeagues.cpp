@@ -16,6 +16,27 @@ platform::FormFields InfoForm(const std::string& json) {
 
 }  // namespace
 
+void PlayerManager::PostLeagueCall(std::string file, platform::FormFields form,
+                                   WebRequestDirector::ERROR_TYPES type,
+                                   WebRequestDirector::ResponseDelegate answer) {
+    ++leagueCallsInFlight_;
+    StartRoutine(LeagueCall(std::move(file), std::move(form), type, std::move(answer)));
+}
+
+engine::Routine PlayerManager::LeagueCall(std::string file, platform::FormFields form,
+                                          WebRequestDirector::ERROR_TYPES type,
+                                          WebRequestDirector::ResponseDelegate answer) {
+    // The service then makes this answer after the save, which it cannot undo.
+    while (IsSaving()) co_await engine::NextFrame();
+    co_await WebRequestDirector::Invoke(ServiceUrl(file), std::move(form), type, std::move(answer));
+    // A retry started by the answer counts as a call of its own.
+    if (leagueCallsInFlight_ > 0) --leagueCallsInFlight_;
+    if (leagueCallsInFlight_ == 0 && sendAfterLeagueCall_) {
+        sendAfterLeagueCall_ = false;
+        SendPool();
+    }
+}
+
 bool PlayerManager::ApplyLeagueAnswer(const std::string& text, const char* service) {
     auto plain = CryptManager::DecryptString(text);
     platform::Status applied = plain ? LoadUser(plain.Value(), false) : platform::Fail(plain.Error());
@@ -36,21 +57,21 @@ void PlayerManager::GetOnlyLeagues(bool withCheckFinish) {
     request.locale = "XX";
     request.fullInfo = RequestPlayer::kLeagueRefresh;
     numTrysLoad.BeforeRequest();
-    Post("userInfo.php", InfoForm(platform::WriteJsonText(request)),
-         WebRequestDirector::ERROR_TYPES::playerInfoLeagues,
-         [this, withCheckFinish, previousGroup](int, const std::string& text) {
-             if (!ApplyLeagueAnswer(text, "league refresh")) {
-                 if (numTrysLoad.Failed("userInfo:2")) GetOnlyLeagues(withCheckFinish);
-                 return;
-             }
-             if (hooks.refreshLeagueRank) hooks.refreshLeagueRank();
-             if (withCheckFinish) {
-                 if (hooks.hideWaitOverlay) hooks.hideWaitOverlay();
-                 if (hooks.checkFinishLeague) hooks.checkFinishLeague();
-             }
-             numTrysLoad.Succeeded();
-             if (current_league_game != previousGroup) EventsManager::CastChangePlayerLeague();
-         });
+    PostLeagueCall("userInfo.php", InfoForm(platform::WriteJsonText(request)),
+                   WebRequestDirector::ERROR_TYPES::playerInfoLeagues,
+                   [this, withCheckFinish, previousGroup](int, const std::string& text) {
+                       if (!ApplyLeagueAnswer(text, "league refresh")) {
+                           if (numTrysLoad.Failed("userInfo:2")) GetOnlyLeagues(withCheckFinish);
+                           return;
+                       }
+                       if (hooks.refreshLeagueRank) hooks.refreshLeagueRank();
+                       if (withCheckFinish) {
+                           if (hooks.hideWaitOverlay) hooks.hideWaitOverlay();
+                           if (hooks.checkFinishLeague) hooks.checkFinishLeague();
+                       }
+                       numTrysLoad.Succeeded();
+                       if (current_league_game != previousGroup) EventsManager::CastChangePlayerLeague();
+                   });
 }
 
 void PlayerManager::FinishLeague() {
@@ -60,31 +81,31 @@ void PlayerManager::FinishLeague() {
     request.idleagues = current_league;
     request.position = leaguePositions.GetCurrentLeaguePosition().position;
     numTrysLoad.BeforeRequest();
-    Post("userFinishLeague.php", InfoForm(platform::WriteJsonText(request)),
-         WebRequestDirector::ERROR_TYPES::playerFinishLeague, [this](int, const std::string& text) {
-             if (!ApplyLeagueAnswer(text, "end of league")) {
-                 if (numTrysLoad.Failed("userFinishLeague:1")) FinishLeague();
-                 return;
-             }
-             if (hooks.refreshLeagueRank) hooks.refreshLeagueRank();
-             if (hooks.hideWaitOverlay) hooks.hideWaitOverlay();
-             numTrysLoad.Succeeded();
-             EventsManager::CastChangePlayerLeague();
-         });
+    PostLeagueCall("userFinishLeague.php", InfoForm(platform::WriteJsonText(request)),
+                   WebRequestDirector::ERROR_TYPES::playerFinishLeague, [this](int, const std::string& text) {
+                       if (!ApplyLeagueAnswer(text, "end of league")) {
+                           if (numTrysLoad.Failed("userFinishLeague:1")) FinishLeague();
+                           return;
+                       }
+                       if (hooks.refreshLeagueRank) hooks.refreshLeagueRank();
+                       if (hooks.hideWaitOverlay) hooks.hideWaitOverlay();
+                       numTrysLoad.Succeeded();
+                       EventsManager::CastChangePlayerLeague();
+                   });
 }
 
 void PlayerManager::FinishSeason() {
     RequestFinishSeason request;
     request.idplayer = idplayers;
     numTrysLoad.BeforeRequest();
-    Post("userFinishSeason.php", InfoForm(platform::WriteJsonText(request)),
-         WebRequestDirector::ERROR_TYPES::playerFinishLeague, [this](int, const std::string& text) {
-             if (!ApplyLeagueAnswer(text, "end of season")) {
-                 if (numTrysLoad.Failed("userFinishSeason:1")) FinishSeason();
-                 return;
-             }
-             numTrysLoad.Succeeded();
-         });
+    PostLeagueCall("userFinishSeason.php", InfoForm(platform::WriteJsonText(request)),
+                   WebRequestDirector::ERROR_TYPES::playerFinishLeague, [this](int, const std::string& text) {
+                       if (!ApplyLeagueAnswer(text, "end of season")) {
+                           if (numTrysLoad.Failed("userFinishSeason:1")) FinishSeason();
+                           return;
+                       }
+                       numTrysLoad.Succeeded();
+                   });
 }
 
 bool PlayerManager::SeasonFinished() const {

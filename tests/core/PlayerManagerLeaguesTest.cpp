@@ -302,6 +302,55 @@ TEST_F(LeagueCallsTest, EndOfSeasonAppliesTheAnswerOverThePendingChanges) {
     EXPECT_TRUE(disconnections.empty());
 }
 
+// A league answer the service made before a save would undo that save's changes, so a league call and a
+// save are never on their way at once: the call waits for a save's answer, and saves wait for its answer.
+TEST_F(LeagueCallsTest, ALeagueCallAndASaveAreNeverOnTheirWayAtOnce) {
+    // Each answer is held back 300 ms; the log says when each request came and when its answer went.
+    std::mutex logMutex;
+    std::vector<std::string> log;
+    Serve([&](const Sent& sent, int) {
+        {
+            std::lock_guard lock(logMutex);
+            log.push_back("in " + sent.path);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        {
+            std::lock_guard lock(logMutex);
+            log.push_back("out " + sent.path);
+        }
+        if (sent.path == "/saveUserInfo.php") {
+            Json message = {{"idplayers", 7}, {"level", 3}};
+            Json answer = {{"response", {{"code", 0}, {"message", Enc(platform::DumpJson(message))}}},
+                           {"listRespCard", Json::array()}};
+            return Reply{200, Enc(platform::DumpJson(answer))};
+        }
+        return Reply{200, GroupAnswer(50)};
+    });
+    MakeOnlinePlayer(2, R"({"current_league_game":50})");
+    // A level-up saved at once, then the refresh the level-up asks for.
+    player->pLevel(3);
+    player->SaveUserForce({PlayerManager::UserFields::level});
+    ASSERT_TRUE(player->IsSaving());
+    player->GetOnlyLeagues(false);
+    // While the refresh is on its way, a change is queued and the tick comes.
+    ASSERT_TRUE(PumpUntil([&] {
+        std::lock_guard lock(logMutex);
+        return log.size() >= 3;
+    }));
+    player->pCoins(77);
+    player->SaveUser(true, {PlayerManager::UserFields::coins});
+    ASSERT_TRUE(PumpUntil([&] {
+        std::lock_guard lock(logMutex);
+        return log.size() == 6 && !player->IsSaving() && player->poolSaveData->IsEmpty();
+    }));
+    std::lock_guard lock(logMutex);
+    EXPECT_EQ(log, (std::vector<std::string>{"in /saveUserInfo.php", "out /saveUserInfo.php",
+                                             "in /userInfo.php", "out /userInfo.php", "in /saveUserInfo.php",
+                                             "out /saveUserInfo.php"}));
+    EXPECT_EQ(player->pLevel(), 3);
+    EXPECT_EQ(rankRefreshes, 1);
+}
+
 TEST_F(LeagueCallsTest, SeasonFinishedNeedsTheFirstDivisionsCupsAndAPastEnd) {
     MakePlayer();
     auto* version = GameManager::Instance()->gameVersionManager.get();
