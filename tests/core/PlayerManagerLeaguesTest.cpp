@@ -403,7 +403,9 @@ class OtherProfileTest : public LeagueCallsTest {
 }  // namespace
 
 TEST_F(OtherProfileTest, TheScreenOpensOnlyAfterTheAnswerAndATapLoadsAgain) {
+    // Each answer takes 300 ms, so the state before it can be seen.
     Serve([](const Sent& sent, int) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
         if (sent.info["idplayer"] == 12)
             return Reply{200, Enc(R"({"idplayers":12,"nickname":"Ana","cups":300,"level":4})")};
         return Reply{200, Enc(R"({"idplayers":13,"nickname":"Bea"})")};

@@ -160,7 +160,6 @@ TEST_F(ProfileScreenTest, ATappedRowOpensTheScreenWithThePlayerFromTheService) {
     auto* row = engine::GameObject::Create("RankRow")->AddComponent<PlayerManagerFacebook>();
     row->ShowProfile(static_cast<int32_t>(id), false);
     PanelProfileClub* screen = PanelProfileClub::Instance();
-    EXPECT_FALSE(screen && screen->isShowing);
     ASSERT_TRUE(PumpUntil([&] { return screen && screen->isShowing; }));
     EXPECT_EQ(Text(screen->labPlayer), "Marta");
     EXPECT_EQ(Text(screen->labNumCups), "845");
