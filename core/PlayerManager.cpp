@@ -355,9 +355,11 @@ void PlayerManager::OnSaveAnswer(const std::string& text) {
         PoolSaveData back = std::move(sent);
         if (poolSaveData) back.Merge(*poolSaveData);
         poolSaveData = std::move(back);
-        doAutoSavePool = true;
         PersistPending();
-        if (numTrysSave.Failed("saveUserInfo:1")) LoadUserInfo();
+        // After the last try (the disconnection message) the changes stay pending, but the tick stops
+        // sending them until the next change or start: no resend loop, no message every second.
+        doAutoSavePool = numTrysSave.Failed("saveUserInfo:1");
+        if (doAutoSavePool) LoadUserInfo();
         return;
     }
 

@@ -54,8 +54,11 @@ engine::Routine WebRequestDirector::Invoke(std::string uri, Form form, ERROR_TYP
         }
         std::shared_ptr<platform::HttpRequest> request = Client().Send(std::move(spec));
         // Polled with a trivially destructible awaitable: g++ 12 destroys a co_await temporary that owns
-        // resources (WaitUntil's predicate, holding the request) twice.
-        while (!request->isDone()) co_await engine::NextFrame();
+        // resources (WaitUntil's predicate, holding the request) twice. An answer already there still waits
+        // for the next frame, so it never runs inside the call that sent the request.
+        do {
+            co_await engine::NextFrame();
+        } while (!request->isDone());
 
         if (reconnectWithError && !request->succeeded()) {
             engine::Log::Info("WebRequestDirector: " + ErrorCode(uri) + " attempt " +

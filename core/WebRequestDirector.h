@@ -66,7 +66,8 @@ class WebRequestDirector {
 
     // A routine for the caller to start on one of its components: a form post of `form` when given, else
     // a plain get of `uri`. With reconnectWithError false a failure reaches the callback with whatever
-    // body it left (usually empty).
+    // body it left (usually empty). The callback runs on a frame after the one that started the call,
+    // however fast the answer came.
     static engine::Routine Invoke(std::string uri, Form form, ERROR_TYPES errorType,
                                   ResponseDelegate responseAction, bool reconnectWithError = true,
                                   int numTrys = 0);

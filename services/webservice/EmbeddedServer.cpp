@@ -36,6 +36,10 @@ void EmbeddedServer::Stop() {
     if (thread_.joinable()) thread_.join();
 }
 
+size_t EmbeddedServer::openConnections() const {
+    return server_ ? server_->OpenConnections() : 0;
+}
+
 std::string EmbeddedServer::baseUrl() const {
     return "http://127.0.0.1:" + std::to_string(port_) + "/";
 }

@@ -6,6 +6,7 @@
 //   if (server) settings.Set("gameVersionUrl", server.Value()->versionUrl());
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <thread>
@@ -34,6 +35,9 @@ class EmbeddedServer {
     // The version service's address, what the game's "gameVersionUrl" setting names.
     [[nodiscard]] std::string versionUrl() const { return baseUrl() + "gameInfoURL.php"; }
     [[nodiscard]] WebService& service() { return *service_; }
+    // Connections the service holds (waiting for a worker or being served); 0 once every client has
+    // closed its connections and the service's workers are done with them.
+    [[nodiscard]] size_t openConnections() const;
 
   private:
     EmbeddedServer() = default;

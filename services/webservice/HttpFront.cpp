@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -30,14 +31,15 @@ constexpr size_t kHeadAllowance = 64 * 1024;
 constexpr int kStopCheckMs = 50;
 
 // A worker pool that starts empty and adds a worker whenever a job finds none idle, up to a limit;
-// jobs beyond it wait for a worker.
+// jobs beyond it wait for a worker. `open` counts the jobs (connections) queued or running.
 class GrowingPool : public httplib::TaskQueue {
   public:
-    explicit GrowingPool(size_t limit) : limit_(std::max<size_t>(1, limit)) {}
+    GrowingPool(size_t limit, std::atomic<size_t>& open) : limit_(std::max<size_t>(1, limit)), open_(open) {}
     ~GrowingPool() override { shutdown(); }
 
     void enqueue(std::function<void()> fn) override {
         std::lock_guard lock(mutex_);
+        ++open_;
         jobs_.push_back(std::move(fn));
         if (idle_ < jobs_.size() && threads_.size() < limit_) threads_.emplace_back([this] { Work(); });
         wake_.notify_one();
@@ -65,11 +67,13 @@ class GrowingPool : public httplib::TaskQueue {
             jobs_.pop_front();
             lock.unlock();
             job();
+            --open_;
             lock.lock();
         }
     }
 
     const size_t limit_;
+    std::atomic<size_t>& open_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::function<void()>> jobs_;
@@ -223,7 +227,7 @@ HttpFront::HttpFront(const ServiceConfig& config)
       keepAliveMs_(config.keepAliveSeconds * 1000),
       keepAliveRequests_(config.keepAliveRequests) {
     const size_t workers = static_cast<size_t>(config.maxWorkers);
-    new_task_queue = [workers] { return new GrowingPool(workers); };
+    new_task_queue = [this, workers] { return new GrowingPool(workers, openConnections_); };
     set_payload_max_length(maxBodyBytes_);
     set_read_timeout(std::chrono::milliseconds(readTimeoutMs_));
     set_write_timeout(std::chrono::milliseconds(writeTimeoutMs_));

@@ -7,6 +7,7 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <cstddef>
 
 #include "services/webservice/ServiceConfig.h"
@@ -25,6 +26,8 @@ class HttpFront : public httplib::Server {
     // Binds host (port 0: any free port) with a listen queue long enough for many clients at once;
     // returns the port, or -1.
     int Bind(const std::string& host, int port);
+    // Connections accepted and not yet closed (waiting for a worker or being served).
+    [[nodiscard]] size_t OpenConnections() const { return openConnections_.load(); }
 
   private:
     bool process_and_close_socket(socket_t sock) override;
@@ -35,6 +38,7 @@ class HttpFront : public httplib::Server {
     void ServePost(WebService& service, const httplib::Request& req, httplib::Response& res,
                    const httplib::ContentReader& reader) const;
 
+    std::atomic<size_t> openConnections_{0};
     size_t maxBodyBytes_;
     int readTimeoutMs_;
     int requestTimeoutMs_;

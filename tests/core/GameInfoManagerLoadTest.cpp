@@ -49,9 +49,9 @@ class GameInfoLoadTest : public AnalyticsTest {
         version->urlWS = server->Url("");
         version->needToUpdateData = true;
     }
-    // Steps frames until the load is over (loaded or disconnected); false after 20 s of wall time.
+    // Steps frames until the load is over (loaded or disconnected); false when the hang guard runs out.
     bool PumpUntilLoaded() {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        auto deadline = std::chrono::steady_clock::now() + testing_support::kHangGuard;
         while (!data->IsCardsLoaded && disconnections.empty()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             Frame(0.05);

@@ -22,20 +22,21 @@ using F = protocol::UserFields;
 namespace {
 
 // The waits on the forked child are bounded, so a child that hangs fails the test instead of the run.
-constexpr int kChildSeconds = 40;
+constexpr auto kChildSeconds = testing_support::kHangGuard;
 
 // One byte from the child, or 0 when none came in time.
 char ReadChildStatus(int fd) {
     pollfd ready{fd, POLLIN, 0};
     char status = 0;
-    if (poll(&ready, 1, kChildSeconds * 1000) != 1 || read(fd, &status, 1) != 1) return 0;
+    const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(kChildSeconds);
+    if (poll(&ready, 1, static_cast<int>(wait.count())) != 1 || read(fd, &status, 1) != 1) return 0;
     return status;
 }
 
 // The child's wait status; a child still running at the deadline is killed first.
 int ReapChild(pid_t child) {
     int waitStatus = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kChildSeconds);
+    const auto deadline = std::chrono::steady_clock::now() + kChildSeconds;
     while (waitpid(child, &waitStatus, WNOHANG) == 0) {
         if (std::chrono::steady_clock::now() > deadline) {
             kill(child, SIGKILL);
@@ -66,6 +67,17 @@ class PlayerManagerSaveTest : public ProfileTest {
     bool Settled() {
         return PumpUntil(
             [&] { return !player->IsSaving() && player->poolSaveData && player->poolSaveData->IsEmpty(); });
+    }
+    // Until the service holds no connection. Once every client is gone (this process's own, earlier
+    // children) none comes back, and no thread of the service is inside SQLite or another lock a forked
+    // child may need (its checkpointer never runs across a fork).
+    bool ServiceIdle() {
+        const auto deadline = std::chrono::steady_clock::now() + testing_support::kHangGuard;
+        while (server->openConnections() > 0) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
     }
 };
 
@@ -205,7 +217,8 @@ TEST_F(PlayerManagerSaveTest, ChangeMadeWhileASaveIsOnItsWayIsNotLost) {
     player->SaveUser(true, {F::coins});
     player->pGems(3);
     player->SaveUser(true, {F::gems});
-    ASSERT_TRUE(PumpUntil([&] { return !player->IsSaving(); }));
+    // No game time passes until the answer is in, so no tick sends the queued changes before the checks.
+    ASSERT_TRUE(PumpUntil([&] { return !player->IsSaving(); }, 0.0));
     EXPECT_EQ(player->pCoins(), 225);
     EXPECT_EQ(player->pGems(), 3);
     EXPECT_EQ(PoolValue("coins"), "225");
@@ -266,7 +279,9 @@ TEST_F(PlayerManagerSaveTest, KilledRightAfterTheSaveRequestTheChangeReachesTheS
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         // The child opens its own connections; nothing of this process's clients or store is used there.
+        // It is forked only while the service is idle.
         WebRequestDirector::ResetClient();
+        ASSERT_TRUE(ServiceIdle()) << server->openConnections() << " connections still open";
         int pipeFds[2];
         ASSERT_EQ(pipe(pipeFds), 0);
         const pid_t child = fork();
@@ -495,7 +510,9 @@ TEST_F(PlayerManagerAnswersTest, PurchasesRetryUnusableAnswersAndGiveUpAtTheEigh
         MakeOnlinePlayer();
         disconnections.clear();
         c.buy(*player);
-        ASSERT_TRUE(PumpUntil([&] { return Hits(c.path) >= c.hits; })) << c.what;
+        // Until the last answer was handled: a request asked again would be a call still on its way.
+        ASSERT_TRUE(PumpUntil([&] { return Hits(c.path) >= c.hits && engine->RoutineCount() == 0; }))
+            << c.what;
         // A few more frames with real time passing show that nothing else goes out.
         for (int i = 0; i < 20; ++i) {
             Frame(0.1);
@@ -589,6 +606,11 @@ TEST_F(PlayerManagerAnswersTest, UnreadableSaveAnswerReloadsAndKeepsTheChangesPe
     // Each reload laid the unsent change back over the service's profile.
     EXPECT_EQ(player->pCoins(), 80);
     EXPECT_EQ(PoolValue("coins"), "80");
+    // After giving up the ticks send nothing more: the change waits for the next change or start.
+    for (int i = 0; i < 30; ++i) Frame(0.1);
+    EXPECT_FALSE(player->IsSaving());
+    EXPECT_EQ(PoolValue("coins"), "80");
+    EXPECT_EQ(disconnections.size(), 1u);
 }
 
 namespace {
@@ -657,7 +679,12 @@ TEST_F(SaveAnswersTest, ProfileAnswerWithoutAProfileIsUnusableAndKeepsTheChanges
         ASSERT_TRUE(PumpUntil([&] { return !disconnections.empty(); }));
         EXPECT_EQ(Saves(), 8u);
         EXPECT_EQ(disconnections, (std::vector<std::string>{"saveUserInfo:1"}));
-        EXPECT_EQ(Hits("/userInfo.php"), 8u);  // the first load and a reload after each of seven answers
+        // The first load and a reload after each of seven answers; the last reload and the last save go out
+        // side by side, so the reload may still be on its way.
+        ASSERT_TRUE(PumpUntil([&] { return Hits("/userInfo.php") >= 8 && engine->RoutineCount() == 0; }));
+        EXPECT_EQ(Hits("/userInfo.php"), 8u);
+        EXPECT_EQ(Saves(), 8u);
+        EXPECT_EQ(disconnections.size(), 1u);
         EXPECT_EQ(player->pCoins(), 80);
         EXPECT_EQ(PoolValue("coins"), "80");
         EXPECT_EQ(player->idplayers, 7);
@@ -676,7 +703,10 @@ TEST_F(SaveAnswersTest, FirstUploadAnsweredWithoutTheNewIdIsSentAgainUntilTheIdA
     player->LoadUserInfo();
     const std::string guid = player->guid;
     player->UploadFullPlayerInfo();
-    ASSERT_TRUE(PumpUntil([&] { return Saves() == 1 && !player->IsSaving(); }));
+    ASSERT_TRUE(PumpUntil([&] { return player->IsSaving(); }));
+    // No game time passes until the first answer is in, so the tick cannot send the upload again first.
+    ASSERT_TRUE(PumpUntil([&] { return !player->IsSaving(); }, 0.0));
+    EXPECT_EQ(Saves(), 1u);
     EXPECT_EQ(player->idplayers, 0);
     EXPECT_EQ(prefs->GetInt(PlayerManager::kKeyIdPlayer, -1), 0);
     EXPECT_EQ(PoolValue("guid"), guid);

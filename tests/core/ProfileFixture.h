@@ -86,9 +86,10 @@ class ProfileTest : public GameCoreTest {
         return player;
     }
 
-    // Steps frames until cond holds; real time passes only while requests are in flight.
+    // Steps frames of dt (manual clock; 0 lets no game time pass, so no timer fires) until cond holds.
+    // The wall-time bound only turns a hang into a failure.
     bool PumpUntil(const std::function<bool()>& cond, double dt = 0.1) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        auto deadline = std::chrono::steady_clock::now() + testing_support::kHangGuard;
         while (!cond()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             Frame(dt);

@@ -88,6 +88,16 @@ TEST_F(WebRequestDirectorTest, WithoutReconnectAFailureReachesTheCallback) {
     EXPECT_EQ(panelShown, 0);
 }
 
+TEST_F(WebRequestDirectorTest, AnAnswerAlreadyThereIsHandedOverOnTheNextFrame) {
+    // A malformed address fails inside the call that sends it, before the routine looks at the request.
+    host->StartRoutine(WebRequestDirector::Invoke(
+        "no address", std::nullopt, WebRequestDirector::ERROR_TYPES::gameInfo,
+        [this](int, const std::string& text) { answers.push_back(text); }, false));
+    EXPECT_TRUE(answers.empty());
+    Frame();
+    EXPECT_EQ(answers.size(), 1u);
+}
+
 TEST_F(WebRequestDirectorTest, CallEndsSilentlyWhenItsComponentIsDestroyed) {
     ScriptedServer server([](const httplib::Request&, int) -> ScriptedServer::Reply { return {500, ""}; });
     Call(server.Url("userInfo.php"));

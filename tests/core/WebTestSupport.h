@@ -45,7 +45,7 @@ class ScriptedServer {
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
         // Bounded: a server that never runs fails the test instead of hanging it.
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        auto deadline = std::chrono::steady_clock::now() + testing_support::kHangGuard;
         while (!server_.is_running() && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         EXPECT_TRUE(server_.is_running()) << "the scripted server did not start";
@@ -83,10 +83,10 @@ class WebTest : public testing_support::EngineTest {
                                       [this](const std::string& code) { disconnections.push_back(code); }});
     }
 
-    // Steps frames of dt (manual clock) until cond holds; real time only passes while requests are in
-    // flight. False after 20 s of wall time.
+    // Steps frames of dt (manual clock) until cond holds; false when the wall-time bound, a guard
+    // against hangs, runs out first.
     bool PumpUntil(const std::function<bool()>& cond, double dt = 0.25) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        auto deadline = std::chrono::steady_clock::now() + testing_support::kHangGuard;
         while (!cond()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             Frame(dt);

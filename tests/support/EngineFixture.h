@@ -15,6 +15,10 @@
 
 namespace testing_support {
 
+// The bound of a wait on real I/O, a thread or a process: it only turns a hang into a failure, so it lies
+// far above what the wait takes on a loaded machine. Tests never assert how fast something happened.
+inline constexpr std::chrono::seconds kHangGuard{120};
+
 class EngineTest : public ::testing::Test {
   protected:
     void SetUp() override {
