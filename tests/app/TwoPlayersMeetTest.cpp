@@ -12,13 +12,14 @@
 #include "platform/Preferences.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/HangGuard.h"
 
 namespace {
 
 using testing_support::ChildProcess;
 using Json = platform::Json;
 
-constexpr auto kWait = std::chrono::seconds(60);
+constexpr auto kWait = testing_support::kHangGuard;
 
 // The number after the last ':' of a line ("... serving on 127.0.0.1:4242"), or 0.
 int PortOf(const std::string& line) {
@@ -39,7 +40,7 @@ int64_t SeedPlayer(int webPort, const std::string& guid, const std::string& nick
         fields.push_back({{"key", key}, {"value", value}});
     const Json pool = {{"idplayers", 0}, {"listFieldsValues", fields}, {"listSaveCards", Json::array()}};
     httplib::Client web("127.0.0.1", webPort);
-    web.set_read_timeout(10);
+    web.set_read_timeout(testing_support::kHangGuard);
     auto reply = web.Post("/saveUserInfo.php",
                           httplib::Params{{"json", CryptManager::EncryptString(platform::DumpJson(pool))}});
     if (!reply || reply->status != 200) return 0;

@@ -17,6 +17,7 @@
 #include "tests/core/AnalyticsFixture.h"
 #include "tests/core/ShippedData.h"
 #include "tests/core/WebTestSupport.h"
+#include "tests/support/HangGuard.h"
 
 namespace {
 

@@ -207,7 +207,8 @@ TEST_F(GameVersionManagerTest, UnusableClockAnswerLeavesTheClockRunning) {
     const auto before = manager->currentTime;
     const double startedAt = clock->Now();
     manager->RefreshTime();
-    ASSERT_TRUE(PumpUntil([&] { return bad.hits() == 1; }));
+    // Until the answer was handled: the call's routine ends once its callback ran.
+    ASSERT_TRUE(PumpUntil([&] { return bad.hits() == 1 && engine->RoutineCount() == 0; }));
     Frames(3, 0.25);
     // The clock only ran on by the time that passed (however long the answer took on a busy machine);
     // it was neither set to the bad answer nor stopped.

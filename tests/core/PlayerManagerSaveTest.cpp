@@ -14,6 +14,7 @@
 #include "protocol/UserFields.h"
 #include "tests/core/ProfileFixture.h"
 #include "tests/core/WebTestSupport.h"
+#include "tests/support/HangGuard.h"
 
 using profile_test::Json;
 using profile_test::ProfileTest;

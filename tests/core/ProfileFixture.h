@@ -23,6 +23,7 @@
 #include "services/webservice/EmbeddedServer.h"
 #include "services/webservice/WebService.h"
 #include "tests/core/GameCoreFixture.h"
+#include "tests/support/HangGuard.h"
 
 namespace profile_test {
 

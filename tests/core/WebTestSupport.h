@@ -16,6 +16,7 @@
 #include "core/EventsManager.h"
 #include "core/WebRequestDirector.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/HangGuard.h"
 
 namespace web_test {
 

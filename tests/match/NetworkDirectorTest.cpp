@@ -25,6 +25,7 @@
 #include "services/realtime/RealtimeServer.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GameHooks.h"
+#include "tests/support/HangGuard.h"
 #include "tests/support/MatchFixture.h"
 #include "tests/support/RawRoomClient.h"
 
@@ -43,11 +44,7 @@ class NetworkDirectorTest : public testing_support::EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
         testing_support::InstallGameHooks();
-        realtime::RealtimeConfig config;
-        config.clockScale = 0.001;
-        auto started = realtime::RealtimeServer::Start(config);
-        ASSERT_TRUE(started.Ok()) << started.Error();
-        server = std::move(started).Value();
+        StartRoomService(0.001);
 
         prefs = std::make_unique<platform::Preferences>(folder.path() + "/prefs.db");
         platform::Preferences::SetCurrent(prefs.get());
@@ -71,6 +68,7 @@ class NetworkDirectorTest : public testing_support::EngineTest {
         g.matchsForceIA = 5;
         version = managers->AddComponent<GameVersionManager>();
         version->urlPhoton = "127.0.0.1";
+        ASSERT_TRUE(server);
         version->portPhoton = server->port();
         profile = managers->AddComponent<PlayerManager>();
         network = managers->AddComponent<NetworkDirector>();
@@ -110,7 +108,18 @@ class NetworkDirectorTest : public testing_support::EngineTest {
         server.reset();
     }
 
-    // Frames until the condition holds; false after five seconds of real time.
+    // The room service at a clock scale (its seat and empty-room timers), the game pointed at it.
+    void StartRoomService(double clockScale) {
+        server.reset();
+        realtime::RealtimeConfig config;
+        config.clockScale = clockScale;
+        auto started = realtime::RealtimeServer::Start(config);
+        ASSERT_TRUE(started.Ok()) << started.Error();
+        server = std::move(started).Value();
+        if (version) version->portPhoton = server->port();
+    }
+
+    // Frames until the condition holds; false when the hang guard runs out first.
     bool Pump(const std::function<bool()>& condition) { return FramesUntil(condition); }
 
     // What the Play button does, then frames until the device is in a room.
@@ -315,6 +324,8 @@ TEST_F(NetworkDirectorTest, TheJoinerPublishesItsKeysAndClosesTheRoom) {
 }
 
 TEST_F(NetworkDirectorTest, ARejoiningCreatorStaysPlayerOne) {
+    // The seat is kept for an hour of real time: the rejoin always comes inside it.
+    StartRoomService(1.0);
     ASSERT_TRUE(Play());  // 3 wins, 9 matches: a bot room of its own
     const std::string room = Room().name;
     network->client().Disconnect();

@@ -7,16 +7,23 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <deque>
 #include <optional>
 #include <thread>
+
+#include "tests/support/HangGuard.h"
 
 namespace {
 
 using platform::FrameSocket;
 using Kind = FrameSocket::Event::Kind;
 
-// One listening loopback socket; Accept waits at most five seconds.
+using testing_support::kHangGuard;
+
+constexpr int kHangGuardMs = static_cast<int>(std::chrono::milliseconds(kHangGuard).count());
+
+// One listening loopback socket; Accept waits at most the hang guard.
 class Listener {
   public:
     Listener() {
@@ -34,7 +41,7 @@ class Listener {
     int port() const { return port_; }
     int Accept() {
         pollfd p{fd_, POLLIN, 0};
-        if (::poll(&p, 1, 5000) <= 0) return -1;
+        if (::poll(&p, 1, kHangGuardMs) <= 0) return -1;
         return ::accept(fd_, nullptr, nullptr);
     }
 
@@ -47,7 +54,7 @@ std::string ReadExactly(int fd, size_t n) {
     std::string out;
     while (out.size() < n) {
         pollfd p{fd, POLLIN, 0};
-        if (::poll(&p, 1, 5000) <= 0) break;
+        if (::poll(&p, 1, kHangGuardMs) <= 0) break;
         char buffer[256];
         const ssize_t got = ::recv(fd, buffer, std::min(sizeof buffer, n - out.size()), 0);
         if (got <= 0) break;
@@ -56,12 +63,12 @@ std::string ReadExactly(int fd, size_t n) {
     return out;
 }
 
-// Polls the socket (five seconds at most) for the next event; events are taken one at a time.
+// Polls the socket (the hang guard at most) for the next event; events are taken one at a time.
 class Events {
   public:
     explicit Events(FrameSocket& socket) : socket_(socket) {}
     std::optional<FrameSocket::Event> Next() {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const auto deadline = std::chrono::steady_clock::now() + kHangGuard;
         while (pending_.empty() && std::chrono::steady_clock::now() < deadline) {
             for (auto& e : socket_.Poll()) pending_.push_back(std::move(e));
             if (pending_.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -86,7 +93,7 @@ TEST(FrameSocketTest, CarriesFramesBothWaysAndClosesOnAnOversizedOne) {
     Listener listener;
     FrameSocket socket(64);
     Events events(socket);
-    socket.Connect("127.0.0.1", listener.port(), std::chrono::seconds(5));
+    socket.Connect("127.0.0.1", listener.port(), kHangGuard);
     socket.Send("hello");  // queued until the connection is up
     const int peer = listener.Accept();
     ASSERT_GE(peer, 0);
@@ -113,7 +120,7 @@ TEST(FrameSocketTest, ACloseIsReportedAndTheSocketConnectsAgain) {
     Listener listener;
     FrameSocket socket;
     Events events(socket);
-    socket.Connect("127.0.0.1", listener.port(), std::chrono::seconds(5));
+    socket.Connect("127.0.0.1", listener.port(), kHangGuard);
     const int first = listener.Accept();
     ASSERT_GE(first, 0);
     ASSERT_TRUE(events.Next(Kind::Connected));
@@ -123,7 +130,7 @@ TEST(FrameSocketTest, ACloseIsReportedAndTheSocketConnectsAgain) {
     EXPECT_EQ(data, "closed");
     socket.Send("dropped");
 
-    socket.Connect("127.0.0.1", listener.port(), std::chrono::seconds(5));
+    socket.Connect("127.0.0.1", listener.port(), kHangGuard);
     socket.Send("again");
     const int second = listener.Accept();
     ASSERT_GE(second, 0);

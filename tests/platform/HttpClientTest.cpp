@@ -7,12 +7,15 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "TempFolder.h"
 #include "engine/Dispatcher.h"
 #include "engine/GameObject.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/HangGuard.h"
 
 namespace platform {
 namespace {
@@ -22,7 +25,7 @@ using namespace std::chrono_literals;
 // Waits on real sockets and threads are bounded, so a fault fails instead of hanging.
 template <class Condition>
 bool WaitUntil(Condition done) {
-    auto deadline = std::chrono::steady_clock::now() + 10s;
+    auto deadline = std::chrono::steady_clock::now() + testing_support::kHangGuard;
     while (!done() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
     return done();
 }
@@ -71,8 +74,10 @@ class HttpClientTest : public ::testing::Test {
             r.set_content(q.get_header_value("Content-Type") + ":" + std::to_string(q.body.size()),
                           "text/plain");
         });
-        server.Get("/slow", [](const httplib::Request&, httplib::Response& r) {
-            std::this_thread::sleep_for(300ms);
+        // Answers only once the test opens it: a request to it is sure to be on its way meanwhile.
+        server.Get("/slow", [this](const httplib::Request&, httplib::Response& r) {
+            std::unique_lock lock(slowMutex);
+            slowWake.wait_for(lock, testing_support::kHangGuard, [this] { return slowOpen; });
             r.set_content("late", "text/plain");
         });
         port = server.bind_to_any_port("127.0.0.1");
@@ -81,6 +86,7 @@ class HttpClientTest : public ::testing::Test {
         ASSERT_TRUE(WaitUntil([this] { return server.is_running(); })) << "the test server did not start";
     }
     void TearDown() override {
+        OpenSlow();
         server.stop();
         if (serverThread.joinable()) serverThread.join();
     }
@@ -88,6 +94,17 @@ class HttpClientTest : public ::testing::Test {
         return "http://127.0.0.1:" + std::to_string(port) + path;
     }
 
+    void OpenSlow() {
+        {
+            std::lock_guard lock(slowMutex);
+            slowOpen = true;
+        }
+        slowWake.notify_all();
+    }
+
+    std::mutex slowMutex;
+    std::condition_variable slowWake;
+    bool slowOpen = false;
     httplib::Server server;
     std::thread serverThread;
     int port = 0;
@@ -202,7 +219,8 @@ TEST_F(HttpClientTest, ARoutineWaitsForARequestOnTheFrameLoop) {
         *out = request->body();
     };
     host->StartRoutine(routine(client, Url("/hello?n=1"), &got));
-    for (int i = 0; i < 5000 && got.empty(); ++i) {
+    const auto deadline = std::chrono::steady_clock::now() + testing_support::kHangGuard;
+    while (got.empty() && std::chrono::steady_clock::now() < deadline) {
         eng.Step(0.001);
         std::this_thread::sleep_for(1ms);
     }

@@ -8,6 +8,7 @@
 
 #include "protocol/RoomErrors.h"
 #include "services/realtime/RealtimeServer.h"
+#include "tests/support/HangGuard.h"
 
 namespace {
 
@@ -51,17 +52,21 @@ struct Recorder : RoomClient::Listener {
 
 class RoomClientTest : public ::testing::Test {
   protected:
-    void SetUp() override {
+    // At a clock scale of 1 a seat is kept for a real hour: nothing expires while a test runs.
+    void SetUp() override { StartService(1.0); }
+
+    void StartService(double clockScale) {
+        server.reset();
         realtime::RealtimeConfig config;
-        config.clockScale = 0.0001;
+        config.clockScale = clockScale;
         auto started = realtime::RealtimeServer::Start(config);
         ASSERT_TRUE(started.Ok()) << started.Error();
         server = std::move(started).Value();
     }
 
-    // Services both clients until the condition holds; false after five seconds.
+    // Services both clients until the condition holds; false when the hang guard runs out first.
     bool Until(const std::function<bool()>& condition) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const auto deadline = std::chrono::steady_clock::now() + testing_support::kHangGuard;
         while (std::chrono::steady_clock::now() < deadline) {
             a.Service();
             b.Service();
@@ -151,11 +156,23 @@ TEST_F(RoomClientTest, ADroppedClientRejoinsItsSeat) {
     ASSERT_TRUE(Until([&] { return !rb.events.empty(); }));
     EXPECT_EQ(rb.events[0].payload, "turn");
 
-    // Dropped for longer than the seat's hour (0.36 s here): the rejoin is refused with its code.
+    // Dropped for longer than the seat's hour (0.36 s at this scale): the rejoin is refused with its code.
+    a.Disconnect();
     b.Disconnect();
-    ASSERT_TRUE(Until([&] { return rb.disconnections.size() == 2; }));
+    ASSERT_TRUE(Until([&] { return ra.disconnections.size() == 1 && rb.disconnections.size() == 2; }));
+    StartService(0.0001);
+    ASSERT_TRUE(Connect(a, ra, "Ann#1", "10"));
+    ASSERT_TRUE(Connect(b, rb, "Bob#4", "20"));
+    ASSERT_TRUE(a.CreateRoom("room_1", kLobby, Options(), {{"C0", 0}}));
+    ASSERT_TRUE(Until([&] { return a.InRoom(); }));
+    ASSERT_TRUE(b.JoinRoom("room_1"));
+    ASSERT_TRUE(Until([&] { return b.InRoom(); }));
+    ra.actorsLeft.clear();
+    b.Disconnect();
+    ASSERT_TRUE(Until([&] { return rb.disconnections.size() == 3; }));
     ASSERT_TRUE(Until([&] { return !ra.actorsLeft.empty() && !ra.actorsLeft.back().second; }));
-    ASSERT_TRUE(Connect(b, rb, "Bob#4", ""));
+    ASSERT_TRUE(Connect(b, rb, "Bob#5", ""));
+    EXPECT_EQ(b.lastRoomName(), "room_1");
     ASSERT_TRUE(b.RejoinRoom());
     ASSERT_TRUE(Until([&] { return !rb.failures.empty(); }));
     EXPECT_EQ(rb.failures.back(), std::make_pair(MessageType::RejoinRoom, Errors::kSeatNotKept));

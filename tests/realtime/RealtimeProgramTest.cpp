@@ -28,8 +28,7 @@ TEST(RealtimeProgramTest, ServesOnItsPortAndReportsRooms) {
         << program.Output();
     client.Send(LeaveRoomRequest{false});
     // Sixty seconds of empty room at a clock scale of 0.001.
-    EXPECT_TRUE(program.WaitForText("room 'room_517.2843' removed", std::chrono::seconds(5)))
-        << program.Output();
+    EXPECT_TRUE(program.WaitForText("room 'room_517.2843' removed")) << program.Output();
     EXPECT_EQ(program.Stop(), 0);
 }
 

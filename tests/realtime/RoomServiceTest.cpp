@@ -7,6 +7,7 @@
 
 #include "protocol/RoomErrors.h"
 #include "services/realtime/RealtimeServer.h"
+#include "tests/support/HangGuard.h"
 #include "tests/support/RawRoomClient.h"
 
 namespace {
@@ -110,9 +111,9 @@ class RoomServiceTest : public ::testing::Test {
         return {std::move(a), std::move(b), std::move(c)};
     }
 
-    // Waits (bounded) until the room exists or not.
+    // Waits (bounded by the hang guard) until the room exists or not.
     bool RoomExists(const std::string& name, bool wanted) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const auto deadline = std::chrono::steady_clock::now() + testing_support::kHangGuard;
         while (std::chrono::steady_clock::now() < deadline) {
             auto names = server->RoomNames();
             const bool present = std::find(names.begin(), names.end(), name) != names.end();
@@ -306,44 +307,60 @@ TEST_F(RoomServiceTest, EventsCallsAndPropertiesReachOnlyTheOthersWithTheSender)
 }
 
 TEST_F(RoomServiceTest, ARejoinInsideTheSeatTtlKeepsTheSeatAndOneAfterItIsRefused) {
-    // An hour of seat is 360 ms at this scale.
-    Start(0.0001);
     RoomOptions o = TwoSeats();
     o.playerTtlMs = 3600000;
     o.emptyRoomTtlMs = 60000;
-    auto a = Client("a#1", "11");
-    auto b = Client("b#1", "22");
-    Create(*a, "room_1", o, {{"idp1", 11}});
-    b->Send(JoinRoomRequest{"room_1"});
-    auto seat = b->Expect<JoinedRoomMessage>();
+    // Two members of room_1; the second one's seat.
+    auto seated = [&](std::unique_ptr<RawRoomClient>& a, std::unique_ptr<RawRoomClient>& b) {
+        a = Client("a#1", "11");
+        b = Client("b#1", "22");
+        Create(*a, "room_1", o, {{"idp1", 11}});
+        b->Send(JoinRoomRequest{"room_1"});
+        auto seat = b->Expect<JoinedRoomMessage>();
+        EXPECT_TRUE(a->Expect<ActorJoinedMessage>());
+        return seat;
+    };
+    {
+        // At this scale the seat is kept for an hour of real time: the rejoin always comes inside it.
+        std::unique_ptr<RawRoomClient> a, b;
+        auto seat = seated(a, b);
+        ASSERT_TRUE(seat);
+        b->Close();
+        auto left = a->Expect<ActorLeftMessage>();
+        ASSERT_TRUE(left);
+        EXPECT_EQ(left->actorNumber, 2);
+        EXPECT_TRUE(left->seatKept);
+
+        auto back = Client("b#2");
+        // Someone without the seat's token gets nothing.
+        auto wrong = Failure(*back, RejoinRoomRequest{"room_1", "not-the-token"});
+        ASSERT_TRUE(wrong);
+        EXPECT_EQ(wrong->code, Errors::kSeatNotKept);
+        back->Send(RejoinRoomRequest{"room_1", seat->rejoinToken});
+        auto rejoined = back->Expect<JoinedRoomMessage>();
+        ASSERT_TRUE(rejoined);
+        EXPECT_EQ(rejoined->actorNumber, 2);
+        EXPECT_EQ(rejoined->operation, MessageType::RejoinRoom);
+        EXPECT_EQ(rejoined->properties.Find("idp1")->AsInt(), 11);
+        auto returned = a->Expect<ActorJoinedMessage>();
+        ASSERT_TRUE(returned);
+        EXPECT_TRUE(returned->rejoined);
+        // A rejoined member that drops again keeps its seat again.
+        back->Close();
+        auto again = a->Expect<ActorLeftMessage>();
+        ASSERT_TRUE(again);
+        EXPECT_TRUE(again->seatKept);
+    }
+
+    // An hour of seat is 360 ms at this scale. Dropped and left to expire: the others hear the seat is
+    // gone, the rejoin is refused.
+    Start(0.0001);
+    std::unique_ptr<RawRoomClient> a, b;
+    auto seat = seated(a, b);
     ASSERT_TRUE(seat);
-    ASSERT_TRUE(a->Expect<ActorJoinedMessage>());
-
     b->Close();
-    auto left = a->Expect<ActorLeftMessage>();
-    ASSERT_TRUE(left);
-    EXPECT_EQ(left->actorNumber, 2);
-    EXPECT_TRUE(left->seatKept);
-
-    auto back = Client("b#2");
-    // Someone without the seat's token gets nothing.
-    auto wrong = Failure(*back, RejoinRoomRequest{"room_1", "not-the-token"});
-    ASSERT_TRUE(wrong);
-    EXPECT_EQ(wrong->code, Errors::kSeatNotKept);
-    back->Send(RejoinRoomRequest{"room_1", seat->rejoinToken});
-    auto rejoined = back->Expect<JoinedRoomMessage>();
-    ASSERT_TRUE(rejoined);
-    EXPECT_EQ(rejoined->actorNumber, 2);
-    EXPECT_EQ(rejoined->operation, MessageType::RejoinRoom);
-    EXPECT_EQ(rejoined->properties.Find("idp1")->AsInt(), 11);
-    auto returned = a->Expect<ActorJoinedMessage>();
-    ASSERT_TRUE(returned);
-    EXPECT_TRUE(returned->rejoined);
-
-    // Drop again and let the seat expire: the others hear the seat is gone, the rejoin is refused.
-    back->Close();
     ASSERT_TRUE(a->Expect<ActorLeftMessage>());
-    auto gone = a->Expect<ActorLeftMessage>(std::chrono::seconds(5));
+    auto gone = a->Expect<ActorLeftMessage>();
     ASSERT_TRUE(gone);
     EXPECT_FALSE(gone->seatKept);
     auto late = Client("b#3");
@@ -365,7 +382,10 @@ TEST_F(RoomServiceTest, AnEmptyRoomIsGoneAfterItsTtl) {
     ASSERT_TRUE(failed);
     EXPECT_EQ(failed->code, Errors::kNoSuchRoom);
 
-    // Someone arriving inside the TTL keeps the room.
+    // Someone arriving inside the TTL keeps the room: five minutes of real time, which the arrival is
+    // always inside.
+    Start(1.0);
+    a = Client("a#1");
     RoomOptions longer = TwoSeats();
     longer.emptyRoomTtlMs = 300000;
     Create(*a, "room_2", longer);

@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/HangGuard.h"
+
 namespace testing_support {
 
 class ChildProcess {
@@ -55,7 +57,7 @@ class ChildProcess {
     // The first line (from now on) for which match holds; nothing when none comes within the wait or the
     // program ends first.
     std::optional<std::string> WaitForLine(const std::function<bool(const std::string&)>& match,
-                                           std::chrono::milliseconds wait = std::chrono::seconds(30)) {
+                                           std::chrono::milliseconds wait = kHangGuard) {
         const auto deadline = std::chrono::steady_clock::now() + wait;
         for (;;) {
             while (next_ < lines_.size()) {
@@ -68,7 +70,7 @@ class ChildProcess {
         }
     }
     std::optional<std::string> WaitForText(const std::string& text,
-                                           std::chrono::milliseconds wait = std::chrono::seconds(30)) {
+                                           std::chrono::milliseconds wait = kHangGuard) {
         return WaitForLine([&](const std::string& line) { return line.find(text) != std::string::npos; },
                            wait);
     }
@@ -81,7 +83,7 @@ class ChildProcess {
     }
 
     // Waits for the program to end by itself; its exit status, or nothing when it still runs.
-    std::optional<int> WaitExit(std::chrono::milliseconds wait = std::chrono::seconds(10)) {
+    std::optional<int> WaitExit(std::chrono::milliseconds wait = kHangGuard) {
         if (pid_ <= 0) return status_;
         const auto deadline = std::chrono::steady_clock::now() + wait;
         int status = 0;
@@ -94,11 +96,11 @@ class ChildProcess {
         return status_;
     }
 
-    // Ends the program: SIGTERM, up to five seconds, then SIGKILL. Returns its exit status (-1: killed).
+    // Ends the program: SIGTERM, up to the hang guard, then SIGKILL. Returns its exit status (-1: killed).
     int Stop() {
         if (pid_ <= 0) return status_;
         ::kill(pid_, SIGTERM);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const auto deadline = std::chrono::steady_clock::now() + kHangGuard;
         int status = 0;
         while (::waitpid(pid_, &status, WNOHANG) == 0) {
             if (std::chrono::steady_clock::now() > deadline) {

@@ -12,12 +12,9 @@
 
 #include "engine/Clock.h"
 #include "engine/Engine.h"
+#include "tests/support/HangGuard.h"
 
 namespace testing_support {
-
-// The bound of a wait on real I/O, a thread or a process: it only turns a hang into a failure, so it lies
-// far above what the wait takes on a loaded machine. Tests never assert how fast something happened.
-inline constexpr std::chrono::seconds kHangGuard{120};
 
 class EngineTest : public ::testing::Test {
   protected:
@@ -32,9 +29,10 @@ class EngineTest : public ::testing::Test {
     void Frame(double dt = 1.0 / 30.0) { engine->Step(dt); }
     void Frames(int n, double dt = 1.0 / 30.0) { engine->StepFrames(n, dt); }
     // Frames until the condition holds, for work done outside the frame loop (a service on a socket);
-    // false after `seconds` of wall time.
-    bool FramesUntil(const std::function<bool()>& condition, double seconds = 5.0) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    // false when the wall-time bound, a guard against hangs, runs out first.
+    bool FramesUntil(const std::function<bool()>& condition,
+                     std::chrono::milliseconds bound = kHangGuard) {
+        const auto deadline = std::chrono::steady_clock::now() + bound;
         while (std::chrono::steady_clock::now() < deadline) {
             Frame();
             if (condition()) return true;

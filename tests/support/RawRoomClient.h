@@ -17,12 +17,13 @@
 
 #include "platform/FrameAssembler.h"
 #include "protocol/RoomMessages.h"
+#include "tests/support/HangGuard.h"
 
 namespace testing_support {
 
 class RawRoomClient {
   public:
-    static constexpr std::chrono::milliseconds kWait{5000};
+    static constexpr std::chrono::milliseconds kWait = kHangGuard;
 
     explicit RawRoomClient(int port) {
         fd_ = ::socket(AF_INET, SOCK_STREAM, 0);

@@ -10,6 +10,7 @@
 
 #include "engine/Settings.h"
 #include "services/webservice/EmbeddedServer.h"
+#include "tests/support/HangGuard.h"
 #include "tests/webservice/ServiceFixture.h"
 
 namespace {
@@ -375,6 +376,7 @@ TEST_F(WebServiceTest, ServesOverHttpOnLoopback) {
     auto server = webservice::EmbeddedServer::Start(config);
     ASSERT_TRUE(server.Ok()) << server.Error();
     httplib::Client client("127.0.0.1", server.Value()->port());
+    client.set_read_timeout(testing_support::kHangGuard);
     auto res =
         client.Post("/gameInfoURL.php", httplib::Params{{"version", Enc(Json{{"idVersion", "1.0.0"}})}});
     ASSERT_TRUE(res);
