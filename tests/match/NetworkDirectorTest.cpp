@@ -301,12 +301,6 @@ TEST_F(NetworkDirectorTest, TheJoinerPublishesItsKeysAndClosesTheRoom) {
         {"p2idf", "25"},    {"p2ida", "2"},    {"p2idk", "6"},    {"p2idkc", "1"}, {"p2fb", "fb-ann"},
         {"p2idclub", "12"}, {"isDev", "False"}};
     EXPECT_EQ(keys, expected);
-    // Nobody else gets in: the joiner closed the room.
-    auto carl = Other("Carl", "88");
-    carl->Send(JoinRoomRequest{"room_1"});
-    auto refused = carl->Expect<OperationFailedMessage>();
-    ASSERT_TRUE(refused);
-    EXPECT_EQ(refused->code, Errors::kRoomClosed);
     // Deck keys of the local side go into the room; another side's deck reads back as numbers.
     network->SetupDeckCard(2, {CardPlayer(12, 1), CardPlayer(7, 1)});
     network->ChangeDeckCard(1, 9);
@@ -317,6 +311,13 @@ TEST_F(NetworkDirectorTest, TheJoinerPublishesItsKeysAndClosesTheRoom) {
     auto one = bob->WaitFor<PropertiesChangedMessage>();
     ASSERT_TRUE(one);
     EXPECT_EQ(one->changes.Find("p2c1")->AsInt(), 9);
+    // Nobody else gets in: the joiner closed the room. The service takes a connection's messages in
+    // order, and the deck keys went out after the close, so the room is closed by now.
+    auto carl = Other("Carl", "88");
+    carl->Send(JoinRoomRequest{"room_1"});
+    auto refused = carl->Expect<OperationFailedMessage>();
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->code, Errors::kRoomClosed);
     bob->Send(SetPropertiesRequest{{{"p1c3", 31}, {"p1c3L", 4}}});
     ASSERT_TRUE(Pump([&] { return network->GetCardDeck(1, 3).ID == 31; }));
     EXPECT_EQ(network->GetCardDeck(1, 3).level, 4);
