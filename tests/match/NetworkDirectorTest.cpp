@@ -28,6 +28,7 @@
 #include "tests/support/HangGuard.h"
 #include "tests/support/MatchFixture.h"
 #include "tests/support/RawRoomClient.h"
+#include "tests/support/RoomServer.h"
 
 namespace match_test {
 namespace {
@@ -111,12 +112,8 @@ class NetworkDirectorTest : public testing_support::EngineTest {
     // The room service at a clock scale (its seat and empty-room timers), the game pointed at it.
     void StartRoomService(double clockScale) {
         server.reset();
-        realtime::RealtimeConfig config;
-        config.clockScale = clockScale;
-        auto started = realtime::RealtimeServer::Start(config);
-        ASSERT_TRUE(started.Ok()) << started.Error();
-        server = std::move(started).Value();
-        if (version) version->portPhoton = server->port();
+        server = testing_support::StartRoomServer(clockScale);
+        if (server && version) version->portPhoton = server->port();
     }
 
     // Frames until the condition holds; false when the hang guard runs out first.
@@ -327,6 +324,7 @@ TEST_F(NetworkDirectorTest, TheJoinerPublishesItsKeysAndClosesTheRoom) {
 TEST_F(NetworkDirectorTest, ARejoiningCreatorStaysPlayerOne) {
     // The seat is kept for an hour of real time: the rejoin always comes inside it.
     StartRoomService(1.0);
+    ASSERT_TRUE(server);
     ASSERT_TRUE(Play());  // 3 wins, 9 matches: a bot room of its own
     const std::string room = Room().name;
     network->client().Disconnect();

@@ -9,6 +9,7 @@
 #include "protocol/RoomErrors.h"
 #include "services/realtime/RealtimeServer.h"
 #include "tests/support/HangGuard.h"
+#include "tests/support/RoomServer.h"
 
 namespace {
 
@@ -57,11 +58,8 @@ class RoomClientTest : public ::testing::Test {
 
     void StartService(double clockScale) {
         server.reset();
-        realtime::RealtimeConfig config;
-        config.clockScale = clockScale;
-        auto started = realtime::RealtimeServer::Start(config);
-        ASSERT_TRUE(started.Ok()) << started.Error();
-        server = std::move(started).Value();
+        server = testing_support::StartRoomServer(clockScale);
+        ASSERT_TRUE(server);
     }
 
     // Services both clients until the condition holds; false when the hang guard runs out first.
@@ -80,6 +78,12 @@ class RoomClientTest : public ::testing::Test {
         const int before = r.connected;
         return client.Connect("127.0.0.1", server->port(), "1.0", nick, userId) &&
                Until([&] { return r.connected > before; });
+    }
+
+    // a opens "room_1" and b joins it.
+    bool BothInRoom() {
+        return a.CreateRoom("room_1", kLobby, Options(), {{"C0", 0}}) && Until([&] { return a.InRoom(); }) &&
+               b.JoinRoom("room_1") && Until([&] { return b.InRoom(); });
     }
 
     static RoomOptions Options() {
@@ -139,10 +143,7 @@ TEST_F(RoomClientTest, TwoClientsMeetInARoomAndTalk) {
 TEST_F(RoomClientTest, ADroppedClientRejoinsItsSeat) {
     ASSERT_TRUE(Connect(a, ra, "Ann#1", "10"));
     ASSERT_TRUE(Connect(b, rb, "Bob#2", "20"));
-    ASSERT_TRUE(a.CreateRoom("room_1", kLobby, Options(), {{"C0", 0}}));
-    ASSERT_TRUE(Until([&] { return a.InRoom(); }));
-    ASSERT_TRUE(b.JoinRoom("room_1"));
-    ASSERT_TRUE(Until([&] { return b.InRoom(); }));
+    ASSERT_TRUE(BothInRoom());
 
     b.Disconnect();
     ASSERT_TRUE(Until([&] { return !rb.disconnections.empty() && !ra.actorsLeft.empty(); }));
@@ -163,10 +164,7 @@ TEST_F(RoomClientTest, ADroppedClientRejoinsItsSeat) {
     StartService(0.0001);
     ASSERT_TRUE(Connect(a, ra, "Ann#1", "10"));
     ASSERT_TRUE(Connect(b, rb, "Bob#4", "20"));
-    ASSERT_TRUE(a.CreateRoom("room_1", kLobby, Options(), {{"C0", 0}}));
-    ASSERT_TRUE(Until([&] { return a.InRoom(); }));
-    ASSERT_TRUE(b.JoinRoom("room_1"));
-    ASSERT_TRUE(Until([&] { return b.InRoom(); }));
+    ASSERT_TRUE(BothInRoom());
     ra.actorsLeft.clear();
     b.Disconnect();
     ASSERT_TRUE(Until([&] { return rb.disconnections.size() == 3; }));
