@@ -10,6 +10,7 @@
 #include "core/PlayerManagerFacebook.h"
 #include "tests/core/ProfileFixture.h"
 #include "tests/core/WebTestSupport.h"
+#include "tests/support/Gate.h"
 
 using profile_test::Json;
 using profile_test::ProfileTest;
@@ -46,6 +47,8 @@ class LeagueCallsTest : public ProfileTest {
     }
     void TearDown() override {
         ProfileTest::TearDown();
+        held.Open();
+        heldNext.Open();
         scripted.reset();
     }
     void OnLeagueChange() { ++leagueChanges; }
@@ -96,6 +99,9 @@ class LeagueCallsTest : public ProfileTest {
         }
     }
 
+    // Answers a script holds back wait here until the test opens them.
+    testing_support::Gate held;
+    testing_support::Gate heldNext;
     std::unique_ptr<web_test::ScriptedServer> scripted;
     std::mutex mutex;
     std::vector<Sent> requests;
@@ -403,11 +409,13 @@ class OtherProfileTest : public LeagueCallsTest {
 }  // namespace
 
 TEST_F(OtherProfileTest, TheScreenOpensOnlyAfterTheAnswerAndATapLoadsAgain) {
-    // Each answer takes 300 ms, so the state before it can be seen.
-    Serve([](const Sent& sent, int) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        if (sent.info["idplayer"] == 12)
+    // Each answer waits until the test has seen the screen still closed.
+    Serve([this](const Sent& sent, int) {
+        if (sent.info["idplayer"] == 12) {
+            held.Wait();
             return Reply{200, Enc(R"({"idplayers":12,"nickname":"Ana","cups":300,"level":4})")};
+        }
+        heldNext.Wait();
         return Reply{200, Enc(R"({"idplayers":13,"nickname":"Bea"})")};
     });
     MakePlayer();
@@ -416,8 +424,10 @@ TEST_F(OtherProfileTest, TheScreenOpensOnlyAfterTheAnswerAndATapLoadsAgain) {
     row->ShowProfile(12, false);
     EXPECT_EQ(overlayShown, 1);
     EXPECT_FALSE(row->isUserLoaded);
+    ASSERT_TRUE(PumpUntil([&] { return RequestCount() == 1; }));
     Frame();
     EXPECT_TRUE(opened.empty());
+    held.Open();
     ASSERT_TRUE(PumpUntil([&] { return !opened.empty(); }));
     EXPECT_EQ(Requests().at(0).path, "/userInfo.php");
     EXPECT_EQ(Requests().at(0).info, Json::parse(R"({"idplayer":12,"locale":"XX","fullInfo":3})"));
@@ -430,8 +440,10 @@ TEST_F(OtherProfileTest, TheScreenOpensOnlyAfterTheAnswerAndATapLoadsAgain) {
     // Tapping the row again loads again; the screen waits for the new answer.
     row->ShowProfile(13, true);
     EXPECT_FALSE(row->isUserLoaded);
+    ASSERT_TRUE(PumpUntil([&] { return RequestCount() == 2; }));
     Frame();
     EXPECT_EQ(opened.size(), 1u);
+    heldNext.Open();
     ASSERT_TRUE(PumpUntil([&] { return opened.size() == 2; }));
     EXPECT_TRUE(opened[1].isFromClub);
     EXPECT_EQ(opened[1].nickname, "Bea");
@@ -449,10 +461,10 @@ TEST_F(OtherProfileTest, TheScreenOpensOnlyAfterTheAnswerAndATapLoadsAgain) {
 }
 
 TEST_F(OtherProfileTest, ASecondTapBeforeTheAnswerOpensTheScreenOnceWithTheNewerPlayer) {
-    // The first player's answer comes late, after the second's.
-    Serve([](const Sent& sent, int) {
+    // The first player's answer comes late: once the second's was shown.
+    Serve([this](const Sent& sent, int) {
         if (sent.info["idplayer"] == 12) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            held.Wait();
             return Reply{200, Enc(R"({"idplayers":12,"nickname":"Ana"})")};
         }
         return Reply{200, Enc(R"({"idplayers":13,"nickname":"Bea"})")};
@@ -462,7 +474,9 @@ TEST_F(OtherProfileTest, ASecondTapBeforeTheAnswerOpensTheScreenOnceWithTheNewer
     row->ShowProfile(12, false);
     row->ShowProfile(13, false);
     ASSERT_TRUE(PumpUntil([&] { return RequestCount() == 2 && !opened.empty(); }));
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    held.Open();
+    // Until the late answer was handled: its call's routine ends once its callback ran.
+    ASSERT_TRUE(PumpUntil([&] { return engine->RoutineCount() == 0; }));
     Linger();
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].nickname, "Bea");

@@ -7,14 +7,13 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
 #include <thread>
 
 #include "TempFolder.h"
 #include "engine/Dispatcher.h"
 #include "engine/GameObject.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/Gate.h"
 #include "tests/support/HangGuard.h"
 
 namespace platform {
@@ -76,8 +75,7 @@ class HttpClientTest : public ::testing::Test {
         });
         // Answers only once the test opens it: a request to it is sure to be on its way meanwhile.
         server.Get("/slow", [this](const httplib::Request&, httplib::Response& r) {
-            std::unique_lock lock(slowMutex);
-            slowWake.wait_for(lock, testing_support::kHangGuard, [this] { return slowOpen; });
+            slow.Wait();
             r.set_content("late", "text/plain");
         });
         port = server.bind_to_any_port("127.0.0.1");
@@ -86,7 +84,7 @@ class HttpClientTest : public ::testing::Test {
         ASSERT_TRUE(WaitUntil([this] { return server.is_running(); })) << "the test server did not start";
     }
     void TearDown() override {
-        OpenSlow();
+        slow.Open();
         server.stop();
         if (serverThread.joinable()) serverThread.join();
     }
@@ -94,17 +92,7 @@ class HttpClientTest : public ::testing::Test {
         return "http://127.0.0.1:" + std::to_string(port) + path;
     }
 
-    void OpenSlow() {
-        {
-            std::lock_guard lock(slowMutex);
-            slowOpen = true;
-        }
-        slowWake.notify_all();
-    }
-
-    std::mutex slowMutex;
-    std::condition_variable slowWake;
-    bool slowOpen = false;
+    testing_support::Gate slow;
     httplib::Server server;
     std::thread serverThread;
     int port = 0;

@@ -11,6 +11,7 @@
 #include "services/webservice/EmbeddedServer.h"
 #include "tests/core/WebTestSupport.h"
 #include "tests/rewards/RewardsFixture.h"
+#include "tests/support/HangGuard.h"
 
 namespace rewards_test {
 namespace {
@@ -45,9 +46,9 @@ class ChestTableTest : public RewardsTest {
     [[nodiscard]] int32_t CoinsOf(int32_t type) const {
         return chests->chests.at(static_cast<size_t>(type)).arenas.at(0).gold.max;
     }
-    // Steps frames until cond holds; real time passes only while requests are in flight.
+    // Steps frames until cond holds; false when the wall-time bound, a guard against hangs, runs out first.
     bool PumpUntil(const std::function<bool()>& cond) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        auto deadline = std::chrono::steady_clock::now() + testing_support::kHangGuard;
         while (!cond()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             Frame(0.25);
