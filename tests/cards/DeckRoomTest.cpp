@@ -9,6 +9,7 @@
 #include "core/PlayerManager.h"
 #include "services/realtime/RealtimeServer.h"
 #include "tests/cards/CardBarFixture.h"
+#include "tests/support/RoomServer.h"
 
 namespace cards_test {
 namespace {
@@ -17,11 +18,8 @@ class DeckRoomTest : public CardBarTest {
   protected:
     void SetUp() override {
         CardBarTest::SetUp();
-        realtime::RealtimeConfig config;
-        config.clockScale = 0.001;
-        auto started = realtime::RealtimeServer::Start(config);
-        ASSERT_TRUE(started.Ok()) << started.Error();
-        server = std::move(started).Value();
+        server = testing_support::StartRoomServer(0.001);
+        ASSERT_TRUE(server);
         auto* version = gameManager->gameObject()->AddComponent<GameVersionManager>();
         version->urlPhoton = "127.0.0.1";
         version->portPhoton = server->port();

@@ -30,8 +30,7 @@ class EngineTest : public ::testing::Test {
     void Frames(int n, double dt = 1.0 / 30.0) { engine->StepFrames(n, dt); }
     // Frames until the condition holds, for work done outside the frame loop (a service on a socket);
     // false when the wall-time bound, a guard against hangs, runs out first.
-    bool FramesUntil(const std::function<bool()>& condition,
-                     std::chrono::milliseconds bound = kHangGuard) {
+    bool FramesUntil(const std::function<bool()>& condition, std::chrono::milliseconds bound = kHangGuard) {
         const auto deadline = std::chrono::steady_clock::now() + bound;
         while (std::chrono::steady_clock::now() < deadline) {
             Frame();
