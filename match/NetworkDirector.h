@@ -194,6 +194,10 @@ class NetworkDirector : public engine::Component, public protocol::RoomClient::L
     // The handler of a planned defence move (received, or stored at once).
     void MoveDefense(int32_t idElement, engine::Vector2 direction);
 
+    // A received snapshot is being applied: abilities, altered states and spells created meanwhile do not
+    // act on their creation.
+    bool isSyncing = false;
+
     // Drops the room connection; the client's own disconnection handling takes over.
     // Returns false when there is no room connection to drop.
     bool ForceReconnect();

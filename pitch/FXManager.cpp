@@ -1,6 +1,7 @@
 #include "pitch/FXManager.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -14,21 +15,39 @@ std::string TypeText(FX_TYPE type) {
     return std::to_string(static_cast<int>(type));
 }
 
-// A small burst of the given colour: the look of every shipped effect until the art exists.
+// Particles of the given colour: a burst, or an endless glow.
+void AddParticles(engine::GameObject& root, engine::Color color, float size, int count, float lifetime,
+                  bool looping) {
+    auto* ps = root.AddComponent<engine::ParticleSystem>();
+    ps->playOnAwake = false;
+    ps->looping = looping;
+    ps->duration = looping ? 1.0f : 0.1f;
+    ps->startLifetime = lifetime;
+    ps->startSpeed = looping ? 0.5f : 4.0f;
+    ps->startSize = size;
+    ps->startColor = color;
+    ps->colorOverLifeEnd = engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
+    ps->rateOverTime = looping ? 12.0f : 0.0f;
+    if (!looping) ps->bursts.push_back({0.0f, count});
+}
+
+// A pooled effect of such particles: the look of every shipped effect until the art exists.
 engine::TemplateBuilder Burst(engine::Color color, float size, int count, float lifetime, bool looping) {
     return [=](engine::GameObject& root) {
-        auto* ps = root.AddComponent<engine::ParticleSystem>();
-        ps->playOnAwake = false;
-        ps->looping = looping;
-        ps->duration = looping ? 1.0f : 0.1f;
-        ps->startLifetime = lifetime;
-        ps->startSpeed = looping ? 0.5f : 4.0f;
-        ps->startSize = size;
-        ps->startColor = color;
-        ps->colorOverLifeEnd = engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
-        ps->rateOverTime = looping ? 12.0f : 0.0f;
-        if (!looping) ps->bursts.push_back({0.0f, count});
+        AddParticles(root, color, size, count, lifetime, looping);
         root.AddComponent<FXSettings>();
+    };
+}
+
+// The free-shot shield on a stamina bar: a glow with the two shines the aim lights.
+engine::TemplateBuilder Shield(engine::Color color) {
+    return [color](engine::GameObject& root) {
+        Burst(color, 0.5f, 0, 1.0f, true)(root);
+        for (const char* name : {"ShieldLShine", "ShieldRShine"}) {
+            engine::GameObject* child = engine::GameObject::Create(name, &root);
+            AddParticles(*child, engine::Color(1.0f, 1.0f, 1.0f, 1.0f), 0.3f, 6, 0.3f, false);
+            child->SetActive(false);
+        }
     };
 }
 
@@ -63,6 +82,28 @@ void FXManager::RegisterTemplate() {
                                        : type == T::FX_DEBUFF ? engine::Color(1.0f, 0.3f, 0.3f)
                                                               : engine::Color(0.7f, 0.7f, 1.0f);
             manager->singleList.push_back({type, Burst(tint, 0.5f, 0, 1.0f, true)});
+        }
+        // The abilities' effects: bursts, and the markers, auras and shields they hold until they stop them.
+        // Few of each play at once: their pools start with one and grow when needed.
+        const engine::Color violet(0.75f, 0.45f, 1.0f, 1.0f);
+        const std::pair<T, T> abilityRanges[] = {{T::FX_CHICKEN_AURA, T::FX_CHICKEN_TRANSFORM},
+                                                 {T::FX_SPECIAL_VANTREL, T::FX_SPECIAL_HOLOGRAM_DESTROY},
+                                                 {T::FX_ABILITY_SUMO, T::FX_ABILITY_BANDIT},
+                                                 {T::FX_ABILITY_POISON_BALL, T::FX_ABILITY_ANUBITO}};
+        for (const auto& [first, last] : abilityRanges) {
+            for (int n = static_cast<int>(first); n <= static_cast<int>(last); ++n) {
+                const auto type = static_cast<T>(n);
+                if (type == T::FX_ABILITY_CLEO_BAR_SHIELD) {
+                    manager->singleList.push_back({type, Shield(violet)});
+                    continue;
+                }
+                const bool held = type == T::FX_SPECIAL_VANTREL || type == T::FX_SPECIAL_SACRED_AREA ||
+                                  type == T::FX_SPECIAL_LUCHADOR_IDLE || type == T::FX_ABILITY_STUN_BALL ||
+                                  type == T::FX_ABILITY_CONFUSION_BALL || type == T::FX_ABILITY_POISON_BALL ||
+                                  type == T::FX_ABILITY_CLEO || type == T::FX_ABILITY_CLEO_BAR ||
+                                  type == T::FX_ABILITY_CLEO_PLAYER || type == T::FX_CHICKEN_AURA;
+                manager->singleList.push_back({type, Burst(violet, 0.6f, 14, 0.5f, held)});
+            }
         }
     });
 }
@@ -148,7 +189,12 @@ void FXManager::Release(FXSettings* fx) {
     CorvathPool::Pool<FXSettings>* pool = fx ? PoolOf(fx->type) : nullptr;
     if (!pool) return;
     pool->Release(fx);
-    fx->gameObject()->SetActive(false);
+    // Back as new under the manager: an effect carried by a cap, the ball or a bar, or scaled for an
+    // area, must not keep following it or keep its size when it is taken again.
+    engine::GameObject* object = fx->gameObject();
+    if (object->parent() != gameObject()) object->SetParent(gameObject(), true);
+    object->SetLocalScale(engine::Vector3::one());
+    object->SetActive(false);
 }
 
 FXSettings* FXManager::Play(FX_TYPE type, engine::Vector3 pos) {

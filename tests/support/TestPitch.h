@@ -49,10 +49,11 @@ class TestPitch : public EngineTest {
     static constexpr float kHalfLength = 18.35f;
     static constexpr float kGoalHalfWidth = 4.0f;
     static constexpr float kGoalDepth = 3.0f;
+    // The match pitch's layers: the area rules of abilities scan the two sides' layers.
     static constexpr int kLayerSide1 = 9;
-    static constexpr int kLayerSide2 = 10;
+    static constexpr int kLayerSide2 = 18;
     static constexpr int kLayerBall = 12;
-    static constexpr int kLayerPosts = 18;
+    static constexpr int kLayerPosts = 10;
     static constexpr double kTurnTime = 24.0 * 3600.0;
 
     GameInfoManager* data = nullptr;

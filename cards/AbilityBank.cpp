@@ -1,0 +1,167 @@
+#include "cards/AbilityBank.h"
+
+#include <string>
+#include <utility>
+
+#include "cards/AbilityAddActions.h"
+#include "cards/AbilityBallFire.h"
+#include "cards/AbilityBuffStats.h"
+#include "cards/AbilityCharge.h"
+#include "cards/AbilityChili.h"
+#include "cards/AbilityConfuse.h"
+#include "cards/AbilityDeathKiss.h"
+#include "cards/AbilityDoSleep.h"
+#include "cards/AbilityExtraShot.h"
+#include "cards/AbilityIncStatsLastAction.h"
+#include "cards/AbilityIncStatsRecHit.h"
+#include "cards/AbilityInjure.h"
+#include "cards/AbilityKillShot.h"
+#include "cards/AbilityPoison.h"
+#include "cards/AbilityRemoveAlteredState.h"
+#include "cards/AbilitySacredArea.h"
+#include "cards/AbilitySilence.h"
+#include "cards/AbilityStealAction.h"
+#include "cards/AbilityStun.h"
+#include "engine/GameObject.h"
+#include "engine/ProcessReset.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "pitch/FX_TYPE.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::TemplateBuilder;
+
+// A template that only carries the member class, with presets applied to it.
+template <class T>
+TemplateBuilder Member(std::function<void(GameObject&, T&)> presets = {}) {
+    return [presets](GameObject& root) {
+        T* ability = root.AddComponent<T>();
+        if (presets) presets(root, *ability);
+    };
+}
+
+// A trigger circle on the ability's object, off until the ability switches it on.
+engine::CircleCollider2D* TriggerCircle(GameObject& root) {
+    auto* circle = root.AddComponent<engine::CircleCollider2D>();
+    circle->SetIsTrigger(true);
+    circle->SetEnabled(false);
+    return circle;
+}
+
+// A particle system on a child of the ability's object, stopped until played.
+engine::ParticleSystem* Particles(GameObject& root, const std::string& name, engine::Color color,
+                                  bool looping) {
+    GameObject* child = GameObject::Create(name, &root);
+    auto* ps = child->AddComponent<engine::ParticleSystem>();
+    ps->playOnAwake = false;
+    ps->looping = looping;
+    ps->duration = looping ? 1.0f : 0.2f;
+    ps->startLifetime = 0.6f;
+    ps->startSize = 0.5f;
+    ps->startColor = color;
+    ps->rateOverTime = looping ? 10.0f : 0.0f;
+    if (!looping) ps->bursts.push_back({0.0f, 12});
+    return ps;
+}
+
+template <class T>
+TemplateBuilder StatsMember() {
+    return Member<T>([](GameObject& root, T& a) {
+        const engine::Color glow(1.0f, 0.6f, 0.1f, 1.0f);
+        a.particleInit = Particles(root, "ParticleInit", glow, false);
+        a.particleIdle = Particles(root, "ParticleIdle", glow, true);
+    });
+}
+
+// The template of every ability id that has its class; an empty entry is an id still without one.
+std::vector<TemplateBuilder> AbilityTemplates() {
+    namespace id = AbilityIds;
+    std::vector<TemplateBuilder> list(static_cast<size_t>(id::Count));
+    auto set = [&list](int32_t abilityId, TemplateBuilder builder) {
+        list[static_cast<size_t>(abilityId)] = std::move(builder);
+    };
+    set(id::Stun, Member<AbilityStun>());
+    set(id::Confuse, Member<AbilityConfuse>());
+    set(id::Poison, Member<AbilityPoison>());
+    set(id::DoSleep, Member<AbilityDoSleep>());
+    set(id::Silence, Member<AbilitySilence>());
+    set(id::Charge, Member<AbilityCharge>());
+    set(id::RemoveAlteredState, Member<AbilityRemoveAlteredState>());
+    set(id::SacredArea, Member<AbilitySacredArea>([](GameObject& root, AbilitySacredArea& a) {
+            a.circleCollider = TriggerCircle(root);
+        }));
+    set(id::Injure, Member<AbilityInjure>());
+    set(id::KillShot, Member<AbilityKillShot>([](GameObject&, AbilityKillShot& a) {
+            a.waitTimeShot = 0.5f;
+            a.amountTimeShot = 0.4f;
+        }));
+    set(id::DeathKiss, Member<AbilityDeathKiss>());
+    set(id::Chili, Member<AbilityChili>());
+    set(id::BallFire, Member<AbilityBallFire>([](GameObject& root, AbilityBallFire& a) {
+            a.colliderFire = TriggerCircle(root);
+            a.fireBall = Particles(root, "FireBall", engine::Color(1.0f, 0.35f, 0.05f, 1.0f), true);
+        }));
+    set(id::AddActions, Member<AbilityAddActions>());
+    set(id::StealAction, Member<AbilityStealAction>());
+    set(id::BuffStats, Member<AbilityBuffStats>([](GameObject&, AbilityBuffStats& a) {
+            a.buffStat = Structs::Stats::Power;
+            a.fxCap = FX_TYPE::FX_BUFF;
+        }));
+    set(id::IncStatsRecHit, StatsMember<AbilityIncStatsRecHit>());
+    set(id::IncStatsLastAction, StatsMember<AbilityIncStatsLastAction>());
+    set(id::ExtraShot, Member<AbilityExtraShot>());
+    return list;
+}
+
+}  // namespace
+
+const bool AbilityBank::resetRegistered_ = engine::OnProcessReset([] { instance_ = nullptr; });
+
+void AbilityBank::RegisterTemplate() {
+    engine::Resources::RegisterTemplate(kTemplatePath, [](GameObject& root) {
+        auto* bank = root.AddComponent<AbilityBank>();
+        bank->listAbilities = AbilityTemplates();
+        // No ability of these families changes how bodies move, so none has a mirror.
+        bank->listAbilitiesIA.assign(static_cast<size_t>(AbilityIds::Count), TemplateBuilder());
+    });
+}
+
+AbilityBank* AbilityBank::Instance() {
+    if (instance_) return instance_;
+    if (!engine::Resources::HasTemplate(kTemplatePath)) RegisterTemplate();
+    GameObject* object = engine::Resources::Instantiate(kTemplatePath);
+    if (!object) return nullptr;
+    GameObject::DontDestroyOnLoad(object);
+    if (!instance_) instance_ = object->GetComponent<AbilityBank>();
+    return instance_;
+}
+
+void AbilityBank::Awake() {
+    if (!instance_) instance_ = this;
+}
+
+void AbilityBank::OnDestroy() {
+    if (instance_ == this) instance_ = nullptr;
+}
+
+void AbilityBank::Setup(GameObject* parent) {
+    if (parent) gameObject()->SetParent(parent, false);
+}
+
+const engine::TemplateBuilder* AbilityBank::GetAbility(int32_t id) const {
+    if (id < 0 || static_cast<size_t>(id) >= listAbilities.size() ||
+        !listAbilities[static_cast<size_t>(id)]) {
+        return nullptr;
+    }
+    return &listAbilities[static_cast<size_t>(id)];
+}
+
+const engine::TemplateBuilder* AbilityBank::GetAbilityIA(int32_t id) const {
+    if (id < 0 || static_cast<size_t>(id) >= listAbilitiesIA.size() ||
+        !listAbilitiesIA[static_cast<size_t>(id)]) {
+        return nullptr;
+    }
+    return &listAbilitiesIA[static_cast<size_t>(id)];
+}
