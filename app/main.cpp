@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Settings.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/ui/UIResources.h"
 #include "engine/ui/UISystem.h"
 #include "engine/window/EngineModules.h"
@@ -193,6 +194,8 @@ int main(int argc, char** argv) {
     bool wantsWindow = !options.headless || !options.screenshot.empty();
     auto* front = engine::InstallEngineModules(engine, wantsWindow ? &window : nullptr);
     if (front && !front->ok() && !options.screenshot.empty()) return 1;
+    // The sound content's banks: which events are music and which flip the sound and music switches.
+    if (auto* audio = engine::AudioSystem::Current()) audio->LoadBanks(std::string(KICKVALE_DATA_DIR) + "/audio");
     // The later subsystems fill the game core's hooks before anything runs.
     InstallMatchHooks();
     InstallShopHooks();

@@ -16,6 +16,7 @@
 #include "pitch/CapEvents.h"
 #include "pitch/CapParticles.h"
 #include "pitch/PedestalBase.h"
+#include "pitch/TeamColorsSetter.h"
 
 namespace {
 
@@ -50,7 +51,11 @@ void CharacterBase::Setup(int32_t id, bool mine, CapController* capController, b
     mine_ = mine;
     capController_ = capController;
     withFX_ = withFX;
-    if (renderElement) renderElement->color = mine ? materialP1 : materialP2;
+    if (renderElement) {
+        renderElement->color = mine ? materialP1 : materialP2;
+        // The side's kit colour once the kit setter has set it; the side's colour until then.
+        renderElement->tintTexture = mine ? TeamColorsSetter::kPlayerColors : TeamColorsSetter::kRivalColors;
+    }
     if (characterAlteredState) characterAlteredState->Setup(capController);
     if (abilityController) abilityController->Setup(capController);
     gameObject()->SetLocalScale(engine::Vector3(0, 0, 0));

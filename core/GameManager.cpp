@@ -87,6 +87,7 @@ void GameManager::Awake() {
     SetAudio();
     wantToConnectGameCenter = prefs.GetBool(kKeyWantConnectGameCenter, true);
     UpdateRatio();
+    if (engine::Engine* e = engine::Engine::Current()) e->screenChanged().Add(this, &GameManager::UpdateRatio);
     firstInitSound = false;
     isInMaintenance = false;
 
@@ -96,6 +97,7 @@ void GameManager::Awake() {
 void GameManager::OnDestroy() {
     if (!isTheInstance_) return;
     EventsManager::OnChangeSound.Remove(this, &GameManager::ChangeSound);
+    if (engine::Engine* e = engine::Engine::Current()) e->screenChanged().Remove(this, &GameManager::UpdateRatio);
     if (instance == this) instance = nullptr;
     isTheInstance_ = false;
 }

@@ -142,6 +142,7 @@ class GameManager : public engine::Component {
     static std::string DefaultLanguageFor(std::string_view systemLanguage);
     // The device's language name: the setting "systemLanguage", else derived from the LANG environment.
     static std::string SystemLanguage();
+    // The screen-shape flags from the screen's size; runs again whenever the screen's size changes.
     void UpdateRatio();
     void SetAudio();
     void TurnOffAudio();

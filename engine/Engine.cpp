@@ -111,6 +111,7 @@ void Engine::SetScreenSize(int width, int height) {
     config_.screenHeight = height;
     if (safeWasFull) safeArea_ = Rect(0, 0, static_cast<float>(width), static_cast<float>(height));
     ++screenVersion_;
+    screenChanged_.Raise();
 }
 
 std::vector<Component*> Engine::ActiveComponents() const {

@@ -145,6 +145,8 @@ public:
     [[nodiscard]] Rect safeArea() const { return safeArea_; }
     void SetSafeArea(Rect area) { safeArea_ = area; }
     [[nodiscard]] uint64_t screenVersion() const { return screenVersion_; }
+    // Raised after the screen's size changed (the window was resized).
+    [[nodiscard]] Event<>& screenChanged() { return screenChanged_; }
 
     // Every component that is enabled and active, for systems that scan (focus, tests).
     [[nodiscard]] std::vector<Component*> ActiveComponents() const;
@@ -254,6 +256,7 @@ private:
     bool hasFocus_ = true;
     Rect safeArea_;
     uint64_t screenVersion_ = 0;
+    Event<> screenChanged_;
 
     // Module states by slot, and the slots in the order they were made.
     std::vector<std::shared_ptr<void>> states_;

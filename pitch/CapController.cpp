@@ -54,7 +54,7 @@ void CapController::Awake() {
     if (!capParticles) capParticles = GetComponent<CapParticles>();
     if (!capModifiers) capModifiers = GetComponent<CapModifiers>();
     if (!capEvents) capEvents = GetComponent<CapEvents>();
-    if (!pedestal) pedestal = GetComponent<PedestalBase>();
+    if (!pedestal) pedestal = gameObject()->GetComponentInChildren<PedestalBase>(true);
     DefineOperation("OffIsSummoning", [this] { OffIsSummoning(); });
 }
 

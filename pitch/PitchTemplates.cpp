@@ -25,7 +25,7 @@
 #include "pitch/CapUI.h"
 #include "pitch/CharacterFixRotation.h"
 #include "pitch/ElementsCap.h"
-#include "pitch/PedestalBase.h"
+#include "pitch/PedestalStandard.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ void PitchTemplates::BuildCap(engine::GameObject& root) {
     root.AddComponent<CapParticles>();
     root.AddComponent<CapDirection>();
     root.AddComponent<CharacterFixRotation>();
-    root.AddComponent<PedestalBase>();
+    engine::GameObject::Create("Pedestal", &root)->AddComponent<PedestalStandard>();
     auto* physics = root.AddComponent<CapPhysics>();
     auto* cap = root.AddComponent<CapController>();
     physics->capController = cap;

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSystem.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -139,6 +140,28 @@ void AudioSystem::SetMusicOn(bool on) {
 void AudioSystem::LoadBank(SoundBank bank) {
     UnloadBank(bank.name());
     banks_.push_back(std::move(bank));
+}
+
+int AudioSystem::LoadBanks(const std::string& folder) {
+    std::error_code ec;
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string file = entry.path().filename().string();
+        if (file.size() > 10 && file.ends_with(".bank.json")) files.push_back(entry.path().string());
+    }
+    if (ec) Log::Error("Audio: the sound bank folder '" + folder + "' could not be read: " + ec.message());
+    std::sort(files.begin(), files.end());
+    int loaded = 0;
+    for (const auto& file : files) {
+        std::string error;
+        if (auto bank = SoundBank::Load(file, error)) {
+            LoadBank(std::move(*bank));
+            ++loaded;
+        } else {
+            Log::Error("Audio: " + error);
+        }
+    }
+    return loaded;
 }
 
 void AudioSystem::UnloadBank(const std::string& name) {

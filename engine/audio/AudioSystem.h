@@ -50,6 +50,9 @@ class AudioSystem : public EngineSystem {
     [[nodiscard]] bool musicOn() const { return musicOn_; }
 
     void LoadBank(SoundBank bank);
+    // Loads every "*.bank.json" of the folder (in name order); a file that cannot be read is logged as an
+    // error naming it and skipped. Returns how many banks were loaded.
+    int LoadBanks(const std::string& folder);
     void UnloadBank(const std::string& name);
     [[nodiscard]] bool IsBankLoaded(const std::string& name) const;
     void SetMusicPrefixes(std::vector<std::string> prefixes) { musicPrefixes_ = std::move(prefixes); }

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/audio/AudioBackEnd.h"
 
@@ -29,6 +30,15 @@ class SoundBank {
     [[nodiscard]] const std::string& name() const { return name_; }
     [[nodiscard]] std::optional<SoundBankEntry> Find(const std::string& eventName) const;
     [[nodiscard]] size_t size() const { return entries_.size(); }
+
+    // A bank file of the sound content:
+    //   {"bank": "Init", "sounds": ["UI_Tap_Basic"], "music": ["State_Menu"],
+    //    "controls": {"UI_Setting_Fx_Off": "SoundOff"}}
+    // with the control actions SoundOn, SoundOff, MusicOn and MusicOff. Nothing and a reason in error
+    // when the text is not such a bank.
+    [[nodiscard]] static std::optional<SoundBank> Parse(std::string_view json, std::string& error);
+    // Parse of a file; the error names the file.
+    [[nodiscard]] static std::optional<SoundBank> Load(const std::string& path, std::string& error);
 
   private:
     std::string name_;

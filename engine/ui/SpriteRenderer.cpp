@@ -1,6 +1,7 @@
 #include "engine/ui/SpriteRenderer.h"
 
 #include "engine/GameObject.h"
+#include "engine/ui/Shader.h"
 #include "engine/ui/UIResources.h"
 
 namespace engine {
@@ -31,8 +32,15 @@ bool SpriteRenderer::GetQuad(Quad& out) const {
 }
 
 Color SpriteRenderer::DrawnColor() const {
-    if (propertyBlock_.isEmpty()) return color;
     Color c = color;
+    if (!tintTexture.empty()) {
+        const auto tint = Shader::GetGlobalTexture(tintTexture);
+        if (tint && tint->width() > 0 && tint->height() > 0) {
+            const Color first = tint->GetPixel(0, 0);
+            c = Color(first.r, first.g, first.b, color.a);
+        }
+    }
+    if (propertyBlock_.isEmpty()) return c;
     const float gray = Mathf::Clamp01(propertyBlock_.GetFloat("_Gray"));
     if (gray > 0.0f) {
         const float l = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;

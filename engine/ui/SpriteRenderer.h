@@ -24,6 +24,9 @@ class SpriteRenderer : public Component {
     Vector2 size{1, 1};
     bool flipX = false;
     bool flipY = false;
+    // A global texture (Shader) whose first pixel takes the place of color's red, green and blue while it
+    // is set: a team's kit colours dress its caps. Empty: none.
+    std::string tintTexture;
 
     struct Quad {
         const Texture2D* texture = nullptr;

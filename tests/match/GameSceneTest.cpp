@@ -236,8 +236,8 @@ TEST_F(GameSceneTest, TheRivalsKitIsClampedAndABadKitTextDoesNotStopTheSetup) {
     Side(2)->goals = 2;
     engine::LogCapture log;
     PrepareMatch();
-    EXPECT_EQ(kits->teamRivalMask, "KitPattern00");
-    EXPECT_EQ(kits->teamRivalColors, "KitColors19");
+    EXPECT_EQ(kits->teamRivalMask->name(), "KitPattern00");
+    EXPECT_EQ(kits->teamRivalColors->name(), "KitColors19");
     EXPECT_TRUE(log.Contains("kit pattern"));
     EXPECT_EQ(Side(2)->goals, 0) << "the set-up went on to the sides";
 }
