@@ -19,10 +19,7 @@
 #include "engine/Resources.h"
 #include "engine/Routine.h"
 #include "engine/tween/Tween.h"
-
-namespace engine {
-class UIPanel;
-}
+#include "engine/ui/UIPanel.h"
 
 class PanelTransitions : public engine::Component {
   public:
@@ -96,6 +93,19 @@ class PanelTransitions : public engine::Component {
         if (!go) return nullptr;
         if (!instance) instance = go->GetComponent<T>();
         return instance.get();
+    }
+
+    // Registers, when the path has none, a template of an empty T on a fresh UI panel, hidden until shown:
+    // the popups that other subsystems reach before their own screens are built.
+    template <class T>
+    static void RegisterEmptyTemplate(const std::string& templatePath, TypeTransitions transition) {
+        if (engine::Resources::HasTemplate(templatePath)) return;
+        engine::Resources::RegisterTemplate(templatePath, [transition](engine::GameObject& root) {
+            auto* popup = root.AddComponent<T>();
+            popup->panel = root.AddComponent<engine::UIPanel>();
+            popup->type = transition;
+            root.SetActive(false);
+        });
     }
 
   protected:

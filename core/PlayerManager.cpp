@@ -605,6 +605,15 @@ void PlayerManager::FirstOpen() {
     }
 }
 
+std::optional<int32_t> PlayerManager::FirstOfferId() const {
+    const auto offers = offersManager.find("listOffers");
+    if (offers == offersManager.end() || !offers->is_array() || offers->empty()) return std::nullopt;
+    const auto& first = offers->front();
+    const auto id = first.is_object() ? first.find("idOffer") : first.end();
+    if (id == first.end() || !id->is_number_integer()) return std::nullopt;
+    return id->get<int32_t>();
+}
+
 void PlayerManager::StageOffers() {
     std::string keys;
     const auto offers = offersManager.find("listOffers");

@@ -241,6 +241,9 @@ class PlayerManager : public PlayerManagerBase {
     // The base address of the web services followed by the file name.
     [[nodiscard]] static std::string ServiceUrl(std::string_view file);
 
+    // The idOffer of the first of the player's offers; nothing when there is none.
+    [[nodiscard]] std::optional<int32_t> FirstOfferId() const;
+
   private:
     void SaveTick();
     void SendPool();

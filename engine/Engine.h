@@ -38,7 +38,7 @@ size_t ModuleStateIndex() {
 
 // A module of the engine (physics, gestures, UI, tweens, window) hooked into the frame loop.
 class EngineSystem {
-public:
+  public:
     virtual ~EngineSystem() = default;
     virtual void Input() {}
     virtual void BeforeFixedStep(float /*dt*/) {}
@@ -61,7 +61,7 @@ struct EngineConfig {
 };
 
 class Engine {
-public:
+  public:
     explicit Engine(EngineConfig config = {}, std::shared_ptr<Clock> clock = nullptr);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -152,7 +152,7 @@ public:
     [[nodiscard]] std::vector<Component*> ActiveComponents() const;
     [[nodiscard]] size_t RoutineCount() const;
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
     friend class SceneManager;

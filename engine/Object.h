@@ -3,30 +3,36 @@
 // reaching through a null or destroyed reference asserts in debug builds.
 #pragma once
 
+#include <atomic>
 #include <cassert>
 #include <memory>
 
 namespace engine {
 
 class Object {
-public:
-    Object() : life_(std::make_shared<char>(0)) {}
+  public:
+    Object() : life_(std::make_shared<char>(0)), instanceId_(++lastInstanceId_) {}
     virtual ~Object() = default;
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
+    // A number that tells this object apart from every other one made in this process.
+    [[nodiscard]] int GetInstanceID() const { return instanceId_; }
+
     // Expires when the object is deleted; weak references watch it.
     [[nodiscard]] std::weak_ptr<void> LifeToken() const { return life_; }
 
-private:
+  private:
     std::shared_ptr<void> life_;
+    int instanceId_;
+    static inline std::atomic<int> lastInstanceId_{0};
 };
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
-    Ref(std::nullptr_t) {}  // NOLINT: reads like assigning null
+    Ref(std::nullptr_t) {}           // NOLINT: reads like assigning null
     Ref(T* target) : ptr_(target) {  // NOLINT: implicit, as a plain pointer converts
         if (target) token_ = static_cast<const Object*>(target)->LifeToken();
     }
@@ -45,7 +51,7 @@ public:
         token_.reset();
     }
 
-private:
+  private:
     T* Checked() const {
         T* target = get();
         assert(target && "a null or destroyed object reached through a Ref");

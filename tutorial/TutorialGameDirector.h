@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/ui/UIRoot.h"
 
 class ArrowCap;
 class BallController;
@@ -23,6 +24,8 @@ class TutorialGameDirector : public engine::Component {
     Structs::TutorialGamePhase tutorialPhase{};
     // The tutorial scene's UI camera: the object its message boxes are placed under.
     engine::Ref<engine::GameObject> cameraUI;
+    // The tutorial scene's UI root (its bubbles take the screen-to-UI scale from it).
+    engine::Ref<engine::UIRoot> rootTutorial;
 
     // The game manager's tutorial director, else the last one created.
     static TutorialGameDirector* Current();

@@ -1,14 +1,34 @@
 #include "ui/MenuDirector.h"
 
 #include "core/GameManager.h"
+#include "core/PanelTransitions.h"
+#include "core/PlayerManager.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/ProcessReset.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/ui/Shader.h"
+#include "engine/ui/UIRoot.h"
+#include "match/TopInfo.h"
+#include "social/ChatDirector.h"
+#include "social/PanelNews.h"
 #include "ui/PanelFade.h"
 #include "ui/PanelInfoText.h"
+#include "ui/PanelMenu.h"
 
 namespace {
 engine::Ref<MenuDirector> instance;
 const bool kReset = engine::OnProcessReset([] { instance = nullptr; });
+
+constexpr float kFadeIn = 0.5f;
+const engine::Vector4 kLightPosition{-0.1f, 0.6f, -1.0f, 1.0f};
+
+void LogLoadingTime(const char* step) {
+    engine::Log::Info(std::string("MenuDirector: ") + step + " at " +
+                      std::to_string(engine::Time::realtimeSinceStartup()) + " s");
+}
 }  // namespace
 
 MenuDirector* MenuDirector::Instance() {
@@ -19,11 +39,51 @@ void MenuDirector::Instance(MenuDirector* value) {
     instance = value;
 }
 
+engine::GameObject* MenuDirector::PopupParent() {
+    MenuDirector* menu = Instance();
+    return menu && menu->panelMenu ? menu->panelMenu->gameObject() : nullptr;
+}
+
 void MenuDirector::Awake() {
+    LogLoadingTime("awake");
+    GameManager* gm = GameManager::Instance();
+    if (!gm) {
+        engine::SceneManager::LoadSceneAsync(kBootScene);
+        return;
+    }
     instance = this;
-    if (GameManager* gm = GameManager::Instance()) gm->menuDirector = this;
+    gm->ActiveLanguage();
+    gm->menuDirector = this;
+    LogLoadingTime("registered");
+}
+
+void MenuDirector::OnEnable() {
+    if (engine::Engine* e = engine::Engine::Current()) e->screenChanged().Add(this, &MenuDirector::FitRoot);
+}
+
+void MenuDirector::OnDisable() {
+    if (engine::Engine* e = engine::Engine::Current())
+        e->screenChanged().Remove(this, &MenuDirector::FitRoot);
+}
+
+void MenuDirector::FitRoot() {
+    GameManager* gm = GameManager::Instance();
+    if (!rootMenu || !gm) return;
+    rootMenu->fitWidth = !gm->isNormalRatio;
+    rootMenu->fitHeight = gm->isNormalRatio;
 }
 
 void MenuDirector::Setup() {
-    engine::Log::Info("MenuDirector: the menu is up (it has no screens yet)");
+    GameManager* gm = GameManager::Instance();
+    engine::Shader::SetGlobalVector("_LightPosition", kLightPosition);
+    FitRoot();
+    if (panelMenu) panelMenu->Hide(true, 0.0f);
+    if (gm && gm->chatDirector) gm->chatDirector->Connect();
+    if (panelFade) panelFade->ForceFinishFade(kFadeIn);
+    if (panelMenu) panelMenu->Show(0.0f);
+    if (topInfo) topInfo->UpdateCurrencies();
+    if (panelMenu) panelMenu->Setup();
+    if (PanelNews* news = PanelNews::Instance()) news->Setup();
+    engine::AudioSystem::Post(kMenuMusic, gameObject());
+    if (gm && gm->playerManager) gm->playerManager->SetTeamPlayer();
 }

@@ -1,11 +1,388 @@
 #include "ui/MenuScene.h"
 
+#include <array>
+#include <string>
+
+#include "core/GameInfoManager.h"
+#include "core/GameManager.h"
+#include "core/PanelTransitions.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UISprite.h"
+#include "leagues/ContainerAlignment.h"
+#include "match/PanelMatch.h"
+#include "match/TopInfo.h"
+#include "pitch/FXBarFull.h"
+#include "pitch/SoundButtonTap.h"
+#include "pitch/TeamColorsSetter.h"
+#include "rewards/ContainerDeck.h"
+#include "rewards/PanelDeck.h"
+#include "rewards/PanelInfoChest.h"
+#include "rewards/PanelShowResources.h"
+#include "shop/PanelShop.h"
+#include "social/PanelEvents.h"
+#include "social/PanelMessageFriends.h"
+#include "social/PanelSocial.h"
+#include "social/PanelSocialFriends.h"
+#include "ui/BottomButtons.h"
+#include "ui/BubbleCaster.h"
+#include "ui/BubbleInfoDirector.h"
+#include "ui/ButtonMainBottom.h"
+#include "ui/ButtonSelectOptionTeam.h"
 #include "ui/MenuDirector.h"
+#include "ui/MenuTemplates.h"
+#include "ui/MenuWidgets.h"
+#include "ui/PanelFade.h"
+#include "ui/PanelInfoText.h"
+#include "ui/PanelMenu.h"
+#include "ui/PanelScreens.h"
+#include "ui/SpriteAnimationMod.h"
+#include "ui/UICenterOnChildMOD.h"
+#include "ui/UILabelMOD.h"
+#include "ui/UISpriteMOD.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using Screen = Structs::MainScreens;
+using W = MenuWidgets;
+using Style = TextTypes::TEXT_TYPES;
+
+// The virtual screen: a phone held upright.
+constexpr int kVirtualWidth = 540;
+constexpr int kVirtualHeight = 960;
+constexpr int kTopBarHeight = 80;
+constexpr int kBottomBarHeight = 110;
+constexpr int kTabWidth = 108;
+// The pages sit one virtual screen apart; the paged area lies between the two bars.
+constexpr float kPageStep = 540.0f;
+constexpr float kPagesCentreY = 15.0f;
+constexpr int kPageCardWidth = 516;
+constexpr int kPageCardHeight = 750;
+// A selected tab pushes the separators beside it outwards by this much.
+constexpr int kLineShift = 8;
+// Depths of the menu's panels.
+constexpr int kMenuDepth = 1;
+constexpr int kScreensDepth = 2;
+constexpr int kBarsDepth = 3;
+constexpr int kWaitDepth = 45;
+constexpr int kFadeDepth = 50;
+constexpr int kNoticeDepth = 60;
+
+const Color kTitleColor = Color::FromBytes(255, 214, 90);
+// Kit patterns when no game data tells how many kits there are.
+constexpr int kKitPatterns = 8;
+
+struct TabSpec {
+    Screen screen;
+    const char* object;
+    const char* icon;
+    const char* key;
+};
+
+// Shop, deck, match, social, events: the order of the pages and of the tabs.
+const std::array<TabSpec, 5> kTabs = {{{Screen::tienda, "ButtonShop", "IconShop_", "MenuShop"},
+                                       {Screen::cartas, "ButtonDeck", "IconDeck_", "MenuDeck"},
+                                       {Screen::partidas, "ButtonMatch", "IconMatch_", "MenuMatch"},
+                                       {Screen::chat, "ButtonSocial", "IconSocial_", "MenuSocial"},
+                                       {Screen::eventos, "ButtonEvents", "IconEvents_", "MenuEvents"}}};
+
+float TabX(int index) {
+    return static_cast<float>((index - 2) * kTabWidth);
+}
+
+// A page of the paged scroll: its card (which takes the drags that page the screens), title and emblem.
+GameObject* Page(GameObject* grid, const char* name, int index, const char* key, const char* icon) {
+    GameObject* page = GameObject::Create(name, grid);
+    page->SetLocalPosition({(index - 2) * kPageStep, 0.0f, 0.0f});
+    UISpriteMOD* card =
+        W::Sprite(page, "Card", "PageCard", {0, 0, 0}, kPageCardWidth, kPageCardHeight, 1, true);
+    card->gameObject()->AddComponent<engine::UIBoxCollider>();
+    card->gameObject()->AddComponent<engine::UIDragScrollView>();
+    W::Label(page, "Title", {0.0f, 320.0f, 0.0f}, 460, 70, 46, 3, key, Style::Header1)->color(kTitleColor);
+    UISpriteMOD* emblem = W::Sprite(page, "Emblem", "PageIcon", {0.0f, 40.0f, 0.0f}, 220, 220, 2);
+    UISpriteMOD* glyph =
+        W::Sprite(emblem->gameObject(), "Glyph", std::string(icon) + "2", {0, 0, 0}, 150, 150, 3);
+    glyph->alpha(0.9f);
+    return page;
+}
+
+// A section tab of the deck page with its content panel.
+ButtonSelectOptionTeam* DeckTab(GameObject* page, const char* name, int index, Structs::ButtonSelectDeck type,
+                                const char* key, bool isDeck) {
+    const float x = static_cast<float>((index - 1) * 160);
+    UISpriteMOD* on = W::Sprite(page, name, "TabDeckOn", {x, 230.0f, 0.0f}, 150, 64, 4, true);
+    W::Button(on, "Basic");
+    UISpriteMOD* off = W::Sprite(on->gameObject(), "TabDeselect", "TabDeckOff", {0, 0, 0}, 150, 64, 5, true);
+    W::Label(on->gameObject(), "Label", {0.0f, 2.0f, 0.0f}, 140, 50, 24, 6, key, Style::ButtonGreen);
+    auto* tab = on->gameObject()->AddComponent<ButtonSelectOptionTeam>();
+    tab->typeButton = type;
+    tab->tabDeselect = off->gameObject();
+    tab->isDeck = isDeck;
+    engine::UIPanel* content = W::Panel(page, std::string(name) + "Content", kScreensDepth);
+    content->gameObject()->SetLocalPosition({0.0f, -120.0f, 0.0f});
+    W::Label(content->gameObject(), "Label", {0.0f, 0.0f, 0.0f}, 440, 60, 28, 3, key);
+    tab->container = content;
+    return tab;
+}
+
+void BuildDeckPage(GameObject* page, PanelDeck* deck) {
+    using Type = Structs::ButtonSelectDeck;
+    ButtonSelectOptionTeam* cards = DeckTab(page, "TabCards", 0, Type::cartas_mazo, "DeckTabCards", true);
+    ButtonSelectOptionTeam* crest = DeckTab(page, "TabCrest", 1, Type::cartas_escudo, "DeckTabCrest", false);
+    ButtonSelectOptionTeam* kit = DeckTab(page, "TabKit", 2, Type::cartas_equipacion, "DeckTabKit", false);
+    deck->buttonSelectDeck = cards;
+    deck->buttonSelectCrest = crest;
+    deck->buttonSelectKit = kit;
+    deck->containerDeck =
+        GameObject::Create("ContainerDeck", cards->container->gameObject())->AddComponent<ContainerDeck>();
+    deck->containerAlingment = GameObject::Create("ContainerAlignment", kit->container->gameObject())
+                                   ->AddComponent<ContainerAlignment>();
+    deck->colliderScroll = page->FindChild("Card")->GetComponent<engine::UIBoxCollider>();
+}
+
+void BuildScreens(GameObject* menuGo, PanelMenu* menu) {
+    engine::UIPanel* view = W::Panel(menuGo, "PanelScreens", kScreensDepth);
+    view->clipping(engine::UIPanel::Clipping::SoftClip);
+    // Clipped across only: the bars drawn over the pages hide what reaches above or below them.
+    view->baseClipRegion({0.0f, kPagesCentreY, static_cast<float>(kVirtualWidth), 4000.0f});
+    view->clipSoftness({2.0f, 0.0f});
+    GameObject* viewGo = view->gameObject();
+    auto* scroll = viewGo->AddComponent<engine::UIScrollView>();
+    scroll->movement = engine::UIScrollView::Movement::Horizontal;
+    auto* screens = viewGo->AddComponent<PanelScreens>();
+    GameObject* grid = GameObject::Create("Grid", viewGo);
+    grid->SetLocalPosition({0.0f, kPagesCentreY, 0.0f});
+    auto* centre = grid->AddComponent<UICenterOnChildMOD>();
+    centre->nextPageThreshold = 30.0f;
+    screens->centerChild = centre;
+
+    GameObject* shop = Page(grid, PanelScreens::kShopPage, 0, "MenuShop", "IconShop_");
+    screens->panelShop = shop->AddComponent<PanelShop>();
+    GameObject* deckPage = Page(grid, PanelScreens::kDeckPage, 1, "MenuDeck", "IconDeck_");
+    deckPage->FindChild("Emblem")->SetActive(false);
+    auto* deck = deckPage->AddComponent<PanelDeck>();
+    BuildDeckPage(deckPage, deck);
+    screens->panelDeck = deck;
+    GameObject* match = Page(grid, PanelScreens::kMatchPage, 2, "MenuMatch", "IconMatch_");
+    auto* panelMatch = match->AddComponent<PanelMatch>();
+    panelMatch->iconChangePositionLeagueUp =
+        W::Sprite(match, "ArrowLeagueUp", "ArrowLeagueUp", {150.0f, 320.0f, 0.0f}, 32, 32, 4)->gameObject();
+    panelMatch->iconChangePositionLeagueDown =
+        W::Sprite(match, "ArrowLeagueDown", "ArrowLeagueDown", {150.0f, 320.0f, 0.0f}, 32, 32, 4)
+            ->gameObject();
+    screens->panelMatch = panelMatch;
+    GameObject* social = Page(grid, PanelScreens::kSocialPage, 3, "MenuSocial", "IconSocial_");
+    auto* panelSocial = social->AddComponent<PanelSocial>();
+    auto* friends = GameObject::Create("PanelSocialFriends", social)->AddComponent<PanelSocialFriends>();
+    engine::UIPanel* messagesPanel =
+        W::Panel(friends->gameObject(), "PanelMessageFriends", kScreensDepth + 1);
+    auto* messages = messagesPanel->gameObject()->AddComponent<PanelMessageFriends>();
+    messages->panel = messagesPanel;
+    messagesPanel->gameObject()->SetActive(false);
+    friends->panelMessageFriends = messages;
+    panelSocial->panelSocialFriends = friends;
+    screens->panelSocial = panelSocial;
+    GameObject* events = Page(grid, PanelScreens::kEventsPage, 4, "MenuEvents", "IconEvents_");
+    screens->panelEvents = events->AddComponent<PanelEvents>();
+    menu->panelScreens = screens;
+}
+
+// The currency bar along the top with the settings and news buttons.
+TopInfo* BuildTopBar(GameObject* menuGo, PanelMenu* menu) {
+    engine::UIPanel* panel = W::Panel(menuGo, "TopInfo", kBarsDepth);
+    GameObject* bar = panel->gameObject();
+    UISpriteMOD* back = W::Sprite(bar, "Back", "TopBar", {0, 0, 0}, kVirtualWidth, kTopBarHeight, 0, true);
+    back->SetAnchor(nullptr, 0.0f, 0, 1.0f, -kTopBarHeight, 1.0f, 0, 1.0f, 0);
+    GameObject* row = back->gameObject();
+    auto* info = bar->AddComponent<TopInfo>();
+    const std::pair<const char*, const char*> counters[] = {{"Coin", "InfoCoins"}, {"Gem", "InfoGems"}};
+    for (int i = 0; i < 2; ++i) {
+        const float x = -190.0f + 165.0f * static_cast<float>(i);
+        W::Sprite(row, std::string("Counter") + counters[i].first, "CounterBack", {x + 40.0f, 0.0f, 0.0f},
+                  130, 44, 1, true);
+        UISpriteMOD* icon = W::Sprite(row, counters[i].first, counters[i].first, {x - 20.0f, 0.0f, 0.0f}, 48,
+                                      48, 3, false, W::kCommonAtlas);
+        icon->gameObject()->AddComponent<engine::UIBoxCollider>();
+        icon->gameObject()->AddComponent<BubbleCaster>()->translateId = counters[i].second;
+        UILabelMOD* label = W::Label(row, std::string("Lab") + counters[i].first, {x + 50.0f, 0.0f, 0.0f},
+                                     100, 40, 26, 2, {}, Style::TopBar);
+        label->text("0");
+        (i == 0 ? info->labCoins : info->labGems) = label;
+    }
+    UISpriteMOD* news = W::Sprite(row, "ButtonNews", "ButtonNews", {160.0f, 0.0f, 0.0f}, 56, 56, 3);
+    W::Button(news)->onClick.Add(menu, &PanelMenu::OnButtonNews);
+    UISpriteMOD* settings =
+        W::Sprite(row, "ButtonSettings", "ButtonSettings", {228.0f, 0.0f, 0.0f}, 56, 56, 3);
+    W::Button(settings)->onClick.Add(menu, &PanelMenu::OnSettings);
+    return info;
+}
+
+void BuildTabBar(GameObject* menuGo, PanelMenu* menu) {
+    engine::UIPanel* panel = W::Panel(menuGo, "BottomButtons", kBarsDepth);
+    GameObject* barGo = panel->gameObject();
+    auto* bar = barGo->AddComponent<BottomButtons>();
+    UISpriteMOD* back =
+        W::Sprite(barGo, "Back", "BottomBar", {0, 0, 0}, kVirtualWidth, kBottomBarHeight, 0, true);
+    back->SetAnchor(nullptr, 0.0f, 0, 0.0f, 0, 1.0f, 0, 0.0f, kBottomBarHeight);
+    GameObject* row = back->gameObject();
+
+    // The separators sit between the tabs; a selected tab pushes its two outwards.
+    std::array<int, 4> lines{};
+    std::array<engine::Ref<engine::UISprite>*, 4> lineFields = {&bar->line1, &bar->line2, &bar->line3,
+                                                                &bar->line4};
+    for (int k = 0; k < 4; ++k) {
+        lines[static_cast<size_t>(k)] = (k - 2) * kTabWidth + kTabWidth / 2;
+        *lineFields[static_cast<size_t>(k)] =
+            W::Sprite(row, "Line" + std::to_string(k + 1), "TabLine",
+                      {static_cast<float>(lines[static_cast<size_t>(k)]), 0.0f, 0.0f}, 3, 80, 1, true);
+    }
+    std::array<engine::Ref<ButtonMainBottom>*, 5> tabFields = {
+        &bar->buttonShop, &bar->buttonDeck, &bar->buttonMatch, &bar->buttonSocial, &bar->buttonEvents};
+    for (int i = 0; i < 5; ++i) {
+        const TabSpec& spec = kTabs[static_cast<size_t>(i)];
+        GameObject* tabGo = GameObject::Create(spec.object, row);
+        tabGo->SetLocalPosition({TabX(i), 0.0f, 0.0f});
+        auto* collider = tabGo->AddComponent<engine::UIBoxCollider>();
+        collider->autoFit = false;
+        collider->size = {static_cast<float>(kTabWidth), static_cast<float>(kBottomBarHeight)};
+        auto* tab = tabGo->AddComponent<ButtonMainBottom>();
+        tab->mainScreen = spec.screen;
+        std::array<int, 4> pos = lines;
+        if (i >= 1) pos[static_cast<size_t>(i - 1)] -= kLineShift;
+        if (i <= 3) pos[static_cast<size_t>(i)] += kLineShift;
+        tab->posLine1 = pos[0];
+        tab->posLine2 = pos[1];
+        tab->posLine3 = pos[2];
+        tab->posLine4 = pos[3];
+        UISpriteMOD* selected = W::Sprite(tabGo, "BackSelected", "TabSelected", {0, 0, 0}, kTabWidth - 6,
+                                          kBottomBarHeight - 10, 1, true);
+        selected->alpha(0.0f);
+        tab->backSelected = selected;
+        UISpriteMOD* icon =
+            W::Sprite(tabGo, "Icon", std::string(spec.icon) + "0", {0.0f, 12.0f, 0.0f}, 56, 56, 3);
+        auto* animation = icon->gameObject()->AddComponent<SpriteAnimationMod>();
+        animation->Prefix = spec.icon;
+        animation->Loop = false;
+        animation->Snap = false;
+        animation->FPS = 12;
+        tab->icon = animation;
+        UILabelMOD* label = W::Label(tabGo, "Label", {0.0f, -34.0f, 0.0f}, kTabWidth + 24, 30, 20, 4,
+                                     spec.key, Style::ButtonGreen);
+        label->alpha(0.0f);
+        tab->labButton = label;
+        for (int side = 0; side < 2; ++side) {
+            UISpriteMOD* arrow = W::Sprite(tabGo, side == 0 ? "LeftArrow" : "RightArrow",
+                                           side == 0 ? "TabArrowLeft" : "TabArrowRight",
+                                           {side == 0 ? -42.0f : 42.0f, 12.0f, 0.0f}, 14, 14, 4);
+            arrow->alpha(0.0f);
+            (side == 0 ? tab->leftArrow : tab->rightArrow) = arrow;
+        }
+        tabGo->AddComponent<SoundButtonTap>();
+        *tabFields[static_cast<size_t>(i)] = tab;
+    }
+    // The badge of upgradable cards on the deck tab.
+    GameObject* deckTab = bar->buttonDeck->gameObject();
+    UISpriteMOD* badge = W::Sprite(deckTab, "PanelUpgradeCards", "Badge", {30.0f, 36.0f, 0.0f}, 32, 32, 6);
+    UILabelMOD* count = W::Label(badge->gameObject(), "LabUpgradeCards", {0.0f, 1.0f, 0.0f}, 32, 28, 20, 7);
+    count->text("0");
+    bar->panelUpgradeCards = badge->gameObject();
+    bar->labUpgradeCards = count;
+    badge->gameObject()->SetActive(false);
+
+    // The glow along the shop tab.
+    UISpriteMOD* glow = W::Sprite(bar->buttonShop->gameObject(), "FXBarFull", "GlowBar",
+                                  {-40.0f, -50.0f, 0.0f}, 2, 8, 5, true);
+    auto* fx = glow->gameObject()->AddComponent<FXBarFull>();
+    fx->sprite = glow;
+    fx->colorTint = Color::FromBytes(255, 226, 120);
+    fx->size = {60, 8};
+    fx->posInit = -40.0f;
+    fx->posEnd = 40.0f;
+    fx->timeMove = 1.2f;
+    fx->timeScale = 0.3f;
+    glow->alpha(0.0f);
+    bar->fxBarFullShop = fx;
+    menu->bottomButtons = bar;
+}
+
+// A hidden panel over the panel base: the waiting overlays and the video popups that other subsystems fill.
+PanelTransitions* HiddenPanel(GameObject* parent, const char* name, int depth, bool waiting) {
+    engine::UIPanel* panel = W::Panel(parent, name, depth);
+    auto* base = panel->gameObject()->AddComponent<PanelTransitions>();
+    base->panel = panel;
+    base->type = PanelTransitions::TypeTransitions::Fade;
+    base->FadeTime = 0.2f;
+    if (waiting) {
+        W::Blocker(panel->gameObject(), 0.5f, 0);
+        W::Sprite(panel->gameObject(), "Spinner", "Spinner", {0, 0, 0}, 64, 64, 1);
+    }
+    panel->gameObject()->SetActive(false);
+    return base;
+}
+
+void BuildMenu(engine::Scene&) {
+    MenuTemplates::Register();
+    GameObject* rootGo = GameObject::Create("UI Root");
+    auto* root = rootGo->AddComponent<engine::UIRoot>();
+    root->manualWidth = kVirtualWidth;
+    root->manualHeight = kVirtualHeight;
+    rootGo->AddComponent<engine::UIPanel>();
+    GameObject* cameraUI = GameObject::Create("CameraUI", rootGo);
+    GameObject* cameraChest = GameObject::Create("CameraChest", rootGo);
+
+    engine::UIPanel* menuPanel = W::Panel(cameraUI, "PanelMenu", kMenuDepth);
+    GameObject* menuGo = menuPanel->gameObject();
+    auto* menu = menuGo->AddComponent<PanelMenu>();
+    menu->panel = menuPanel;
+    UISpriteMOD* background =
+        W::Sprite(menuGo, "Background", "MenuBackground", {0, 0, 0}, kVirtualWidth, kVirtualHeight, 0);
+    background->SetAnchor(nullptr, 0.0f, 0, 0.0f, 0, 1.0f, 0, 1.0f, 0);
+    BuildScreens(menuGo, menu);
+    TopInfo* topInfo = BuildTopBar(menuGo, menu);
+    BuildTabBar(menuGo, menu);
+    engine::UIPanel* infoChestPanel = W::Panel(menuGo, "PanelInfoChest", kWaitDepth - 5);
+    auto* infoChest = infoChestPanel->gameObject()->AddComponent<PanelInfoChest>();
+    infoChest->panel = infoChestPanel;
+    infoChest->type = PanelTransitions::TypeTransitions::Fade;
+    infoChestPanel->gameObject()->SetActive(false);
+    menu->panelInfoChest = infoChest;
+
+    GameObject* directorGo = GameObject::Create("MenuDirector");
+    auto* director = directorGo->AddComponent<MenuDirector>();
+    director->rootMenu = root;
+    director->cameraUI = cameraUI;
+    director->cameraChest = cameraChest;
+    director->panelMenu = menu;
+    director->topInfo = topInfo;
+    director->panelShowResources =
+        GameObject::Create("PanelShowResources", cameraUI)->AddComponent<PanelShowResources>();
+    director->panelWaitAdsMenu = HiddenPanel(cameraUI, "PanelWaitAdsMenu", kWaitDepth, true);
+    director->panelPopup = HiddenPanel(cameraUI, "PanelPopup", kWaitDepth - 1, false);
+    director->panelWaitAdsChest = HiddenPanel(cameraChest, "PanelWaitAdsChest", kWaitDepth + 20, true);
+    director->panelPopupChest = HiddenPanel(cameraChest, "PanelPopupChest", kWaitDepth + 19, false);
+    director->panelFade = PanelFade::Create(cameraUI, kFadeDepth);
+    director->panelInfoText = PanelInfoText::Create(cameraUI, kNoticeDepth);
+    if (GameManager* gm = GameManager::Instance()) director->textTypes = gm->textTypes;
+    // The kit textures the characters of the menu are dressed with.
+    auto* kits = directorGo->AddComponent<TeamColorsSetter>();
+    const GameInfoManager* data = GameInfoManager::Instance();
+    kits->listPatterns = TeamColorsSetter::MakeKitPatternMasks(
+        data && !data->listKits.empty() ? static_cast<int>(data->listKits.size()) : kKitPatterns);
+    kits->listColors = TeamColorsSetter::MakeKitColorTextures();
+    // Bubbles need a director; the game's persistent one serves when there is one.
+    GameManager* gm = GameManager::Instance();
+    if (!gm || !gm->bubbleInfoDirector) directorGo->AddComponent<BubbleInfoDirector>();
+}
+
+}  // namespace
 
 void RegisterMenuScene() {
-    engine::SceneManager::RegisterScene(kMenuScene, [](engine::Scene&) {
-        engine::GameObject::Create("MenuDirector")->AddComponent<MenuDirector>();
-    });
+    engine::SceneManager::RegisterScene(kMenuScene, &BuildMenu);
 }

@@ -4,26 +4,18 @@
 #include "core/GameManager.h"
 #include "core/GameVersionManager.h"
 #include "core/PlayerManager.h"
-#include "core/SplashDirector.h"
 #include "core/StartupHooks.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ProcessReset.h"
 #include "engine/Resources.h"
-#include "engine/Scene.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISystem.h"
-#include "rewards/PanelOpenChest.h"
-#include "tutorial/TutorialGameDirector.h"
-#include "ui/MenuDirector.h"
 #include "ui/PanelMessages.h"
+#include "ui/SceneUICamera.h"
 
 namespace {
-
-constexpr const char* kMenuScene = "1-Menu";
-constexpr const char* kLoadingScene = "0-SplashScreen";
-constexpr const char* kTutorialScene = "2-Tutorial";
 
 // With no camera chosen yet, the box goes under the first UI root, so it is still seen.
 engine::GameObject* AnyUIRoot() {
@@ -105,29 +97,14 @@ void PanelMessagesDirector::InstallHooks() {
 }
 
 int PanelMessagesDirector::CheckCamera() {
-    engine::Scene* scene = engine::SceneManager::GetActiveScene();
-    const std::string name = scene ? scene->name() : std::string();
-    GameManager* gm = GameManager::Instance();
-    if (name == kMenuScene) {
-        MenuDirector* menu = MenuDirector::Instance();
-        // Asking for the chest-opening panel creates it on first use.
-        PanelOpenChest* chest = PanelOpenChest::Instance();
-        if (chest && chest->isShowing) {
-            if (menu) currentCamera_ = menu->cameraChest;
+    switch (SceneUICamera::Choose(currentCamera_)) {
+        case SceneUICamera::Kind::MenuChest:
             return kLayerChest;
-        }
-        if (menu) currentCamera_ = menu->cameraUI;
-        return kLayerDefault;
+        case SceneUICamera::Kind::Loading:
+            return kLayerLoading;
+        default:
+            return kLayerDefault;
     }
-    if (name == kLoadingScene) {
-        if (gm && gm->splashDirector) currentCamera_ = gm->splashDirector->cameraUI;
-        return kLayerLoading;
-    }
-    if (name == kTutorialScene) {
-        if (gm && gm->tutorialGameDirector) currentCamera_ = gm->tutorialGameDirector->cameraUI;
-        return kLayerDefault;
-    }
-    return kLayerDefault;
 }
 
 PanelMessages* PanelMessagesDirector::CreateBox() {

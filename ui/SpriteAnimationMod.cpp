@@ -69,13 +69,20 @@ void SpriteAnimationMod::DoUpdate() {
         frameIndex += directionForward ? 1 : -1;
     }
     int n = frames();
-    if (frameIndex < 0 || frameIndex >= n) {
+    // Only a step in the run's own direction leaves the range: a backwards run that starts at the index a
+    // forwards run left behind (n) is on its way back, even before its first step.
+    const bool left = directionForward ? frameIndex >= n : frameIndex < 0;
+    if (left) {
         frameIndex = frameIndex < 0 ? 0 : n;
         mActive = Loop;
         if (!Loop && DestroyAtFinish) engine::GameObject::Destroy(gameObject());
     }
     if (!mActive) return;
-    if (frameIndex == n) frameIndex = 0;
+    if (frameIndex >= n) {
+        // Still at the forwards run's end: its last frame stays shown until the first step back.
+        if (!directionForward) return;
+        frameIndex = 0;
+    }
     ShowFrame();
 }
 

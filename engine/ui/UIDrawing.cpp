@@ -86,11 +86,12 @@ void DrawText(Texture2D& page, int x, int y, int w, int h, const std::string& te
     UIFont* font = UIResources::BoldFont();
     UIFont::Face* face = font ? font->GetFace(size) : nullptr;
     if (!face) return;
+    const std::u32string codes = DecodeUtf8(text);
     // Measure first to centre, shrinking the size until the text fits the width.
     auto measure = [&](UIFont::Face* f, int& width) {
         width = 0;
-        for (unsigned char c : text) {
-            const UIGlyph* g = f->GetGlyph(c < 0x80 ? c : U'?');
+        for (char32_t c : codes) {
+            const UIGlyph* g = f->GetGlyph(c);
             if (g) width += g->advance;
         }
     };
@@ -106,8 +107,8 @@ void DrawText(Texture2D& page, int x, int y, int w, int h, const std::string& te
     int penX = x + (w - tw) / 2;
     int top = y + (h - face->lineHeight()) / 2;
     const Texture2D* glyphs = face->texture();
-    for (unsigned char c : text) {
-        const UIGlyph* g = face->GetGlyph(c < 0x80 ? c : U'?');
+    for (char32_t c : codes) {
+        const UIGlyph* g = face->GetGlyph(c);
         if (!g) continue;
         for (int gy = 0; gy < g->height; ++gy) {
             for (int gx = 0; gx < g->width; ++gx) {

@@ -160,4 +160,47 @@ UIFont::Face* UIFont::GetFace(int pixelSize) {
     return raw;
 }
 
+std::u32string DecodeUtf8(const std::string& s) {
+    std::u32string out;
+    size_t i = 0;
+    while (i < s.size()) {
+        unsigned char c = s[i];
+        int n;
+        char32_t cp;
+        if (c < 0x80) {
+            n = 0;
+            cp = c;
+        } else if ((c >> 5) == 6) {
+            n = 1;
+            cp = c & 0x1F;
+        } else if ((c >> 4) == 14) {
+            n = 2;
+            cp = c & 0x0F;
+        } else if ((c >> 3) == 30) {
+            n = 3;
+            cp = c & 0x07;
+        } else {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        bool ok = i + n < s.size();
+        for (int k = 1; ok && k <= n; ++k) {
+            unsigned char cc = s[i + k];
+            if ((cc & 0xC0) != 0x80)
+                ok = false;
+            else
+                cp = (cp << 6) | (cc & 0x3F);
+        }
+        if (!ok) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        out.push_back(cp);
+        i += n + 1;
+    }
+    return out;
+}
+
 }  // namespace engine

@@ -76,4 +76,7 @@ class UIFont {
     std::map<int, std::unique_ptr<Face>> faces_;
 };
 
+// The code points of UTF-8 text; a malformed byte reads as U+FFFD.
+[[nodiscard]] std::u32string DecodeUtf8(const std::string& text);
+
 }  // namespace engine

@@ -11,50 +11,6 @@ namespace engine {
 
 namespace {
 
-// Decodes UTF-8; a malformed byte reads as U+FFFD.
-std::u32string Decode(const std::string& s) {
-    std::u32string out;
-    size_t i = 0;
-    while (i < s.size()) {
-        unsigned char c = s[i];
-        int n;
-        char32_t cp;
-        if (c < 0x80) {
-            n = 0;
-            cp = c;
-        } else if ((c >> 5) == 6) {
-            n = 1;
-            cp = c & 0x1F;
-        } else if ((c >> 4) == 14) {
-            n = 2;
-            cp = c & 0x0F;
-        } else if ((c >> 3) == 30) {
-            n = 3;
-            cp = c & 0x07;
-        } else {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        bool ok = i + n < s.size();
-        for (int k = 1; ok && k <= n; ++k) {
-            unsigned char cc = s[i + k];
-            if ((cc & 0xC0) != 0x80)
-                ok = false;
-            else
-                cp = (cp << 6) | (cc & 0x3F);
-        }
-        if (!ok) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        out.push_back(cp);
-        i += n + 1;
-    }
-    return out;
-}
-
 void Encode(char32_t c, std::string& out) {
     if (c < 0x80) {
         out += char(c);
@@ -102,7 +58,7 @@ UILabel::UILabel() {
 std::vector<UILabel::StyledChar> UILabel::ParseMarkup(const std::string& text, Color base, bool encoding) {
     std::vector<StyledChar> out;
     std::vector<Color> stack{base};
-    std::u32string s = Decode(text);
+    std::u32string s = DecodeUtf8(text);
     for (size_t i = 0; i < s.size(); ++i) {
         if (encoding && s[i] == U'[') {
             size_t close = s.find(U']', i + 1);

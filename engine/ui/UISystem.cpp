@@ -287,6 +287,7 @@ void UISystem::PointerDown(Vector2 screenPos) {
     lastPointer_ = screenPos;
     pressPos_ = screenPos;
     pointerDown_ = true;
+    ++pressCount_;
     dragging_ = false;
     GameObject* hit = HitTest(screenPos);
     if (hit != hovered_.get()) {

@@ -3,6 +3,7 @@
 // topmost widget with a collider. Created on demand by the first UI root.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,8 @@ class UISystem : public EngineSystem {
     [[nodiscard]] GameObject* selectedObject() const { return selected_.get(); }
     void SetSelected(GameObject* go);
     [[nodiscard]] bool isDragging() const { return dragging_; }
+    // Counts the presses of the pointer: a caller that keeps the count sees whether one came since.
+    [[nodiscard]] uint64_t pointerPressCount() const { return pressCount_; }
 
     // Typed text and editing keys go to the selected object (text inputs).
     void TypeText(const std::string& utf8);
@@ -84,6 +87,7 @@ class UISystem : public EngineSystem {
     Vector2 lastPointer_;
     bool pointerDown_ = false;
     bool dragging_ = false;
+    uint64_t pressCount_ = 0;
     std::string typed_;
     std::vector<UIKey> keys_;
 };

@@ -145,6 +145,17 @@ TEST_F(SpriteAnimationModTest, AfterARunThePlayInTheOtherDirectionStartsAtItsEnd
     Frame(9.0 / 32.0);
     EXPECT_EQ(sprite->spriteName(), "run_3") << "backwards after a forwards run starts from the last frame";
 
+    // A first frame shorter than one animation frame does not end the backwards run.
+    anim->Play();
+    Frame(9.0 / 32.0);
+    ASSERT_FALSE(anim->isPlaying());
+    anim->PlayReversed();
+    Frame(1.0 / 32.0);
+    EXPECT_TRUE(anim->isPlaying());
+    EXPECT_EQ(sprite->spriteName(), "run_3");
+    Frame(16.0 / 32.0);
+    EXPECT_EQ(sprite->spriteName(), "run_2");
+
     anim->frameIndex = 0;
     Frame(9.0 / 32.0);
     ASSERT_FALSE(anim->isPlaying());

@@ -1,0 +1,17 @@
+// The rate-us popup. So far only what the menu shell reads of it: the one instance, made on first use from
+// "UI/PanelRateUs" under the menu panel, and whether it was made.
+#pragma once
+
+#include "core/PanelTransitions.h"
+
+class PanelRateUs : public PanelTransitions {
+  public:
+    static constexpr const char* kTemplatePath = "UI/PanelRateUs";
+
+    // The popup, created on first use under the menu panel; null when it cannot be made.
+    static PanelRateUs* Instance();
+    // True once the popup has been created.
+    static bool isValid();
+
+    void Awake() override;
+};

@@ -1,0 +1,31 @@
+// The shop tab of the main menu, the page "ContainerShop". So far only what the menu shell calls: its
+// set-up (the wait overlay and the shop tab's highlight), its re-layout and the items it reads. The shop
+// screens complete it.
+#pragma once
+
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+class ShopBaseContent;
+namespace engine {
+class UITable;
+}
+
+class PanelShop : public engine::Component {
+  public:
+    static constexpr const char* kKeyLastOffer = "LAST_OFFER";
+
+    engine::Ref<engine::UITable> tableShop;
+    // The items placed in the screen; the first one is the first daily slot.
+    std::vector<engine::Ref<ShopBaseContent>> shopItems;
+
+    void Setup();
+    // Lays the shop's table out again.
+    void Repositions();
+
+    // Whether the shop tab's highlight should run: a first offer the player has not seen, or else a first
+    // item not bought by a player with 3 or more wins.
+    [[nodiscard]] bool WantsHighlight() const;
+};

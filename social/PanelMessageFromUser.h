@@ -1,0 +1,17 @@
+// The popup for messages and challenges from friends. So far only what the menu shell calls: the one
+// instance, made on first use from "UI/PanelMessageFromUser" under the menu panel, and its set-up.
+#pragma once
+
+#include "core/PanelTransitions.h"
+
+class PanelMessageFromUser : public PanelTransitions {
+  public:
+    static constexpr const char* kTemplatePath = "UI/PanelMessageFromUser";
+
+    static PanelMessageFromUser* Instance();
+
+    // Hides its message and challenge blocks (none are built yet).
+    void Setup() {}
+
+    void Awake() override;
+};

@@ -1,0 +1,5 @@
+#include "social/PanelSocial.h"
+
+void PanelSocial::Setup() {
+    SetupClub();
+}

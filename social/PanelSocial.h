@@ -1,0 +1,17 @@
+// The social tab of the main menu, the page "ContainerSocial". So far only what the menu shell calls: its
+// set-up and the club view's set-up, and the friends view. The social screens complete it.
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+class PanelSocialFriends;
+
+class PanelSocial : public engine::Component {
+  public:
+    engine::Ref<PanelSocialFriends> panelSocialFriends;
+
+    // Sets up the friends view, then the club view.
+    void Setup();
+    void SetupClub() {}
+};
