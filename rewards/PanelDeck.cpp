@@ -3,7 +3,7 @@
 #include "ui/ButtonSelectOptionTeam.h"
 
 void PanelDeck::Setup() {
-    if (buttonSelectDeck) buttonSelectDeck->Select();
+    if (buttonSelectDeck) buttonSelectDeck->Select(false);
     if (buttonSelectCrest) buttonSelectCrest->Deselect();
     if (buttonSelectKit) buttonSelectKit->Deselect();
 }

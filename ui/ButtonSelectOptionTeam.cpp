@@ -17,7 +17,7 @@ void SetCollider(PanelDeck* deck, bool on) {
 
 }  // namespace
 
-void ButtonSelectOptionTeam::Select() {
+void ButtonSelectOptionTeam::Select(bool nameScreen) {
     using Type = Structs::ButtonSelectDeck;
     if (tabDeselect) tabDeselect->SetActive(false);
     if (isDeck && container) container->gameObject()->SetActive(true);
@@ -47,7 +47,7 @@ void ButtonSelectOptionTeam::Select() {
         deck->buttonSelectSelected = this;
         if (deck->scrollDeck) deck->scrollDeck->ResetPosition();
     }
-    AnalyticsScreens::SetScreen(Structs::ToString(typeButton));
+    if (nameScreen) AnalyticsScreens::SetScreen(Structs::ToString(typeButton));
 }
 
 void ButtonSelectOptionTeam::Deselect() {

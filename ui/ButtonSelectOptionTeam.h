@@ -23,7 +23,10 @@ class ButtonSelectOptionTeam : public engine::Component, public engine::UIEventH
     // The content's object is switched on and off too, not only its alpha.
     bool isDeck = false;
 
-    void Select();
+    void Select() { Select(true); }
+    // nameScreen false: the deck screen is put back on this tab without naming it as the screen the
+    // player looks at (the menu's set-up and the reset of a screen left behind).
+    void Select(bool nameScreen);
     void Deselect();
     void OnClick() override { Select(); }
 };

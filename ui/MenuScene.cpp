@@ -43,6 +43,7 @@
 #include "ui/PanelScreens.h"
 #include "ui/SpriteAnimationMod.h"
 #include "ui/UICenterOnChildMOD.h"
+#include "ui/UIDragScrollViewMOD.h"
 #include "ui/UILabelMOD.h"
 #include "ui/UISpriteMOD.h"
 
@@ -113,9 +114,9 @@ GameObject* Page(GameObject* grid, const char* name, int index, const char* key,
     return page;
 }
 
-// A section tab of the deck page with its content panel.
-ButtonSelectOptionTeam* DeckTab(GameObject* page, const char* name, int index, Structs::ButtonSelectDeck type,
-                                const char* key, bool isDeck) {
+// A section tab of the deck page with its content panel under the deck's own scroll.
+ButtonSelectOptionTeam* DeckTab(GameObject* page, GameObject* scroll, const char* name, int index,
+                                Structs::ButtonSelectDeck type, const char* key, bool isDeck) {
     const float x = static_cast<float>((index - 1) * 160);
     UISpriteMOD* on = W::Sprite(page, name, "TabDeckOn", {x, 230.0f, 0.0f}, 150, 64, 4, true);
     W::Button(on, "Basic");
@@ -125,26 +126,42 @@ ButtonSelectOptionTeam* DeckTab(GameObject* page, const char* name, int index, S
     tab->typeButton = type;
     tab->tabDeselect = off->gameObject();
     tab->isDeck = isDeck;
-    engine::UIPanel* content = W::Panel(page, std::string(name) + "Content", kScreensDepth);
-    content->gameObject()->SetLocalPosition({0.0f, -120.0f, 0.0f});
+    engine::UIPanel* content = W::Panel(scroll, std::string(name) + "Content", kScreensDepth);
     W::Label(content->gameObject(), "Label", {0.0f, 0.0f, 0.0f}, 440, 60, 28, 3, key);
     tab->container = content;
     return tab;
 }
 
+// The deck page: three section tabs over the deck's own vertical scroll, whose area passes sideways drags
+// on to the pages.
 void BuildDeckPage(GameObject* page, PanelDeck* deck) {
     using Type = Structs::ButtonSelectDeck;
-    ButtonSelectOptionTeam* cards = DeckTab(page, "TabCards", 0, Type::cartas_mazo, "DeckTabCards", true);
-    ButtonSelectOptionTeam* crest = DeckTab(page, "TabCrest", 1, Type::cartas_escudo, "DeckTabCrest", false);
-    ButtonSelectOptionTeam* kit = DeckTab(page, "TabKit", 2, Type::cartas_equipacion, "DeckTabKit", false);
+    engine::UIPanel* scrollPanel = W::Panel(page, "ScrollDeck", kScreensDepth);
+    GameObject* scrollGo = scrollPanel->gameObject();
+    scrollGo->SetLocalPosition({0.0f, -90.0f, 0.0f});
+    auto* scroll = scrollGo->AddComponent<engine::UIScrollView>();
+    scroll->movement = engine::UIScrollView::Movement::Vertical;
+    GameObject* areaGo = GameObject::Create("DeckScrollArea", scrollGo);
+    auto* areaWidget = areaGo->AddComponent<engine::UIWidget>();
+    areaWidget->SetDimensions(kPageCardWidth - 20, 560);
+    areaWidget->depth(2);
+    auto* area = areaGo->AddComponent<engine::UIBoxCollider>();
+    areaGo->AddComponent<UIDragScrollViewMOD>();
+    ButtonSelectOptionTeam* cards =
+        DeckTab(page, scrollGo, "TabCards", 0, Type::cartas_mazo, "DeckTabCards", true);
+    ButtonSelectOptionTeam* crest =
+        DeckTab(page, scrollGo, "TabCrest", 1, Type::cartas_escudo, "DeckTabCrest", false);
+    ButtonSelectOptionTeam* kit =
+        DeckTab(page, scrollGo, "TabKit", 2, Type::cartas_equipacion, "DeckTabKit", false);
     deck->buttonSelectDeck = cards;
     deck->buttonSelectCrest = crest;
     deck->buttonSelectKit = kit;
     deck->containerDeck =
         GameObject::Create("ContainerDeck", cards->container->gameObject())->AddComponent<ContainerDeck>();
-    deck->containerAlingment = GameObject::Create("ContainerAlignment", kit->container->gameObject())
-                                   ->AddComponent<ContainerAlignment>();
-    deck->colliderScroll = page->FindChild("Card")->GetComponent<engine::UIBoxCollider>();
+    deck->containerAlingment =
+        GameObject::Create("ContainerAlignment", kit->container->gameObject())->AddComponent<ContainerAlignment>();
+    deck->colliderScroll = area;
+    deck->scrollDeck = scroll;
 }
 
 void BuildScreens(GameObject* menuGo, PanelMenu* menu) {

@@ -24,6 +24,7 @@
 #include "engine/window/EngineModules.h"
 #include "engine/window/WindowSystem.h"
 #include "tests/core/GameCoreFixture.h"
+#include "ui/AndroidBack.h"
 #include "ui/MenuDirector.h"
 #include "ui/MenuScene.h"
 #include "ui/PanelMenu.h"
@@ -77,6 +78,7 @@ class MenuTest : public GameCoreTest {
         gm = managerObject->AddComponent<GameManager>();
         managerObject->AddComponent<UpdateManager>();
         store = managerObject->AddComponent<PersistentDataObject>();
+        managerObject->AddComponent<AndroidBack>();
         player = managerObject->AddComponent<PlayerManager>();
         Frame(kFrame);
         store->InitParameters();
@@ -132,7 +134,7 @@ class MenuTest : public GameCoreTest {
         Frame(kFrame);
     }
 
-    std::string Screen() const { return store->GetString(PersistentDataObject::STRING_PARAMS::commonScreen); }
+    std::string AnalyticsScreen() const { return store->GetString(PersistentDataObject::STRING_PARAMS::commonScreen); }
     std::vector<std::string> Posted() const { return audio->recorder()->PostedNames(); }
 
     GameInfoManager data;
