@@ -1,7 +1,7 @@
 #include "platform/UrlOpener.h"
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/ProcessReset.h"
 
 namespace platform {
 
@@ -12,31 +12,30 @@ struct State {
     std::string last;
 };
 
-State& TheState() {
-    static State state;
-    return state;
+// The handler and the last address live with the running engine.
+State* TheState() {
+    return engine::Engine::CurrentState<State>();
 }
-
-const bool kReset = engine::OnProcessReset([] { TheState() = {}; });
 
 }  // namespace
 
 void UrlOpener::Open(const std::string& url) {
-    State& state = TheState();
-    state.last = url;
-    if (state.handler) {
-        state.handler(url);
+    State* state = TheState();
+    if (state) state->last = url;
+    if (state && state->handler) {
+        state->handler(url);
     } else {
         engine::Log::Info("open " + url);
     }
 }
 
 void UrlOpener::SetHandler(std::function<void(const std::string&)> handler) {
-    TheState().handler = std::move(handler);
+    if (State* state = TheState()) state->handler = std::move(handler);
 }
 
-const std::string& UrlOpener::LastOpened() {
-    return TheState().last;
+std::string UrlOpener::LastOpened() {
+    const State* state = TheState();
+    return state ? state->last : std::string();
 }
 
 }  // namespace platform

@@ -77,8 +77,6 @@ constexpr int kFadeDepth = 50;
 constexpr int kNoticeDepth = 60;
 
 const Color kTitleColor = Color::FromBytes(255, 214, 90);
-// Kit patterns when no game data tells how many kits there are.
-constexpr int kKitPatterns = 8;
 
 struct TabSpec {
     Screen screen;
@@ -388,11 +386,7 @@ void BuildMenu(engine::Scene&) {
     director->panelInfoText = PanelInfoText::Create(cameraUI, kNoticeDepth);
     if (GameManager* gm = GameManager::Instance()) director->textTypes = gm->textTypes;
     // The kit textures the characters of the menu are dressed with.
-    auto* kits = directorGo->AddComponent<TeamColorsSetter>();
-    const GameInfoManager* data = GameInfoManager::Instance();
-    kits->listPatterns = TeamColorsSetter::MakeKitPatternMasks(
-        data && !data->listKits.empty() ? static_cast<int>(data->listKits.size()) : kKitPatterns);
-    kits->listColors = TeamColorsSetter::MakeKitColorTextures();
+    directorGo->AddComponent<TeamColorsSetter>();
     // Bubbles need a director; the game's persistent one serves when there is one.
     GameManager* gm = GameManager::Instance();
     if (!gm || !gm->bubbleInfoDirector) directorGo->AddComponent<BubbleInfoDirector>();

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/ProcessReset.h"
+#include "engine/Engine.h"
 
 namespace engine {
 
@@ -13,37 +13,39 @@ struct Globals {
     std::map<std::string, Vector4> vectors;
 };
 
-Globals& TheGlobals() {
-    static Globals globals;
-    return globals;
+// Each engine has its own globals; without an engine there are none to set or read.
+Globals* TheGlobals() {
+    return Engine::CurrentState<Globals>();
 }
-
-const bool kReset = OnProcessReset([] { TheGlobals() = {}; });
 
 }  // namespace
 
 void Shader::SetGlobalTexture(const std::string& name, std::shared_ptr<const Texture2D> texture) {
+    Globals* globals = TheGlobals();
+    if (!globals) return;
     if (texture) {
-        TheGlobals().textures[name] = std::move(texture);
+        globals->textures[name] = std::move(texture);
     } else {
-        TheGlobals().textures.erase(name);
+        globals->textures.erase(name);
     }
 }
 
 std::shared_ptr<const Texture2D> Shader::GetGlobalTexture(const std::string& name) {
-    const auto& textures = TheGlobals().textures;
-    const auto it = textures.find(name);
-    return it == textures.end() ? nullptr : it->second;
+    const Globals* globals = TheGlobals();
+    if (!globals) return nullptr;
+    const auto it = globals->textures.find(name);
+    return it == globals->textures.end() ? nullptr : it->second;
 }
 
 void Shader::SetGlobalVector(const std::string& name, Vector4 value) {
-    TheGlobals().vectors[name] = value;
+    if (Globals* globals = TheGlobals()) globals->vectors[name] = value;
 }
 
 Vector4 Shader::GetGlobalVector(const std::string& name) {
-    const auto& vectors = TheGlobals().vectors;
-    const auto it = vectors.find(name);
-    return it == vectors.end() ? Vector4() : it->second;
+    const Globals* globals = TheGlobals();
+    if (!globals) return {};
+    const auto it = globals->vectors.find(name);
+    return it == globals->vectors.end() ? Vector4() : it->second;
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 // Values every material reads by name, set once for all of them: global textures (the kit pattern and
 // colour textures the characters are dressed with) and global vectors (the light's position). Setting a
-// value changes every reader at once.
+// value changes every reader at once. They live with the running engine; without one nothing is kept.
 #pragma once
 
 #include <memory>

@@ -84,13 +84,6 @@ class MenuTest : public GameCoreTest {
         store->InitParameters();
         gm->ActiveLanguage();
     }
-    void TearDown() override {
-        GameCoreTest::TearDown();
-        GameInfoManager::SetInstance(nullptr);
-        PlayerManager::ResetHooks();
-        engine::UIResources::Reset();
-    }
-
     // Loads the menu scene and sets it up, as the loading routine does once the scene is awake.
     void OpenMenu() {
         RegisterMenuScene();

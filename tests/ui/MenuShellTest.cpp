@@ -95,7 +95,7 @@ TEST_F(MenuShellTest, SetUpStartsOnTheMatchScreenWithItsMusicAndThePlayersKit) {
     const auto colours = engine::Shader::GetGlobalTexture(TeamColorsSetter::kPlayerColors);
     ASSERT_NE(colours, nullptr);
     EXPECT_EQ(colours->GetPixel(0, 0), engine::Color::FromBytes(0x11, 0xd4, 0xb2));
-    EXPECT_EQ(engine::Shader::GetGlobalTexture(TeamColorsSetter::kPlayerMask)->name(), "KitPattern2");
+    EXPECT_EQ(engine::Shader::GetGlobalTexture(TeamColorsSetter::kPlayerMask)->name(), "KitPattern02");
     EXPECT_EQ(engine::Shader::GetGlobalVector("_LightPosition"), engine::Vector4(-0.1f, 0.6f, -1.0f, 1.0f));
 }
 
