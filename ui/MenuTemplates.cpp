@@ -61,14 +61,14 @@ void BuildCredits(GameObject& root, PanelCredits* credits) {
     scroll->movement = engine::UIScrollView::Movement::Vertical;
     scroll->restrictWithinPanel = false;
     scroll->dragEffect = engine::UIScrollView::DragEffect::None;
-    UILabelMOD* text = W::Label(view->gameObject(), "Text", {0.0f, -600.0f, 0.0f}, 420, 900, 26, 1,
+    UILabelMOD* text = W::Label(view->gameObject(), "Text", {0.0f, 250.0f, 0.0f}, 420, 900, 26, 1,
                                 "CreditosTexto", Style::Message);
     text->color(kTextColor);
     text->pivot(engine::UIPivot::Top);
     text->overflowMethod(engine::UILabel::Overflow::ResizeHeight);
     credits->scroll = scroll;
-    credits->speed = 1.0f;
-    credits->limitMove = 1200.0f;
+    credits->speed = 1.5f;
+    credits->limitMove = 700.0f;
 
     UISpriteMOD* close =
         W::Sprite(&root, "Close", "Close", {215.0f, 345.0f, 0.0f}, 64, 64, 5, false, W::kCommonAtlas);
