@@ -120,7 +120,7 @@ TEST_F(GameManagerTest, DefaultLanguageComesFromTheSystemLanguageAndAStoredOneWi
     engine::Settings::Global().Set("systemLanguage", "");
 }
 
-TEST_F(GameManagerTest, ScreenRatioFlagsAtTheThresholds) {
+TEST_F(GameManagerTest, ScreenRatioFlagsFollowTheScreenAtTheThresholds) {
     struct Case {
         int w, h;
         bool normal, ipad;
@@ -128,8 +128,8 @@ TEST_F(GameManagerTest, ScreenRatioFlagsAtTheThresholds) {
                  {1000, 1800, false, false}, {1000, 1400, true, false},  {1000, 1399, true, true}};
     GameManager* gm = MakeManager();
     for (const Case& c : cases) {
+        // A resized window changes the flags by itself.
         engine->SetScreenSize(c.w, c.h);
-        gm->UpdateRatio();
         EXPECT_EQ(gm->isNormalRatio, c.normal) << c.w << "x" << c.h;
         EXPECT_EQ(gm->isIpad, c.ipad) << c.w << "x" << c.h;
     }

@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Shader.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "match/PanelMatch.h"
 #include "pitch/TeamColorsSetter.h"
@@ -266,6 +267,27 @@ TEST_F(MenuShellTest, TheBadgeCountsUpgradableCardsBelowTheirRaritysMaximum) {
     EventsManager::CastChangeCardPlayer(&player->cardsManager.listCards.front());
     EXPECT_EQ(Bar()->labUpgradeCards->text(), "0");
     EXPECT_FALSE(Bar()->panelUpgradeCards->activeSelf());
+}
+
+TEST_F(MenuShellTest, TheRootFitsTheWidthOnlyWhileTheWindowIsTallerThanThePhoneShape) {
+    OpenMenu();
+    const engine::UIRoot* root = menu->rootMenu.get();
+    struct Case {
+        int w, h;
+        bool fitWidth;
+        float virtualWidth, virtualHeight;
+    };
+    const Case cases[] = {{540, 960, false, 540.0f, 960.0f},
+                          {500, 1000, true, 540.0f, 1080.0f},
+                          {1280, 720, false, 1706.6667f, 960.0f}};
+    for (const Case& c : cases) {
+        engine->SetScreenSize(c.w, c.h);
+        EXPECT_EQ(gm->isNormalRatio, !c.fitWidth) << c.w << "x" << c.h;
+        EXPECT_EQ(root->fitWidth, c.fitWidth) << c.w << "x" << c.h;
+        EXPECT_EQ(root->fitHeight, !c.fitWidth) << c.w << "x" << c.h;
+        EXPECT_NEAR(root->virtualSize().x, c.virtualWidth, 0.01f) << c.w << "x" << c.h;
+        EXPECT_NEAR(root->virtualSize().y, c.virtualHeight, 0.01f) << c.w << "x" << c.h;
+    }
 }
 
 TEST(BottomButtonsDate, DateToNumOrdersDaysAcrossYears) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/audio/AudioSystem.h"
@@ -117,6 +120,51 @@ TEST_F(AudioSystemTest, SuspendedPostsAreRecordedSilent) {
 
 TEST(AudioWithoutSystemTest, PostingWithoutAnEngineDoesNothing) {
     EXPECT_EQ(AudioSystem::Post("UI_Tap_Basic", nullptr), AudioSystem::kInvalidPlayingId);
+}
+
+TEST(SoundBankFile, ReadsEventsAndControlsAndSaysWhyABankIsNotOne) {
+    std::string error;
+    auto bank = engine::SoundBank::Parse(
+        R"({"bank": "Init", "sounds": ["UI_Tap_Basic"], "music": ["State_Menu"],
+            "controls": {"UI_Setting_Fx_Off": "SoundOff", "UI_Setting_Music_On": "MusicOn"}})",
+        error);
+    ASSERT_TRUE(bank) << error;
+    EXPECT_EQ(bank->name(), "Init");
+    EXPECT_EQ(bank->size(), 4u);
+    EXPECT_EQ(bank->Find("State_Menu")->kind, AudioEventKind::Music);
+    EXPECT_EQ(bank->Find("UI_Tap_Basic")->kind, AudioEventKind::Sound);
+    EXPECT_EQ(bank->Find("UI_Setting_Fx_Off")->action, AudioEventAction::SoundOff);
+    EXPECT_EQ(bank->Find("UI_Setting_Music_On")->kind, AudioEventKind::Music);
+
+    const std::pair<const char*, const char*> bad[] = {
+        {"[1, 2]", "not a JSON object"},
+        {R"({"sounds": []})", "\"bank\" must name the bank"},
+        {R"({"bank": "B", "music": "State_Menu"})", "\"music\" must be a list of event names"},
+        {R"({"bank": "B", "sounds": [""]})", "\"sounds\" holds something that is not an event name"},
+        {R"({"bank": "B", "controls": {"UI_Setting_Fx_Off": "Mute"}})",
+         "control \"UI_Setting_Fx_Off\" needs one of SoundOn, SoundOff, MusicOn, MusicOff"},
+    };
+    for (const auto& [text, why] : bad) {
+        EXPECT_FALSE(engine::SoundBank::Parse(text, error)) << text;
+        EXPECT_EQ(error, why) << text;
+    }
+}
+
+TEST_F(AudioSystemTest, BankFilesOfAFolderLoadAndABrokenOneIsReportedAndSkipped) {
+    testing_support::TempFolder folder;
+    auto write = [&](const std::string& name, const std::string& text) {
+        std::ofstream(folder.path() + "/" + name) << text;
+    };
+    write("A.bank.json", R"({"bank": "A", "controls": {"Mute_All": "SoundOff"}})");
+    write("B.bank.json", R"({"bank": "B", "music": [)");
+    write("notes.json", R"({"bank": "C"})");
+    engine::LogCapture log;
+    EXPECT_EQ(audio->LoadBanks(folder.path()), 1);
+    EXPECT_TRUE(audio->IsBankLoaded("A"));
+    EXPECT_FALSE(audio->IsBankLoaded("C"));
+    EXPECT_TRUE(log.ContainsError("B.bank.json"));
+    audio->PostEvent("Mute_All", nullptr);
+    EXPECT_FALSE(audio->soundOn());
 }
 
 }  // namespace

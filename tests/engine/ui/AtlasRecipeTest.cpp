@@ -97,3 +97,37 @@ TEST_F(AtlasResourcesTest, ShippedRecipesLoad) {
 }
 
 }  // namespace
+
+namespace {
+
+// Glyph text is UTF-8: "é" draws the letter with its accent, not a replacement mark.
+TEST_F(AtlasResourcesTest, GlyphsAreReadAsUtf8) {
+    engine::UIResources::LoadAll(std::string(KICKVALE_DATA_DIR) + "/ui");
+    std::string error;
+    auto atlas = UIAtlasRecipe::Parse(R"({"sprites": [
+        {"name": "E", "size": [32, 40], "shape": "none", "glyph": "e", "textColor": "#ffffff", "textSize": 28},
+        {"name": "EAcute", "size": [32, 40], "shape": "none", "glyph": "é", "textColor": "#ffffff", "textSize": 28}]})",
+                                      "Glyphs", error);
+    ASSERT_TRUE(atlas) << error;
+    const engine::Texture2D* page = atlas->texture();
+    const auto* e = atlas->GetSprite("E");
+    const auto* acute = atlas->GetSprite("EAcute");
+    int inked = 0, differ = 0, accent = 0;
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const float a = page->GetPixel(e->x + x, e->y + y).a;
+            const float b = page->GetPixel(acute->x + x, acute->y + y).a;
+            if (y >= 24) {
+                inked += a > 0.5f;
+                differ += (a > 0.5f) != (b > 0.5f);
+            } else if (y < 14) {
+                accent += (b > 0.5f) && !(a > 0.5f);
+            }
+        }
+    }
+    EXPECT_GT(inked, 20) << "the letter's lower half is drawn";
+    EXPECT_EQ(differ, 0) << "both share the letter's lower half";
+    EXPECT_GT(accent, 3) << "only the accented one has ink above the letter";
+}
+
+}  // namespace
