@@ -27,8 +27,8 @@ std::string Name(const char* prefix, int index) {
 
 TeamColorsSetter::TeamColorsSetter() : listColors(MakeKitColorTextures()) {
     const GameInfoManager* data = GameInfoManager::Instance();
-    listPatterns = MakeKitPatternMasks(data && !data->listKits.empty() ? static_cast<int>(data->listKits.size())
-                                                                       : kDefaultPatterns);
+    listPatterns = MakeKitPatternMasks(
+        data && !data->listKits.empty() ? static_cast<int>(data->listKits.size()) : kDefaultPatterns);
 }
 
 TeamColorsSetter* TeamColorsSetter::Instance() {

@@ -55,19 +55,19 @@ using Screen = Structs::MainScreens;
 using W = MenuWidgets;
 using Style = TextTypes::TEXT_TYPES;
 
-// The virtual screen: a phone held upright.
-constexpr int kVirtualWidth = 540;
-constexpr int kVirtualHeight = 960;
-constexpr int kTopBarHeight = 80;
-constexpr int kBottomBarHeight = 110;
-constexpr int kTabWidth = 108;
+// The virtual screen: a phone held upright, as every screen of the menu is laid out.
+constexpr int kVirtualWidth = 720;
+constexpr int kVirtualHeight = 1280;
+constexpr int kTopBarHeight = 104;
+constexpr int kBottomBarHeight = 148;
+constexpr int kTabWidth = 144;
 // The pages sit one virtual screen apart; the paged area lies between the two bars.
-constexpr float kPageStep = 540.0f;
-constexpr float kPagesCentreY = 15.0f;
-constexpr int kPageCardWidth = 516;
-constexpr int kPageCardHeight = 750;
+constexpr float kPageStep = 720.0f;
+constexpr float kPagesCentreY = 20.0f;
+constexpr int kPageCardWidth = 690;
+constexpr int kPageCardHeight = 1000;
 // A selected tab pushes the separators beside it outwards by this much.
-constexpr int kLineShift = 8;
+constexpr int kLineShift = 10;
 // Depths of the menu's panels.
 constexpr int kMenuDepth = 1;
 constexpr int kScreensDepth = 2;
@@ -104,10 +104,10 @@ GameObject* Page(GameObject* grid, const char* name, int index, const char* key,
         W::Sprite(page, "Card", "PageCard", {0, 0, 0}, kPageCardWidth, kPageCardHeight, 1, true);
     card->gameObject()->AddComponent<engine::UIBoxCollider>();
     card->gameObject()->AddComponent<engine::UIDragScrollView>();
-    W::Label(page, "Title", {0.0f, 320.0f, 0.0f}, 460, 70, 46, 3, key, Style::Header1)->color(kTitleColor);
-    UISpriteMOD* emblem = W::Sprite(page, "Emblem", "PageIcon", {0.0f, 40.0f, 0.0f}, 220, 220, 2);
+    W::Label(page, "Title", {0.0f, 430.0f, 0.0f}, 620, 90, 60, 3, key, Style::Header1)->color(kTitleColor);
+    UISpriteMOD* emblem = W::Sprite(page, "Emblem", "PageIcon", {0.0f, 50.0f, 0.0f}, 290, 290, 2);
     UISpriteMOD* glyph =
-        W::Sprite(emblem->gameObject(), "Glyph", std::string(icon) + "2", {0, 0, 0}, 150, 150, 3);
+        W::Sprite(emblem->gameObject(), "Glyph", std::string(icon) + "2", {0, 0, 0}, 200, 200, 3);
     glyph->alpha(0.9f);
     return page;
 }
@@ -115,17 +115,17 @@ GameObject* Page(GameObject* grid, const char* name, int index, const char* key,
 // A section tab of the deck page with its content panel under the deck's own scroll.
 ButtonSelectOptionTeam* DeckTab(GameObject* page, GameObject* scroll, const char* name, int index,
                                 Structs::ButtonSelectDeck type, const char* key, bool isDeck) {
-    const float x = static_cast<float>((index - 1) * 160);
-    UISpriteMOD* on = W::Sprite(page, name, "TabDeckOn", {x, 230.0f, 0.0f}, 150, 64, 4, true);
+    const float x = static_cast<float>((index - 1) * 214);
+    UISpriteMOD* on = W::Sprite(page, name, "TabDeckOn", {x, 306.0f, 0.0f}, 200, 86, 4, true);
     W::Button(on, "Basic");
-    UISpriteMOD* off = W::Sprite(on->gameObject(), "TabDeselect", "TabDeckOff", {0, 0, 0}, 150, 64, 5, true);
-    W::Label(on->gameObject(), "Label", {0.0f, 2.0f, 0.0f}, 140, 50, 24, 6, key, Style::ButtonGreen);
+    UISpriteMOD* off = W::Sprite(on->gameObject(), "TabDeselect", "TabDeckOff", {0, 0, 0}, 200, 86, 5, true);
+    W::Label(on->gameObject(), "Label", {0.0f, 2.0f, 0.0f}, 186, 66, 32, 6, key, Style::ButtonGreen);
     auto* tab = on->gameObject()->AddComponent<ButtonSelectOptionTeam>();
     tab->typeButton = type;
     tab->tabDeselect = off->gameObject();
     tab->isDeck = isDeck;
     engine::UIPanel* content = W::Panel(scroll, std::string(name) + "Content", kScreensDepth);
-    W::Label(content->gameObject(), "Label", {0.0f, 0.0f, 0.0f}, 440, 60, 28, 3, key);
+    W::Label(content->gameObject(), "Label", {0.0f, 0.0f, 0.0f}, 590, 80, 36, 3, key);
     tab->container = content;
     return tab;
 }
@@ -136,12 +136,12 @@ void BuildDeckPage(GameObject* page, PanelDeck* deck) {
     using Type = Structs::ButtonSelectDeck;
     engine::UIPanel* scrollPanel = W::Panel(page, "ScrollDeck", kScreensDepth);
     GameObject* scrollGo = scrollPanel->gameObject();
-    scrollGo->SetLocalPosition({0.0f, -90.0f, 0.0f});
+    scrollGo->SetLocalPosition({0.0f, -120.0f, 0.0f});
     auto* scroll = scrollGo->AddComponent<engine::UIScrollView>();
     scroll->movement = engine::UIScrollView::Movement::Vertical;
     GameObject* areaGo = GameObject::Create("DeckScrollArea", scrollGo);
     auto* areaWidget = areaGo->AddComponent<engine::UIWidget>();
-    areaWidget->SetDimensions(kPageCardWidth - 20, 560);
+    areaWidget->SetDimensions(kPageCardWidth - 28, 750);
     areaWidget->depth(2);
     auto* area = areaGo->AddComponent<engine::UIBoxCollider>();
     areaGo->AddComponent<UIDragScrollViewMOD>();
@@ -156,8 +156,8 @@ void BuildDeckPage(GameObject* page, PanelDeck* deck) {
     deck->buttonSelectKit = kit;
     deck->containerDeck =
         GameObject::Create("ContainerDeck", cards->container->gameObject())->AddComponent<ContainerDeck>();
-    deck->containerAlingment =
-        GameObject::Create("ContainerAlignment", kit->container->gameObject())->AddComponent<ContainerAlignment>();
+    deck->containerAlingment = GameObject::Create("ContainerAlignment", kit->container->gameObject())
+                                   ->AddComponent<ContainerAlignment>();
     deck->colliderScroll = area;
     deck->scrollDeck = scroll;
 }
@@ -175,7 +175,7 @@ void BuildScreens(GameObject* menuGo, PanelMenu* menu) {
     GameObject* grid = GameObject::Create("Grid", viewGo);
     grid->SetLocalPosition({0.0f, kPagesCentreY, 0.0f});
     auto* centre = grid->AddComponent<UICenterOnChildMOD>();
-    centre->nextPageThreshold = 30.0f;
+    centre->nextPageThreshold = 40.0f;
     screens->centerChild = centre;
 
     GameObject* shop = Page(grid, PanelScreens::kShopPage, 0, "MenuShop", "IconShop_");
@@ -188,9 +188,9 @@ void BuildScreens(GameObject* menuGo, PanelMenu* menu) {
     GameObject* match = Page(grid, PanelScreens::kMatchPage, 2, "MenuMatch", "IconMatch_");
     auto* panelMatch = match->AddComponent<PanelMatch>();
     panelMatch->iconChangePositionLeagueUp =
-        W::Sprite(match, "ArrowLeagueUp", "ArrowLeagueUp", {150.0f, 320.0f, 0.0f}, 32, 32, 4)->gameObject();
+        W::Sprite(match, "ArrowLeagueUp", "ArrowLeagueUp", {200.0f, 430.0f, 0.0f}, 42, 42, 4)->gameObject();
     panelMatch->iconChangePositionLeagueDown =
-        W::Sprite(match, "ArrowLeagueDown", "ArrowLeagueDown", {150.0f, 320.0f, 0.0f}, 32, 32, 4)
+        W::Sprite(match, "ArrowLeagueDown", "ArrowLeagueDown", {200.0f, 430.0f, 0.0f}, 42, 42, 4)
             ->gameObject();
     screens->panelMatch = panelMatch;
     GameObject* social = Page(grid, PanelScreens::kSocialPage, 3, "MenuSocial", "IconSocial_");
@@ -219,22 +219,22 @@ TopInfo* BuildTopBar(GameObject* menuGo, PanelMenu* menu) {
     auto* info = bar->AddComponent<TopInfo>();
     const std::pair<const char*, const char*> counters[] = {{"Coin", "InfoCoins"}, {"Gem", "InfoGems"}};
     for (int i = 0; i < 2; ++i) {
-        const float x = -190.0f + 165.0f * static_cast<float>(i);
-        W::Sprite(row, std::string("Counter") + counters[i].first, "CounterBack", {x + 40.0f, 0.0f, 0.0f},
-                  130, 44, 1, true);
-        UISpriteMOD* icon = W::Sprite(row, counters[i].first, counters[i].first, {x - 20.0f, 0.0f, 0.0f}, 48,
-                                      48, 3, false, W::kCommonAtlas);
+        const float x = -253.0f + 220.0f * static_cast<float>(i);
+        W::Sprite(row, std::string("Counter") + counters[i].first, "CounterBack", {x + 53.0f, 0.0f, 0.0f},
+                  174, 58, 1, true);
+        UISpriteMOD* icon = W::Sprite(row, counters[i].first, counters[i].first, {x - 27.0f, 0.0f, 0.0f}, 64,
+                                      64, 3, false, W::kCommonAtlas);
         icon->gameObject()->AddComponent<engine::UIBoxCollider>();
         icon->gameObject()->AddComponent<BubbleCaster>()->translateId = counters[i].second;
-        UILabelMOD* label = W::Label(row, std::string("Lab") + counters[i].first, {x + 50.0f, 0.0f, 0.0f},
-                                     100, 40, 26, 2, {}, Style::TopBar);
+        UILabelMOD* label = W::Label(row, std::string("Lab") + counters[i].first, {x + 67.0f, 0.0f, 0.0f},
+                                     134, 54, 34, 2, {}, Style::TopBar);
         label->text("0");
         (i == 0 ? info->labCoins : info->labGems) = label;
     }
-    UISpriteMOD* news = W::Sprite(row, "ButtonNews", "ButtonNews", {160.0f, 0.0f, 0.0f}, 56, 56, 3);
+    UISpriteMOD* news = W::Sprite(row, "ButtonNews", "ButtonNews", {213.0f, 0.0f, 0.0f}, 74, 74, 3);
     W::Button(news)->onClick.Add(menu, &PanelMenu::OnButtonNews);
     UISpriteMOD* settings =
-        W::Sprite(row, "ButtonSettings", "ButtonSettings", {228.0f, 0.0f, 0.0f}, 56, 56, 3);
+        W::Sprite(row, "ButtonSettings", "ButtonSettings", {304.0f, 0.0f, 0.0f}, 74, 74, 3);
     W::Button(settings)->onClick.Add(menu, &PanelMenu::OnSettings);
     return info;
 }
@@ -256,7 +256,7 @@ void BuildTabBar(GameObject* menuGo, PanelMenu* menu) {
         lines[static_cast<size_t>(k)] = (k - 2) * kTabWidth + kTabWidth / 2;
         *lineFields[static_cast<size_t>(k)] =
             W::Sprite(row, "Line" + std::to_string(k + 1), "TabLine",
-                      {static_cast<float>(lines[static_cast<size_t>(k)]), 0.0f, 0.0f}, 3, 80, 1, true);
+                      {static_cast<float>(lines[static_cast<size_t>(k)]), 0.0f, 0.0f}, 4, 106, 1, true);
     }
     std::array<engine::Ref<ButtonMainBottom>*, 5> tabFields = {
         &bar->buttonShop, &bar->buttonDeck, &bar->buttonMatch, &bar->buttonSocial, &bar->buttonEvents};
@@ -276,26 +276,26 @@ void BuildTabBar(GameObject* menuGo, PanelMenu* menu) {
         tab->posLine2 = pos[1];
         tab->posLine3 = pos[2];
         tab->posLine4 = pos[3];
-        UISpriteMOD* selected = W::Sprite(tabGo, "BackSelected", "TabSelected", {0, 0, 0}, kTabWidth - 6,
-                                          kBottomBarHeight - 10, 1, true);
+        UISpriteMOD* selected = W::Sprite(tabGo, "BackSelected", "TabSelected", {0, 0, 0}, kTabWidth - 8,
+                                          kBottomBarHeight - 14, 1, true);
         selected->alpha(0.0f);
         tab->backSelected = selected;
         UISpriteMOD* icon =
-            W::Sprite(tabGo, "Icon", std::string(spec.icon) + "0", {0.0f, 12.0f, 0.0f}, 56, 56, 3);
+            W::Sprite(tabGo, "Icon", std::string(spec.icon) + "0", {0.0f, 16.0f, 0.0f}, 74, 74, 3);
         auto* animation = icon->gameObject()->AddComponent<SpriteAnimationMod>();
         animation->Prefix = spec.icon;
         animation->Loop = false;
         animation->Snap = false;
         animation->FPS = 12;
         tab->icon = animation;
-        UILabelMOD* label = W::Label(tabGo, "Label", {0.0f, -34.0f, 0.0f}, kTabWidth + 24, 30, 20, 4,
+        UILabelMOD* label = W::Label(tabGo, "Label", {0.0f, -46.0f, 0.0f}, kTabWidth + 30, 40, 26, 4,
                                      spec.key, Style::ButtonGreen);
         label->alpha(0.0f);
         tab->labButton = label;
         for (int side = 0; side < 2; ++side) {
             UISpriteMOD* arrow = W::Sprite(tabGo, side == 0 ? "LeftArrow" : "RightArrow",
                                            side == 0 ? "TabArrowLeft" : "TabArrowRight",
-                                           {side == 0 ? -42.0f : 42.0f, 12.0f, 0.0f}, 14, 14, 4);
+                                           {side == 0 ? -56.0f : 56.0f, 16.0f, 0.0f}, 18, 18, 4);
             arrow->alpha(0.0f);
             (side == 0 ? tab->leftArrow : tab->rightArrow) = arrow;
         }
@@ -304,8 +304,8 @@ void BuildTabBar(GameObject* menuGo, PanelMenu* menu) {
     }
     // The badge of upgradable cards on the deck tab.
     GameObject* deckTab = bar->buttonDeck->gameObject();
-    UISpriteMOD* badge = W::Sprite(deckTab, "PanelUpgradeCards", "Badge", {30.0f, 36.0f, 0.0f}, 32, 32, 6);
-    UILabelMOD* count = W::Label(badge->gameObject(), "LabUpgradeCards", {0.0f, 1.0f, 0.0f}, 32, 28, 20, 7);
+    UISpriteMOD* badge = W::Sprite(deckTab, "PanelUpgradeCards", "Badge", {40.0f, 48.0f, 0.0f}, 42, 42, 6);
+    UILabelMOD* count = W::Label(badge->gameObject(), "LabUpgradeCards", {0.0f, 1.0f, 0.0f}, 42, 36, 26, 7);
     count->text("0");
     bar->panelUpgradeCards = badge->gameObject();
     bar->labUpgradeCards = count;
@@ -313,13 +313,13 @@ void BuildTabBar(GameObject* menuGo, PanelMenu* menu) {
 
     // The glow along the shop tab.
     UISpriteMOD* glow = W::Sprite(bar->buttonShop->gameObject(), "FXBarFull", "GlowBar",
-                                  {-40.0f, -50.0f, 0.0f}, 2, 8, 5, true);
+                                  {-54.0f, -66.0f, 0.0f}, 2, 10, 5, true);
     auto* fx = glow->gameObject()->AddComponent<FXBarFull>();
     fx->sprite = glow;
     fx->colorTint = Color::FromBytes(255, 226, 120);
-    fx->size = {60, 8};
-    fx->posInit = -40.0f;
-    fx->posEnd = 40.0f;
+    fx->size = {80, 10};
+    fx->posInit = -54.0f;
+    fx->posEnd = 54.0f;
     fx->timeMove = 1.2f;
     fx->timeScale = 0.3f;
     glow->alpha(0.0f);
@@ -336,7 +336,7 @@ PanelTransitions* HiddenPanel(GameObject* parent, const char* name, int depth, b
     base->FadeTime = 0.2f;
     if (waiting) {
         W::Blocker(panel->gameObject(), 0.5f, 0);
-        W::Sprite(panel->gameObject(), "Spinner", "Spinner", {0, 0, 0}, 64, 64, 1);
+        W::Sprite(panel->gameObject(), "Spinner", "Spinner", {0, 0, 0}, 86, 86, 1);
     }
     panel->gameObject()->SetActive(false);
     return base;

@@ -31,12 +31,12 @@ const Color kDarkText = Color::FromBytes(60, 46, 16);
 // A labelled row of the settings: the row's name on the left, its button on the right.
 UISpriteMOD* Row(GameObject* root, const char* name, const std::string& key, float y, const char* sprite,
                  engine::Ref<engine::UILabel>* buttonLabel, const std::string& buttonKey = {}) {
-    UILabelMOD* title = W::Label(root, std::string(name) + "Title", {-105.0f, y, 0.0f}, 210, 56, 28, 4, key);
+    UILabelMOD* title = W::Label(root, std::string(name) + "Title", {-140.0f, y, 0.0f}, 280, 74, 37, 4, key);
     title->alignment(engine::UILabel::Alignment::Left);
     title->color(kTextColor);
     UISpriteMOD* button =
-        W::Sprite(root, std::string("Button") + name, sprite, {110.0f, y, 0.0f}, 200, 66, 3, true);
-    UILabelMOD* label = W::Label(button->gameObject(), "Label", {0.0f, 2.0f, 0.0f}, 186, 56, 26, 5, buttonKey,
+        W::Sprite(root, std::string("Button") + name, sprite, {147.0f, y, 0.0f}, 266, 88, 3, true);
+    UILabelMOD* label = W::Label(button->gameObject(), "Label", {0.0f, 2.0f, 0.0f}, 248, 74, 35, 5, buttonKey,
                                  Style::ButtonGreen);
     if (buttonLabel) *buttonLabel = label;
     return button;
@@ -48,30 +48,30 @@ void BuildCredits(GameObject& root, PanelCredits* credits) {
     credits->type = PanelTransitions::TypeTransitions::Fade;
     credits->FadeTime = 0.2f;
     W::Blocker(&root, 0.7f, 0);
-    W::Sprite(&root, "Background", "Spr_MessageBack", {0, 0, 0}, 500, 760, 1, true, W::kPanelsAtlas);
-    W::Label(&root, "Title", {0.0f, 330.0f, 0.0f}, 440, 60, 40, 3, "CreditosTitulo", Style::Header1)
+    W::Sprite(&root, "Background", "Spr_MessageBack", {0, 0, 0}, 660, 1010, 1, true, W::kPanelsAtlas);
+    W::Label(&root, "Title", {0.0f, 440.0f, 0.0f}, 580, 80, 54, 3, "CreditosTitulo", Style::Header1)
         ->color(kTitleColor);
 
     // The scrolling text: a clipped panel whose content moves up.
     engine::UIPanel* view = W::Panel(&root, "Scroll", 36);
     view->clipping(engine::UIPanel::Clipping::SoftClip);
-    view->baseClipRegion({0.0f, -20.0f, 440.0f, 560.0f});
-    view->clipSoftness({4.0f, 24.0f});
+    view->baseClipRegion({0.0f, -27.0f, 590.0f, 750.0f});
+    view->clipSoftness({4.0f, 32.0f});
     auto* scroll = view->gameObject()->AddComponent<engine::UIScrollView>();
     scroll->movement = engine::UIScrollView::Movement::Vertical;
     scroll->restrictWithinPanel = false;
     scroll->dragEffect = engine::UIScrollView::DragEffect::None;
-    UILabelMOD* text = W::Label(view->gameObject(), "Text", {0.0f, 250.0f, 0.0f}, 420, 900, 26, 1,
+    UILabelMOD* text = W::Label(view->gameObject(), "Text", {0.0f, 333.0f, 0.0f}, 560, 1200, 35, 1,
                                 "CreditosTexto", Style::Message);
     text->color(kTextColor);
     text->pivot(engine::UIPivot::Top);
     text->overflowMethod(engine::UILabel::Overflow::ResizeHeight);
     credits->scroll = scroll;
-    credits->speed = 1.5f;
-    credits->limitMove = 700.0f;
+    credits->speed = 2.0f;
+    credits->limitMove = 930.0f;
 
     UISpriteMOD* close =
-        W::Sprite(&root, "Close", "Close", {215.0f, 345.0f, 0.0f}, 64, 64, 5, false, W::kCommonAtlas);
+        W::Sprite(&root, "Close", "Close", {287.0f, 460.0f, 0.0f}, 86, 86, 5, false, W::kCommonAtlas);
     W::Button(close, "Close")->onClick.Add(credits, &PanelCredits::OnClose);
     root.SetActive(false);
 }
@@ -85,23 +85,23 @@ void BuildSettings(GameObject& root) {
     settings->FadeTime = 0.2f;
 
     W::Blocker(&root, 0.6f, 0);
-    W::Sprite(&root, "Background", "Spr_MessageBack", {0, 0, 0}, 500, 780, 1, true, W::kPanelsAtlas);
-    W::Label(&root, "Title", {0.0f, 335.0f, 0.0f}, 400, 60, 40, 3, "OpcionesTitulo", Style::Header1)
+    W::Sprite(&root, "Background", "Spr_MessageBack", {0, 0, 0}, 660, 1040, 1, true, W::kPanelsAtlas);
+    W::Label(&root, "Title", {0.0f, 447.0f, 0.0f}, 540, 80, 54, 3, "OpcionesTitulo", Style::Header1)
         ->color(kTitleColor);
     UISpriteMOD* close =
-        W::Sprite(&root, "Close", "Close", {215.0f, 355.0f, 0.0f}, 64, 64, 5, false, W::kCommonAtlas);
+        W::Sprite(&root, "Close", "Close", {287.0f, 473.0f, 0.0f}, 86, 86, 5, false, W::kCommonAtlas);
     W::Button(close, "Close")->onClick.Add(settings, &PanelSettings::OnClose);
 
     engine::Ref<engine::UILabel> label;
-    UISpriteMOD* music = Row(&root, "Music", "OpcionesMusica", 240.0f, PanelSettings::kSpriteOn, &label);
+    UISpriteMOD* music = Row(&root, "Music", "OpcionesMusica", 320.0f, PanelSettings::kSpriteOn, &label);
     W::Button(music)->onClick.Add(settings, &PanelSettings::OnMusic);
     settings->buttonMusic = music;
     settings->labMusic = label;
-    UISpriteMOD* sfx = Row(&root, "SFX", "OpcionesSonido", 160.0f, PanelSettings::kSpriteOn, &label);
+    UISpriteMOD* sfx = Row(&root, "SFX", "OpcionesSonido", 213.0f, PanelSettings::kSpriteOn, &label);
     W::Button(sfx)->onClick.Add(settings, &PanelSettings::OnSFX);
     settings->buttonSFX = sfx;
     settings->labSFX = label;
-    UISpriteMOD* language = Row(&root, "Language", "OpcionesIdioma", 80.0f, "Spr_ButtonBlueSmall", &label,
+    UISpriteMOD* language = Row(&root, "Language", "OpcionesIdioma", 107.0f, "Spr_ButtonBlueSmall", &label,
                                 "OpcionesIdiomaNombre");
     W::Button(language)->onClick.Add(settings, &PanelSettings::OnLanguage);
     settings->labLanguage = label;
@@ -113,44 +113,44 @@ void BuildSettings(GameObject& root) {
 
     // The games-services block: its name, its button and a line on what signing in keeps.
     GameObject* center = GameObject::Create("ContainerGoogleCenter", &root);
-    center->SetLocalPosition({0.0f, -80.0f, 0.0f});
-    UILabelMOD* centerName = W::Label(center, "LabTextCenter", {-105.0f, 0.0f, 0.0f}, 210, 56, 28, 4);
+    center->SetLocalPosition({0.0f, -107.0f, 0.0f});
+    UILabelMOD* centerName = W::Label(center, "LabTextCenter", {-140.0f, 0.0f, 0.0f}, 280, 74, 37, 4);
     centerName->alignment(engine::UILabel::Alignment::Left);
     centerName->color(kTextColor);
     settings->labTextCenter = centerName;
     UISpriteMOD* centerButton =
-        W::Sprite(center, "ButtonCenter", PanelSettings::kSpriteOff, {110.0f, 0.0f, 0.0f}, 200, 66, 3, true);
+        W::Sprite(center, "ButtonCenter", PanelSettings::kSpriteOff, {147.0f, 0.0f, 0.0f}, 266, 88, 3, true);
     W::Button(centerButton)->onClick.Add(settings, &PanelSettings::OnGameCenter);
     settings->buttonCenter = centerButton;
-    settings->labCenter = W::Label(centerButton->gameObject(), "Label", {0.0f, 2.0f, 0.0f}, 186, 56, 26, 5,
+    settings->labCenter = W::Label(centerButton->gameObject(), "Label", {0.0f, 2.0f, 0.0f}, 248, 74, 35, 5,
                                    {}, Style::ButtonGreen);
-    UILabelMOD* sign = W::Label(center, "LabGoogleSign", {0.0f, -56.0f, 0.0f}, 440, 40, 22, 4);
+    UILabelMOD* sign = W::Label(center, "LabGoogleSign", {0.0f, -75.0f, 0.0f}, 590, 54, 29, 4);
     sign->color(Color::FromBytes(190, 205, 225));
     settings->labGoogleSign = sign;
     settings->containerGoogleCenter = center;
 
     UISpriteMOD* help =
-        W::Sprite(&root, "ButtonHelp", "Spr_ButtonBlueSmall", {-110.0f, -220.0f, 0.0f}, 200, 66, 3, true);
-    W::Label(help->gameObject(), "Label", {0.0f, 2.0f, 0.0f}, 186, 56, 26, 5, "OpcionesAyuda",
+        W::Sprite(&root, "ButtonHelp", "Spr_ButtonBlueSmall", {-147.0f, -293.0f, 0.0f}, 266, 88, 3, true);
+    W::Label(help->gameObject(), "Label", {0.0f, 2.0f, 0.0f}, 248, 74, 35, 5, "OpcionesAyuda",
              Style::ButtonGreen);
     W::Button(help)->onClick.Add(settings, &PanelSettings::OnHelp);
     UISpriteMOD* credits =
-        W::Sprite(&root, "ButtonCredits", "Spr_ButtonBlueSmall", {110.0f, -220.0f, 0.0f}, 200, 66, 3, true);
-    W::Label(credits->gameObject(), "Label", {0.0f, 2.0f, 0.0f}, 186, 56, 26, 5, "OpcionesCreditos",
+        W::Sprite(&root, "ButtonCredits", "Spr_ButtonBlueSmall", {147.0f, -293.0f, 0.0f}, 266, 88, 3, true);
+    W::Label(credits->gameObject(), "Label", {0.0f, 2.0f, 0.0f}, 248, 74, 35, 5, "OpcionesCreditos",
              Style::ButtonGreen);
     W::Button(credits)->onClick.Add(settings, &PanelSettings::OnCredits);
 
     // The two pages as plain links.
     UILabelMOD* privacy =
-        W::Label(&root, "Privacy", {-110.0f, -295.0f, 0.0f}, 200, 40, 22, 4, "OpcionesPrivacidad");
+        W::Label(&root, "Privacy", {-147.0f, -393.0f, 0.0f}, 266, 54, 29, 4, "OpcionesPrivacidad");
     privacy->color(Color::FromBytes(140, 200, 255));
     privacy->gameObject()->AddComponent<engine::UIBoxCollider>();
     privacy->gameObject()->AddComponent<engine::UIButton>()->onClick.Add(settings, &PanelSettings::OnPrivacy);
-    UILabelMOD* terms = W::Label(&root, "Terms", {110.0f, -295.0f, 0.0f}, 200, 40, 22, 4, "OpcionesTerminos");
+    UILabelMOD* terms = W::Label(&root, "Terms", {147.0f, -393.0f, 0.0f}, 266, 54, 29, 4, "OpcionesTerminos");
     terms->color(Color::FromBytes(140, 200, 255));
     terms->gameObject()->AddComponent<engine::UIBoxCollider>();
     terms->gameObject()->AddComponent<engine::UIButton>()->onClick.Add(settings, &PanelSettings::OnTerms);
-    UILabelMOD* version = W::Label(&root, "Version", {0.0f, -350.0f, 0.0f}, 300, 34, 20, 4);
+    UILabelMOD* version = W::Label(&root, "Version", {0.0f, -467.0f, 0.0f}, 400, 46, 27, 4);
     version->color(Color::FromBytes(150, 165, 185));
     settings->labVersion = version;
 
@@ -171,12 +171,12 @@ void BuildBubble(GameObject& root) {
 
     GameObject* containerGo = GameObject::Create("BubbleContainer", &root);
     auto* container = containerGo->AddComponent<engine::UIWidget>();
-    container->SetDimensions(300, 110);
+    container->SetDimensions(400, 146);
     bubble->bubbleContainer = container;
-    UISpriteMOD* back = W::Sprite(containerGo, "Bubble", "BubbleBack", {0, 0, 0}, 300, 110, 1, true);
+    UISpriteMOD* back = W::Sprite(containerGo, "Bubble", "BubbleBack", {0, 0, 0}, 400, 146, 1, true);
     back->SetAnchor(containerGo, 0.0f, 0, 0.0f, 0, 1.0f, 0, 1.0f, 0);
     bubble->bubble = back;
-    UILabelMOD* text = W::Label(back->gameObject(), "Text", {0, 0, 0}, 270, 80, 24, 3);
+    UILabelMOD* text = W::Label(back->gameObject(), "Text", {0, 0, 0}, 360, 106, 32, 3);
     text->color(kDarkText);
     text->effectStyle(engine::UILabel::Effect::None);
     bubble->labInfo = text;
@@ -187,7 +187,7 @@ void BuildBubble(GameObject& root) {
         {"Right", &bubble->pointerRight}};
     for (const auto& [side, field] : pointers) {
         *field = W::Sprite(back->gameObject(), std::string("Pointer") + side,
-                           std::string("BubblePointer") + side, {0, 0, 0}, 24, 24, 2);
+                           std::string("BubblePointer") + side, {0, 0, 0}, 32, 32, 2);
         (*field)->gameObject()->SetActive(false);
     }
     root.SetActive(false);

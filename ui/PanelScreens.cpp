@@ -127,7 +127,8 @@ void PanelScreens::OnCenter(engine::GameObject* page) {
 void PanelScreens::OnFinished() {
     if (centeredPanel_ == centeredPanelLast_) return;
     const std::string name = centeredPanel_ ? centeredPanel_->name() : std::string();
-    if (name != kDeckPage && panelDeck && panelDeck->buttonSelectDeck) panelDeck->buttonSelectDeck->Select(false);
+    if (name != kDeckPage && panelDeck && panelDeck->buttonSelectDeck)
+        panelDeck->buttonSelectDeck->Select(false);
     if (name != kShopPage && panelShop) panelShop->Repositions();
     if (name != kSocialPage && panelSocial) panelSocial->SetupClub();
     centeredPanelLast_ = centeredPanel_;

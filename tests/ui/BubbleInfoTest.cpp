@@ -44,7 +44,9 @@ class BubbleInfoTest : public MenuTest {
         director->ShowBubble("Hello", target, byTarget);
         return director->bubblePool.back().get();
     }
-    static engine::Vector3 Local(const engine::Ref<engine::UISprite>& s) { return s->gameObject()->localPosition(); }
+    static engine::Vector3 Local(const engine::Ref<engine::UISprite>& s) {
+        return s->gameObject()->localPosition();
+    }
 
     BubbleInfoDirector* director = nullptr;
     engine::GameObject* targets = nullptr;
@@ -57,14 +59,14 @@ TEST_F(BubbleInfoTest, ThePointerFacesTheTargetFromWhereItSitsOnTheScreen) {
         engine::UIPivot pivot;
         const char* where;
     };
-    // The virtual screen is 540 x 960: v = (y + 480) / 960, u = (x + 270) / 540.
+    // The virtual screen is 720 x 1280: v = (y + 640) / 1280, u = (x + 360) / 720.
     const Case cases[] = {
-        {0, 400, P::up, engine::UIPivot::Top, "top 40%"},
-        {0, -400, P::down, engine::UIPivot::Bottom, "bottom 40%"},
-        {-100, 0, P::left, engine::UIPivot::Left, "middle band, left half"},
-        {100, 0, P::right, engine::UIPivot::Right, "middle band, right half"},
-        {-100, 96, P::left, engine::UIPivot::Left, "v exactly 0.6 is the middle band"},
-        {-100, -96, P::left, engine::UIPivot::Left, "v exactly 0.4 is the middle band"},
+        {0, 530, P::up, engine::UIPivot::Top, "top 40%"},
+        {0, -530, P::down, engine::UIPivot::Bottom, "bottom 40%"},
+        {-130, 0, P::left, engine::UIPivot::Left, "middle band, left half"},
+        {130, 0, P::right, engine::UIPivot::Right, "middle band, right half"},
+        {-130, 128, P::left, engine::UIPivot::Left, "v exactly 0.6 is the middle band"},
+        {-130, -128, P::left, engine::UIPivot::Left, "v exactly 0.4 is the middle band"},
         {0, 0, P::right, engine::UIPivot::Right, "u exactly 0.5 is the right half"},
     };
     for (const Case& c : cases) {
@@ -85,7 +87,7 @@ TEST_F(BubbleInfoTest, ThePointerFacesTheTargetFromWhereItSitsOnTheScreen) {
 }
 
 TEST_F(BubbleInfoTest, ABubbleSlidesAlongItsSideToStayOnScreenWhileItsPointerStaysOverTheTarget) {
-    // The template's bubble is 300 wide; the targets are 40 x 40.
+    // The template's bubble is 400 wide; the targets are 40 x 40; the screen reaches 360 to each side.
     struct Case {
         float x, y;
         P pointer;
@@ -94,12 +96,12 @@ TEST_F(BubbleInfoTest, ABubbleSlidesAlongItsSideToStayOnScreenWhileItsPointerSta
         const char* where;
     };
     const Case cases[] = {
-        // Right edge 250 + 150 = 400 slides back by 130; the target lies at 280 of the 300: capped at 90%.
-        {250, 400, P::up, -130, -20, 120, 0, "near the right edge"},
-        {-250, 400, P::up, 130, -20, -120, 0, "near the left edge"},
-        {0, 400, P::up, 0, -20, 0, 0, "centred"},
-        // A bubble opening to the left of its target is never moved sideways, even at the screen's edge.
-        {280, 0, P::right, -20, 0, 150, 0, "right pointer at the right edge"},
+        // Right edge 340 + 200 = 540 slides back by 180; the target lies at 380 of the 400: capped at 90%.
+        {340, 530, P::up, -180, -20, 160, 0, "near the right edge"},
+        {-340, 530, P::up, 180, -20, -160, 0, "near the left edge"},
+        {0, 530, P::up, 0, -20, 0, 0, "centred"},
+        // A bubble opening to the left of its target stays beside it, even at the screen's edge.
+        {380, 0, P::right, -20, 0, 200, 0, "right pointer at the right edge"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);
@@ -122,14 +124,14 @@ TEST_F(BubbleInfoTest, ABubbleSlidesAlongItsSideToStayOnScreenWhileItsPointerSta
 }
 
 TEST_F(BubbleInfoTest, ATargetOffScreenHidesTheContentsUntilAPageChangeFindsItOnScreen) {
-    engine::GameObject* target = Target(400, 0);
+    engine::GameObject* target = Target(500, 0);
     BubbleInfo* bubble = Show(target);
     EXPECT_TRUE(bubble->hide);
     EXPECT_TRUE(bubble->isShowing);
     EXPECT_FALSE(bubble->bubbleContainer->gameObject()->activeSelf());
     EXPECT_FALSE(bubble->pointerRight->gameObject()->activeSelf());
 
-    target->SetLocalPosition({100, 0, 0});
+    target->SetLocalPosition({130, 0, 0});
     screens->centerChild->onCenter.Raise(screens->PageOf(Structs::MainScreens::partidas));
     Run(0.4);
     EXPECT_TRUE(bubble->hide) << "the retry waits half a second";
@@ -153,7 +155,7 @@ TEST_F(BubbleInfoTest, APressAnywhereClosesABubbleAndItsContainerGoesBackUnderIt
 }
 
 TEST_F(BubbleInfoTest, InCloseByTargetModeOnlyATapOnTheTargetOrTheShopPageClosesIt) {
-    engine::GameObject* target = Target(100, 100);
+    engine::GameObject* target = Target(130, 130);
     BubbleInfo* bubble = Show(target, true);
     ASSERT_NE(target->GetComponent<BubbleInfoClose>(), nullptr);
     Tap(engine::Vector2{500.0f, 300.0f});
@@ -175,8 +177,8 @@ TEST_F(BubbleInfoTest, InCloseByTargetModeOnlyATapOnTheTargetOrTheShopPageCloses
 }
 
 TEST_F(BubbleInfoTest, OpenBubblesAreNeverTakenAgainAndClosedOnesAre) {
-    director->ShowBubble("one", Target(-100, 0), true);
-    director->ShowBubble("two", Target(100, 0), true);
+    director->ShowBubble("one", Target(-130, 0), true);
+    director->ShowBubble("two", Target(130, 0), true);
     ASSERT_EQ(director->bubblePool.size(), 2u);
     BubbleInfo* first = director->bubblePool[0].get();
     BubbleInfo* second = director->bubblePool[1].get();
@@ -185,7 +187,7 @@ TEST_F(BubbleInfoTest, OpenBubblesAreNeverTakenAgainAndClosedOnesAre) {
     EXPECT_EQ(second->labInfo->text(), "two");
     first->ButtonClose();
     Run(0.5);
-    director->ShowBubble("three", Target(0, 200), false);
+    director->ShowBubble("three", Target(0, 260), false);
     EXPECT_EQ(director->bubblePool.size(), 2u);
     EXPECT_EQ(first->labInfo->text(), "three");
     EXPECT_EQ(second->labInfo->text(), "two");

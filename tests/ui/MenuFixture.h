@@ -20,6 +20,7 @@
 #include "engine/Scene.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/ui/UIResources.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/UISystem.h"
 #include "engine/window/EngineModules.h"
 #include "engine/window/WindowSystem.h"
@@ -52,7 +53,7 @@ inline void FillCardData(GameInfoManager& data) {
 
 class MenuTest : public GameCoreTest {
   protected:
-    // Screen pixels of the window; the menu's virtual screen is 540 x 960.
+    // A 540 x 960 window; the menu's virtual screen is 720 x 1280, so one pixel is 4/3 of a UI unit.
     virtual bool Draws() const { return false; }
     engine::EngineConfig Config() override {
         engine::EngineConfig c;
@@ -101,10 +102,9 @@ class MenuTest : public GameCoreTest {
         for (double t = 0.0; t + kFrame / 2 < seconds; t += kFrame) Frame(kFrame);
     }
 
-    // Screen pixels (origin bottom-left) of a widget's object; the root sits at the screen's centre.
+    // Screen pixels (origin bottom-left) of a widget's object.
     engine::Vector2 ScreenOf(const engine::GameObject* go) const {
-        const engine::Vector3 p = go->position();
-        return {270.0f + p.x, 480.0f + p.y};
+        return menu->rootMenu->UIToScreen(go->position());
     }
     // A tap: press and release a frame apart, as a finger does.
     void Tap(engine::Vector2 at) {
@@ -127,7 +127,9 @@ class MenuTest : public GameCoreTest {
         Frame(kFrame);
     }
 
-    std::string AnalyticsScreen() const { return store->GetString(PersistentDataObject::STRING_PARAMS::commonScreen); }
+    std::string AnalyticsScreen() const {
+        return store->GetString(PersistentDataObject::STRING_PARAMS::commonScreen);
+    }
     std::vector<std::string> Posted() const { return audio->recorder()->PostedNames(); }
 
     GameInfoManager data;

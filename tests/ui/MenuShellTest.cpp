@@ -86,8 +86,9 @@ TEST_F(MenuShellTest, SetUpStartsOnTheMatchScreenWithItsMusicAndThePlayersKit) {
     EXPECT_EQ(menu->panelMenu->panelScreens->panelDeck->buttonSelectSelected->typeButton,
               Structs::ButtonSelectDeck::cartas_mazo);
 
-    const auto music = std::find_if(audio->recorder()->posted().begin(), audio->recorder()->posted().end(),
-                                    [](const engine::PostedAudioEvent& e) { return e.eventName == "UI_Intro_MusicMenu"; });
+    const auto music =
+        std::find_if(audio->recorder()->posted().begin(), audio->recorder()->posted().end(),
+                     [](const engine::PostedAudioEvent& e) { return e.eventName == "UI_Intro_MusicMenu"; });
     ASSERT_NE(music, audio->recorder()->posted().end());
     EXPECT_EQ(music->emitterName, "MenuDirector");
     EXPECT_EQ(music->kind, engine::AudioEventKind::Music);
@@ -107,8 +108,10 @@ TEST_F(MenuShellTest, ATabTapSelectsItsScreenCentresItsPageAndNamesIt) {
         const char* page;
         const char* analytics;
     };
-    const Case cases[] = {{MS::tienda, "ContainerShop", "tienda"},  {MS::chat, "ContainerSocial", "club"},
-                          {MS::cartas, "ContainerDeck", "cartas"}, {MS::eventos, "ContainerEvents", "eventos"},
+    const Case cases[] = {{MS::tienda, "ContainerShop", "tienda"},
+                          {MS::chat, "ContainerSocial", "club"},
+                          {MS::cartas, "ContainerDeck", "cartas"},
+                          {MS::eventos, "ContainerEvents", "eventos"},
                           {MS::partidas, "ContainerMatch", "partidas"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page);
@@ -201,7 +204,7 @@ TEST_F(MenuShellTest, DraggingPagesTheScreensAndTheScreenLeftBehindIsReset) {
     screens->panelMatch->SetChangePositionIcon(PanelMatch::Directions::up);
 
     // A finger drags the deck page to the right: the shop comes in.
-    Drag({150.0f, 500.0f}, {420.0f, 500.0f});
+    Drag({80.0f, 500.0f}, {470.0f, 500.0f});
     EXPECT_EQ(screens->GetCurrentPanel(), MS::tienda);
     EXPECT_EQ(Bar()->buttonSelected.get(), Tab(MS::tienda));
     EXPECT_EQ(AnalyticsScreen(), "tienda");
@@ -235,7 +238,7 @@ TEST_F(MenuShellTest, TheDeckScrollPassesSidewaysDragsOnToThePages) {
     Drag({270.0f, 300.0f}, {270.0f, 500.0f});
     Run(1.5);
     EXPECT_EQ(PageOnScreen(), "ContainerDeck");
-    Drag({420.0f, 400.0f}, {150.0f, 400.0f});
+    Drag({470.0f, 400.0f}, {80.0f, 400.0f});
     Run(1.5);
     EXPECT_EQ(PageOnScreen(), "ContainerMatch");
     EXPECT_EQ(AnalyticsScreen(), "partidas");
@@ -277,9 +280,9 @@ TEST_F(MenuShellTest, TheRootFitsTheWidthOnlyWhileTheWindowIsTallerThanThePhoneS
         bool fitWidth;
         float virtualWidth, virtualHeight;
     };
-    const Case cases[] = {{540, 960, false, 540.0f, 960.0f},
-                          {500, 1000, true, 540.0f, 1080.0f},
-                          {1280, 720, false, 1706.6667f, 960.0f}};
+    const Case cases[] = {{540, 960, false, 720.0f, 1280.0f},
+                          {500, 1000, true, 720.0f, 1440.0f},
+                          {1280, 720, false, 2275.5556f, 1280.0f}};
     for (const Case& c : cases) {
         engine->SetScreenSize(c.w, c.h);
         EXPECT_EQ(gm->isNormalRatio, !c.fitWidth) << c.w << "x" << c.h;
@@ -292,7 +295,9 @@ TEST_F(MenuShellTest, TheRootFitsTheWidthOnlyWhileTheWindowIsTallerThanThePhoneS
 
 TEST(BottomButtonsDate, DateToNumOrdersDaysAcrossYears) {
     using namespace std::chrono;
-    const auto at = [](int y, unsigned m, unsigned d) { return sys_days(year(y) / month(m) / std::chrono::day(d)) + hours(23); };
+    const auto at = [](int y, unsigned m, unsigned d) {
+        return sys_days(year(y) / month(m) / std::chrono::day(d)) + hours(23);
+    };
     EXPECT_EQ(BottomButtons::DateToNum(at(2023, 12, 31)), 20231231);
     EXPECT_EQ(BottomButtons::DateToNum(at(2024, 1, 1)), 20240101);
     EXPECT_EQ(BottomButtons::DateToNum(at(2024, 2, 29)), 20240229);

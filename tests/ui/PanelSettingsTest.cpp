@@ -48,10 +48,10 @@ TEST_F(PanelSettingsTest, TheSwitchesStoreTheSettingAndFlipTheAudiosSwitch) {
         engine::Ref<engine::UISprite> PanelSettings::*sprite;
     };
     const Case cases[] = {
-        {"ButtonMusic", "MUSIC_ACTIVE", "UI_Setting_Music_Off", &engine::AudioSystem::musicOn, &PanelSettings::labMusic,
-         &PanelSettings::buttonMusic},
-        {"ButtonSFX", "SOUND_ACTIVE", "UI_Setting_Fx_Off", &engine::AudioSystem::soundOn, &PanelSettings::labSFX,
-         &PanelSettings::buttonSFX},
+        {"ButtonMusic", "MUSIC_ACTIVE", "UI_Setting_Music_Off", &engine::AudioSystem::musicOn,
+         &PanelSettings::labMusic, &PanelSettings::buttonMusic},
+        {"ButtonSFX", "SOUND_ACTIVE", "UI_Setting_Fx_Off", &engine::AudioSystem::soundOn,
+         &PanelSettings::labSFX, &PanelSettings::buttonSFX},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
@@ -88,7 +88,10 @@ TEST_F(PanelSettingsTest, TheLanguageCyclesThroughTheTenCodesStoringEachAndRelab
         if (code == "es") {
             EXPECT_EQ(settings->labLanguage->text(), "Español");
             EXPECT_EQ(settings->labFacebook->text(), "Entrar");
-            EXPECT_EQ(engine::GameObject::Find("ContainerMatch")->FindChild("Title")->GetComponent<engine::UILabel>()->text(),
+            EXPECT_EQ(engine::GameObject::Find("ContainerMatch")
+                          ->FindChild("Title")
+                          ->GetComponent<engine::UILabel>()
+                          ->text(),
                       "Jugar");
         }
     }
