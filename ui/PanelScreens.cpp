@@ -5,7 +5,7 @@
 #include "core/EventsManager.h"
 #include "core/GameManager.h"
 #include "match/PanelMatch.h"
-#include "rewards/CardItem.h"
+#include "cards/CardItem.h"
 #include "rewards/ContainerDeck.h"
 #include "rewards/PanelDeck.h"
 #include "shop/AdsDirector.h"

@@ -140,6 +140,8 @@ TEST_F(PitchDressingTest, TheGlowRunsItsBarGrowsShrinksAndStartsAgainUntilStoppe
     glow->posEnd = 50.0f;
     glow->timeMove = 2.0f;
     glow->timeScale = 0.5f;
+    glow->easeScaleIn = engine::Ease::Linear;
+    glow->easeScaleOut = engine::Ease::Linear;
     glow->Play();
     EXPECT_TRUE(glow->isPlaying);
     EXPECT_EQ(sprite->color(), engine::Color(1.0f, 0.8f, 0.2f, 0.75f));
