@@ -34,6 +34,7 @@
 #include "ui/BubbleInfoDirector.h"
 #include "ui/ButtonMainBottom.h"
 #include "ui/ButtonSelectOptionTeam.h"
+#include "ui/DeveloperTools.h"
 #include "ui/MenuDirector.h"
 #include "ui/MenuTemplates.h"
 #include "ui/MenuWidgets.h"
@@ -387,6 +388,8 @@ void BuildMenu(engine::Scene&) {
     if (GameManager* gm = GameManager::Instance()) director->textTypes = gm->textTypes;
     // The kit textures the characters of the menu are dressed with.
     directorGo->AddComponent<TeamColorsSetter>();
+    // A debug run's developer tools, over the menu.
+    DeveloperTools::AddToMenu(cameraUI);
     // Bubbles need a director; the game's persistent one serves when there is one.
     GameManager* gm = GameManager::Instance();
     if (!gm || !gm->bubbleInfoDirector) directorGo->AddComponent<BubbleInfoDirector>();
