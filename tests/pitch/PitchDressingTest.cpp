@@ -66,9 +66,10 @@ TEST_F(PitchDressingTest, KitIdsAreClampedToTheListsAndSetTheGlobals) {
     EXPECT_EQ(engine::Shader::GetGlobalTexture("_TeamPlayerMask"), kits->teamPlayerMask);
 
     // The profile's kit reaches the one registered setter; a second one removes itself.
-    auto* second = engine::GameObject::Create("Kits2")->AddComponent<TeamColorsSetter>();
+    engine::Ref<TeamColorsSetter> second =
+        engine::GameObject::Create("Kits2")->AddComponent<TeamColorsSetter>();
     Frame();
-    EXPECT_TRUE(second->IsDestroyed());
+    EXPECT_FALSE(second) << "the second setter removed itself";
     EXPECT_EQ(TeamColorsSetter::Instance(), kits);
     ASSERT_TRUE(PlayerManager::hooks.setTeamPlayer);
     PlayerManager::hooks.setTeamPlayer(2, 5);
