@@ -1,4 +1,5 @@
-// The formation view of the deck screen. So far only the switch of its cap markers, which the kit tab uses.
+// The formation view of the deck screen, with the switch of its cap markers, which the kit tab uses. Not
+// built: the formations.
 #pragma once
 
 #include <vector>

@@ -1,4 +1,4 @@
-// The emoji view of the deck screen. So far only its set-up, which the emoji tab calls.
+// The emoji view of the deck screen, with its set-up, which the emoji tab calls. Not built: the emojis.
 #pragma once
 
 #include "engine/Component.h"

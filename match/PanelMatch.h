@@ -1,5 +1,5 @@
-// The match tab of the main menu, the page "ContainerMatch". So far only what the menu shell calls: its
-// set-up and the league-position arrow. The match screens complete it.
+// The match tab of the main menu, the page "ContainerMatch", with what the menu shell calls: its set-up and
+// the league-position arrow. Not built: the Play button, the player card, the chests and the popup chain.
 #pragma once
 
 #include "engine/Component.h"
@@ -13,7 +13,7 @@ class PanelMatch : public engine::Component {
     engine::Ref<engine::GameObject> iconChangePositionLeagueUp;
     engine::Ref<engine::GameObject> iconChangePositionLeagueDown;
 
-    // Sets the tab up when the menu is built; so far it clears the league-position arrow.
+    // Sets the tab up when the menu is built: it clears the league-position arrow.
     void Setup();
     // The up arrow only for up, the down arrow only for down, neither for none.
     void SetChangePositionIcon(Directions dir);

@@ -1,5 +1,5 @@
-// The card collection of the deck screen. So far only what the deck screen's tabs and the menu shell
-// use: showing and hiding the collection and the card selected in it.
+// The card collection of the deck screen, with what the deck screen's tabs and the menu shell use: showing
+// and hiding the collection and the card selected in it. Not built: the collection's cards.
 #pragma once
 
 #include "engine/Component.h"

@@ -1,5 +1,6 @@
-// The deck tab of the main menu, the page "ContainerDeck": its section tabs (deck cards, crest, kit) and
-// their contents. So far only what the menu shell and the tabs use; the collection screens complete it.
+// The deck tab of the main menu, the page "ContainerDeck": its section tabs (deck cards, crest, kit), their
+// contents and the screen's own scroll, with what the menu shell and the tabs use. Not built: the deck
+// editor, the crest and kit editors.
 #pragma once
 
 #include "engine/Component.h"

@@ -1,5 +1,5 @@
-// The rate-us popup. So far only what the menu shell reads of it: the one instance, made on first use from
-// "UI/PanelRateUs" under the menu panel, and whether it was made.
+// The rate-us popup, with what the menu shell reads of it: the one instance, made on first use from
+// "UI/PanelRateUs" under the menu panel, and whether it was made. Not built: its contents.
 #pragma once
 
 #include "core/PanelTransitions.h"

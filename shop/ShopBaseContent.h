@@ -1,4 +1,5 @@
-// One item of the shop screen. So far only the flag the menu shell reads: whether it has been bought.
+// One item of the shop screen, with the flag the menu shell reads: whether it has been bought. Not built:
+// its contents and its purchase.
 #pragma once
 
 #include "engine/Component.h"

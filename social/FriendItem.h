@@ -1,4 +1,5 @@
-// One friend of the friends list. So far only the friend's short record, which the quick messages read.
+// One friend of the friends list, with the friend's short record, which the quick messages read. Not
+// built: its drawing.
 #pragma once
 
 #include "core/PlayerBasicInfo.h"

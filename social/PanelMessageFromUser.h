@@ -1,5 +1,6 @@
-// The popup for messages and challenges from friends. So far only what the menu shell calls: the one
-// instance, made on first use from "UI/PanelMessageFromUser" under the menu panel, and its set-up.
+// The popup for messages and challenges from friends, with what the menu shell calls: the one instance,
+// made on first use from "UI/PanelMessageFromUser" under the menu panel, and its set-up. Not built: its
+// message and challenge blocks.
 #pragma once
 
 #include "core/PanelTransitions.h"
@@ -10,7 +11,7 @@ class PanelMessageFromUser : public PanelTransitions {
 
     static PanelMessageFromUser* Instance();
 
-    // Hides its message and challenge blocks (none are built yet).
+    // Hides its message and challenge blocks.
     void Setup() {}
 
     void Awake() override;

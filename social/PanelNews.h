@@ -1,6 +1,6 @@
-// The news panel of the main menu. So far only what the menu shell calls: the one instance, made on
-// first use from "UI/PanelNews" under the menu panel, its set-up and its show, which names the analytics
-// screen "partidas_news" and puts its close on the back-key list.
+// The news panel of the main menu, with what the menu shell calls: the one instance, made on first use from
+// "UI/PanelNews" under the menu panel, its set-up and its show, which names the analytics screen
+// "partidas_news" and puts its close on the back-key list. Not built: the news list.
 #pragma once
 
 #include "core/PanelTransitions.h"
@@ -11,7 +11,7 @@ class PanelNews : public PanelTransitions {
 
     static PanelNews* Instance();
 
-    // Builds the news list (none is built yet).
+    // Builds the news list.
     void Setup() {}
     using PanelTransitions::Hide;
     void Show(float delay) override;

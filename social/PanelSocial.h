@@ -1,5 +1,5 @@
-// The social tab of the main menu, the page "ContainerSocial". So far only what the menu shell calls: its
-// set-up and the club view's set-up, and the friends view. The social screens complete it.
+// The social tab of the main menu, the page "ContainerSocial", with what the menu shell calls: its set-up,
+// the club view's set-up and the friends view. Not built: the club, friends and search views.
 #pragma once
 
 #include "engine/Component.h"
