@@ -38,24 +38,27 @@ constexpr float kTimeSplash = 0.2f;
 void BuildLoadingScene(engine::Scene&) {
     engine::GameObject* rootGo = engine::GameObject::Create("SplashScreen");
     auto* root = rootGo->AddComponent<engine::UIRoot>();
+    root->manualWidth = ScreenParts::kScreenWidth;
+    root->manualHeight = ScreenParts::kScreenHeight;
     auto* panel = rootGo->AddComponent<engine::UIPanel>();
 
     // Quads inside the screen: the software renderer maps textures wrongly on ones that cross its edge.
-    ScreenParts::Sprite(rootGo, "Background", "Common", "Pitch", 1280, 720, {0, 0, 0}, 0);
+    ScreenParts::Sprite(rootGo, "Background", "Common", "Pitch", ScreenParts::kScreenWidth,
+                        ScreenParts::kScreenHeight, {0, 0, 0}, 0);
     ScreenParts::Sprite(rootGo, "CentreCircle", "Loading", "CentreCircle", 330, 330, {0, 35, 0}, 1);
     ScreenParts::Sprite(rootGo, "CentreInside", "Loading", "CentreInside", 318, 318, {0, 35, 0}, 2);
     ScreenParts::Sprite(rootGo, "CapHome", "Loading", "CapHome", 120, 120, {-190, 35, 0}, 3);
     ScreenParts::Sprite(rootGo, "CapAway", "Loading", "CapAway", 120, 120, {190, 35, 0}, 3);
     ScreenParts::Sprite(rootGo, "Ball", "Loading", "Ball", 70, 70, {0, 35, 0}, 3);
-    engine::UILabel* title = ScreenParts::Label(rootGo, "Title", 900, 130, {0, 268, 0}, 110, 4);
+    engine::UILabel* title = ScreenParts::Label(rootGo, "Title", 680, 130, {0, 330, 0}, 110, 4);
     title->text("KICKVALE");
     title->color(engine::Color::FromBytes(255, 224, 90));
     title->effectDistance(engine::Vector2(3, 3));
 
-    engine::UILabel* tip = ScreenParts::Label(rootGo, "LabelLoading", 1000, 80, {0, -172, 0}, 30, 4);
+    engine::UILabel* tip = ScreenParts::Label(rootGo, "LabelLoading", 640, 110, {0, -250, 0}, 30, 4);
     const ScreenParts::ProgressBar progress = ScreenParts::LoadingBar(rootGo, 4);
     engine::UILabel* versionLabel =
-        ScreenParts::Label(rootGo, "LabelVersion", 300, 30, {480, -325, 0}, 20, 4);
+        ScreenParts::Label(rootGo, "LabelVersion", 200, 30, {240, -600, 0}, 20, 4);
     versionLabel->text("v" + engine::Settings::Global().GetString(GameVersionManager::kGameVersionSetting,
                                                                   GameVersionManager::kDefaultGameVersion));
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr float kBarY = -245.0f;
+constexpr float kBarY = -440.0f;
 
 }  // namespace
 
@@ -44,10 +44,10 @@ engine::UILabel* ScreenParts::Label(engine::GameObject* parent, const char* name
 }
 
 ScreenParts::ProgressBar ScreenParts::LoadingBar(engine::GameObject* parent, int depth) {
-    Sprite(parent, "ProgressBack", "Common", "BarBack", 820, 40, {0, kBarY, 0}, depth,
+    Sprite(parent, "ProgressBack", "Common", "BarBack", 620, 40, {0, kBarY, 0}, depth,
            engine::UIBasicSprite::Type::Sliced);
     // A filled sprite of the bar's own size: an empty bar draws nothing.
-    engine::UISprite* fill = Sprite(parent, "ProgressFill", "Loading", "ProgressFill", 812, 32, {0, kBarY, 0},
+    engine::UISprite* fill = Sprite(parent, "ProgressFill", "Loading", "ProgressFill", 612, 32, {0, kBarY, 0},
                                     depth + 1, engine::UIBasicSprite::Type::Filled);
     ProgressBar parts;
     parts.bar = fill->gameObject()->AddComponent<engine::UIProgressBar>();

@@ -27,6 +27,10 @@ class ScreenParts {
     // With `outlined`, the label has the screens' dark outline.
     static engine::UILabel* Label(engine::GameObject* parent, const char* name, int w, int h,
                                   engine::Vector3 at, int size, int depth, bool outlined = true);
+    // The start-up screens' virtual screen: a phone held upright, as the menus are laid out.
+    static constexpr int kScreenWidth = 720;
+    static constexpr int kScreenHeight = 1280;
+
     // The bar near the bottom of the screen, empty, on depths depth to depth + 2.
     static ProgressBar LoadingBar(engine::GameObject* parent, int depth);
 };

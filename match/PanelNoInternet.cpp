@@ -2,6 +2,7 @@
 
 #include "core/CorvathUtils.h"
 #include "core/GameManager.h"
+#include "core/ScreenParts.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
@@ -18,20 +19,22 @@ constexpr int kPanelDepth = 60;
 
 PanelNoInternet* PanelNoInternet::Create() {
     engine::GameObject* rootGo = engine::GameObject::Create("PanelNoInternet");
-    rootGo->AddComponent<engine::UIRoot>();
+    auto* root = rootGo->AddComponent<engine::UIRoot>();
+    root->manualWidth = ScreenParts::kScreenWidth;
+    root->manualHeight = ScreenParts::kScreenHeight;
     auto* uiPanel = rootGo->AddComponent<engine::UIPanel>();
     uiPanel->depth(kPanelDepth);
     engine::GameObject* strip = engine::GameObject::Create("Strip", rootGo);
-    strip->SetLocalPosition({0, 300, 0});
+    strip->SetLocalPosition({0, 520, 0});
     auto* back = strip->AddComponent<engine::UISprite>();
     back->atlas(engine::UIResources::GetAtlas("Common"));
     back->spriteName("Panel");
     back->type(engine::UIBasicSprite::Type::Sliced);
-    back->SetDimensions(760, 72);
+    back->SetDimensions(680, 72);
     engine::GameObject* text = engine::GameObject::Create("Label", rootGo);
-    text->SetLocalPosition({0, 300, 0});
+    text->SetLocalPosition({0, 520, 0});
     auto* label = text->AddComponent<engine::UILabel>();
-    label->SetDimensions(720, 50);
+    label->SetDimensions(640, 50);
     label->fontSize(28);
     label->depth(1);
     label->alignment(engine::UILabel::Alignment::Center);

@@ -30,25 +30,27 @@ void Clickable(engine::UISprite* sprite, PanelPermissions* panel, void (PanelPer
 PermissionsManager* PermissionsManager::Create() {
     engine::GameObject* rootGo = engine::GameObject::Create("PermissionsManager");
     auto* root = rootGo->AddComponent<engine::UIRoot>();
+    root->manualWidth = ScreenParts::kScreenWidth;
+    root->manualHeight = ScreenParts::kScreenHeight;
     rootGo->AddComponent<engine::UIPanel>();
     const ScreenParts::ProgressBar progressBar = ScreenParts::LoadingBar(rootGo, 1);
 
     engine::GameObject* panelGo = engine::GameObject::Create("PanelPermissions", rootGo);
     auto* uiPanel = panelGo->AddComponent<engine::UIPanel>();
     uiPanel->depth(10);
-    ScreenParts::Sprite(panelGo, "Back", "Common", "Panel", 900, 460, {0, 0, 0}, 0, Sliced);
+    ScreenParts::Sprite(panelGo, "Back", "Common", "Panel", 680, 580, {0, 0, 0}, 0, Sliced);
     auto* panel = panelGo->AddComponent<PanelPermissions>();
     panel->panel = uiPanel;
-    panel->labTitle = ScreenParts::Label(panelGo, "LabelTitle", 800, 60, {0, 170, 0}, 40, 1, false);
-    panel->labInfo = ScreenParts::Label(panelGo, "LabelInfo", 800, 200, {0, 20, 0}, 26, 1, false);
-    Clickable(ScreenParts::Sprite(panelGo, "ButtonSettings", "Common", "Button", 320, 80, {-200, -160, 0}, 1,
+    panel->labTitle = ScreenParts::Label(panelGo, "LabelTitle", 620, 60, {0, 215, 0}, 40, 1, false);
+    panel->labInfo = ScreenParts::Label(panelGo, "LabelInfo", 620, 260, {0, 30, 0}, 26, 1, false);
+    Clickable(ScreenParts::Sprite(panelGo, "ButtonSettings", "Common", "Button", 290, 80, {-155, -205, 0}, 1,
                                   Sliced),
               panel, &PanelPermissions::GoSettings);
-    panel->labSettings = ScreenParts::Label(panelGo, "LabelSettings", 300, 60, {-200, -160, 0}, 26, 2, false);
-    Clickable(ScreenParts::Sprite(panelGo, "ButtonAccept", "Common", "ButtonGreen", 320, 80, {200, -160, 0},
+    panel->labSettings = ScreenParts::Label(panelGo, "LabelSettings", 270, 60, {-155, -205, 0}, 26, 2, false);
+    Clickable(ScreenParts::Sprite(panelGo, "ButtonAccept", "Common", "ButtonGreen", 290, 80, {155, -205, 0},
                                   1, Sliced),
               panel, &PanelPermissions::CheckPermision);
-    panel->labAccept = ScreenParts::Label(panelGo, "LabelAccept", 300, 60, {200, -160, 0}, 26, 2, false);
+    panel->labAccept = ScreenParts::Label(panelGo, "LabelAccept", 270, 60, {155, -205, 0}, 26, 2, false);
 
     auto* manager = rootGo->AddComponent<PermissionsManager>();
     manager->progress = progressBar.bar;

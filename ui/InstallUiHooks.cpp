@@ -3,12 +3,14 @@
 #include "core/GameManager.h"
 #include "core/StartupHooks.h"
 #include "engine/GameObject.h"
+#include "ui/BubbleInfoDirector.h"
 #include "ui/MenuDirector.h"
 #include "ui/PanelMessagesDirector.h"
 
 void InstallUiHooks() {
     core::Startup().persistentParts["ui"] = [](engine::GameObject& persistent) {
         persistent.AddComponent<PanelMessagesDirector>();
+        persistent.AddComponent<BubbleInfoDirector>();
     };
     core::Startup().setupMenu = [] {
         GameManager* gm = GameManager::Instance();

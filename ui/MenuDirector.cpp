@@ -86,4 +86,5 @@ void MenuDirector::Setup() {
     if (PanelNews* news = PanelNews::Instance()) news->Setup();
     engine::AudioSystem::Post(kMenuMusic, gameObject());
     if (gm && gm->playerManager) gm->playerManager->SetTeamPlayer();
+    engine::Log::Info("MenuDirector: the menu is up");
 }

@@ -23,7 +23,16 @@ namespace {
 
 const std::string kGolden = std::string(KICKVALE_TEST_DIR) + "/core/golden/loading_screen.png";
 
-class LoadingScreenGoldenImageTest : public GameCoreTest {};
+class LoadingScreenGoldenImageTest : public GameCoreTest {
+  protected:
+    // The game's window: a phone held upright.
+    engine::EngineConfig Config() override {
+        engine::EngineConfig c;
+        c.screenWidth = 540;
+        c.screenHeight = 960;
+        return c;
+    }
+};
 
 TEST_F(LoadingScreenGoldenImageTest, HalfWayMatchesTheCommittedImage) {
     engine::UIResources::LoadAll(std::string(KICKVALE_DATA_DIR) + "/ui");
@@ -39,7 +48,7 @@ TEST_F(LoadingScreenGoldenImageTest, HalfWayMatchesTheCommittedImage) {
     director->UpdateProgress();
     director->labLoading->text("Bounce the ball off the walls to get around defenders.");
     Frame();
-    testing_support::ExpectScreenMatchesGolden(*engine, 1280, 720, kGolden);
+    testing_support::ExpectScreenMatchesGolden(*engine, 540, 960, kGolden);
 }
 
 }  // namespace
