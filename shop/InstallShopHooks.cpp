@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "shop/AdsDirector.h"
 #include "shop/GameServicesManager.h"
+#include "shop/MobileNotificationsManager.h"
 #include "shop/NotificationsManager.h"
 #include "shop/PermissionsManager.h"
 #include "shop/PurchaseDirector.h"
@@ -34,6 +35,7 @@ void InstallShopHooks() {
         persistent.AddComponent<PurchaseDirector>();
         persistent.AddComponent<AdsDirector>();
         persistent.AddComponent<GameServicesManager>();
+        persistent.AddComponent<MobileNotificationsManager>();
     };
     startup.connectStore = [] {
         GameManager* gm = GameManager::Instance();
