@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include "core/PlayerManager.h"
+
 LeaguePositions::LeaguePositions() : start(LocalTimeNow()), finish(start) {}
 
 std::string LeaguePositions::LocalTimeNow() {
@@ -11,6 +13,11 @@ std::string LeaguePositions::LocalTimeNow() {
     char text[32];
     std::strftime(text, sizeof(text), "%Y-%m-%d %H:%M:%S", &local);
     return text;
+}
+
+bool LeaguePositions::LeagueFinished() const {
+    if (idLeagues < 0 || !finishDateTime) return false;
+    return std::chrono::time_point_cast<std::chrono::milliseconds>(PlayerManager::ServerNow()) > *finishDateTime;
 }
 
 LeaguePosition LeaguePositions::GetCurrentLeaguePosition() const {

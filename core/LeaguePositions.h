@@ -35,6 +35,9 @@ class LeaguePositions {
     std::optional<CorvathUtils::DateTime> startDateTime;
     std::optional<CorvathUtils::DateTime> finishDateTime;
 
+    // The player is in a league whose window closed before the server clock's now (an end that does not
+    // parse never closes).
+    [[nodiscard]] bool LeagueFinished() const;
     // The player's row, or a row at position 40 when currentPositionID is outside the table.
     [[nodiscard]] LeaguePosition GetCurrentLeaguePosition() const;
     // The index of the first row of ownPlayerId (unchanged when none); lastPositionID follows once.

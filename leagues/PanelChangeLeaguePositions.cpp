@@ -1,0 +1,14 @@
+#include "leagues/PanelChangeLeaguePositions.h"
+
+#include "engine/Log.h"
+#include "match/PanelMatch.h"
+
+void PanelChangeLeaguePositions::ShowPosition() {
+    engine::Log::Warning("PanelChangeLeaguePositions: the league-rise popup is not built; nothing is shown");
+}
+
+void PanelChangeLeaguePositions::Close() {
+    Hide();
+    PanelMatch* tab = PanelMatch::Instance();
+    if (tab && !tab->CheckPopupOffer(true, false, false)) tab->CheckSlotToShowChest(false);
+}

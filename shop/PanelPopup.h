@@ -1,0 +1,18 @@
+// The popup that offers a reward for a rewarded video after a match and around chests. Only the chest
+// evolution offer of the match tab exists so far, and it is never shown: as for a player the popup is not
+// offered to, the close action runs at once and the match tab's popup mark is set.
+#pragma once
+
+#include <functional>
+
+#include "core/PanelTransitions.h"
+
+class PanelPopup : public PanelTransitions {
+  public:
+    // The offer to turn the Silver chest just won into a Gold chest by a video.
+    virtual void ShowEvolveChestEndMatch(std::function<void()> videoReward, std::function<void()> close);
+
+    // What ShowEvolveChestEndMatch does while the popup is not built; also what the match tab does when the
+    // menu has no such popup.
+    static void NotShown(const std::function<void()>& close);
+};
