@@ -224,6 +224,23 @@ class PlayerManager : public PlayerManagerBase {
     void AddUsedToCharacter(int32_t idCharacter);
     void AddGoalToCharacter(int32_t idCharacter);
 
+    // The five saved fields of chest slot 0 to 3 (any other number: slot 3), with the parsed unlock time.
+    struct ChestSlotFields {
+        int32_t* state;
+        int32_t* type;
+        std::string* time;
+        int32_t* arena;
+        int32_t* ad;
+        DateTime* timeParsed;
+    };
+    enum class ChestSlotPart : int32_t { state = 0, type = 1, time = 2, arena = 3, ad = 4 };
+    [[nodiscard]] ChestSlotFields ChestSlotAt(int32_t slot);
+    [[nodiscard]] ChestSlotFields ChestSlotAt(int32_t slot) const;
+    // The user field of one part of a slot: 90 + 5 x slot + part.
+    [[nodiscard]] static UserFields ChestSlotField(int32_t slot, ChestSlotPart part);
+    // Sets a slot's unlock time, parsed and as its text.
+    void SetChestSlotTime(int32_t slot, DateTime time);
+
     // The slot index (0 to 3) the chest went to, or -1 when every slot is taken.
     int32_t AddChest(Structs::ChestType type);
     [[nodiscard]] bool HasChestSlotState(int32_t state) const;

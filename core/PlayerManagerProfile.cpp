@@ -9,6 +9,7 @@
 #include "core/FirebaseManager.h"
 #include "core/GameInfoManager.h"
 #include "core/GameManager.h"
+#include "core/GameVersionManager.h"
 #include "core/LeagueHooks.h"
 #include "core/MatchHooks.h"
 #include "core/PersistentDataObject.h"
@@ -398,42 +399,40 @@ void PlayerManager::AddGoalToCharacter(int32_t idCharacter) {
 
 // ---------------------------------------------------------------- chest slots
 
-namespace {
-
-template <class P>
-struct ChestSlotRef {
-    P* state;
-    P* type;
-    P* arena;
-    P* ad;
-    const PlayerManager::DateTime* time;
-};
-
-// Slot `slot` (0 to 3) of the profile's chest slot fields.
-template <class Player>
-auto SlotOf(Player& p, int32_t slot) {
-    using P = std::conditional_t<std::is_const_v<Player>, const int32_t, int32_t>;
+PlayerManager::ChestSlotFields PlayerManager::ChestSlotAt(int32_t slot) {
     switch (slot) {
         case 0:
-            return ChestSlotRef<P>{&p.chest_slot0_state, &p.chest_slot0_type, &p.chest_slot0_arena,
-                                   &p.chest_slot0_ad, &p.chestSlot0Time};
+            return {&chest_slot0_state, &chest_slot0_type, &chest_slot0_time, &chest_slot0_arena, &chest_slot0_ad,
+                    &chestSlot0Time};
         case 1:
-            return ChestSlotRef<P>{&p.chest_slot1_state, &p.chest_slot1_type, &p.chest_slot1_arena,
-                                   &p.chest_slot1_ad, &p.chestSlot1Time};
+            return {&chest_slot1_state, &chest_slot1_type, &chest_slot1_time, &chest_slot1_arena, &chest_slot1_ad,
+                    &chestSlot1Time};
         case 2:
-            return ChestSlotRef<P>{&p.chest_slot2_state, &p.chest_slot2_type, &p.chest_slot2_arena,
-                                   &p.chest_slot2_ad, &p.chestSlot2Time};
+            return {&chest_slot2_state, &chest_slot2_type, &chest_slot2_time, &chest_slot2_arena, &chest_slot2_ad,
+                    &chestSlot2Time};
         default:
-            return ChestSlotRef<P>{&p.chest_slot3_state, &p.chest_slot3_type, &p.chest_slot3_arena,
-                                   &p.chest_slot3_ad, &p.chestSlot3Time};
+            return {&chest_slot3_state, &chest_slot3_type, &chest_slot3_time, &chest_slot3_arena, &chest_slot3_ad,
+                    &chestSlot3Time};
     }
 }
 
-}  // namespace
+PlayerManager::ChestSlotFields PlayerManager::ChestSlotAt(int32_t slot) const {
+    return const_cast<PlayerManager*>(this)->ChestSlotAt(slot);
+}
+
+PlayerManager::UserFields PlayerManager::ChestSlotField(int32_t slot, ChestSlotPart part) {
+    return static_cast<UserFields>(90 + 5 * slot + static_cast<int32_t>(part));
+}
+
+void PlayerManager::SetChestSlotTime(int32_t slot, DateTime time) {
+    ChestSlotFields fields = ChestSlotAt(slot);
+    *fields.timeParsed = time;
+    *fields.time = GameVersionManager::FormatTime(time);
+}
 
 int32_t PlayerManager::AddChest(Structs::ChestType type) {
     for (int32_t s = 0; s < kChestSlots; ++s) {
-        auto slot = SlotOf(*this, s);
+        ChestSlotFields slot = ChestSlotAt(s);
         if (*slot.state != static_cast<int32_t>(Structs::ChestState::Empty)) continue;
         *slot.state = static_cast<int32_t>(Structs::ChestState::Locked);
         *slot.type = static_cast<int32_t>(type);
@@ -451,15 +450,15 @@ int32_t PlayerManager::AddChest(Structs::ChestType type) {
 
 bool PlayerManager::HasChestSlotState(int32_t state) const {
     for (int32_t s = 0; s < kChestSlots; ++s)
-        if (*SlotOf(*this, s).state == state) return true;
+        if (*ChestSlotAt(s).state == state) return true;
     return false;
 }
 
 bool PlayerManager::HasChestSlotOpening() const {
     const DateTime now = ServerNow();
     for (int32_t s = 0; s < kChestSlots; ++s) {
-        auto slot = SlotOf(*this, s);
-        if (*slot.state == static_cast<int32_t>(Structs::ChestState::Opening) && !(*slot.time < now))
+        ChestSlotFields slot = ChestSlotAt(s);
+        if (*slot.state == static_cast<int32_t>(Structs::ChestState::Opening) && !(*slot.timeParsed < now))
             return true;
     }
     return false;
@@ -467,7 +466,7 @@ bool PlayerManager::HasChestSlotOpening() const {
 
 int32_t PlayerManager::GetIDSlot(int32_t state) const {
     for (int32_t s = 0; s < kChestSlots; ++s)
-        if (*SlotOf(*this, s).state == state) return s;
+        if (*ChestSlotAt(s).state == state) return s;
     return 0;
 }
 

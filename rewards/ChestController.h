@@ -9,6 +9,7 @@
 #include "core/Structs.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
 
 class ChestModelAnimator;
@@ -21,6 +22,8 @@ class ChestController : public engine::Component {
 
     // "ChestToOpen/ChestOpen_" followed by the chest type as two digits.
     [[nodiscard]] static std::string TemplatePath(Structs::ChestType type);
+    // The box colour of a chest type's placeholder models (grey for a number outside the types).
+    [[nodiscard]] static engine::Color BodyColor(Structs::ChestType type);
     // Registers the placeholder model of every chest type (those not registered yet).
     static void RegisterTemplates();
 

@@ -57,18 +57,10 @@ ShowParticles* Glow(engine::GameObject* parent, const char* name, engine::UIAtla
     return fx;
 }
 
-// Box colours of the chest types, Free to Legendary.
-const engine::Color kChestColors[] = {
-    engine::Color::FromBytes(176, 120, 60), engine::Color::FromBytes(190, 200, 212),
-    engine::Color::FromBytes(240, 190, 50), engine::Color::FromBytes(70, 170, 100),
-    engine::Color::FromBytes(140, 80, 220), engine::Color::FromBytes(210, 80, 50),
-    engine::Color::FromBytes(230, 70, 170), engine::Color::FromBytes(60, 120, 220),
-    engine::Color::FromBytes(250, 215, 70)};
-
 // A box with a lid and a lock, tinted by type; the cards leave from just above the box.
 void BuildChestModel(engine::GameObject& root, int type) {
     engine::UIAtlas* atlas = engine::UIResources::GetAtlas("Chests");
-    const engine::Color tint = kChestColors[type];
+    const engine::Color tint = ChestController::BodyColor(static_cast<Structs::ChestType>(type));
     auto* controller = root.AddComponent<ChestController>();
     auto* part = engine::GameObject::Create("Animated", &root);
     auto* body = engine::GameObject::Create("Body", part);
@@ -93,6 +85,17 @@ void BuildChestModel(engine::GameObject& root, int type) {
 }
 
 }  // namespace
+
+engine::Color ChestController::BodyColor(Structs::ChestType type) {
+    static const engine::Color kColors[] = {
+        engine::Color::FromBytes(176, 120, 60), engine::Color::FromBytes(190, 200, 212),
+        engine::Color::FromBytes(240, 190, 50), engine::Color::FromBytes(70, 170, 100),
+        engine::Color::FromBytes(140, 80, 220), engine::Color::FromBytes(210, 80, 50),
+        engine::Color::FromBytes(230, 70, 170), engine::Color::FromBytes(60, 120, 220),
+        engine::Color::FromBytes(250, 215, 70)};
+    const int index = static_cast<int>(type);
+    return index >= 0 && index < 9 ? kColors[index] : engine::Color::gray();
+}
 
 void ChestController::RegisterTemplates() {
     for (int type = 0; type < 9; ++type) {
