@@ -79,6 +79,9 @@ class PanelMatch : public engine::Component {
     engine::Ref<engine::GameObject> iconChangePositionLeagueDown;
     engine::Ref<HandTutorial> handPanel;
 
+    // The tab's widgets on its page of the menu.
+    static void BuildPage(engine::GameObject* page, PanelMatch* tab);
+
     // Called once when the menu is built.
     void Setup();
     // The popup chain.

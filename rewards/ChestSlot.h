@@ -11,6 +11,7 @@
 #include "core/Structs.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/tween/Tween.h"
 
@@ -28,6 +29,8 @@ class ChestSlot : public engine::Component {
     // The bobbing of a counting-down chest: up this far in a second, and back.
     static constexpr float kBobHeight = 40.0f;
 
+    // The slot widget for slot `slot`, under parent at `at`, its widgets from `depth` on.
+    static ChestSlot* Build(engine::GameObject* parent, int32_t slot, engine::Vector3 at, int depth);
     // Registers the placeholder slot model of every chest type (those not registered yet).
     static void RegisterTemplates();
 

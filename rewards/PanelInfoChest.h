@@ -29,6 +29,8 @@ class PanelInfoChest : public PanelTransitions {
     // buttonUnlock moves aside when the open-by-video button is shown.
     static constexpr float kUnlockAsideX = -120.0f;
 
+    // The whole popup under parent, hidden, its panel at `depth`.
+    static PanelInfoChest* Build(engine::GameObject* parent, int depth);
     // The menu's popup (the slots' and the shop's); null without a menu.
     [[nodiscard]] static PanelInfoChest* OfMenu();
     static void OfMenu(PanelInfoChest* popup);

@@ -57,6 +57,9 @@ class PanelShowResources : public engine::Component {
     static constexpr std::array<int, kKinds> kPoolSizes = {200, 200, 20, 10, 60, 5, 40, 3, 3};
     static constexpr int kLabelPoolSize = 2;
 
+    // The display with its templates under parent, its panel at `depth`.
+    static PanelShowResources* Build(engine::GameObject* parent, int depth);
+
     // Shows one burst of realAmount (already granted) from the world position posInit. idType is the id
     // of the card, formation, emoji or kit for those kinds (it names the icon), else the burst row.
     void ShowResources(int32_t idType, Kind typeResource, int32_t realAmount, engine::Vector3 posInit,

@@ -1,6 +1,8 @@
 #include "ui/UIBuild.h"
 
+#include "core/LanguageAsset.h"
 #include "engine/GameObject.h"
+#include "engine/ui/UIEventListener.h"
 #include "ui/UILabelMOD.h"
 #include "ui/UISpriteMOD.h"
 
@@ -34,6 +36,22 @@ UILabelMOD* Label(engine::GameObject* parent, const std::string& name, int w, in
     label->effectColor(engine::Color::FromBytes(20, 20, 30));
     label->depth(depth);
     return label;
+}
+
+UILabelMOD* Caption(engine::GameObject* parent, const std::string& name, const std::string& key, int w, int h,
+                    int fontSize, int depth, engine::Vector3 at, engine::Color color) {
+    UILabelMOD* label = Label(parent, name, w, h, fontSize, depth, at, color);
+    auto* text = label->gameObject()->AddComponent<LanguageAsset>();
+    text->lab = label;
+    text->keyTranslation = key;
+    return label;
+}
+
+void Tap(engine::GameObject* go, std::function<void()> onTap) {
+    if (!go->GetComponent<engine::UIBoxCollider>()) go->AddComponent<engine::UIBoxCollider>();
+    engine::UIEventListener::Get(go)->onClick = [onTap = std::move(onTap)](engine::GameObject*) {
+        if (onTap) onTap();
+    };
 }
 
 }  // namespace ui_build

@@ -2,6 +2,7 @@
 // game label placed under a parent.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/Math.h"
@@ -24,5 +25,12 @@ UISpriteMOD* Sprite(engine::GameObject* parent, const std::string& name, engine:
 // A label in the default font with an outline, w x h, centred text of `fontSize`.
 UILabelMOD* Label(engine::GameObject* parent, const std::string& name, int w, int h, int fontSize, int depth,
                   engine::Vector3 at = {}, engine::Color color = engine::Color::white());
+
+// Label() showing the localised text of `key`, following changes of language.
+UILabelMOD* Caption(engine::GameObject* parent, const std::string& name, const std::string& key, int w, int h,
+                    int fontSize, int depth, engine::Vector3 at = {}, engine::Color color = engine::Color::white());
+
+// Makes the object's widget take taps (its rectangle) and run onTap.
+void Tap(engine::GameObject* go, std::function<void()> onTap);
 
 }  // namespace ui_build
