@@ -14,6 +14,7 @@
 #include "engine/Time.h"
 #include "match/GameDirector.h"
 #include "match/NetworkDirector.h"
+#include "match/PanelMatch.h"
 
 namespace {
 
@@ -102,9 +103,14 @@ engine::Routine CommandLinePlay::Play() {
         data->LoadInfoFromFirebase();
     }
 
+    engine::Log::Info("kickvale --play: looking for a match as player " + std::to_string(profile->idplayers));
+    // The menu's Play button when the menu is up (it opens the matchmaking screen); else its steps.
+    if (PanelMatch* tab = PanelMatch::Instance()) {
+        tab->OnButtonPlay();
+        co_return;
+    }
     GameDirector* director = GameDirector::Current();
     director->matchOpponentType = Structs::MatchOpponentType::Normal;
     director->gameState = Structs::GameState::Matchmaking;
-    engine::Log::Info("kickvale --play: looking for a match as player " + std::to_string(profile->idplayers));
     network->Connect();
 }
