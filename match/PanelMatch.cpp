@@ -45,7 +45,11 @@
 #include "social/NewsManager.h"
 #include "tutorial/HandTutorial.h"
 #include "tutorial/TutorialMenuDirector.h"
+#include "shop/PanelShop.h"
+#include "social/PanelMessageFromUser.h"
 #include "ui/MenuDirector.h"
+#include "ui/PanelMenu.h"
+#include "ui/PanelScreens.h"
 #include "ui/PanelInfoText.h"
 #include "ui/PanelMessagesDirector.h"
 
@@ -106,9 +110,17 @@ engine::Vector3 PositionOf(const engine::Ref<engine::GameObject>& go) {
     return go ? go->position() : engine::Vector3{};
 }
 
-// The menu's video reward popup.
+// The menu's video reward popup, when the menu has one.
 PanelPopup* VideoPopup() {
-    return nullptr;
+    MenuDirector* menu = MenuDirector::Instance();
+    return menu ? dynamic_cast<PanelPopup*>(menu->panelPopup.get()) : nullptr;
+}
+
+PanelShop* Shop() {
+    MenuDirector* menu = MenuDirector::Instance();
+    PanelMenu* panel = menu ? menu->panelMenu.get() : nullptr;
+    PanelScreens* screens = panel ? panel->panelScreens.get() : nullptr;
+    return screens ? screens->panelShop.get() : nullptr;
 }
 
 PanelShowResources* FlyIn() {
@@ -252,6 +264,7 @@ void PanelMatch::CheckSetup(bool forceCheckSlot, bool offerBreak, bool neverShow
                            (forceCheckSlot && CheckPopupOffer(forceCheckSlot, offerBreak, neverShow));
         if (!shown) CheckSlotToShowChest(false);
     }
+    if (PanelShop* shop = Shop()) shop->Repositions();
     EventsManager::CastEndInitialize();
 }
 
@@ -368,6 +381,7 @@ bool PanelMatch::CheckPopupOffer(bool forceShow, bool offerBreak, bool neverShow
             result = true;
         }
     }
+    if (PanelShop* shop = Shop()) shop->Repositions();
     SetScheduledPopUp(result);
     return result;
 }
@@ -633,10 +647,9 @@ void PanelMatch::OnButtonPlay() {
         }
         return;
     }
-    if (GameDirector* director = Director()) {
-        director->matchOpponentType = Structs::MatchOpponentType::Normal;
-        director->gameState = Structs::GameState::Matchmaking;
-    }
+    if (GameDirector* director = Director()) director->matchOpponentType = Structs::MatchOpponentType::Normal;
+    if (PanelMessageFromUser* messages = PanelMessageFromUser::Instance()) messages->CancelChallenge();
+    if (GameDirector* director = Director()) director->gameState = Structs::GameState::Matchmaking;
     if (PanelMatchmaking* matchmaking = panelMatchmaking.get()) matchmaking->Show(0.0f);
     if (gm && gm->networkDirector) {
         gm->networkDirector->Connect();

@@ -36,3 +36,11 @@ void TopInfo::UpdateCoins() {
 void TopInfo::UpdateGems() {
     if (PlayerManager* player = Player(); player && labGems) labGems->text(std::to_string(player->pGems()));
 }
+
+void TopInfo::FakeUpdateCoins(int32_t amount) {
+    if (labCoins) labCoins->text(std::to_string(amount));
+}
+
+void TopInfo::FakeUpdateGems(int32_t amount) {
+    if (labGems) labGems->text(std::to_string(amount));
+}

@@ -11,7 +11,6 @@
 #include "core/PersistentDataObject.h"
 #include "core/PlayerManager.h"
 #include "engine/Log.h"
-#include "engine/ProcessReset.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/tween/TransformTweens.h"
 #include "match/PanelMatch.h"
@@ -22,6 +21,7 @@
 #include "shop/NotificationsManager.h"
 #include "ui/AndroidBack.h"
 #include "ui/MenuDirector.h"
+#include "ui/PanelMenu.h"
 #include "ui/PanelInfoText.h"
 #include "ui/UILabelMOD.h"
 #include "ui/UISpriteMOD.h"
@@ -33,9 +33,6 @@ using Type = Structs::ChestType;
 using Clock = std::chrono::system_clock;
 // The time halving works on: ticks of 100 ns.
 using Ticks = std::chrono::duration<int64_t, std::ratio<1, 10000000>>;
-
-engine::Ref<PanelInfoChest> menuPopup;
-const bool kReset = engine::OnProcessReset([] { menuPopup = nullptr; });
 
 PlayerManager* Player() {
     GameManager* gm = GameManager::Instance();
@@ -81,11 +78,9 @@ void CheckAllBadges() {
 }  // namespace
 
 PanelInfoChest* PanelInfoChest::OfMenu() {
-    return menuPopup.get();
-}
-
-void PanelInfoChest::OfMenu(PanelInfoChest* popup) {
-    menuPopup = popup;
+    MenuDirector* menu = MenuDirector::Instance();
+    PanelMenu* panel = menu ? menu->panelMenu.get() : nullptr;
+    return panel ? panel->panelInfoChest.get() : nullptr;
 }
 
 void PanelInfoChest::OnEnable() {
@@ -94,10 +89,6 @@ void PanelInfoChest::OnEnable() {
 
 void PanelInfoChest::OnDisable() {
     EventsManager::OnUpdate.Remove(this, &PanelInfoChest::UpdateMethod);
-}
-
-void PanelInfoChest::OnDestroy() {
-    if (menuPopup.get() == this) menuPopup = nullptr;
 }
 
 std::string PanelInfoChest::HoursText(Type type, int32_t hours) {

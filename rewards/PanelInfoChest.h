@@ -33,7 +33,6 @@ class PanelInfoChest : public PanelTransitions {
     static PanelInfoChest* Build(engine::GameObject* parent, int depth);
     // The menu's popup (the slots' and the shop's); null without a menu.
     [[nodiscard]] static PanelInfoChest* OfMenu();
-    static void OfMenu(PanelInfoChest* popup);
 
     int32_t idSlot = 0;
     Structs::ChestState chestState = Structs::ChestState::Empty;
@@ -101,7 +100,6 @@ class PanelInfoChest : public PanelTransitions {
 
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
   private:
     // The slot record of the profile into the popup, and the chest row with the Magic chest's rule.

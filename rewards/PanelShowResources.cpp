@@ -13,6 +13,10 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "rewards/ShowResourceItem.h"
+#include "shop/PanelShop.h"
+#include "ui/MenuDirector.h"
+#include "ui/PanelMenu.h"
+#include "ui/PanelScreens.h"
 #include "ui/UILabelPool.h"
 #include "ui/UISpriteMOD.h"
 
@@ -299,7 +303,11 @@ engine::Vector3 PanelShowResources::TargetPosition(Kind kind, engine::Vector3 fa
 }
 
 void PanelShowResources::SetShopBlocker(bool on) {
-    (void)on;
+    MenuDirector* menu = MenuDirector::Instance();
+    PanelMenu* panel = menu ? menu->panelMenu.get() : nullptr;
+    PanelScreens* screens = panel ? panel->panelScreens.get() : nullptr;
+    PanelShop* shop = screens ? screens->panelShop.get() : nullptr;
+    if (shop && shop->fullCollider) shop->fullCollider->SetActive(on);
 }
 
 void PanelShowResources::PostAudio(const char* name) {

@@ -4,6 +4,7 @@
 #include "core/PlayerManager.h"
 #include "engine/GameObject.h"
 #include "match/PanelMatch.h"
+#include "match/TopInfo.h"
 #include "rewards/GoalChest.h"
 #include "rewards/PanelShowResources.h"
 #include "ui/MenuDirector.h"
@@ -13,8 +14,14 @@ namespace {
 
 // The currency bar shows the running value of coins or gems with a punch.
 void ShowCurrency(Structs::ResourcesAnimated kind, int32_t value) {
-    (void)kind;
-    (void)value;
+    MenuDirector* menu = MenuDirector::Instance();
+    TopInfo* bar = menu ? menu->topInfo.get() : nullptr;
+    if (!bar) return;
+    if (kind == Structs::ResourcesAnimated::Coins) {
+        bar->FakeUpdateCoins(value);
+    } else {
+        bar->FakeUpdateGems(value);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/Object.h"
 
 class ShopBaseContent;
@@ -18,6 +19,8 @@ class PanelShop : public engine::Component {
     static constexpr const char* kKeyLastOffer = "LAST_OFFER";
 
     engine::Ref<engine::UITable> tableShop;
+    // The screen's full-screen input blocker, on while resources fly in.
+    engine::Ref<engine::GameObject> fullCollider;
     // The items placed in the screen; the first one is the first daily slot.
     std::vector<engine::Ref<ShopBaseContent>> shopItems;
 

@@ -13,6 +13,8 @@ class PanelMessageFromUser : public PanelTransitions {
 
     // Hides its message and challenge blocks.
     void Setup() {}
+    // Withdraws the player's pending friend challenge (none can be pending yet).
+    void CancelChallenge() {}
 
     void Awake() override;
 };

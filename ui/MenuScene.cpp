@@ -15,12 +15,14 @@
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "leagues/ContainerAlignment.h"
+#include "match/MainPlayerInfo.h"
 #include "match/PanelMatch.h"
 #include "match/TopInfo.h"
 #include "pitch/FXBarFull.h"
 #include "pitch/SoundButtonTap.h"
 #include "pitch/TeamColorsSetter.h"
 #include "rewards/ContainerDeck.h"
+#include "rewards/GoalChest.h"
 #include "rewards/PanelDeck.h"
 #include "rewards/PanelInfoChest.h"
 #include "rewards/PanelShowResources.h"
@@ -187,7 +189,10 @@ void BuildScreens(GameObject* menuGo, PanelMenu* menu) {
     BuildDeckPage(deckPage, deck);
     screens->panelDeck = deck;
     GameObject* match = Page(grid, PanelScreens::kMatchPage, 2, "MenuMatch", "IconMatch_");
+    match->FindChild("Title")->SetActive(false);
+    match->FindChild("Emblem")->SetActive(false);
     auto* panelMatch = match->AddComponent<PanelMatch>();
+    PanelMatch::BuildPage(match, panelMatch);
     panelMatch->iconChangePositionLeagueUp =
         W::Sprite(match, "ArrowLeagueUp", "ArrowLeagueUp", {200.0f, 430.0f, 0.0f}, 42, 42, 4)->gameObject();
     panelMatch->iconChangePositionLeagueDown =
@@ -231,6 +236,7 @@ TopInfo* BuildTopBar(GameObject* menuGo, PanelMenu* menu) {
                                      134, 54, 34, 2, {}, Style::TopBar);
         label->text("0");
         (i == 0 ? info->labCoins : info->labGems) = label;
+        (i == 0 ? info->coinIcon : info->gemIcon) = icon->gameObject();
     }
     UISpriteMOD* news = W::Sprite(row, "ButtonNews", "ButtonNews", {213.0f, 0.0f, 0.0f}, 74, 74, 3);
     W::Button(news)->onClick.Add(menu, &PanelMenu::OnButtonNews);
@@ -329,6 +335,23 @@ void BuildTabBar(GameObject* menuGo, PanelMenu* menu) {
 }
 
 // A hidden panel over the panel base: the waiting overlays and the video popups that other subsystems fill.
+// Where the fly-in's icons of each kind land: the currency bar's icons, the match tab's player card and
+// goals chest, the tab bar's deck button.
+void AimFlyIn(PanelShowResources& display, TopInfo& topInfo, PanelMenu& menu) {
+    using Kind = Structs::ResourcesAnimated;
+    auto aim = [&display](Kind kind, GameObject* target) {
+        display.targets[static_cast<size_t>(kind)] = target;
+    };
+    aim(Kind::Coins, topInfo.coinIcon.get());
+    aim(Kind::Gems, topInfo.gemIcon.get());
+    PanelMatch* tab = menu.panelScreens ? menu.panelScreens->panelMatch.get() : nullptr;
+    if (tab && tab->containerPlayer) aim(Kind::Exp, tab->containerPlayer->gameObject());
+    if (tab && tab->goalChest) aim(Kind::Goals, tab->goalChest->gameObject());
+    GameObject* deck = menu.bottomButtons && menu.bottomButtons->buttonDeck ? menu.bottomButtons->buttonDeck->gameObject()
+                                                                             : nullptr;
+    for (Kind kind : {Kind::Cards, Kind::Aligns, Kind::Emojis, Kind::Kits}) aim(kind, deck);
+}
+
 PanelTransitions* HiddenPanel(GameObject* parent, const char* name, int depth, bool waiting) {
     engine::UIPanel* panel = W::Panel(parent, name, depth);
     auto* base = panel->gameObject()->AddComponent<PanelTransitions>();
@@ -363,12 +386,7 @@ void BuildMenu(engine::Scene&) {
     BuildScreens(menuGo, menu);
     TopInfo* topInfo = BuildTopBar(menuGo, menu);
     BuildTabBar(menuGo, menu);
-    engine::UIPanel* infoChestPanel = W::Panel(menuGo, "PanelInfoChest", kWaitDepth - 5);
-    auto* infoChest = infoChestPanel->gameObject()->AddComponent<PanelInfoChest>();
-    infoChest->panel = infoChestPanel;
-    infoChest->type = PanelTransitions::TypeTransitions::Fade;
-    infoChestPanel->gameObject()->SetActive(false);
-    menu->panelInfoChest = infoChest;
+    menu->panelInfoChest = PanelInfoChest::Build(menuGo, kWaitDepth - 5);
 
     GameObject* directorGo = GameObject::Create("MenuDirector");
     auto* director = directorGo->AddComponent<MenuDirector>();
@@ -377,8 +395,8 @@ void BuildMenu(engine::Scene&) {
     director->cameraChest = cameraChest;
     director->panelMenu = menu;
     director->topInfo = topInfo;
-    director->panelShowResources =
-        GameObject::Create("PanelShowResources", cameraUI)->AddComponent<PanelShowResources>();
+    director->panelShowResources = PanelShowResources::Build(cameraUI, kWaitDepth - 3);
+    AimFlyIn(*director->panelShowResources, *topInfo, *menu);
     director->panelWaitAdsMenu = HiddenPanel(cameraUI, "PanelWaitAdsMenu", kWaitDepth, true);
     director->panelPopup = HiddenPanel(cameraUI, "PanelPopup", kWaitDepth - 1, false);
     director->panelWaitAdsChest = HiddenPanel(cameraChest, "PanelWaitAdsChest", kWaitDepth + 20, true);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/UILabel.h"
+#include "match/TopInfo.h"
 #include "rewards/GoalChest.h"
 #include "rewards/ShowResourceItem.h"
 #include "tests/support/MatchTabFixture.h"
@@ -74,6 +75,21 @@ TEST_F(FlyInTest, SevenGoalsOverARowOfTenFlyAsSevenIconsOfOneThatAddAGoalEach) {
     Land(Kind::Goals);
     EXPECT_EQ(goals.goalsShowed, 10);
     EXPECT_EQ(Display().AvailableIcons(Kind::Goals), 10) << "every icon went back to its pool";
+}
+
+TEST_F(FlyInTest, TheCoinCounterRunsUpFromTheOldBalanceAsTheCoinsLand) {
+    Display().listResourcesType = {{"Small", 10, 80}};
+    player->pCoins(125);  // 25 just granted
+    Display().ShowResources(0, Kind::Coins, 25, {0, 0, 0}, true);
+    std::vector<std::string> shown;
+    for (int i = 0; i < 150; ++i) {
+        Frame();
+        const std::string text = menu->topInfo->labCoins->text();
+        if (shown.empty() || shown.back() != text) shown.push_back(text);
+    }
+    // Nine icons of 2 and a tenth of 7, launched and landing two by two.
+    EXPECT_EQ(shown, (std::vector<std::string>{"0", "104", "108", "112", "116", "125"}));
+    EXPECT_EQ(Flying(Kind::Coins), 0);
 }
 
 TEST_F(FlyInTest, ABurstOfNothingLaunchesNoIconAndItsLabelSaysPlusZero) {

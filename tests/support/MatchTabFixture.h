@@ -1,6 +1,6 @@
-// The match tab on the tiny chest game: the menu's UI (720 x 1280) with its notice, fly-in display and
-// chest info popup, the tab's page with its four chest slots, the match director, the room client, the
-// notification service and an ads director whose videos a test answers. The server clock is the version
+// The match tab on the tiny chest game: the menu scene "1-Menu" loaded (not yet set up) with its match tab,
+// chest info popup, notice and fly-in display, the match director, the room client, the notification
+// service and an ads director whose videos a test answers. The server clock is the version
 // manager's, set by each test and moved only by the test.
 #pragma once
 
@@ -12,12 +12,17 @@
 #include <vector>
 
 #include "core/CryptManager.h"
+#include "core/PersistentDataObject.h"
 #include "core/GameVersionManager.h"
 #include "core/UpdateManager.h"
 #include "match/GameDirector.h"
 #include "match/NetworkDirector.h"
 #include "match/PanelMatch.h"
+#include "engine/Scene.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIResources.h"
+#include "engine/window/EngineModules.h"
 #include "platform/LocalNotifications.h"
 #include "rewards/ChestSlot.h"
 #include "rewards/PanelInfoChest.h"
@@ -27,6 +32,9 @@
 #include "tests/rewards/RewardsFixture.h"
 #include "ui/AndroidBack.h"
 #include "ui/MenuDirector.h"
+#include "ui/MenuScene.h"
+#include "ui/PanelMenu.h"
+#include "ui/PanelScreens.h"
 #include "ui/PanelInfoText.h"
 
 namespace match_tab_test {
@@ -43,9 +51,25 @@ inline DateTime Noon() {
 
 class MatchTabTest : public rewards_test::RewardsTest {
   protected:
+    static constexpr double kFrame = 1.0 / 30.0;
+
+    // The menu's upright screen: 540 x 960 pixels for its 720 x 1280 units.
+    engine::EngineConfig Config() override {
+        engine::EngineConfig c;
+        c.screenWidth = 540;
+        c.screenHeight = 960;
+        return c;
+    }
+    // A test that draws has a headless window.
+    virtual bool Draws() const { return false; }
+
     void SetUp() override {
         RewardsTest::SetUp();
-        MakeMenuUi(720, 1280);
+        engine::WindowOptions window;
+        window.headless = true;
+        engine::InstallEngineModules(*engine, Draws() ? &window : nullptr);
+        engine::UIResources::LoadAll(std::string(KICKVALE_DATA_DIR) + "/ui");
+        engine::AudioSystem::Current()->LoadBanks(std::string(KICKVALE_DATA_DIR) + "/audio");
         version->currentTime = Noon();
         // Unlock hours by chest type, Free .. Legendary.
         const int hours[] = {0, 3, 8, 0, 12, 12, 24, 0, 24};
@@ -58,6 +82,7 @@ class MatchTabTest : public rewards_test::RewardsTest {
 
         auto* managers = gameManager->gameObject();
         managers->AddComponent<UpdateManager>();
+        store = managers->AddComponent<PersistentDataObject>();
         director = managers->AddComponent<GameDirector>();
         network = managers->AddComponent<NetworkDirector>();
         managers->AddComponent<MobileNotificationsManager>();
@@ -67,21 +92,19 @@ class MatchTabTest : public rewards_test::RewardsTest {
             videos.push_back(type);
             pendingVideos.push_back(std::move(done));
         };
-
-        auto* menuGo = engine::GameObject::Create("Menu", uiRoot);
-        menu = menuGo->AddComponent<MenuDirector>();
-        engine::GameObject* camera = engine::GameObject::Create("CameraUI", uiRoot);
-        menu->cameraUI = camera;
-        menu->cameraChest = engine::GameObject::Create("CameraChest", uiRoot);
-        menu->panelInfoText = PanelInfoText::Create(camera, 60);
-        menu->panelShowResources = PanelShowResources::Build(camera, 50);
-        infoChest = PanelInfoChest::Build(camera, 40);
-        PanelInfoChest::OfMenu(infoChest);
-
-        engine::GameObject* page = engine::GameObject::Create("ContainerMatch", camera);
-        tab = page->AddComponent<PanelMatch>();
-        PanelMatch::BuildPage(page, tab);
         Frame();
+        store->InitParameters();
+
+        // The menu scene, loaded as the loading routine loads it; tests set it up when their profile is ready.
+        RegisterMenuScene();
+        engine::SceneManager::LoadSceneAsync(kMenuScene);
+        for (int i = 0; i < 3; ++i) Frame();
+        menu = MenuDirector::Instance();
+        ASSERT_NE(menu, nullptr);
+        tab = menu->panelMenu->panelScreens->panelMatch.get();
+        infoChest = menu->panelMenu->panelInfoChest.get();
+        ASSERT_NE(tab, nullptr);
+        ASSERT_NE(infoChest, nullptr);
     }
 
     ChestSlot& Slot(int32_t i) { return *tab->listChestSlots[static_cast<size_t>(i)]; }
@@ -131,6 +154,7 @@ class MatchTabTest : public rewards_test::RewardsTest {
         return label ? label->text() : std::string();
     }
 
+    PersistentDataObject* store = nullptr;
     MenuDirector* menu = nullptr;
     PanelMatch* tab = nullptr;
     PanelInfoChest* infoChest = nullptr;
