@@ -198,6 +198,8 @@ void BuildScreens(GameObject* menuGo, PanelMenu* menu) {
     panelMatch->iconChangePositionLeagueDown =
         W::Sprite(match, "ArrowLeagueDown", "ArrowLeagueDown", {200.0f, 430.0f, 0.0f}, 42, 42, 4)
             ->gameObject();
+    panelMatch->iconChangePositionLeagueUp->SetActive(false);
+    panelMatch->iconChangePositionLeagueDown->SetActive(false);
     screens->panelMatch = panelMatch;
     GameObject* social = Page(grid, PanelScreens::kSocialPage, 3, "MenuSocial", "IconSocial_");
     auto* panelSocial = social->AddComponent<PanelSocial>();

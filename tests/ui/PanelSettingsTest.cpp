@@ -89,10 +89,11 @@ TEST_F(PanelSettingsTest, TheLanguageCyclesThroughTheTenCodesStoringEachAndRelab
             EXPECT_EQ(settings->labLanguage->text(), "Español");
             EXPECT_EQ(settings->labFacebook->text(), "Entrar");
             EXPECT_EQ(engine::GameObject::Find("ContainerMatch")
-                          ->FindChild("Title")
+                          ->FindChild("ButtonMatch")
+                          ->FindChild("Lab")
                           ->GetComponent<engine::UILabel>()
                           ->text(),
-                      "Jugar");
+                      "JUGAR");
         }
     }
     EXPECT_EQ(settings->labLanguage->text(), "English");
