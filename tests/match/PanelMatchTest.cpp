@@ -138,6 +138,26 @@ TEST_F(PanelMatchTest, AReturnFromPracticeEndsTheChainAfterTheSeasonAndLeagueChe
     EXPECT_EQ(player->show_chest_slot, 1);
 }
 
+TEST_F(PanelMatchTest, TheLeagueArrowShowsARiseOrAFallButNothingBeforeAFirstPlace) {
+    struct Case {
+        int32_t current;
+        int32_t last;
+        bool rose;
+        bool up;
+        bool down;
+    };
+    const Case cases[] = {{0, -1, false, false, false}, {4, 4, false, false, false}, {6, 2, false, false, true},
+                          {2, 6, true, true, false}};
+    for (const Case& c : cases) {
+        tab->SetChangePositionIcon(PanelMatch::Directions::none);
+        player->leaguePositions.currentPositionID = c.current;
+        player->leaguePositions.lastPositionID = c.last;
+        EXPECT_EQ(tab->CheckChangePositionLeague(false), c.rose) << c.current << " after " << c.last;
+        EXPECT_EQ(tab->iconChangePositionLeagueUp->activeSelf(), c.up) << c.current << " after " << c.last;
+        EXPECT_EQ(tab->iconChangePositionLeagueDown->activeSelf(), c.down) << c.current << " after " << c.last;
+    }
+}
+
 TEST_F(PanelMatchTest, TheOfferRotationSkipsOneReturnInThreeAndNeedsEightThenSixteenWins) {
     AddPopups();
     player->pStadium(1);
