@@ -17,7 +17,8 @@ std::string LeaguePositions::LocalTimeNow() {
 
 bool LeaguePositions::LeagueFinished() const {
     if (idLeagues < 0 || !finishDateTime) return false;
-    return std::chrono::time_point_cast<std::chrono::milliseconds>(PlayerManager::ServerNow()) > *finishDateTime;
+    return std::chrono::time_point_cast<std::chrono::milliseconds>(PlayerManager::ServerNow()) >
+           *finishDateTime;
 }
 
 LeaguePosition LeaguePositions::GetCurrentLeaguePosition() const {

@@ -402,17 +402,17 @@ void PlayerManager::AddGoalToCharacter(int32_t idCharacter) {
 PlayerManager::ChestSlotFields PlayerManager::ChestSlotAt(int32_t slot) {
     switch (slot) {
         case 0:
-            return {&chest_slot0_state, &chest_slot0_type, &chest_slot0_time, &chest_slot0_arena, &chest_slot0_ad,
-                    &chestSlot0Time};
+            return {&chest_slot0_state, &chest_slot0_type, &chest_slot0_time,
+                    &chest_slot0_arena, &chest_slot0_ad,   &chestSlot0Time};
         case 1:
-            return {&chest_slot1_state, &chest_slot1_type, &chest_slot1_time, &chest_slot1_arena, &chest_slot1_ad,
-                    &chestSlot1Time};
+            return {&chest_slot1_state, &chest_slot1_type, &chest_slot1_time,
+                    &chest_slot1_arena, &chest_slot1_ad,   &chestSlot1Time};
         case 2:
-            return {&chest_slot2_state, &chest_slot2_type, &chest_slot2_time, &chest_slot2_arena, &chest_slot2_ad,
-                    &chestSlot2Time};
+            return {&chest_slot2_state, &chest_slot2_type, &chest_slot2_time,
+                    &chest_slot2_arena, &chest_slot2_ad,   &chestSlot2Time};
         default:
-            return {&chest_slot3_state, &chest_slot3_type, &chest_slot3_time, &chest_slot3_arena, &chest_slot3_ad,
-                    &chestSlot3Time};
+            return {&chest_slot3_state, &chest_slot3_type, &chest_slot3_time,
+                    &chest_slot3_arena, &chest_slot3_ad,   &chestSlot3Time};
     }
 }
 

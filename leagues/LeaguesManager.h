@@ -41,5 +41,5 @@ class LeaguesManager : public engine::Component {
     void Start() override;
 };
 KV_JSON_FIELDS(LeaguesManager::RewardLeague, cardType, cardAmount, coins, gems)
-KV_JSON_FIELDS(LeaguesManager::League, idleagues, name, positionsUp, positionsDown, rangeInternal, rangeExternal,
-               listRewards)
+KV_JSON_FIELDS(LeaguesManager::League, idleagues, name, positionsUp, positionsDown, rangeInternal,
+               rangeExternal, listRewards)

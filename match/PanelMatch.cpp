@@ -30,9 +30,9 @@
 #include "match/NetworkDirector.h"
 #include "match/PanelMatchmaking.h"
 #include "rewards/ChestSlot.h"
+#include "rewards/DailyRewardManager.h"
 #include "rewards/FreeChest.h"
 #include "rewards/GoalChest.h"
-#include "rewards/DailyRewardManager.h"
 #include "rewards/PanelCareer.h"
 #include "rewards/PanelShowResources.h"
 #include "rewards/ShowParticles.h"
@@ -41,17 +41,17 @@
 #include "shop/PanelPopupDailyOffer.h"
 #include "shop/PanelPopupOffer.h"
 #include "shop/PanelPopupOfferMultiple.h"
+#include "shop/PanelShop.h"
 #include "shop/RescuePurchase.h"
 #include "social/NewsManager.h"
+#include "social/PanelMessageFromUser.h"
 #include "tutorial/HandTutorial.h"
 #include "tutorial/TutorialMenuDirector.h"
-#include "shop/PanelShop.h"
-#include "social/PanelMessageFromUser.h"
 #include "ui/MenuDirector.h"
-#include "ui/PanelMenu.h"
-#include "ui/PanelScreens.h"
 #include "ui/PanelInfoText.h"
+#include "ui/PanelMenu.h"
 #include "ui/PanelMessagesDirector.h"
+#include "ui/PanelScreens.h"
 
 namespace {
 
@@ -137,7 +137,8 @@ void SetModelTurn(engine::GameObject* model, engine::Vector3 degrees) {
     if (!turn) return;
     constexpr float kDegToRad = 3.14159265f / 180.0f;
     auto squeeze = [](float c) { return std::max(0.05f, std::fabs(c)); };
-    turn->SetLocalScale({squeeze(std::cos(degrees.y * kDegToRad)), squeeze(std::cos(degrees.x * kDegToRad)), 1.0f});
+    turn->SetLocalScale(
+        {squeeze(std::cos(degrees.y * kDegToRad)), squeeze(std::cos(degrees.x * kDegToRad)), 1.0f});
     turn->SetLocalRotation(degrees.z);
 }
 
@@ -232,7 +233,8 @@ void PanelMatch::CheckSetup(bool forceCheckSlot, bool offerBreak, bool neverShow
             if (manager && manager->networkDirector) manager->networkDirector->Reconnect();
         };
         if (messages) {
-            messages->ShowMessage1Button(text("MessageTitle"), text("ClubYouAccepted"), text("ButtonOK"), reconnect);
+            messages->ShowMessage1Button(text("MessageTitle"), text("ClubYouAccepted"), text("ButtonOK"),
+                                         reconnect);
         } else {
             engine::Log::Warning("PanelMatch: no message boxes for \"ClubYouAccepted\"");
         }
@@ -347,14 +349,15 @@ bool PanelMatch::CheckPopupOffer(bool forceShow, bool offerBreak, bool neverShow
     const GameInfoManager* data = GameInfoManager::Instance();
     const int32_t streakNeeded = data ? data->economyStat.streakMatchsOffer : 0;
     bool result = false;
-    if (player->pStadium() > 0 && wins >= kOfferMinWins && (forceShow || player->streak_matches >= streakNeeded)) {
+    if (player->pStadium() > 0 && wins >= kOfferMinWins &&
+        (forceShow || player->streak_matches >= streakNeeded)) {
         using Type = Structs::OfferType;
         const auto now = PlayerManager::ServerNow();
         const OffersManager offers = OffersManager::FromJson(player->offersManager);
         const std::vector<std::vector<int32_t>> lists = {
-            offers.GetIDOfferType(Type::Stadiums, now), offers.GetIDOfferType(Type::Mega, now),
-            offers.GetIDOfferType(Type::Weekend, now),  offers.GetIDOfferType(Type::Weekly, now),
-            offers.GetIDOfferType(Type::Chests, now),   offers.GetIDOfferType(Type::MaxCharacters, now),
+            offers.GetIDOfferType(Type::Stadiums, now),     offers.GetIDOfferType(Type::Mega, now),
+            offers.GetIDOfferType(Type::Weekend, now),      offers.GetIDOfferType(Type::Weekly, now),
+            offers.GetIDOfferType(Type::Chests, now),       offers.GetIDOfferType(Type::MaxCharacters, now),
             offers.GetIDOfferTypeAndToday(Type::Flash, now)};
         int32_t at = std::max(0, player->streak_offer);
         while (static_cast<size_t>(at) < lists.size() && lists[static_cast<size_t>(at)].empty()) ++at;
@@ -437,9 +440,10 @@ void PanelMatch::CheckSlotToShowChest(bool onlySetup) {
             engine::Ref<engine::UIProgressBar> bar(progressTutorial.get());
             engine::Ref<PanelMatch> self(this);
             progressTween_.Kill();
-            progressTween_ = engine::Tweens::Float(0.0f, static_cast<float>(wins) * 0.5f, 0.5f, [bar](float v) {
-                                 if (bar) bar->value(v);
-                             })
+            progressTween_ = engine::Tweens::Float(0.0f, static_cast<float>(wins) * 0.5f, 0.5f,
+                                                   [bar](float v) {
+                                                       if (bar) bar->value(v);
+                                                   })
                                  .SetDelay(1.0f)
                                  .OnComplete([self] {
                                      PanelMatch* tab = self.get();
@@ -478,22 +482,24 @@ void PanelMatch::CheckSlotToShowChest(bool onlySetup) {
     const engine::Vector3 from = PositionOf(buttonMatch);
     if (GoalChest* goals = goalChest.get(); goals && player->goalschestcurrent > goals->goalsShowed) {
         if ((display = FlyIn()))
-            display->ShowResources(0, Structs::ResourcesAnimated::Goals, player->goalschestcurrent - goals->goalsShowed,
-                                   from, true);
+            display->ShowResources(0, Structs::ResourcesAnimated::Goals,
+                                   player->goalschestcurrent - goals->goalsShowed, from, true);
     }
     if (player->show_coins > 0) {
         const int32_t amount = player->show_coins;
         player->pCoins(player->pCoins() + amount);
         player->show_coins = 0;
         player->SaveUserForce({UserFields::show_coins, UserFields::coins});
-        if ((display = FlyIn())) display->ShowResources(0, Structs::ResourcesAnimated::Coins, amount, from, true);
+        if ((display = FlyIn()))
+            display->ShowResources(0, Structs::ResourcesAnimated::Coins, amount, from, true);
     }
     if (player->show_gems > 0) {
         const int32_t amount = player->show_gems;
         player->pGems(player->pGems() + amount);
         player->show_gems = 0;
         player->SaveUserForce({UserFields::show_gems, UserFields::gems});
-        if ((display = FlyIn())) display->ShowResources(0, Structs::ResourcesAnimated::Gems, amount, from, true);
+        if ((display = FlyIn()))
+            display->ShowResources(0, Structs::ResourcesAnimated::Gems, amount, from, true);
     }
 }
 
@@ -506,7 +512,8 @@ void PanelMatch::SetupChestOnlyGeo(int32_t idSlot, bool createGeo) {
     if (ChestSlot* slot = Slot(idSlot)) slot->SetupOnlyGeo(idSlot, createGeo);
 }
 
-void PanelMatch::ShowChestIntSlot(engine::GameObject* model, int32_t idSlot, std::function<void()> finishSeq) {
+void PanelMatch::ShowChestIntSlot(engine::GameObject* model, int32_t idSlot,
+                                  std::function<void()> finishSeq) {
     ChestSlot* slot = Slot(idSlot);
     if (!model || !slot) {
         // Nothing to fly: the chest lands at once.
@@ -523,19 +530,18 @@ void PanelMatch::ShowChestIntSlot(engine::GameObject* model, int32_t idSlot, std
     const engine::Vector3 end{0.0f, 0.0f, 0.0f};
     engine::Ref<engine::GameObject> ref(model);
     engine::Sequence seq = engine::Tweens::Sequence();
-    seq.Append(engine::Tweens::Float(0.0f, 1.0f, 1.0f,
-                                     [ref, start, middle, end](float t) {
-                                         if (ref) ref->SetLocalPosition(CatmullRom(start, middle, end, t));
-                                     })
-                   .SetEase(engine::Ease::InCubic));
+    seq.Append(engine::Tweens::Float(0.0f, 1.0f, 1.0f, [ref, start, middle, end](float t) {
+                   if (ref) ref->SetLocalPosition(CatmullRom(start, middle, end, t));
+               }).SetEase(engine::Ease::InCubic));
     seq.AppendCallback([finishSeq] {
         if (finishSeq) finishSeq();
     });
     seq.Append(engine::DOPunchPosition(slot->gameObject(), {0.0f, -10.0f, 0.0f}, 0.3f, 0, 1.0f));
     seq.Insert(0.0f, engine::DOScale(model, scale, 0.5f));
-    seq.Insert(0.0f, engine::Tweens::To<engine::Vector3>([turnFrom] { return turnFrom; },
-                                                         [ref](engine::Vector3 deg) { SetModelTurn(ref.get(), deg); },
-                                                         engine::Vector3{0.0f, 0.0f, 0.0f}, 1.3f));
+    seq.Insert(0.0f, engine::Tweens::To<engine::Vector3>(
+                         [turnFrom] { return turnFrom; },
+                         [ref](engine::Vector3 deg) { SetModelTurn(ref.get(), deg); },
+                         engine::Vector3{0.0f, 0.0f, 0.0f}, 1.3f));
     seq.SetTarget(model);
 }
 

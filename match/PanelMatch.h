@@ -97,8 +97,8 @@ class PanelMatch : public engine::Component {
     // Every offer of the list (indexes into the player's offers) was bought.
     [[nodiscard]] bool FullPurchased(const std::vector<int32_t>& offers) const;
     // The result of a finished league from the player's final place P and the league's zones.
-    [[nodiscard]] static Structs::FinishLeague FinishKind(int32_t place, int32_t positionsUp, int32_t positionsDown,
-                                                          int32_t rewards);
+    [[nodiscard]] static Structs::FinishLeague FinishKind(int32_t place, int32_t positionsUp,
+                                                          int32_t positionsDown, int32_t rewards);
 
     void OnButtonPlay();
     void OnOpenProfile();

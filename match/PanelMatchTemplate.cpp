@@ -31,9 +31,12 @@ engine::UIAtlas* Atlas() {
 }
 
 // A side chest of the tab (free or goals): its base, picture and caption.
-UISpriteMOD* SideChest(engine::GameObject* page, const char* name, const char* icon, const char* key, float x) {
-    UISpriteMOD* base = ui_build::Sprite(page, name, Atlas(), "Spr_BaseChestGrey", 300, 140, kDepth, {x, 250, 0});
-    ui_build::Sprite(base->gameObject(), "Icon", Atlas(), icon, 92, 74, kDepth + 1, {-80, 0, 0}, SpriteType::Simple);
+UISpriteMOD* SideChest(engine::GameObject* page, const char* name, const char* icon, const char* key,
+                       float x) {
+    UISpriteMOD* base =
+        ui_build::Sprite(page, name, Atlas(), "Spr_BaseChestGrey", 300, 140, kDepth, {x, 250, 0});
+    ui_build::Sprite(base->gameObject(), "Icon", Atlas(), icon, 92, 74, kDepth + 1, {-80, 0, 0},
+                     SpriteType::Simple);
     ui_build::Caption(base->gameObject(), "Lab", key, 170, 50, 26, kDepth + 1, {60, 0, 0});
     return base;
 }
@@ -43,14 +46,15 @@ UISpriteMOD* SideChest(engine::GameObject* page, const char* name, const char* i
 void PanelMatch::BuildPage(engine::GameObject* page, PanelMatch* tab) {
     engine::Ref<PanelMatch> self(tab);
 
-    UISpriteMOD* card = ui_build::Sprite(page, "ContainerPlayer", Atlas(), "PlayerCardBack", 640, 120, kDepth, {0, 420, 0});
+    UISpriteMOD* card =
+        ui_build::Sprite(page, "ContainerPlayer", Atlas(), "PlayerCardBack", 640, 120, kDepth, {0, 420, 0});
     tab->containerPlayer = card->gameObject()->AddComponent<MainPlayerInfo>();
     ui_build::Tap(card->gameObject(), [self] {
         if (PanelMatch* t = self.get()) t->OnOpenProfile();
     });
-    tab->iconLastNews =
-        ui_build::Sprite(page, "IconLastNews", Atlas(), "NewsBadge", 34, 34, kDepth + 2, {305, 465, 0}, SpriteType::Simple)
-            ->gameObject();
+    tab->iconLastNews = ui_build::Sprite(page, "IconLastNews", Atlas(), "NewsBadge", 34, 34, kDepth + 2,
+                                         {305, 465, 0}, SpriteType::Simple)
+                            ->gameObject();
 
     UISpriteMOD* free = SideChest(page, "FreeChest", "FreeChestIcon", "MainMenuFreeChest", -165);
     tab->freeChest = free->gameObject()->AddComponent<FreeChest>();
@@ -65,30 +69,35 @@ void PanelMatch::BuildPage(engine::GameObject* page, PanelMatch* tab) {
     progressWidget->alpha(0.0f);
     tab->containerProgressTutorial = progressWidget;
     ui_build::Caption(progressGo, "Title", "MainMenuProgressTitle", 560, 44, 30, kDepth + 1, {0, 50, 0});
-    UISpriteMOD* back = ui_build::Sprite(progressGo, "Back", Atlas(), "ProgressBack", 440, 44, kDepth + 1, {-40, 0, 0});
-    UISpriteMOD* fill = ui_build::Sprite(progressGo, "Fill", Atlas(), "ProgressFill", 432, 36, kDepth + 2, {-40, 0, 0});
+    UISpriteMOD* back =
+        ui_build::Sprite(progressGo, "Back", Atlas(), "ProgressBack", 440, 44, kDepth + 1, {-40, 0, 0});
+    UISpriteMOD* fill =
+        ui_build::Sprite(progressGo, "Fill", Atlas(), "ProgressFill", 432, 36, kDepth + 2, {-40, 0, 0});
     fill->pivot(engine::UIPivot::Left);
     fill->gameObject()->SetLocalPosition({-256, 0, 0});
     auto* bar = back->gameObject()->AddComponent<engine::UIProgressBar>();
     bar->foregroundWidget = fill;
     bar->value(0.0f);
     tab->progressTutorial = bar;
-    tab->labProgressTutorial = ui_build::Label(progressGo, "LabProgress", 140, 40, 30, kDepth + 3, {-40, 0, 0});
-    UISpriteMOD* reward = ui_build::Sprite(progressGo, "ContainerReward1", Atlas(), "ChestTexture_04", 96, 80, kDepth + 2,
-                                           {230, 0, 0}, SpriteType::Simple);
+    tab->labProgressTutorial =
+        ui_build::Label(progressGo, "LabProgress", 140, 40, 30, kDepth + 3, {-40, 0, 0});
+    UISpriteMOD* reward = ui_build::Sprite(progressGo, "ContainerReward1", Atlas(), "ChestTexture_04", 96, 80,
+                                           kDepth + 2, {230, 0, 0}, SpriteType::Simple);
     tab->containerReward1 = reward->gameObject();
-    UISpriteMOD* rewardLight = ui_build::Sprite(reward->gameObject(), "Foreground", Atlas(), "ChestLight", 140, 140,
-                                                kDepth + 1, {}, SpriteType::Simple);
+    UISpriteMOD* rewardLight = ui_build::Sprite(reward->gameObject(), "Foreground", Atlas(), "ChestLight",
+                                                140, 140, kDepth + 1, {}, SpriteType::Simple);
     tab->foregroundReward1 = rewardLight;
 
-    UISpriteMOD* stadium = ui_build::Sprite(page, "Stadium", Atlas(), "StadiumIcon", 300, 210, kDepth, {0, 60, 0});
+    UISpriteMOD* stadium =
+        ui_build::Sprite(page, "Stadium", Atlas(), "StadiumIcon", 300, 210, kDepth, {0, 60, 0});
     tab->stadium = stadium->gameObject();
     ui_build::Caption(stadium->gameObject(), "Lab", "MainMenuStadium", 260, 40, 28, kDepth + 1, {0, -125, 0});
     ui_build::Tap(stadium->gameObject(), [self] {
         if (PanelMatch* t = self.get()) t->OnStadium();
     });
 
-    UISpriteMOD* play = ui_build::Sprite(page, "ButtonMatch", Atlas(), "Spr_ButtonPlay", 380, 130, kDepth, {0, -150, 0});
+    UISpriteMOD* play =
+        ui_build::Sprite(page, "ButtonMatch", Atlas(), "Spr_ButtonPlay", 380, 130, kDepth, {0, -150, 0});
     ui_build::Caption(play->gameObject(), "Lab", "MainMenuPlay", 340, 90, 62, kDepth + 1, {},
                       engine::Color::FromBytes(255, 255, 255));
     tab->buttonMatch = play->gameObject();
@@ -98,8 +107,8 @@ void PanelMatch::BuildPage(engine::GameObject* page, PanelMatch* tab) {
     engine::GameObject* handGo = engine::GameObject::Create("HandPanel", play->gameObject());
     handGo->SetLocalPosition({120, -40, 0});
     auto* hand = handGo->AddComponent<HandTutorial>();
-    hand->handContainer =
-        ui_build::Sprite(handGo, "Hand", Atlas(), "handTutorial_base", 60, 70, kDepth + 6, {}, SpriteType::Simple);
+    hand->handContainer = ui_build::Sprite(handGo, "Hand", Atlas(), "handTutorial_base", 60, 70, kDepth + 6,
+                                           {}, SpriteType::Simple);
     handGo->SetActive(false);
     tab->handPanel = hand;
 

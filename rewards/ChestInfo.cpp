@@ -21,6 +21,7 @@ void ChestInfo::Show(int idChest) {
     go->SetLocalScale({0.0f, 0.0f, 0.0f});
     go->SetLocalPosition({0.0f, fromPos, 0.0f});
     tweens_.push_back(engine::DOScale(go, 1.0f, 0.4f));
-    tweens_.push_back(
-        engine::DOLocalMoveY(go, toPos, 0.4f).SetEase(engine::Ease::InOutBack).SetLoops(2, engine::LoopType::Yoyo));
+    tweens_.push_back(engine::DOLocalMoveY(go, toPos, 0.4f)
+                          .SetEase(engine::Ease::InOutBack)
+                          .SetLoops(2, engine::LoopType::Yoyo));
 }

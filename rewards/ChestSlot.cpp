@@ -11,6 +11,7 @@
 #include "engine/Resources.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UIResources.h"
 #include "match/PanelMatch.h"
 #include "rewards/ChestController.h"
 #include "rewards/PanelInfoChest.h"
@@ -18,7 +19,6 @@
 #include "rewards/ShowParticles.h"
 #include "shop/NotificationsManager.h"
 #include "tutorial/HandTutorial.h"
-#include "engine/ui/UIResources.h"
 #include "ui/UIBuild.h"
 #include "ui/UILabelMOD.h"
 #include "ui/UISpriteMOD.h"
@@ -72,7 +72,8 @@ void ChestSlot::RegisterTemplates() {
             engine::GameObject* turn = engine::GameObject::Create("Turn", &root);
             ui_build::Sprite(turn, "Box", atlas, "ChestBox", 112, 70, 12, {0, -14, 0})->color(tint);
             ui_build::Sprite(turn, "Lid", atlas, "ChestLid", 120, 38, 13, {0, 28, 0})->color(tint);
-            ui_build::Sprite(turn, "Lock", atlas, "ChestLock", 22, 26, 14, {0, 6, 0}, UIBasicSpriteMOD::Type::Simple);
+            ui_build::Sprite(turn, "Lock", atlas, "ChestLock", 22, 26, 14, {0, 6, 0},
+                             UIBasicSpriteMOD::Type::Simple);
         });
     }
 }
@@ -252,7 +253,8 @@ void ChestSlot::OnClick() {
         chestState = State::Empty;
         if (player) {
             *player->ChestSlotAt(idSlot).state = static_cast<int32_t>(State::Empty);
-            player->SaveUser(true, {PlayerManager::ChestSlotField(idSlot, PlayerManager::ChestSlotPart::state)});
+            player->SaveUser(true,
+                             {PlayerManager::ChestSlotField(idSlot, PlayerManager::ChestSlotPart::state)});
         }
         NotificationsManager::CancelNotification(NotificationsManager::NOTIFICATION_IDS::CHEST_UNLOCKED);
         if (PanelOpenChest* show = PanelOpenChest::Instance()) show->ShowChest(chestType, arena, false);

@@ -18,7 +18,8 @@ const engine::Color kDark = engine::Color::FromBytes(40, 30, 10);
 
 ShowParticles* Glow(engine::GameObject* parent, const char* name, engine::UIAtlas* atlas, const char* sprite,
                     int size, int depth, float duration) {
-    UISpriteMOD* glow = ui_build::Sprite(parent, name, atlas, sprite, size, size, depth, {0, 10, 0}, SpriteType::Simple);
+    UISpriteMOD* glow =
+        ui_build::Sprite(parent, name, atlas, sprite, size, size, depth, {0, 10, 0}, SpriteType::Simple);
     glow->alpha(0.0f);
     auto* fx = glow->gameObject()->AddComponent<ShowParticles>();
     fx->sprite = glow;
@@ -31,8 +32,8 @@ ShowParticles* Glow(engine::GameObject* parent, const char* name, engine::UIAtla
 ChestSlot* ChestSlot::Build(engine::GameObject* parent, int32_t slot, engine::Vector3 at, int depth) {
     engine::UIAtlas* atlas = engine::UIResources::GetAtlas("MatchTab");
     engine::UIAtlas* common = engine::UIResources::GetAtlas("Common");
-    UISpriteMOD* back =
-        ui_build::Sprite(parent, "ChestSlot" + std::to_string(slot), atlas, "chestBase_lock", 156, 196, depth, at);
+    UISpriteMOD* back = ui_build::Sprite(parent, "ChestSlot" + std::to_string(slot), atlas, "chestBase_lock",
+                                         156, 196, depth, at);
     engine::GameObject* root = back->gameObject();
     auto* widget = root->AddComponent<ChestSlot>();
     widget->idSlot = slot;
@@ -48,11 +49,14 @@ ChestSlot* ChestSlot::Build(engine::GameObject* parent, int32_t slot, engine::Ve
     geo->SetLocalPosition({0, 8, 0});
     widget->chestGeo = geo;
 
-    widget->labEmpty = ui_build::Caption(root, "LabEmpty", "MainMenuChestEmpty", 140, 60, 22, depth + 3, {0, 0, 0},
-                                         engine::Color::FromBytes(170, 180, 200));
-    widget->labLock = ui_build::Caption(root, "LabLock", "MainMenuChestLocked", 140, 34, 22, depth + 5, {0, 76, 0});
-    widget->labWait = ui_build::Caption(root, "LabWait", "MainMenuChestWait", 140, 34, 22, depth + 5, {0, 76, 0}, kDark);
-    widget->labOpen = ui_build::Caption(root, "LabOpen", "MainMenuChestOpen", 140, 40, 30, depth + 5, {0, -70, 0});
+    widget->labEmpty = ui_build::Caption(root, "LabEmpty", "MainMenuChestEmpty", 140, 60, 22, depth + 3,
+                                         {0, 0, 0}, engine::Color::FromBytes(170, 180, 200));
+    widget->labLock =
+        ui_build::Caption(root, "LabLock", "MainMenuChestLocked", 140, 34, 22, depth + 5, {0, 76, 0});
+    widget->labWait =
+        ui_build::Caption(root, "LabWait", "MainMenuChestWait", 140, 34, 22, depth + 5, {0, 76, 0}, kDark);
+    widget->labOpen =
+        ui_build::Caption(root, "LabOpen", "MainMenuChestOpen", 140, 40, 30, depth + 5, {0, -70, 0});
 
     engine::GameObject* time = engine::GameObject::Create("TimeElements", root);
     widget->timeElements = time;
@@ -60,20 +64,20 @@ ChestSlot* ChestSlot::Build(engine::GameObject* parent, int32_t slot, engine::Ve
     ui_build::Sprite(time, "Gem", common, "Gem", 26, 26, depth + 5, {-22, -80, 0}, SpriteType::Simple);
     widget->labOpenForGems = ui_build::Label(time, "LabOpenForGems", 60, 28, 22, depth + 5, {14, -80, 0});
 
-    widget->iconVideo =
-        ui_build::Sprite(root, "IconVideo", atlas, "IconVideo", 34, 28, depth + 6, {56, 78, 0}, SpriteType::Simple)
-            ->gameObject();
+    widget->iconVideo = ui_build::Sprite(root, "IconVideo", atlas, "IconVideo", 34, 28, depth + 6,
+                                         {56, 78, 0}, SpriteType::Simple)
+                            ->gameObject();
 
-    UISpriteMOD* badge = ui_build::Sprite(root, "ContainerTapUnlock", atlas, "BadgeTapUnlock", 150, 40, depth + 7,
-                                          {0, -70, 0});
+    UISpriteMOD* badge = ui_build::Sprite(root, "ContainerTapUnlock", atlas, "BadgeTapUnlock", 150, 40,
+                                          depth + 7, {0, -70, 0});
     ui_build::Caption(badge->gameObject(), "LabTapUnlock", "MainMenuChestTapUnlock", 140, 30, 20, depth + 8);
     widget->containerTapUnlock = badge->gameObject();
 
     engine::GameObject* handGo = engine::GameObject::Create("HandTutorial", root);
     handGo->SetLocalPosition({30, -40, 0});
     auto* hand = handGo->AddComponent<HandTutorial>();
-    hand->handContainer =
-        ui_build::Sprite(handGo, "Hand", atlas, "handTutorial_base", 56, 64, depth + 10, {}, SpriteType::Simple);
+    hand->handContainer = ui_build::Sprite(handGo, "Hand", atlas, "handTutorial_base", 56, 64, depth + 10, {},
+                                           SpriteType::Simple);
     handGo->SetActive(false);
     widget->handTutorial = hand;
 

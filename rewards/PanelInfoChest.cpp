@@ -21,8 +21,8 @@
 #include "shop/NotificationsManager.h"
 #include "ui/AndroidBack.h"
 #include "ui/MenuDirector.h"
-#include "ui/PanelMenu.h"
 #include "ui/PanelInfoText.h"
+#include "ui/PanelMenu.h"
 #include "ui/UILabelMOD.h"
 #include "ui/UISpriteMOD.h"
 
@@ -100,7 +100,8 @@ const ChestsManager::Chest* PanelInfoChest::TableEntry(Type type) const {
     ChestsManager* chests = ChestsManager::Instance();
     const auto index = static_cast<size_t>(type);
     if (!chests || index >= chests->chests.size()) {
-        engine::Log::Warning("PanelInfoChest: no chest table row for type " + std::to_string(static_cast<int>(type)));
+        engine::Log::Warning("PanelInfoChest: no chest table row for type " +
+                             std::to_string(static_cast<int>(type)));
         return nullptr;
     }
     return &chests->chests[index];
@@ -169,7 +170,8 @@ void PanelInfoChest::SetupFromArena(int32_t id, Type chest) {
     SetDesign();
     if (chest == Type::Season) {
         const auto divisions = static_cast<int32_t>(core::DivisionCups().size());
-        Text(labArena, CorvathUtils::GetTextFromSmartLoc("SeasonsDivisionTitle") + " " + std::to_string(divisions - id));
+        Text(labArena, CorvathUtils::GetTextFromSmartLoc("SeasonsDivisionTitle") + " " +
+                           std::to_string(divisions - id));
     } else {
         const GameInfoManager* data = GameInfoManager::Instance();
         const bool known = data && id >= 0 && static_cast<size_t>(id) < data->listStadiums.size();
@@ -199,22 +201,26 @@ void PanelInfoChest::ShowChestInfo() {
 void PanelInfoChest::SetDesign() {
     isToOpen = PlayerManager::ServerNow() >= timeToOpen;
     Text(labArena, CorvathUtils::GetTextFromSmartLoc("EstadioNumber") + " " + std::to_string(arena));
-    Text(labChest, CorvathUtils::GetTextFromSmartLoc("TiendaCaja" + TwoDigits(static_cast<int32_t>(chestType))));
+    Text(labChest,
+         CorvathUtils::GetTextFromSmartLoc("TiendaCaja" + TwoDigits(static_cast<int32_t>(chestType))));
 
     ChestsManager::ChestData contents;
     if (arena >= 0 && static_cast<size_t>(arena) < currentChest.arenas.size()) {
         contents = currentChest.arenas[static_cast<size_t>(arena)];
     } else if (!currentChest.arenas.empty()) {
-        engine::Log::Warning("PanelInfoChest: no arena " + std::to_string(arena) + " in the chest row; the last is shown");
+        engine::Log::Warning("PanelInfoChest: no arena " + std::to_string(arena) +
+                             " in the chest row; the last is shown");
         contents = currentChest.arenas.back();
     }
     const ChestsManager::Item& gold = contents.gold;
     Text(labCoins, gold.min == gold.max ? std::to_string(gold.min)
                                         : std::to_string(gold.min) + "-" + std::to_string(gold.max));
     const ChestsManager::CardsItem& cards = contents.cards;
-    const int32_t total = cards.commons.amount + cards.rares.amount + cards.epics.amount + cards.legendary.amount;
+    const int32_t total =
+        cards.commons.amount + cards.rares.amount + cards.epics.amount + cards.legendary.amount;
     Text(labCards, ExactlyTwoWins() && chestType == Type::Free ? "x2" : "x" + std::to_string(total));
-    SetShown(containerCards.get(), cards.rares.amount > 0 || cards.epics.amount > 0 || cards.legendary.amount > 0);
+    SetShown(containerCards.get(),
+             cards.rares.amount > 0 || cards.epics.amount > 0 || cards.legendary.amount > 0);
     SetShown(containerRareContains.get(), cards.rares.amount > 0);
     Text(labAmountRares, "x" + std::to_string(cards.rares.amount));
     SetShown(containerEpicContains.get(), cards.epics.amount > 0);
@@ -248,7 +254,8 @@ void PanelInfoChest::SetDesign() {
         clock_ = StartRoutine(ClockRoutine());
     }
     const bool videoLeft = opening && chestAd > 0;
-    if (UISpriteMOD* video = buttonVideo.get()) video->spriteName(videoLeft ? "Spr_ButtonYellowSmall" : "Spr_ButtonGreySmall");
+    if (UISpriteMOD* video = buttonVideo.get())
+        video->spriteName(videoLeft ? "Spr_ButtonYellowSmall" : "Spr_ButtonGreySmall");
     if (videoLeft) {
         GameManager* gm = GameManager::Instance();
         if (gm && gm->adsDirector) gm->adsDirector->PrepareRewardRequest(Structs::VideoType::reduceTime);
@@ -328,7 +335,8 @@ void PanelInfoChest::OnButtonUnlock() {
         chestState = State::Empty;
         if (player) {
             *player->ChestSlotAt(idSlot).state = static_cast<int32_t>(State::Empty);
-            player->SaveUser(true, {PlayerManager::ChestSlotField(idSlot, PlayerManager::ChestSlotPart::state)});
+            player->SaveUser(true,
+                             {PlayerManager::ChestSlotField(idSlot, PlayerManager::ChestSlotPart::state)});
         }
         NotificationsManager::CancelNotification(NotificationsManager::NOTIFICATION_IDS::CHEST_UNLOCKED);
         if (PanelOpenChest* show = PanelOpenChest::Instance()) show->ShowChest(chestType, arena, false);
@@ -341,7 +349,8 @@ void PanelInfoChest::OnButtonBuyGems() {
     PlayerManager* player = Player();
     if (!player) return;
     // Only a chest still in its slot is sold, so a second press cannot charge twice.
-    if ((chestState != State::Locked && chestState != State::Opening) || StoredState(idSlot) != chestState) return;
+    if ((chestState != State::Locked && chestState != State::Opening) || StoredState(idSlot) != chestState)
+        return;
     if (player->pGems() < gemsCost) {
         ShowNotice("ShopNoGems");
         return;
@@ -402,8 +411,10 @@ void PanelInfoChest::OnVideo() {
         // chest may have been opened, bought or halved meanwhile.
         PlayerManager::ChestSlotFields fields = player->ChestSlotAt(slot);
         const DateTime now = PlayerManager::ServerNow();
-        if (*fields.state != static_cast<int32_t>(State::Opening) || *fields.ad <= 0 || *fields.timeParsed <= now) {
-            engine::Log::Warning("PanelInfoChest: the halving video's slot no longer counts down; nothing changes");
+        if (*fields.state != static_cast<int32_t>(State::Opening) || *fields.ad <= 0 ||
+            *fields.timeParsed <= now) {
+            engine::Log::Warning(
+                "PanelInfoChest: the halving video's slot no longer counts down; nothing changes");
             return;
         }
         const Ticks left = std::chrono::duration_cast<Ticks>(*fields.timeParsed - now);
@@ -421,7 +432,8 @@ void PanelInfoChest::OnVideo() {
         player->SetChestSlotTime(slot, halved);
         *fields.ad = popup->chestAd;
         using Part = PlayerManager::ChestSlotPart;
-        player->SaveUser(true, {PlayerManager::ChestSlotField(slot, Part::time), PlayerManager::ChestSlotField(slot, Part::ad)});
+        player->SaveUser(true, {PlayerManager::ChestSlotField(slot, Part::time),
+                                PlayerManager::ChestSlotField(slot, Part::ad)});
         popup->SetDesign();
         popup->ScheduleUnlockNotification();
         popup->SetupSlotOfTab();

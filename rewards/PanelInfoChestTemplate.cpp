@@ -58,7 +58,8 @@ PanelInfoChest* PanelInfoChest::Build(engine::GameObject* parent, int depth) {
     ui_build::Tap(dim->gameObject(), [] {});
     UISpriteMOD* box = ui_build::Sprite(root, "Box", atlas, "PopupBack", 640, 820, 1, {0, 20, 0});
     engine::GameObject* b = box->gameObject();
-    UISpriteMOD* close = ui_build::Sprite(b, "ButtonClose", panels, "Spr_ButtonClose", 70, 70, 8, {280, 370, 0});
+    UISpriteMOD* close =
+        ui_build::Sprite(b, "ButtonClose", panels, "Spr_ButtonClose", 70, 70, 8, {280, 370, 0});
     tap(close->gameObject(), &PanelInfoChest::OnClose);
 
     popup->labChest = ui_build::Label(b, "LabChest", 520, 60, 44, 5, {0, 350, 0}, kTitle);
@@ -66,11 +67,11 @@ PanelInfoChest* PanelInfoChest::Build(engine::GameObject* parent, int depth) {
 
     engine::GameObject* infoGo = Group(b, "ChestInfo", {0, 150, 0});
     auto* info = infoGo->AddComponent<ChestInfo>();
-    info->shadow = ui_build::Sprite(infoGo, "Shadow", atlas, "ChestShadow", 220, 60, 3, {0, -80, 0},
-                                    SpriteType::Simple)
-                       ->gameObject();
-    info->textureChest = ui_build::Sprite(infoGo, "Texture", atlas, "ChestTexture_00", 230, 190, 4, {},
-                                          SpriteType::Simple);
+    info->shadow =
+        ui_build::Sprite(infoGo, "Shadow", atlas, "ChestShadow", 220, 60, 3, {0, -80, 0}, SpriteType::Simple)
+            ->gameObject();
+    info->textureChest =
+        ui_build::Sprite(infoGo, "Texture", atlas, "ChestTexture_00", 230, 190, 4, {}, SpriteType::Simple);
     info->fromPos = -30.0f;
     info->toPos = 10.0f;
     popup->chestInfo = info;
@@ -88,7 +89,8 @@ PanelInfoChest* PanelInfoChest::Build(engine::GameObject* parent, int depth) {
         RarityBox(cards, "Legendary", "IconCardsLegendary", 160, popup->labAmountLegendary);
 
     popup->clockTime =
-        ui_build::Sprite(b, "Clock", atlas, "IconClock", 44, 44, 5, {-100, -170, 0}, SpriteType::Simple)->gameObject();
+        ui_build::Sprite(b, "Clock", atlas, "IconClock", 44, 44, 5, {-100, -170, 0}, SpriteType::Simple)
+            ->gameObject();
     popup->labHourToUnlock = ui_build::Label(b, "LabHourToUnlock", 200, 46, 36, 5, {20, -170, 0});
     engine::GameObject* timer = Group(b, "ContainerTimer", {0, -222, 0});
     popup->containerTimer = timer;
@@ -100,19 +102,22 @@ PanelInfoChest* PanelInfoChest::Build(engine::GameObject* parent, int depth) {
     engine::GameObject* video = Group(b, "ContainerInfoVideo", {-170, -330, 0});
     popup->containerInfoVideo = video;
     UISpriteMOD* halve = ui_build::Sprite(video, "ButtonVideo", atlas, "Spr_ButtonYellowSmall", 200, 90, 5);
-    ui_build::Sprite(halve->gameObject(), "Icon", atlas, "IconVideo", 40, 32, 6, {-62, 0, 0}, SpriteType::Simple);
+    ui_build::Sprite(halve->gameObject(), "Icon", atlas, "IconVideo", 40, 32, 6, {-62, 0, 0},
+                     SpriteType::Simple);
     ui_build::Caption(halve->gameObject(), "Lab", "ChestInfoHalve", 130, 40, 26, 6, {22, 0, 0});
     popup->buttonVideo = halve;
     tap(halve->gameObject(), &PanelInfoChest::OnVideo);
 
-    UISpriteMOD* unlock = ui_build::Sprite(b, "ButtonUnlock", atlas, "Spr_ButtonGreen", 220, 90, 5, {0, -330, 0});
+    UISpriteMOD* unlock =
+        ui_build::Sprite(b, "ButtonUnlock", atlas, "Spr_ButtonGreen", 220, 90, 5, {0, -330, 0});
     ui_build::Caption(unlock->gameObject(), "Lab", "ChestInfoUnlock", 200, 50, 32, 6);
     popup->buttonUnlock = unlock->gameObject();
     tap(unlock->gameObject(), &PanelInfoChest::OnButtonUnlock);
 
     UISpriteMOD* byVideo =
         ui_build::Sprite(b, "ButtonUnlockVideo", atlas, "Spr_ButtonYellowSmall", 200, 90, 5, {130, -330, 0});
-    ui_build::Sprite(byVideo->gameObject(), "Icon", atlas, "IconVideo", 40, 32, 6, {-60, 0, 0}, SpriteType::Simple);
+    ui_build::Sprite(byVideo->gameObject(), "Icon", atlas, "IconVideo", 40, 32, 6, {-60, 0, 0},
+                     SpriteType::Simple);
     ui_build::Caption(byVideo->gameObject(), "Lab", "ChestInfoOpenVideo", 130, 40, 26, 6, {22, 0, 0});
     popup->buttonUnlockVideo = byVideo->gameObject();
     tap(byVideo->gameObject(), &PanelInfoChest::OnVideoFullOpen);
@@ -126,7 +131,8 @@ PanelInfoChest* PanelInfoChest::Build(engine::GameObject* parent, int depth) {
     popup->buttonOpenNow = buyNow->gameObject();
     tap(buyNow->gameObject(), &PanelInfoChest::OnButtonBuyGems);
 
-    UISpriteMOD* shop = ui_build::Sprite(b, "ButtonBuyShop", atlas, "Spr_ButtonGreen", 240, 90, 5, {0, -330, 0});
+    UISpriteMOD* shop =
+        ui_build::Sprite(b, "ButtonBuyShop", atlas, "Spr_ButtonGreen", 240, 90, 5, {0, -330, 0});
     ui_build::Sprite(shop->gameObject(), "Gem", common, "Gem", 40, 40, 6, {-40, 0, 0}, SpriteType::Simple);
     popup->labBuyGems = ui_build::Label(shop->gameObject(), "LabBuyGems", 90, 46, 34, 6, {20, 0, 0});
     popup->buttonBuyShop = shop;

@@ -6,12 +6,12 @@
 #include "core/CorvathPool.h"
 #include "core/GameManager.h"
 #include "core/PlayerManager.h"
-#include "leagues/PanelFinishSeason.h"
 #include "engine/Log.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/particles/CosmeticRandom.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "leagues/PanelFinishSeason.h"
 #include "rewards/ShowResourceItem.h"
 #include "shop/PanelShop.h"
 #include "ui/MenuDirector.h"
@@ -48,7 +48,8 @@ std::vector<int32_t> PanelShowResources::SplitAmount(int32_t realAmount, int32_t
     if (realAmount <= 0) return shares;
     if (icons <= 0) icons = 1;
     if (realAmount < icons) return std::vector<int32_t>(static_cast<size_t>(realAmount), 1);
-    int32_t each = static_cast<int32_t>(std::nearbyint(static_cast<float>(realAmount) / static_cast<float>(icons)));
+    int32_t each =
+        static_cast<int32_t>(std::nearbyint(static_cast<float>(realAmount) / static_cast<float>(icons)));
     // Rounding up can leave less than nothing for the last icon (15 over 10 would be nine of 2 and one of
     // -3, the counter running past the balance and back): the shares are then rounded down.
     if (each * (icons - 1) > realAmount) each = realAmount / icons;
@@ -103,20 +104,27 @@ bool PanelShowResources::LabelColor(Kind kind, engine::Color& color) {
 
 const char* PanelShowResources::SpawnSound(Kind kind) {
     switch (kind) {
-        case Kind::Coins: return "UI_Coin_Spawn";
+        case Kind::Coins:
+            return "UI_Coin_Spawn";
         case Kind::Gems:
-        case Kind::Cups: return "UI_Gems_Spawn";
-        case Kind::Exp: return "UI_Exp_Spawn";
-        default: return "UI_Goal_Spawn";
+        case Kind::Cups:
+            return "UI_Gems_Spawn";
+        case Kind::Exp:
+            return "UI_Exp_Spawn";
+        default:
+            return "UI_Goal_Spawn";
     }
 }
 
 const char* PanelShowResources::ArrivalSound(Kind kind) {
     switch (kind) {
         case Kind::Coins:
-        case Kind::Gems: return "UI_Coin_Count";
-        case Kind::Exp: return "UI_Exp_Count";
-        default: return "UI_Goal_Count";
+        case Kind::Gems:
+            return "UI_Coin_Count";
+        case Kind::Exp:
+            return "UI_Exp_Count";
+        default:
+            return "UI_Goal_Count";
     }
 }
 
@@ -168,8 +176,8 @@ const PanelShowResources::ResourceAnimation& PanelShowResources::Row(Kind kind, 
     return listResourcesType.empty() ? kOneIcon : listResourcesType.front();
 }
 
-engine::Routine PanelShowResources::Burst(int32_t idType, Kind kind, int32_t realAmount, engine::Vector3 posInit,
-                                          bool withText) {
+engine::Routine PanelShowResources::Burst(int32_t idType, Kind kind, int32_t realAmount,
+                                          engine::Vector3 posInit, bool withText) {
     co_await engine::NextFrame{};
     auto running = std::make_shared<int32_t>(StartValue(kind, realAmount));
     if (withText) ShowLabel(kind, realAmount, posInit);
@@ -219,12 +227,13 @@ void PanelShowResources::ShowLabel(Kind kind, int32_t realAmount, engine::Vector
     seq.OnComplete([self, ref] {
         if (!ref) return;
         ref->gameObject()->SetActive(false);
-        if (PanelShowResources* panel = self.get(); panel && panel->pools_) panel->pools_->labels->Release(ref.get());
+        if (PanelShowResources* panel = self.get(); panel && panel->pools_)
+            panel->pools_->labels->Release(ref.get());
     });
 }
 
-void PanelShowResources::Launch(Kind kind, int32_t idType, int32_t share, engine::Vector3 posInit, int32_t radius,
-                                const std::shared_ptr<int32_t>& running) {
+void PanelShowResources::Launch(Kind kind, int32_t idType, int32_t share, engine::Vector3 posInit,
+                                int32_t radius, const std::shared_ptr<int32_t>& running) {
     CorvathPool::Pool<ShowResourceItem>* pool = pools_->icons[static_cast<size_t>(Index(kind))].get();
     ShowResourceItem* item = pool->Take(true);
     if (!item) {
@@ -258,11 +267,12 @@ void PanelShowResources::Launch(Kind kind, int32_t idType, int32_t share, engine
     seq.Insert(fadeAt, engine::DOScale(go, endScale, timeAlphaResources));
     if (sprite) {
         engine::Ref<UISpriteMOD> icon(sprite);
-        seq.Insert(fadeAt, engine::Tweens::To<engine::Color>([icon] { return icon ? icon->color() : engine::Color(); },
-                                                             [icon](engine::Color c) {
-                                                                 if (icon) icon->color(c);
-                                                             },
-                                                             engine::Color::clear(), timeAlphaResources)
+        seq.Insert(fadeAt, engine::Tweens::To<engine::Color>(
+                               [icon] { return icon ? icon->color() : engine::Color(); },
+                               [icon](engine::Color c) {
+                                   if (icon) icon->color(c);
+                               },
+                               engine::Color::clear(), timeAlphaResources)
                                .SetEase(engine::Ease::InSine));
     }
     seq.SetId(kTweenId);

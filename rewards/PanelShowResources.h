@@ -87,7 +87,8 @@ class PanelShowResources : public engine::Component {
   private:
     struct Pools;
     void MakePools();
-    engine::Routine Burst(int32_t idType, Kind kind, int32_t realAmount, engine::Vector3 posInit, bool withText);
+    engine::Routine Burst(int32_t idType, Kind kind, int32_t realAmount, engine::Vector3 posInit,
+                          bool withText);
     void ShowLabel(Kind kind, int32_t realAmount, engine::Vector3 posInit);
     void Launch(Kind kind, int32_t idType, int32_t share, engine::Vector3 posInit, int32_t radius,
                 const std::shared_ptr<int32_t>& running);

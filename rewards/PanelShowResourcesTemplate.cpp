@@ -22,14 +22,16 @@ PanelShowResources* PanelShowResources::Build(engine::GameObject* parent, int de
         const char* sprite;
         int w, h;
     };
-    const Icon icons[] = {{Kind::Coins, "Common", "Coin", 46, 46},      {Kind::Gems, "Common", "Gem", 46, 46},
-                          {Kind::Exp, "MatchTab", "IconExp", 44, 44},   {Kind::Goals, "MatchTab", "IconGoal", 44, 44},
-                          {Kind::Cards, "Cards", "Card0", 52, 66},      {Kind::Aligns, "MatchTab", "Align0", 52, 52},
-                          {Kind::Cups, "MatchTab", "IconCup", 46, 46},  {Kind::Emojis, "MatchTab", "Emoji000", 52, 52},
-                          {Kind::Kits, "MatchTab", "IconKit00", 52, 52}};
+    const Icon icons[] = {
+        {Kind::Coins, "Common", "Coin", 46, 46},      {Kind::Gems, "Common", "Gem", 46, 46},
+        {Kind::Exp, "MatchTab", "IconExp", 44, 44},   {Kind::Goals, "MatchTab", "IconGoal", 44, 44},
+        {Kind::Cards, "Cards", "Card0", 52, 66},      {Kind::Aligns, "MatchTab", "Align0", 52, 52},
+        {Kind::Cups, "MatchTab", "IconCup", 46, 46},  {Kind::Emojis, "MatchTab", "Emoji000", 52, 52},
+        {Kind::Kits, "MatchTab", "IconKit00", 52, 52}};
     for (const Icon& icon : icons) {
-        UISpriteMOD* sprite = ui_build::Sprite(templates, icon.sprite, engine::UIResources::GetAtlas(icon.atlas),
-                                               icon.sprite, icon.w, icon.h, 2, {}, UIBasicSpriteMOD::Type::Simple);
+        UISpriteMOD* sprite =
+            ui_build::Sprite(templates, icon.sprite, engine::UIResources::GetAtlas(icon.atlas), icon.sprite,
+                             icon.w, icon.h, 2, {}, UIBasicSpriteMOD::Type::Simple);
         auto* item = sprite->gameObject()->AddComponent<ShowResourceItem>();
         item->spriteAnim = sprite;
         item->resourceType = icon.kind;

@@ -38,8 +38,9 @@ void MobileNotificationsManager::CreateChannel(const std::string& channelId) {
     currentChannel = channelId;
 }
 
-void MobileNotificationsManager::CreateNotification(const std::string& notificationId, const std::string& title,
-                                                    const std::string& message, std::chrono::milliseconds t,
+void MobileNotificationsManager::CreateNotification(const std::string& notificationId,
+                                                    const std::string& title, const std::string& message,
+                                                    std::chrono::milliseconds t,
                                                     const std::string& /*subTitle*/) {
     const std::string key = kKeyPrefix + notificationId;
     RemoveNotificationAndroid(key);

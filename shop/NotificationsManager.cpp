@@ -52,5 +52,6 @@ void NotificationsManager::CancelNotification(NOTIFICATION_IDS notificationId) {
 }
 
 void NotificationsManager::CancelAllNotifications() {
-    if (MobileNotificationsManager* service = Service("CancelAllNotifications")) service->CancelAllNotifications();
+    if (MobileNotificationsManager* service = Service("CancelAllNotifications"))
+        service->CancelAllNotifications();
 }

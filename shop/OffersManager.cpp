@@ -33,7 +33,8 @@ std::vector<int32_t> OffersManager::GetIDOfferType(Structs::OfferType type,
     std::vector<int32_t> ids;
     for (size_t i = 0; i < listOffers.size(); ++i) {
         const OfferPlayer& offer = listOffers[i];
-        if (offer.fixedDay == Structs::OfferFixedDay::AllDays && offer.type == type && offer.dateFinishDateTime > now)
+        if (offer.fixedDay == Structs::OfferFixedDay::AllDays && offer.type == type &&
+            offer.dateFinishDateTime > now)
             ids.push_back(static_cast<int32_t>(i));
     }
     return ids;
@@ -46,7 +47,8 @@ std::vector<int32_t> OffersManager::GetIDOfferTypeAndToday(Structs::OfferType ty
     std::vector<int32_t> ids;
     for (size_t i = 0; i < listOffers.size(); ++i) {
         const OfferPlayer& offer = listOffers[i];
-        if (offer.type == type && static_cast<int32_t>(offer.fixedDay) == today && offer.dateFinishDateTime > now)
+        if (offer.type == type && static_cast<int32_t>(offer.fixedDay) == today &&
+            offer.dateFinishDateTime > now)
             ids.push_back(static_cast<int32_t>(i));
     }
     return ids;

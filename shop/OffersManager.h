@@ -42,7 +42,8 @@ struct OfferPlayer {
 };
 KV_JSON_FIELDS(OfferPlayer, id, idOffer, keyOffer, type, fixedDay, visualGroup, costType, idStadiums, cost,
                bundleCost, value, coinsPack, coinsAmount, gemsPack, gemsAmount, idChests1, amountChests1,
-               idChests2, amountChests2, idChests3, amountChests3, idCards, amountCards, dateFinish, purchased)
+               idChests2, amountChests2, idChests3, amountChests3, idCards, amountCards, dateFinish,
+               purchased)
 
 class OffersManager {
   public:
@@ -57,6 +58,6 @@ class OffersManager {
     [[nodiscard]] std::vector<int32_t> GetIDOfferType(Structs::OfferType type,
                                                       std::chrono::system_clock::time_point now) const;
     // The same for the offers fixed to the weekday of now (Sunday 0 .. Saturday 6).
-    [[nodiscard]] std::vector<int32_t> GetIDOfferTypeAndToday(Structs::OfferType type,
-                                                              std::chrono::system_clock::time_point now) const;
+    [[nodiscard]] std::vector<int32_t> GetIDOfferTypeAndToday(
+        Structs::OfferType type, std::chrono::system_clock::time_point now) const;
 };

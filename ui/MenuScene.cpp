@@ -349,8 +349,9 @@ void AimFlyIn(PanelShowResources& display, TopInfo& topInfo, PanelMenu& menu) {
     PanelMatch* tab = menu.panelScreens ? menu.panelScreens->panelMatch.get() : nullptr;
     if (tab && tab->containerPlayer) aim(Kind::Exp, tab->containerPlayer->gameObject());
     if (tab && tab->goalChest) aim(Kind::Goals, tab->goalChest->gameObject());
-    GameObject* deck = menu.bottomButtons && menu.bottomButtons->buttonDeck ? menu.bottomButtons->buttonDeck->gameObject()
-                                                                             : nullptr;
+    GameObject* deck = menu.bottomButtons && menu.bottomButtons->buttonDeck
+                           ? menu.bottomButtons->buttonDeck->gameObject()
+                           : nullptr;
     for (Kind kind : {Kind::Cards, Kind::Aligns, Kind::Emojis, Kind::Kits}) aim(kind, deck);
 }
 

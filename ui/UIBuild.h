@@ -28,7 +28,8 @@ UILabelMOD* Label(engine::GameObject* parent, const std::string& name, int w, in
 
 // Label() showing the localised text of `key`, following changes of language.
 UILabelMOD* Caption(engine::GameObject* parent, const std::string& name, const std::string& key, int w, int h,
-                    int fontSize, int depth, engine::Vector3 at = {}, engine::Color color = engine::Color::white());
+                    int fontSize, int depth, engine::Vector3 at = {},
+                    engine::Color color = engine::Color::white());
 
 // Makes the object's widget take taps (its rectangle) and run onTap.
 void Tap(engine::GameObject* go, std::function<void()> onTap);

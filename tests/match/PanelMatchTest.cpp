@@ -101,7 +101,8 @@ TEST_F(PanelMatchTest, AClubAcceptanceComesFirstAndANewStadiumIsKeptBeforeTheChe
     player->max_stadium = 1;
     player->pCups(350);
     std::vector<std::pair<int32_t, int32_t>> changes;
-    EventsManager::OnChangeStadium.Add(this, "stadium", [&](int32_t s, int32_t d) { changes.emplace_back(s, d); });
+    EventsManager::OnChangeStadium.Add(this, "stadium",
+                                       [&](int32_t s, int32_t d) { changes.emplace_back(s, d); });
     player->poolSaveData = PoolSaveData(0);
     tab->CheckSetup(true, true, false);
     EXPECT_EQ(player->pStadium(), 2);
@@ -146,7 +147,9 @@ TEST_F(PanelMatchTest, TheLeagueArrowShowsARiseOrAFallButNothingBeforeAFirstPlac
         bool up;
         bool down;
     };
-    const Case cases[] = {{0, -1, false, false, false}, {4, 4, false, false, false}, {6, 2, false, false, true},
+    const Case cases[] = {{0, -1, false, false, false},
+                          {4, 4, false, false, false},
+                          {6, 2, false, false, true},
                           {2, 6, true, true, false}};
     for (const Case& c : cases) {
         tab->SetChangePositionIcon(PanelMatch::Directions::none);
@@ -154,7 +157,8 @@ TEST_F(PanelMatchTest, TheLeagueArrowShowsARiseOrAFallButNothingBeforeAFirstPlac
         player->leaguePositions.lastPositionID = c.last;
         EXPECT_EQ(tab->CheckChangePositionLeague(false), c.rose) << c.current << " after " << c.last;
         EXPECT_EQ(tab->iconChangePositionLeagueUp->activeSelf(), c.up) << c.current << " after " << c.last;
-        EXPECT_EQ(tab->iconChangePositionLeagueDown->activeSelf(), c.down) << c.current << " after " << c.last;
+        EXPECT_EQ(tab->iconChangePositionLeagueDown->activeSelf(), c.down)
+            << c.current << " after " << c.last;
     }
 }
 
@@ -167,14 +171,15 @@ TEST_F(PanelMatchTest, TheOfferRotationSkipsOneReturnInThreeAndNeedsEightThenSix
         int32_t roundsAfter;
         bool offered;
     };
-    const Case cases[] = {{2, 30, 0, false}, {0, 7, 1, false}, {0, 8, 1, false}, {0, 10, 1, true},
-                          {1, 15, 2, false}, {1, 16, 2, true}};
+    const Case cases[] = {{2, 30, 0, false}, {0, 7, 1, false},  {0, 8, 1, false},
+                          {0, 10, 1, true},  {1, 15, 2, false}, {1, 16, 2, true}};
     for (const Case& c : cases) {
         player->amountOfferRounds = c.roundsBefore;
         player->stats_matchs_wins = c.wins;
         player->streak_offer = 3;
         director->scheduledPopUp = false;
-        EXPECT_EQ(tab->CheckPopupOffer(true, true, false), c.offered) << c.roundsBefore << ", " << c.wins << " wins";
+        EXPECT_EQ(tab->CheckPopupOffer(true, true, false), c.offered)
+            << c.roundsBefore << ", " << c.wins << " wins";
         EXPECT_EQ(player->amountOfferRounds, c.roundsAfter);
         EXPECT_EQ(director->scheduledPopUp, c.offered);
         // With no offer running the daily offers show and the priority starts again.
@@ -193,7 +198,8 @@ TEST_F(PanelMatchTest, NoOfferUnderTenWinsOrAtTheFirstStadium) {
     for (const Case& c : cases) {
         player->stats_matchs_wins = c.wins;
         player->pStadium(c.stadium);
-        EXPECT_EQ(tab->CheckPopupOffer(true, false, false), c.offered) << c.wins << " wins, stadium " << c.stadium;
+        EXPECT_EQ(tab->CheckPopupOffer(true, false, false), c.offered)
+            << c.wins << " wins, stadium " << c.stadium;
     }
     EXPECT_FALSE(tab->CheckPopupOffer(true, false, true)) << "never at the menu's first set-up";
 }
@@ -225,11 +231,10 @@ TEST_F(PanelMatchTest, AFinishedLeagueEndsByThePlayersFinalPlace) {
         int32_t rewards;
         Finish kind;
     };
-    const Case cases[] = {{48, 3, 5, 10, Finish::Descent},    {1, 3, 5, 10, Finish::Ascent},
-                          {3, 3, 5, 10, Finish::Ascent},      {46, 3, 5, 10, Finish::Descent},
-                          {45, 3, 5, 10, Finish::Nothing},    {10, 3, 5, 10, Finish::OnlyReward},
-                          {11, 3, 5, 10, Finish::Nothing},    {50, 3, 0, 10, Finish::Nothing},
-                          {40, 0, 0, 40, Finish::OnlyReward}};
+    const Case cases[] = {
+        {48, 3, 5, 10, Finish::Descent}, {1, 3, 5, 10, Finish::Ascent},   {3, 3, 5, 10, Finish::Ascent},
+        {46, 3, 5, 10, Finish::Descent}, {45, 3, 5, 10, Finish::Nothing}, {10, 3, 5, 10, Finish::OnlyReward},
+        {11, 3, 5, 10, Finish::Nothing}, {50, 3, 0, 10, Finish::Nothing}, {40, 0, 0, 40, Finish::OnlyReward}};
     for (const Case& c : cases)
         EXPECT_EQ(PanelMatch::FinishKind(c.place, c.up, c.down, c.rewards), c.kind)
             << "place " << c.place << " of up " << c.up << ", down " << c.down;

@@ -65,7 +65,10 @@ TEST_F(ChestSlotTest, TheWaitCostsAGemPerStartedTenMinutesAndOffersTheVideoAbove
         int32_t gems;
         bool video;
     };
-    const Case cases[] = {{3min, 1, 1, false}, {25min, 1, 3, true}, {25min, 0, 3, false}, {10min, 1, 1, false},
+    const Case cases[] = {{3min, 1, 1, false},
+                          {25min, 1, 3, true},
+                          {25min, 0, 3, false},
+                          {10min, 1, 1, false},
                           {10min + 1s, 1, 2, true}};
     for (const Case& c : cases) {
         PutChest(0, State::Opening, Type::Gold, Noon() + c.left, c.ad);
@@ -78,8 +81,8 @@ TEST_F(ChestSlotTest, TheWaitCostsAGemPerStartedTenMinutesAndOffersTheVideoAbove
 
 TEST_F(ChestSlotTest, AChestWhoseTimeRunsOutWhileTheMenuIsOpenTurnsGreenWithinAFrame) {
     PutChest(0, State::Opening, Type::Gold, Noon() + 10s);
-    NotificationsManager::CreateNotification(NotificationsManager::NOTIFICATION_IDS::CHEST_UNLOCKED, "Kickvale",
-                                             "ready", 10s);
+    NotificationsManager::CreateNotification(NotificationsManager::NOTIFICATION_IDS::CHEST_UNLOCKED,
+                                             "Kickvale", "ready", 10s);
     ASSERT_NE(Pending(), nullptr);
     DrawSlots();
     Frame();
@@ -145,7 +148,8 @@ TEST_F(ChestSlotTest, AFifthChestWithFourSlotsTakenEntersNowhere) {
     player->poolSaveData = PoolSaveData(0);
     EXPECT_EQ(player->AddChest(Type::Gold), -1);
     EXPECT_EQ(player->show_chest_slot, 2);
-    for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(*player->ChestSlotAt(i).type, static_cast<int32_t>(Type::Silver));
+    for (int32_t i = 0; i < 4; ++i)
+        EXPECT_EQ(*player->ChestSlotAt(i).type, static_cast<int32_t>(Type::Silver));
     EXPECT_TRUE(player->poolSaveData->IsEmpty());
 }
 

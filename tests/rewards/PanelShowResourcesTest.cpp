@@ -45,8 +45,9 @@ TEST(ResourceSplitTest, AnItemsIconIsNamedAfterItsId) {
         int32_t id;
         const char* sprite;
     };
-    const Case cases[] = {{Kind::Kits, 5, "IconKit05"}, {Kind::Emojis, 12, "Emoji012"}, {Kind::Cards, 7, "Card7"},
-                          {Kind::Aligns, 3, "Align3"},  {Kind::Coins, 2, ""},           {Kind::Cups, 0, ""}};
+    const Case cases[] = {{Kind::Kits, 5, "IconKit05"}, {Kind::Emojis, 12, "Emoji012"},
+                          {Kind::Cards, 7, "Card7"},    {Kind::Aligns, 3, "Align3"},
+                          {Kind::Coins, 2, ""},         {Kind::Cups, 0, ""}};
     for (const Case& c : cases) EXPECT_EQ(PanelShowResources::IconSprite(c.kind, c.id), c.sprite);
 }
 

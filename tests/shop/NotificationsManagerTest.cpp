@@ -17,7 +17,8 @@ using namespace std::chrono_literals;
 class NotificationsTest : public GameCoreTest {
   protected:
     MobileNotificationsManager* StartService() {
-        auto* service = engine::GameObject::Create("Notifications")->AddComponent<MobileNotificationsManager>();
+        auto* service =
+            engine::GameObject::Create("Notifications")->AddComponent<MobileNotificationsManager>();
         Frame();
         return service;
     }

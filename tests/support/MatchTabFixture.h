@@ -12,17 +12,17 @@
 #include <vector>
 
 #include "core/CryptManager.h"
-#include "core/PersistentDataObject.h"
 #include "core/GameVersionManager.h"
+#include "core/PersistentDataObject.h"
 #include "core/UpdateManager.h"
-#include "match/GameDirector.h"
-#include "match/NetworkDirector.h"
-#include "match/PanelMatch.h"
 #include "engine/Scene.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIResources.h"
 #include "engine/window/EngineModules.h"
+#include "match/GameDirector.h"
+#include "match/NetworkDirector.h"
+#include "match/PanelMatch.h"
 #include "platform/LocalNotifications.h"
 #include "rewards/ChestSlot.h"
 #include "rewards/PanelInfoChest.h"
@@ -33,9 +33,9 @@
 #include "ui/AndroidBack.h"
 #include "ui/MenuDirector.h"
 #include "ui/MenuScene.h"
+#include "ui/PanelInfoText.h"
 #include "ui/PanelMenu.h"
 #include "ui/PanelScreens.h"
-#include "ui/PanelInfoText.h"
 
 namespace match_tab_test {
 
@@ -95,7 +95,8 @@ class MatchTabTest : public rewards_test::RewardsTest {
         Frame();
         store->InitParameters();
 
-        // The menu scene, loaded as the loading routine loads it; tests set it up when their profile is ready.
+        // The menu scene, loaded as the loading routine loads it; tests set it up when their profile is
+        // ready.
         RegisterMenuScene();
         engine::SceneManager::LoadSceneAsync(kMenuScene);
         for (int i = 0; i < 3; ++i) Frame();
@@ -139,7 +140,9 @@ class MatchTabTest : public rewards_test::RewardsTest {
         done(rewarded);
     }
 
-    [[nodiscard]] bool Shown(const engine::Ref<engine::GameObject>& go) const { return go && go->activeSelf(); }
+    [[nodiscard]] bool Shown(const engine::Ref<engine::GameObject>& go) const {
+        return go && go->activeSelf();
+    }
 
     // The profile as last written to the device (a save of a profile without a player id).
     [[nodiscard]] platform::Json StoredProfile() const {
