@@ -64,8 +64,8 @@ ChestSlot* ChestSlot::Build(engine::GameObject* parent, int32_t slot, engine::Ve
     ui_build::Sprite(time, "Gem", common, "Gem", 26, 26, depth + 5, {-22, -80, 0}, SpriteType::Simple);
     widget->labOpenForGems = ui_build::Label(time, "LabOpenForGems", 60, 28, 22, depth + 5, {14, -80, 0});
 
-    widget->iconVideo = ui_build::Sprite(root, "IconVideo", atlas, "IconVideo", 34, 28, depth + 6,
-                                         {56, 78, 0}, SpriteType::Simple)
+    widget->iconVideo = ui_build::Sprite(root, "IconVideo", atlas, "IconVideo", 30, 24, depth + 6,
+                                         {58, -80, 0}, SpriteType::Simple)
                             ->gameObject();
 
     UISpriteMOD* badge = ui_build::Sprite(root, "ContainerTapUnlock", atlas, "BadgeTapUnlock", 150, 40,
