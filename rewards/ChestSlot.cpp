@@ -237,8 +237,16 @@ void ChestSlot::SetBadge(bool shown) {
                        .SetLoops(-1, engine::LoopType::Yoyo);
 }
 
+void ChestSlot::OpenChestOfSlot(int32_t slot, Structs::ChestType type, int32_t arena, bool withGems) {
+    if (PlayerManager* player = Player()) {
+        *player->ChestSlotAt(slot).state = static_cast<int32_t>(State::Empty);
+        player->SaveUser(true, {PlayerManager::ChestSlotField(slot, PlayerManager::ChestSlotPart::state)});
+    }
+    NotificationsManager::CancelNotification(NotificationsManager::NOTIFICATION_IDS::CHEST_UNLOCKED);
+    if (PanelOpenChest* show = PanelOpenChest::Instance()) show->ShowChest(type, arena, withGems);
+}
+
 void ChestSlot::OnClick() {
-    PlayerManager* player = Player();
     switch (chestState) {
         case State::Empty:
         case State::ToBuy:
@@ -251,13 +259,7 @@ void ChestSlot::OnClick() {
     }
     if (isToOpen || PlayerManager::ServerNow() >= timeToOpen) {
         chestState = State::Empty;
-        if (player) {
-            *player->ChestSlotAt(idSlot).state = static_cast<int32_t>(State::Empty);
-            player->SaveUser(true,
-                             {PlayerManager::ChestSlotField(idSlot, PlayerManager::ChestSlotPart::state)});
-        }
-        NotificationsManager::CancelNotification(NotificationsManager::NOTIFICATION_IDS::CHEST_UNLOCKED);
-        if (PanelOpenChest* show = PanelOpenChest::Instance()) show->ShowChest(chestType, arena, false);
+        OpenChestOfSlot(idSlot, chestType, arena, false);
         SetDesign();
         CheckAllBadges();
         return;

@@ -71,6 +71,9 @@ class ChestSlot : public engine::Component {
     // The badge: on a Locked slot while no slot counts down.
     void CheckTapToUnlock();
     void OnClick();
+    // Empties slot idSlot of the profile (only its state field is saved), cancels the unlock reminder and
+    // starts the opening show of that chest.
+    static void OpenChestOfSlot(int32_t slot, Structs::ChestType type, int32_t arena, bool withGems);
     // The buy-now control: a Locked chest, or one still counting down, is bought through the chest info
     // popup without showing it.
     void PurchaseChestWithGems();

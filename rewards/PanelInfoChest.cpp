@@ -75,6 +75,14 @@ void CheckAllBadges() {
     }
 }
 
+// The game manager's ads director; null, with a line in the log, when there is none.
+AdsDirector* Ads() {
+    GameManager* gm = GameManager::Instance();
+    AdsDirector* ads = gm ? gm->adsDirector.get() : nullptr;
+    if (!ads) engine::Log::Warning("PanelInfoChest: no ads director; no video");
+    return ads;
+}
+
 }  // namespace
 
 PanelInfoChest* PanelInfoChest::OfMenu() {
@@ -333,13 +341,7 @@ void PanelInfoChest::OnButtonUnlock() {
         StoredState(idSlot) == State::Opening) {
         // The popup's copy empties too, so a second press cannot open the chest again.
         chestState = State::Empty;
-        if (player) {
-            *player->ChestSlotAt(idSlot).state = static_cast<int32_t>(State::Empty);
-            player->SaveUser(true,
-                             {PlayerManager::ChestSlotField(idSlot, PlayerManager::ChestSlotPart::state)});
-        }
-        NotificationsManager::CancelNotification(NotificationsManager::NOTIFICATION_IDS::CHEST_UNLOCKED);
-        if (PanelOpenChest* show = PanelOpenChest::Instance()) show->ShowChest(chestType, arena, false);
+        ChestSlot::OpenChestOfSlot(idSlot, chestType, arena, false);
         SetupSlotOfTab();
     }
     OnClose();
@@ -364,12 +366,7 @@ void PanelInfoChest::OnButtonBuyGems() {
 
 void PanelInfoChest::OpenDirectly(bool withGems) {
     chestState = State::Empty;
-    if (PlayerManager* player = Player()) {
-        *player->ChestSlotAt(idSlot).state = static_cast<int32_t>(State::Empty);
-        player->SaveUser(true, {PlayerManager::ChestSlotField(idSlot, PlayerManager::ChestSlotPart::state)});
-    }
-    NotificationsManager::CancelNotification(NotificationsManager::NOTIFICATION_IDS::CHEST_UNLOCKED);
-    if (PanelOpenChest* show = PanelOpenChest::Instance()) show->ShowChest(chestType, arena, withGems);
+    ChestSlot::OpenChestOfSlot(idSlot, chestType, arena, withGems);
     SetupSlotOfTab();
     CheckAllBadges();
     OnClose();
@@ -395,12 +392,8 @@ void PanelInfoChest::OnVideo() {
         ShowNotice("OnlyOneAd");
         return;
     }
-    GameManager* gm = GameManager::Instance();
-    AdsDirector* ads = gm ? gm->adsDirector.get() : nullptr;
-    if (!ads) {
-        engine::Log::Warning("PanelInfoChest: no ads director; no video");
-        return;
-    }
+    AdsDirector* ads = Ads();
+    if (!ads) return;
     engine::Ref<PanelInfoChest> self(this);
     const int32_t slot = idSlot;
     ads->ShowAd(Structs::VideoType::reduceTime, [self, slot] {
@@ -442,12 +435,8 @@ void PanelInfoChest::OnVideo() {
 }
 
 void PanelInfoChest::OnVideoFullOpen() {
-    GameManager* gm = GameManager::Instance();
-    AdsDirector* ads = gm ? gm->adsDirector.get() : nullptr;
-    if (!ads) {
-        engine::Log::Warning("PanelInfoChest: no ads director; no video");
-        return;
-    }
+    AdsDirector* ads = Ads();
+    if (!ads) return;
     engine::Ref<PanelInfoChest> self(this);
     const int32_t slot = idSlot;
     ads->ShowAd(Structs::VideoType::openSilver, [self, slot] {
