@@ -1,20 +1,9 @@
 #include "protocol/RoomValue.h"
 
-#include <cstdio>
-
+#include "protocol/NumberText.h"
 #include "protocol/WireFormat.h"
 
 namespace protocol {
-
-namespace {
-
-std::string FloatText(float value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(value));
-    return buffer;
-}
-
-}  // namespace
 
 std::optional<bool> RoomValue::AsBool() const {
     if (auto* v = std::get_if<bool>(&value_)) return *v;
