@@ -19,6 +19,7 @@
 #include "match/MatchContext.h"
 #include "match/PlayerController.h"
 #include "platform/Numbers.h"
+#include "protocol/MatchMessages.h"
 #include "protocol/RoomErrors.h"
 #include "social/ChatDirector.h"
 #include "ui/PanelMessagesDirector.h"
@@ -145,66 +146,6 @@ std::optional<std::string> NetworkDirector::RoomProperty(const std::string& key)
 
 std::string NetworkDirector::GetPlayerValue(const std::string& field) const {
     return RoomProperty(field).value_or(std::string());
-}
-
-void NetworkDirector::DoSummonCharacter(int32_t idElement, int32_t idCharacter, int32_t level) {
-    sentSummons.push_back({idElement, idCharacter, level});
-}
-
-void NetworkDirector::DoBeginShot(int32_t idElement, engine::Vector2 direction,
-                                  const std::vector<Structs::CapExtraForce>& listExtraForce) {
-    ShotMessage message{idElement, direction, listExtraForce, {}};
-    GameDirector* director = GameDirector::Current();
-    const bool botShot = director && director->vsIA && !director->isMyTurn();
-    if (!botShot && GameScene::isValid()) {
-        if (PlayerController* opp = GameScene::Instance()->playerOpp.get()) {
-            for (const auto& move : opp->listMoveDefenses) message.listMoveDefenses.push_back(move);
-        }
-    }
-    sentShots.push_back(std::move(message));
-}
-
-void NetworkDirector::DoEndShotTurn() {
-    GameDirector* director = GameDirector::Current();
-    sentEndShots.push_back({director && (director->isMyTurn() || director->vsIA)});
-}
-
-void NetworkDirector::DoUpdateAim(int32_t idElement, int32_t gesturePhase, engine::Vector2 startPos,
-                                  engine::Vector2 pos) {
-    const float now = engine::Time::time();
-    const bool always = gesturePhase == 1 || gesturePhase == 3;
-    if (!always && lastAimTime_ >= 0.0f && now - lastAimTime_ < kAimInterval) return;
-    lastAimTime_ = now;
-    if (myPlayerID == 2) {
-        startPos = -startPos;
-        pos = -pos;
-    }
-    sentAims.push_back({idElement, gesturePhase, startPos, pos, now});
-}
-
-void NetworkDirector::DoCancelDragDirection(int32_t idElement) {
-    sentCancelDrags.push_back(idElement);
-}
-
-void NetworkDirector::DoMoveDefense(int32_t idElement, engine::Vector2 direction) {
-    GameDirector* director = GameDirector::Current();
-    const bool local =
-        director && (director->vsIA || director->matchOpponentType == Structs::MatchOpponentType::Tutorial);
-    if (local) {
-        MoveDefense(idElement, direction);
-        return;
-    }
-    sentMoveDefenses.push_back({idElement, direction});
-}
-
-void NetworkDirector::MoveDefense(int32_t idElement, engine::Vector2 direction) {
-    GameDirector* director = GameDirector::Current();
-    GameScene* scene = GameScene::isValid() ? GameScene::Instance() : nullptr;
-    if (!director || !scene || director->gameState != Structs::GameState::StrategyPhase) return;
-    const bool local = director->vsIA || director->matchOpponentType == Structs::MatchOpponentType::Tutorial;
-    if (!local && !director->isMyTurn()) return;
-    PlayerController* side = local ? scene->playerMe.get() : scene->playerOpp.get();
-    if (side) side->listMoveDefenses[idElement] = direction;
 }
 
 bool NetworkDirector::ForceReconnect() {
@@ -554,7 +495,7 @@ void NetworkDirector::OnJoinedRoom(protocol::MessageType /*operation*/) {
     }
     engine::Log::Info("NetworkDirector: joined room '" + client_->room()->name + "' as player " +
                       std::to_string(myPlayerID));
-    if (!syncMatchAfterConnect) RaiseEvent(kJoinedEvent, std::string());
+    if (!syncMatchAfterConnect) SendEvent(protocol::MatchEvent::kJoined, std::string());
     syncMatchAfterConnect = false;
 }
 
@@ -628,18 +569,6 @@ void NetworkDirector::OnActorLeft(int32_t actorNumber, bool /*seatKept*/) {
     GameScene* scene = GameScene::isValid() ? GameScene::Instance() : nullptr;
     PlayerController* opp = scene ? scene->playerOpp.get() : nullptr;
     if (opp && actorNumber == opp->IDPlayer) opp->IsAlive(false);
-}
-
-void NetworkDirector::OnEvent(uint8_t eventCode, int32_t senderId, const std::string& content) {
-    engine::Log::Info("NetworkDirector: event " + std::to_string(eventCode) + " from actor " +
-                      std::to_string(senderId) + " (" + std::to_string(content.size()) +
-                      " bytes) dropped: the match protocol is not built");
-}
-
-void NetworkDirector::OnRemoteCall(const std::string& name, int32_t senderId,
-                                   const std::vector<protocol::RoomValue>& /*args*/) {
-    engine::Log::Info("NetworkDirector: remote call \"" + name + "\" from actor " + std::to_string(senderId) +
-                      " dropped: the match protocol is not built");
 }
 
 // ---- room ----

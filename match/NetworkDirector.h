@@ -1,12 +1,14 @@
 // The room-service client of online matches: connects when a match is wanted, chooses the kind of
 // opponent, finds or opens a room in the game's lobby, publishes the room properties of its player, deck
-// and opponent, and learns from "idp1" whether this device is player 1 or 2. Events and remote calls reach
-// the room through RaiseEvent and CallRemote; the match messages the match sends are still recorded in the
-// sent lists below until the match protocol sends them. Without a room (tests with a scripted authority)
-// the room's properties are those written into the local property store.
+// and opponent, and learns from "idp1" whether this device is player 1 or 2. In the match it sends every
+// shot, aim, defence move, card, goal and end of shot to the room and acts on what the opponent and the
+// match authority send (the match protocol), and it builds and applies the state snapshots that keep the
+// two pitches in step. Without a room (tests with a scripted authority) the room's properties are those
+// written into the local property store.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -21,6 +23,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
+#include "protocol/DataGameFromNet.h"
 #include "protocol/RoomClient.h"
 
 class NetworkDirector : public engine::Component, public protocol::RoomClient::Listener {
@@ -39,8 +42,6 @@ class NetworkDirector : public engine::Component, public protocol::RoomClient::L
     // time, this many times at most.
     static constexpr float kFriendJoinRetrySeconds = 1.0f;
     static constexpr int32_t kFriendJoinRetries = 30;
-    // Event code of the joined message.
-    static constexpr uint8_t kJoinedEvent = 1;
 
     // Connected to the room service (the master server reached, or a room joined), and inside a room.
     bool IsConnected = false;
@@ -134,65 +135,88 @@ class NetworkDirector : public engine::Component, public protocol::RoomClient::L
     void OnOperationFailed(protocol::MessageType operation, int32_t code,
                            const std::string& message) override;
     void OnActorLeft(int32_t actorNumber, bool seatKept) override;
-    // The message receiver. Events are dispatched by the match protocol; until then they are dropped.
+    // The receiver of every event: dropped while disconnected (the first turn state, final score or rejoin
+    // state after a rejoin only ends the Disconnected state) and outside a match; then dispatched by code.
+    // The authority's codes are taken only from the room itself, the shot and the summon only from the
+    // opponent's device; a payload that does not read whole is dropped and logged.
     void OnEvent(uint8_t eventCode, int32_t senderId, const std::string& content) override;
     void OnRemoteCall(const std::string& name, int32_t senderId,
                       const std::vector<protocol::RoomValue>& args) override;
 
-    // The summon events (code 10) built for the opponent's device, oldest first, until the room service
-    // sends them: the cap, the character and its level.
-    struct SummonMessage {
-        int32_t idElement = 0;
-        int32_t idCharacter = 0;
-        int32_t level = 0;
-    };
-    void DoSummonCharacter(int32_t idElement, int32_t idCharacter, int32_t level);
-    std::vector<SummonMessage> sentSummons;
+    // ---- match protocol: events and remote calls ----
+    // The snapshot this device holds: replaced by every build, overwritten by every application.
+    protocol::DataGameFromNet dataGameFromNet;
+    // A received snapshot is being applied: abilities, altered states and spells created meanwhile do not
+    // act on their creation.
+    bool isSyncing = false;
+    // At most one aim update per this many seconds of game time (the drag's start and end always go).
+    static constexpr float maxFromLastUpdatedAim = 0.1f;
+    // Game time of the last aim update sent; negative before the first.
+    float lastTimeUpdatedAim = -1.0f;
 
-    // The shot events (code 7) built for the match authority, oldest first, until the room service sends
-    // them: the cap, the shot vector, the shooter's extra forces and, except for the bot's own shot, the
-    // planned defence moves of the side that does not shoot, in the order they were first planned.
-    struct ShotMessage {
-        int32_t idElement = 0;
-        engine::Vector2 direction;
-        std::vector<Structs::CapExtraForce> listExtraForce;
-        std::vector<std::pair<int32_t, engine::Vector2>> listMoveDefenses;
+    // Every message this device hands to the room, as it goes out (events with their payload bytes,
+    // remote calls with their arguments). Only sends made while connected reach it.
+    struct SentMessage {
+        // The event code; 0 for a remote call.
+        uint8_t code = 0;
+        std::string payload;
+        std::string call;
+        std::vector<protocol::RoomValue> args;
     };
+    std::function<void(const SentMessage&)> onSend;
+
+    // An event to the other members of the room, reliable and not cached; only while connected (dropped
+    // otherwise). False when it did not go out.
+    bool SendEvent(uint8_t codeEvent, const std::string& data);
+    // 3: the caps stand ready (and the answer to the authority's readiness question).
+    void DoPlayerReady();
+    // 7: the shot of the cap idElement with its extra forces and, except for the bot's own shot, the
+    // defence moves the other side planned, in the order they were first planned.
     void DoBeginShot(int32_t idElement, engine::Vector2 direction,
                      const std::vector<Structs::CapExtraForce>& listExtraForce);
-    std::vector<ShotMessage> sentShots;
-    // The end-of-shot events (code 8): whether it was this device's turn or a bot match. The state snapshot
-    // that goes with them is not built.
-    struct EndShotMessage {
-        bool myTurnOrVsIA = false;
-    };
+    // 8: the end of the shot with this device's snapshot; the flag marks the shooter's (or the bot's)
+    // device.
     void DoEndShotTurn();
-    std::vector<EndShotMessage> sentEndShots;
+    // 10: a character card played onto a cap of the local side.
+    void DoSummonCharacter(int32_t idElement, int32_t idCharacter, int32_t level);
+    // 13: a goal, with the global turn and this device's snapshot; an invalid goal always names player 1.
+    void DoPlayerGoal(bool isP1, bool isInvalid);
+    // 15: the player leaves a practice match.
+    void ExitPracticeMode();
 
-    // The aim of a drag, for the opponent's device: at most one every kAimInterval seconds of game time,
-    // the Started and Ended phases always; on player 2's device both positions are negated first.
-    static constexpr float kAimInterval = 0.1f;
-    struct AimMessage {
-        int32_t idElement = 0;
-        int32_t gesturePhase = 0;
-        engine::Vector2 startPos;
-        engine::Vector2 pos;
-        float time = 0.0f;
-    };
+    // The aim of a drag, for the opponent's device: at most one every maxFromLastUpdatedAim seconds of game
+    // time, the started and ended phases always; on player 2's device both positions are negated first.
     void DoUpdateAim(int32_t idElement, int32_t gesturePhase, engine::Vector2 startPos, engine::Vector2 pos);
-    std::vector<AimMessage> sentAims;
     // Tells the opponent's device that the aim of a cap was dropped.
     void DoCancelDragDirection(int32_t idElement);
-    std::vector<int32_t> sentCancelDrags;
+    // A spell card played at a position with its target caps ("side#cap" joined by "$").
+    void DoCastSpell(int32_t idSpell, engine::Vector2 position, const std::string& targetCap, int32_t level);
     // A planned defence move: stored at once in a bot or tutorial match, otherwise sent to the shooter.
-    struct MoveDefenseMessage {
-        int32_t idElement = 0;
-        engine::Vector2 direction;
-    };
     void DoMoveDefense(int32_t idElement, engine::Vector2 direction);
-    std::vector<MoveDefenseMessage> sentMoveDefenses;
-    // The handler of a planned defence move (received, or stored at once).
+    void DoSendExpression(int32_t idCommand);
+
+    // The receivers of the remote calls (the opponent's side acts).
+    void UpdateAim(int32_t idElement, int32_t gesturePhase, engine::Vector2 startPos, engine::Vector2 pos);
+    void CancelDragDirection(int32_t idElement);
+    void CastSpell(int32_t idSpell, engine::Vector2 position, const std::string& targetCap, int32_t level);
+    // A planned defence move (received, or stored at once): only in the strategy phase, and only on the
+    // shooter's device unless the match is a bot or tutorial match.
     void MoveDefense(int32_t idElement, engine::Vector2 direction);
+    void SendExpression(int32_t idCommand);
+
+    // The sender is the opponent's device: the other seat of the room (outside a room, actor oppPlayerID).
+    [[nodiscard]] bool IsFromOpponent(int32_t senderId) const;
+
+    // ---- state snapshot ----
+    // The initial state from both sides' formation and level: the caps at the formation's points (player
+    // 2's mirrored), plain caps levelled to the side's level. It becomes the held snapshot.
+    std::string CreateInitJson(int32_t p1Align, int32_t p1Level, int32_t p2Align, int32_t p2Level);
+    // The snapshot of the local pitch (counters 0): it becomes the held snapshot; its JSON is returned.
+    std::string CreateStreamState();
+    // Applies a received snapshot: nothing when its checksum fails, or (with checkIdTurn) when the turn is
+    // not the local side's; the score, alive flags and counters; and, for a new global turn, the pitch's
+    // corrections with the physics stepped by hand. The pitch part is checked whole before any cap moves.
+    void SyncGame(const std::string& json, bool checkIdTurn);
 
     // A received snapshot is being applied: abilities, altered states and spells created meanwhile do not
     // act on their creation.
@@ -212,6 +236,21 @@ class NetworkDirector : public engine::Component, public protocol::RoomClient::L
     static std::string DisconnectionText(const std::string& lostConnectionText, const std::string& errCode);
 
   private:
+    // The handlers of the events the device acts on.
+    void OnStartMatch();
+    void OnTurnState(const std::string& content);
+    void OnOpponentShot(const std::string& content);
+    void OnOpponentSummon(const std::string& content);
+    void OnFinalScore(const std::string& content);
+    void OnRejoinState(const std::string& content);
+    void OnClock(const std::string& content);
+    // Sends a remote call, only while connected.
+    bool SendCall(const std::string& name, std::vector<protocol::RoomValue> args);
+    // Writes a room property: into the room, or the local store outside one.
+    void PublishRoomProperty(const std::string& key, protocol::RoomValue value);
+    // Brings a spell onto the pitch through the drop zone.
+    void CastSpellOnPitch(int32_t idSpell, engine::Vector2 position, bool itsMine,
+                          const std::string& targetCap, int32_t level);
     // The joiner's properties, written right after it joins.
     [[nodiscard]] protocol::RoomProperties JoinerProperties() const;
     void OnJoinRoomFailed(int32_t code);
@@ -220,7 +259,6 @@ class NetworkDirector : public engine::Component, public protocol::RoomClient::L
     void DetachService();
 
     static inline NetworkDirector* current_ = nullptr;
-    float lastAimTime_ = -1.0f;
     std::map<std::string, std::string> roomProperties_;
     std::unique_ptr<protocol::RoomClient> client_;
     bool startMatchAfterConnect = false;

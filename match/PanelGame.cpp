@@ -1,8 +1,11 @@
 #include "match/PanelGame.h"
 
+#include <string>
+
 #include "core/GameManager.h"
 #include "core/PlayerManager.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/WidgetTweens.h"
@@ -48,6 +51,11 @@ void PanelGame::CheckFullElixir() {
     if (!fullElixirFX || !profile || profile->pStats_total_matches() < 2) return;
     PlayerController* me = GameScene::isValid() ? GameScene::Instance()->playerMe.get() : nullptr;
     fullElixirFX->SetActive(me && me->currentElixir() == PlayerController::kMaxElixir);
+}
+
+void PanelGame::ShowExpression(bool itsMe, int32_t idCommand) {
+    engine::Log::Info(std::string("PanelGame: emote ") + std::to_string(idCommand) + " of " +
+                      (itsMe ? "the local player" : "the opponent") + " (the emote bubbles are not built)");
 }
 
 void PanelGame::Hide(bool /*obligue*/, float /*delay*/) {

@@ -1,8 +1,10 @@
 // The match screen laid over the pitch. Only what the turn cycle uses exists: the two player badges, the
-// two turn time bars, the card bar, the finish-turn warning, the time-out label and the full-elixir effect.
-// The banners, turns bar, emotes, goal effects and the rest of the screen are not built, nor is its
-// template "UI/PanelGame".
+// two turn time bars, the card bar, the finish-turn warning, the time-out label, the full-elixir effect
+// and the state of the sync indicator. The banners, turns bar, emotes, goal effects and the rest of the
+// screen are not built, nor is its template "UI/PanelGame".
 #pragma once
+
+#include <cstdint>
 
 #include "engine/Component.h"
 #include "engine/Object.h"
@@ -46,11 +48,18 @@ class PanelGame : public engine::Component {
     // From the player's second match on, the full-elixir effect shows exactly while the local side's
     // elixir is 10.
     void CheckFullElixir();
+    // The sync indicator: green when both devices are in step (ok), red when the last snapshot corrected
+    // this pitch.
+    void UpdateChecksum(bool ok) { checksumOk_ = ok; }
+    [[nodiscard]] bool checksumOk() const { return checksumOk_; }
+    // An emote in the local (itsMe) or the other player's bubble. The bubbles are not built: logged.
+    void ShowExpression(bool itsMe, int32_t idCommand);
     // Hides the screen's object (at once: there are no transitions).
     void Hide(bool obligue, float delay);
 
   private:
     // The warning counts as shown until the first call hides it.
     bool isActiveAdvise_ = true;
+    bool checksumOk_ = true;
     static inline PanelGame* instance_ = nullptr;
 };

@@ -87,7 +87,7 @@ TEST_F(CardInputTest, InTheOpponentsTurnOrOutsideTheStrategyPhaseTheCardsTakeNoI
     DragCard(kTamsin, OnScreen(Cap(1, 3)));
     Release(OnScreen(Cap(1, 3)));
     EXPECT_FALSE(Hand(kTamsin)->isSelected());
-    EXPECT_TRUE(network->sentSummons.empty());
+    EXPECT_TRUE(authority.Sent().Summons().empty());
 }
 
 TEST_F(CardInputTest, ACardReleasedBetweenTheHeights100And220StaysLiftedAndTheZoneWaits) {
@@ -104,7 +104,7 @@ TEST_F(CardInputTest, ACardReleasedBetweenTheHeights100And220StaysLiftedAndTheZo
     EXPECT_EQ(cardBar->cardSelected.get(), c);
     EXPECT_TRUE(cardBar->floorCardsContainer->isActive);
     EXPECT_EQ(c->gameObject()->localPosition(), rest + Vector3(0.0f, 40.0f, 0.0f));
-    EXPECT_TRUE(network->sentSummons.empty());
+    EXPECT_TRUE(authority.Sent().Summons().empty());
     EXPECT_EQ(Side(1)->currentElixir(), 10.0f);
 }
 
@@ -130,7 +130,7 @@ TEST_F(CardInputTest, ACardDraggedOverACapAndBackBelowHeight100DoesNotDrop) {
         Release(hand);
         Frames(10);
         EXPECT_EQ(CharacterOn(cap), 0);
-        EXPECT_TRUE(network->sentSummons.empty());
+        EXPECT_TRUE(authority.Sent().Summons().empty());
         EXPECT_FALSE(card->isSelected());
         EXPECT_FALSE(cardBar->floorCardsContainer->isActive);
         EXPECT_EQ(card->gameObject()->localPosition(), card->posInit);
@@ -161,10 +161,10 @@ TEST_F(CardInputTest, ACharacterDroppedOnAnOwnCapIsSummonedPaidCycledAndSent) {
     EXPECT_EQ(cardBar->nextCard->idCard, 20);
     EXPECT_EQ(cardBar->idLastCardUsed, 9);
     EXPECT_EQ(cardBar->cardSelected.get(), nullptr);
-    ASSERT_EQ(network->sentSummons.size(), 1u);
-    EXPECT_EQ(network->sentSummons[0].idElement, 3);
-    EXPECT_EQ(network->sentSummons[0].idCharacter, 6);
-    EXPECT_EQ(network->sentSummons[0].level, 3);
+    ASSERT_EQ(authority.Sent().Summons().size(), 1u);
+    EXPECT_EQ(authority.Sent().Summons()[0].cap, 3);
+    EXPECT_EQ(authority.Sent().Summons()[0].character, 6);
+    EXPECT_EQ(authority.Sent().Summons()[0].level, 3);
     EXPECT_EQ(CountSound("UI_Card_Drop"), 1);
     // The new card grows in from the next card's place.
     Frames(15);
@@ -193,7 +193,7 @@ TEST_F(CardInputTest, AnOpponentsCapIsNoTargetAndASpellReleaseIsRefusedWithALogL
     Release(OnScreen(Cap(1, 1)));
     EXPECT_TRUE(logs.Contains("spells cannot be cast yet"));
     EXPECT_EQ(Hand(kSpell)->idCard, 6);
-    EXPECT_EQ(network->sentSummons.size(), 1u);
+    EXPECT_EQ(authority.Sent().Summons().size(), 1u);
     EXPECT_EQ(Side(1)->currentElixir(), 7.0f);
 }
 
@@ -238,9 +238,9 @@ TEST_F(CardInputTest, TheMirrorCardWaitsForACharacterAndThenPlaysItAtItsOwnLevel
     EXPECT_EQ(used, 0) << "the mirror card is never reported as used";
     EXPECT_EQ(CharacterOn(Cap(1, 4)), 6);
     EXPECT_EQ(Cap(1, 4)->cardPlayer.level, 5);
-    ASSERT_EQ(network->sentSummons.size(), 2u);
-    EXPECT_EQ(network->sentSummons[1].idCharacter, 6);
-    EXPECT_EQ(network->sentSummons[1].level, 5);
+    ASSERT_EQ(authority.Sent().Summons().size(), 2u);
+    EXPECT_EQ(authority.Sent().Summons()[1].character, 6);
+    EXPECT_EQ(authority.Sent().Summons()[1].level, 5);
     EXPECT_EQ(Side(1)->currentElixir(), 2.0f);
     // It went back to the pile as the mirror card.
     EXPECT_EQ(cardBar->listDeck.back().ID, 29);
@@ -337,12 +337,12 @@ TEST_F(CardInputTest, TheScriptedPlayPutsTheFirstPlayableCharacterCardOnAGeneric
         EXPECT_EQ(cardBar->PlayFirstPlayableCharacterCard(), c.played);
         if (c.played) {
             EXPECT_EQ(CharacterOn(Cap(1, 1)), c.character);
-            ASSERT_EQ(network->sentSummons.size(), 1u);
-            EXPECT_EQ(network->sentSummons[0].idElement, 1);
+            ASSERT_EQ(authority.Sent().Summons().size(), 1u);
+            EXPECT_EQ(authority.Sent().Summons()[0].cap, 1);
             EXPECT_EQ(Side(1)->currentElixir(), c.elixir - 3.0f);
             EXPECT_EQ(Hand(kTamsin)->idCard, 22);
         } else {
-            EXPECT_TRUE(network->sentSummons.empty());
+            EXPECT_TRUE(authority.Sent().Summons().empty());
             EXPECT_EQ(cardBar->cardSelected.get(), nullptr);
         }
         Restart();

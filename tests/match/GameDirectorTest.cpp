@@ -133,23 +133,25 @@ TEST_F(GameDirectorTest, BeginTurnDuringFinishGameChangesNothing) {
 
 TEST_F(GameDirectorTest, TheWarningShowsFromFiveSecondsLeftInTheLocalTurn) {
     struct Case {
-        double left;
+        int32_t left;
+        // The last of four frames; the first three are 0.25 s.
+        double frame;
         int32_t idTrn;
         bool shown;
     };
-    // One frame of 0.25 s runs first.
-    const Case cases[] = {{5.25, 1, true}, {5.26, 1, false}, {5.25, 2, false}, {1.0, 1, true}};
+    const Case cases[] = {{6, 0.25, 1, true}, {6, 0.125, 1, false}, {6, 0.25, 2, false}, {2, 0.25, 1, true}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.left << " s, side " << c.idTrn);
+        SCOPED_TRACE(testing::Message() << c.left << " s less " << 0.75 + c.frame << " s, side " << c.idTrn);
         PrepareMatch();
         Turn t = TurnOf(1, c.idTrn);
         t.trnTm = c.left;
         authority.SendTurnState(t);
         ASSERT_FALSE(hud->isActiveAdvise());
-        Frame(0.25);
+        Frames(3, 0.25);
+        Frame(c.frame);
         EXPECT_EQ(hud->isActiveAdvise(), c.shown);
         EXPECT_EQ(hud->finishTurnAdvise->activeSelf(), c.shown);
-        EXPECT_DOUBLE_EQ(director->currentTurnTime, c.left - 0.25);
+        EXPECT_DOUBLE_EQ(director->currentTurnTime, c.left - 0.75 - c.frame);
         EXPECT_EQ(director->gameState, State::StrategyPhase);
         Restart();
     }
@@ -158,7 +160,7 @@ TEST_F(GameDirectorTest, TheWarningShowsFromFiveSecondsLeftInTheLocalTurn) {
 TEST_F(GameDirectorTest, AtZeroTheLocalTurnWaitsAndTheTimeUpSendsTheEmptyShot) {
     PrepareMatch();
     Turn t = authority.FirstTurn(1);
-    t.trnTm = 0.5;
+    t.trnTm = 1;
     authority.SendTurnState(t);
     // A card held in a drag, and a defence move the opponent planned (it came with its message).
     cardBar->cardSelected = card;
@@ -166,7 +168,7 @@ TEST_F(GameDirectorTest, AtZeroTheLocalTurnWaitsAndTheTimeUpSendsTheEmptyShot) {
     Side(2)->listMoveDefenses[1] = Vector2(0.0f, -1.0f);
     hud->labTimeout->gameObject()->SetActive(false);
 
-    Frames(30);
+    Frames(40);
     EXPECT_EQ(director->currentTurnTime, 0.0);
     EXPECT_EQ(director->gameState, State::FinishingTurn);
     EXPECT_FALSE(card->isDragging);
@@ -176,12 +178,12 @@ TEST_F(GameDirectorTest, AtZeroTheLocalTurnWaitsAndTheTimeUpSendsTheEmptyShot) {
 
     authority.SendTimeUp();
     ASSERT_EQ(authority.Shots().size(), 1u);
-    const auto& shot = authority.Shots()[0];
-    EXPECT_EQ(shot.idElement, 0);
-    EXPECT_EQ(shot.direction, Vector2(0.0f, 0.0f));
-    EXPECT_TRUE(shot.listExtraForce.empty());
-    ASSERT_EQ(shot.listMoveDefenses.size(), 1u);
-    EXPECT_EQ(shot.listMoveDefenses[0].first, 1);
+    const protocol::ShotEvent shot = authority.Shots()[0];
+    EXPECT_EQ(shot.cap, 0);
+    EXPECT_EQ(shot.direction, (protocol::Vec2{0.0f, 0.0f}));
+    EXPECT_TRUE(shot.extraForces.empty());
+    ASSERT_EQ(shot.defenseMoves.size(), 1u);
+    EXPECT_EQ(shot.defenseMoves[0].cap, 1);
     EXPECT_EQ(director->gameState, State::ShotingPhase);
     EXPECT_EQ(CountSound("Game_EndTurnTime"), 1);
     Step();

@@ -70,7 +70,7 @@ TEST_F(GameSceneTest, RestIsNotTestedBeforeTheWindUpAndOneSecond) {
         ASSERT_TRUE(StepUntil([this] { return TurnEnded(); }, 100));
         EXPECT_EQ(endTurns, 1);
         ASSERT_EQ(authority.EndShots().size(), 1u);
-        EXPECT_TRUE(authority.EndShots()[0].myTurnOrVsIA);
+        EXPECT_TRUE(authority.EndShots()[0].shooterOrBot);
         EXPECT_EQ(CountSound("Game_CambioTurno"), 1);
         EXPECT_EQ(engine::Physics2D::simulationMode(), engine::SimulationMode2D::FixedUpdate);
         Restart();

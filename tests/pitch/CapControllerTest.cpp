@@ -175,8 +175,8 @@ TEST_F(CapControllerTest, ZeroShotRunsThePhaseAndDefencesButPushesNothing) {
     const float stamina = cap->capStamina->staminaTurn;
     cap->ShotWithDrag(Vector2(0, 0));
     EXPECT_EQ(director->gameState, Structs::GameState::ShotingPhase);
-    ASSERT_EQ(network->sentShots.size(), 1u);
-    EXPECT_EQ(network->sentShots[0].idElement, 0);
+    ASSERT_EQ(sent.Shots().size(), 1u);
+    EXPECT_EQ(sent.Shots()[0].cap, 0);
     EXPECT_FALSE(director->hasShot);
     for (int i = 0; i < 4; ++i) Step();
     EXPECT_EQ(shots, 0);
@@ -214,7 +214,7 @@ TEST_F(CapControllerTest, BotShotUsesTheForceOfItsSimulation) {
     ia->iaOfensive.selectedShot.iaConditions.dragForce = Vector2(500, 0);
     cap->ShotWithDrag(Vector2(0, -10));
     for (int i = 0; i < 4; ++i) Step();
-    EXPECT_EQ(network->sentShots.size(), 1u);  // the bot's shot is sent too
+    EXPECT_EQ(sent.Shots().size(), 1u);  // the bot's shot is sent too
     EXPECT_GT(cap->capPhysics->Velocity().x, 0.0f);
     EXPECT_NEAR(cap->capPhysics->Velocity().y, 0.0f, 1e-4f);
     EXPECT_FALSE(director->hasShot);
@@ -263,7 +263,8 @@ TEST_F(CapControllerTest, StaminaBarsUseDamageAndHealing) {
         int extraShots = 0;
         cap->capEvents->OnUseExtraShot.Add(this, "extra", [&](CapController*) { ++extraShots; });
         if (c.sacred) {
-            cap->elements->character->characterAlteredState->AddAlteredState(Structs::AlteredStates::Sacred, 100000);
+            cap->elements->character->characterAlteredState->AddAlteredState(Structs::AlteredStates::Sacred,
+                                                                             100000);
         }
         cap->capUI->messages.clear();
         if (c.add) {
@@ -339,13 +340,15 @@ TEST_F(CapControllerTest, SummonReappliesNewestSpellPerTypeAndAbilities) {
     auto* direct = AddModifier<RecordingSpell>(cap, log, "direct");
     direct->stats.type = Structs::SpellType::ForTurnsDirect;
     auto* ability = AddModifier<RecordingAbility>(cap, log, "buff");
-    for (SpellBase* s : {static_cast<SpellBase*>(older), static_cast<SpellBase*>(newer), static_cast<SpellBase*>(direct)}) {
+    for (SpellBase* s :
+         {static_cast<SpellBase*>(older), static_cast<SpellBase*>(newer), static_cast<SpellBase*>(direct)}) {
         cap->capModifiers->AddSpell(s);
     }
     cap->capModifiers->AddAbility(ability);
 
     cap->SummonCharacter(1, 1);
-    EXPECT_EQ((std::vector<std::string>{"remove buff", "apply direct", "apply zoneNew", "apply buff"}), log.calls);
+    EXPECT_EQ((std::vector<std::string>{"remove buff", "apply direct", "apply zoneNew", "apply buff"}),
+              log.calls);
     // The buff acts on the new character's own force.
     EXPECT_FLOAT_EQ(cap->capPhysics->Force, cap->characterStats.force * 1.2f);
     EXPECT_TRUE(cap->isSummoning);
@@ -390,7 +393,8 @@ TEST_F(CapControllerTest, TurnAurasFollowWhoIsInTurn) {
     BeginTurn(1);
     EXPECT_EQ(Cap(1, 0)->capParticles->aura, A::Playable);
     EXPECT_EQ(Cap(2, 0)->capParticles->aura, A::None);
-    Cap(1, 1)->elements->character->characterAlteredState->AddAlteredState(Structs::AlteredStates::Stunned, 1);
+    Cap(1, 1)->elements->character->characterAlteredState->AddAlteredState(Structs::AlteredStates::Stunned,
+                                                                           1);
     BeginTurn(1);
     EXPECT_EQ(Cap(1, 1)->capParticles->aura, A::None);
     BeginTurn(2);

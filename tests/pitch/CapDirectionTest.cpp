@@ -65,7 +65,7 @@ TEST_F(CapDirectionTest, ReleaseWithoutForceSendsNoShotAndResetsTheAids) {
     const Vector2 start = Middle();
     Aim(cap, start, start - Vector2(0.0f, static_cast<float>(data->gameplayStat.minRangeShoot)));
     Frames(3);
-    EXPECT_TRUE(network->sentShots.empty());
+    EXPECT_TRUE(sent.Shots().empty());
     EXPECT_FALSE(cap->capDirection->isShowArrow);
     EXPECT_FALSE(cap->capDirection->isDragging);
     EXPECT_EQ(cap->capParticles->aura, CapParticles::Aura::Playable);
@@ -114,9 +114,9 @@ TEST_F(CapDirectionTest, Player2SendsTheCapTheOtherWayInWorldSpace) {
     Frame(0.2);
     cap->capDirection->SetDragGesture(Drag(cap, kPhaseUpdated, start, end));
     EXPECT_EQ(cap->capDirection->shootDirection, -player1);
-    ASSERT_EQ(network->sentAims.size(), 2u);
-    EXPECT_EQ(network->sentAims[1].startPos, -start);
-    EXPECT_EQ(network->sentAims[1].pos, -end);
+    ASSERT_EQ(sent.Aims().size(), 2u);
+    EXPECT_EQ(sent.Aims()[1].call.start, (protocol::Vec2{-start.x, -start.y}));
+    EXPECT_EQ(sent.Aims()[1].call.current, (protocol::Vec2{-end.x, -end.y}));
 }
 
 TEST_F(CapDirectionTest, ConfusedCapAimedAlongAnAxisShootsNothing) {
@@ -147,31 +147,32 @@ TEST_F(CapDirectionTest, AimMessagesAreThrottledButStartAndEndAlwaysGo) {
         Frame(dt);
         cap->capDirection->SetDragGesture(Drag(cap, kPhaseUpdated, start, start - Vector2(0.0f, 2.0f * i)));
     }
-    const auto& aims = network->sentAims;
+    auto aims = sent.Aims();
     ASSERT_GE(aims.size(), 6u);
-    EXPECT_EQ(aims.front().gesturePhase, kPhaseStarted);
+    EXPECT_EQ(aims.front().call.phase, kPhaseStarted);
     for (size_t i = 1; i < aims.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(aims[i].gesturePhase, kPhaseUpdated);
+        EXPECT_EQ(aims[i].call.phase, kPhaseUpdated);
         // Never closer than 0.1 s of game time, and sent on the first frame allowed.
         const float gap = aims[i].time - aims[i - 1].time;
-        EXPECT_GE(gap, NetworkDirector::kAimInterval);
-        EXPECT_LT(gap, NetworkDirector::kAimInterval + static_cast<float>(dt) + 1e-4f);
+        EXPECT_GE(gap, 0.1f);
+        EXPECT_LT(gap, 0.1f + static_cast<float>(dt) + 1e-4f);
     }
 
     // A drag released at once: its update is dropped, the start and the end go.
-    network->sentAims.clear();
+    sent.Clear();
     Frame(dt);
     CapController* other = Cap(1, 1);
     other->capDirection->SetDragGesture(Drag(other, kPhaseStarted, start, start));
     other->capDirection->SetDragGesture(Drag(other, kPhaseUpdated, start, start - Vector2(0.0f, 80.0f)));
     other->capDirection->SetDragGesture(Drag(other, kPhaseEnded, start, start - Vector2(0.0f, 90.0f)));
+    aims = sent.Aims();
     ASSERT_EQ(aims.size(), 2u);
-    EXPECT_EQ(aims[0].gesturePhase, kPhaseStarted);
-    EXPECT_EQ(aims[1].gesturePhase, kPhaseEnded);
-    EXPECT_EQ(aims[1].idElement, 1);
+    EXPECT_EQ(aims[0].call.phase, kPhaseStarted);
+    EXPECT_EQ(aims[1].call.phase, kPhaseEnded);
+    EXPECT_EQ(aims[1].call.cap, 1);
     Frames(2);
-    EXPECT_EQ(network->sentShots.size(), 1u);
+    EXPECT_EQ(sent.Shots().size(), 1u);
 }
 
 TEST_F(CapDirectionTest, ReleaseGoesThroughTheAimAssistExceptForFourCharacters) {
@@ -186,16 +187,16 @@ TEST_F(CapDirectionTest, ReleaseGoesThroughTheAimAssistExceptForFourCharacters) 
         CapController* cap = Cap(1, 1);
         if (c.character != 0) cap->SummonCharacter(c.character, 1);
         ASSERT_EQ(cap->elements->character->idCharacter, c.character);
-        network->sentShots.clear();
+        sent.Clear();
         const int32_t before = bot->iaOfensive.simulatedShots;
         const Vector2 start = Middle();
         Aim(cap, start, start - Vector2(0.0f, 120.0f));
         EXPECT_EQ(bot->iaOfensive.simulatedShots - before, c.assisted ? 1 : 0);
-        EXPECT_EQ(network->sentShots.size(), c.assisted ? 0u : 1u);
+        EXPECT_EQ(sent.Shots().size(), c.assisted ? 0u : 1u);
         EXPECT_EQ(cap->capDirection->isDragging, c.assisted);
         Frame();
-        ASSERT_EQ(network->sentShots.size(), 1u);
-        EXPECT_EQ(network->sentShots[0].idElement, 1);
+        ASSERT_EQ(sent.Shots().size(), 1u);
+        EXPECT_EQ(sent.Shots()[0].cap, 1);
         EXPECT_FALSE(cap->capDirection->isDragging);
         EXPECT_GE(RunUntilRest(), 0) << "bodies must come to rest";
     }
@@ -211,7 +212,7 @@ TEST_F(CapDirectionTest, OpponentsReplayedAimNeverReleases) {
     EXPECT_EQ(arrow->capController(), cap);
     side2->UpdateAim(0, kPhaseEnded, start, start + Vector2(0.0f, 150.0f));
     Frames(2);
-    EXPECT_TRUE(network->sentShots.empty());
+    EXPECT_TRUE(sent.Shots().empty());
     side2->CancelDragDirection(0);
     EXPECT_FALSE(arrow->isActive());
 }
@@ -227,8 +228,8 @@ TEST_F(CapDirectionTest, DragThatStopsCountingWhileChargingIsCancelledOnBothSide
     cap->capDirection->SetDragGesture(Drag(cap, kPhaseUpdated, start, start - Vector2(0.0f, 120.0f)));
     EXPECT_FALSE(cap->capDirection->isShowArrow);
     EXPECT_FALSE(cap->capDirection->selectedCap());
-    ASSERT_EQ(network->sentCancelDrags.size(), 1u);
-    EXPECT_EQ(network->sentCancelDrags[0], 0);
+    ASSERT_EQ(sent.CancelDrags().size(), 1u);
+    EXPECT_EQ(sent.CancelDrags()[0].cap, 0);
 }
 
 TEST_F(CapDirectionTest, SwipePlansADefenceMoveAndATapCancelsIt) {
@@ -242,18 +243,18 @@ TEST_F(CapDirectionTest, SwipePlansADefenceMoveAndATapCancelsIt) {
     cap->capEvents->OnDefensePrepared.Add(this, "prepared", [&] { ++prepared; });
 
     cap->capDirection->SetSwipe(swipe);
-    ASSERT_EQ(network->sentMoveDefenses.size(), 1u);
-    EXPECT_EQ(network->sentMoveDefenses[0].idElement, 3);
-    EXPECT_NEAR(network->sentMoveDefenses[0].direction.x, 0.6f, 1e-6f);
-    EXPECT_NEAR(network->sentMoveDefenses[0].direction.y, 0.8f, 1e-6f);
+    ASSERT_EQ(sent.MoveDefenses().size(), 1u);
+    EXPECT_EQ(sent.MoveDefenses()[0].cap, 3);
+    EXPECT_NEAR(sent.MoveDefenses()[0].direction.x, 0.6f, 1e-6f);
+    EXPECT_NEAR(sent.MoveDefenses()[0].direction.y, 0.8f, 1e-6f);
     EXPECT_TRUE(cap->capParticles->defenseArrow);
     EXPECT_EQ(prepared, 1);
 
     engine::TapGesture tap;
     tap.selection = cap->gameObject();
     cap->capDirection->SetTap(tap);
-    ASSERT_EQ(network->sentMoveDefenses.size(), 2u);
-    EXPECT_EQ(network->sentMoveDefenses[1].direction, Vector2());
+    ASSERT_EQ(sent.MoveDefenses().size(), 2u);
+    EXPECT_EQ(sent.MoveDefenses()[1].direction, protocol::Vec2{});
     EXPECT_FALSE(cap->capParticles->defenseArrow);
 
     // Ignored: another cap's swipe target, the opponent's cap, the own turn.
@@ -264,7 +265,7 @@ TEST_F(CapDirectionTest, SwipePlansADefenceMoveAndATapCancelsIt) {
     BeginTurn(1);
     swipe.selection = cap->gameObject();
     cap->capDirection->SetSwipe(swipe);
-    EXPECT_EQ(network->sentMoveDefenses.size(), 2u);
+    EXPECT_EQ(sent.MoveDefenses().size(), 2u);
     cap->capEvents->OnDefensePrepared.Remove(this, "prepared");
 }
 
@@ -281,9 +282,9 @@ TEST_F(CapDirectionTest, TapsAreIgnoredInThePlayersFirstTwoMatches) {
         engine::TapGesture tap;
         tap.selection = cap->gameObject();
         cap->capDirection->SetTap(tap);
-        EXPECT_EQ(network->sentMoveDefenses.size(), 1u);
+        EXPECT_EQ(sent.MoveDefenses().size(), 1u);
         EXPECT_TRUE(cap->capParticles->defenseArrow);
-        network->sentMoveDefenses.clear();
+        sent.Clear();
         engine::GameObject::Destroy(gm->gameObject());
         Frame();
     }
@@ -297,7 +298,7 @@ TEST_F(CapDirectionTest, BotMatchStoresTheDefenceMoveAtOnce) {
     swipe.move = Vector2(-10.0f, 0.0f);
     swipe.selection = cap->gameObject();
     cap->capDirection->SetSwipe(swipe);
-    EXPECT_TRUE(network->sentMoveDefenses.empty());
+    EXPECT_TRUE(sent.MoveDefenses().empty());
     ASSERT_EQ(side1->listMoveDefenses.count(4), 1u);
     EXPECT_EQ(side1->listMoveDefenses[4], Vector2(-1.0f, 0.0f));
 }
@@ -324,9 +325,9 @@ TEST_F(CapDirectionTest, FingerOnTheWindowFlicksTheCap) {
     gestures.PointerUp(0, start - Vector2(0.0f, 150.0f), t + 0.05);
     Frame();
     Frames(2);
-    ASSERT_EQ(network->sentShots.size(), 1u);
-    EXPECT_EQ(network->sentShots[0].idElement, 3);
-    EXPECT_GT(network->sentShots[0].direction.y, 100.0f);
+    ASSERT_EQ(sent.Shots().size(), 1u);
+    EXPECT_EQ(sent.Shots()[0].cap, 3);
+    EXPECT_GT(sent.Shots()[0].direction.y, 100.0f);
     EXPECT_FALSE(arrow->isActive());
     const float y0 = cap->gameObject()->position().y;
     Frames(30, engine::Time::fixedDeltaTime());
@@ -349,10 +350,10 @@ TEST_F(CapDirectionTest, TutorialCapShootsWithoutAssistAndPlansOneLessonSwipe) {
     direction->SetDragGestureTutorial(Drag(cap, kPhaseStarted, start, start));
     direction->SetDragGestureTutorial(Drag(cap, kPhaseUpdated, start, end));
     direction->SetDragGestureTutorial(Drag(cap, kPhaseEnded, start, end));
-    ASSERT_EQ(network->sentShots.size(), 1u);
-    EXPECT_EQ(network->sentShots[0].direction, Vector2(0.0f, 70.0f));
+    ASSERT_EQ(sent.Shots().size(), 1u);
+    EXPECT_EQ(sent.Shots()[0].direction, (protocol::Vec2{0.0f, 70.0f}));
     EXPECT_EQ(bot->iaOfensive.simulatedShots, before);
-    EXPECT_TRUE(network->sentAims.empty());
+    EXPECT_TRUE(sent.Aims().empty());
 
     engine::SwipeGesture swipe;
     swipe.move = Vector2(0.0f, -5.0f);

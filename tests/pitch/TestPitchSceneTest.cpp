@@ -10,7 +10,6 @@
 #include "engine/input/GestureRecognizer.h"
 #include "match/GameDirector.h"
 #include "match/GameScene.h"
-#include "match/NetworkDirector.h"
 #include "match/PlayerController.h"
 #include "pitch/ArrowCap.h"
 #include "pitch/CapController.h"
@@ -49,8 +48,6 @@ TEST_F(TestPitchSceneTest, MouseDragFlicksACapAndTheNextTurnStarts) {
     EXPECT_TRUE(scene->arrowCap->isActive());
     gestures.PointerUp(0, start - engine::Vector2(80.0f, 160.0f), t + 0.05);
     Frames(3);
-    NetworkDirector* network = NetworkDirector::Current();
-    ASSERT_EQ(network->sentShots.size(), 1u);
     EXPECT_EQ(director->gameState, Structs::GameState::ShotingPhase);
     const engine::Vector3 before = cap->gameObject()->position();
     int frames = 0;

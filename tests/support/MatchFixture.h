@@ -84,7 +84,7 @@ class MatchTest : public EngineTest {
 
   protected:
     void SetUp() override {
-        authority = ScriptedAuthority();
+        authority.Reset();
         EngineTest::SetUp();
         InstallGameHooks();
         prefs = std::make_unique<platform::Preferences>(folder.path() + "/prefs.db");
@@ -115,9 +115,11 @@ class MatchTest : public EngineTest {
         SetUp();
     }
 
-    // What the match preparation does before the first turn state, in short: the start message, the
-    // pitch shown and set up with the ball, the counters of a new match, ConnectingPlayers.
+    // What the match preparation does before the first turn state, in short: the device in the room, the
+    // start message, the pitch shown and set up with the ball, the counters of a new match,
+    // ConnectingPlayers.
     void PrepareMatch(int32_t myPlayerID = 1, bool vsIA = false) {
+        authority.Connect();
         network->myPlayerID = myPlayerID;
         network->oppPlayerID = myPlayerID == 1 ? 2 : 1;
         director->gameState = Structs::GameState::Matchmaking;

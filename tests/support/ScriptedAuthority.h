@@ -1,13 +1,13 @@
 // A stand-in for the match authority of the room service, driven by the test script: it writes the room's
-// properties, starts the match and hands the device the messages the authority sends during a match
-// (turn states, clock corrections, the time-up, the rejoin state, the final score), applied the way the
-// room client's dispatch applies them; and it reads what the device sent from the room client's
-// recording senders. Header-only, for the match tests and every later test of a match on one device.
+// properties and hands the device the events the authority sends during a match (start, turn states,
+// clock corrections, the time-up, the rejoin state, the final score) through the room client's own
+// dispatch, as the room would; and it reads what the device sent. Header-only, for the match tests and
+// every later test of a match on one device.
 //
 //   ScriptedAuthority authority;               // on the running room client
 //   authority.Connect();
 //   authority.SetPlayerProperty(2, "lvl", "4");
-//   authority.StartMatch(false);               // the start message: sides ordered, online data read
+//   authority.StartMatch(false);               // event 2: sides ordered, online data read
 //   authority.SendTurnState(authority.FirstTurn(1));
 //   ... the device plays; authority.Shots() holds what it sent ...
 //   authority.SendTurnState(authority.NextTurn());
@@ -18,27 +18,30 @@
 #include <string>
 #include <vector>
 
-#include "core/EventsManager.h"
 #include "core/Structs.h"
 #include "match/GameDirector.h"
 #include "match/GameScene.h"
 #include "match/MatchContext.h"
 #include "match/NetworkDirector.h"
 #include "match/PlayerController.h"
+#include "protocol/DataGameFromNet.h"
+#include "protocol/MatchMessages.h"
+#include "protocol/RoomMessages.h"
+#include "tests/support/SentMessages.h"
 
 namespace testing_support {
 
 class ScriptedAuthority {
   public:
-    // What a turn state carries into the director: the counters the authority fills in the snapshot
-    // (global turn, current turn, side in turn, turn length, seconds left, turns left, stage) and, when
-    // given, the score.
+    // The counters a turn state carries in its snapshot (global turn, current turn, side in turn, turn
+    // length, seconds left, turns left, stage) and, when given, the score. The rest of the snapshot is the
+    // device's own pitch as it stands, so applying it moves nothing.
     struct TurnState {
         int32_t gbTrn = 1;
         int32_t cTrn = 1;
         int32_t idTrn = 1;
-        double maxTime = 20.0;
-        double trnTm = 20.0;
+        int32_t maxTime = 20;
+        int32_t trnTm = 20;
         int32_t rmTrns = 19;
         Structs::ExtendedState extSt = Structs::ExtendedState::Normal;
         std::optional<int32_t> p1G;
@@ -47,12 +50,20 @@ class ScriptedAuthority {
 
     // The authority of the running room client (the game manager's, else the last one created).
     ScriptedAuthority() = default;
+    ScriptedAuthority(const ScriptedAuthority&) = delete;
+    ScriptedAuthority& operator=(const ScriptedAuthority&) = delete;
+    // Forgets the last turn and what was sent (a new match fixture).
+    void Reset() {
+        last_ = TurnState();
+        sent_.Clear();
+    }
 
     // ---- the room ----
-    // The device is connected and inside the room.
+    // The device is connected and inside the room; what it sends from now on is kept.
     void Connect() {
         Network().IsConnected = true;
         Network().IsJoined = true;
+        sent_.Attach(&Network());
     }
     void Disconnect() {
         Network().IsConnected = false;
@@ -66,57 +77,57 @@ class ScriptedAuthority {
         SetRoomProperty("p" + std::to_string(side) + key, text);
     }
 
-    // ---- messages to the device ----
-    // The match starts: "vsIA" written and read, the sides ordered by seat, both players' room data
-    // read, OnBeginMatch raised.
+    // ---- events to the device, from the room itself ----
+    void Send(uint8_t code, const std::string& payload = {}) {
+        Network().OnEvent(code, protocol::kRoomActor, payload);
+    }
+    // The match starts: "vsIA" written, then event 2.
     void StartMatch(bool vsIA) {
         SetRoomProperty("vsIA", vsIA ? "True" : "False");
-        if (!Accepts()) return;
-        NetworkDirector& network = Network();
-        Director().vsIA = network.GetPlayerValue("vsIA") == "True";
-        GameScene* scene = GameScene::Instance();
-        scene->SetPlayers();
-        scene->playerMe->SetOnlineData(network.myPlayerID);
-        scene->playerOpp->SetOnlineData(network.oppPlayerID);
-        EventsManager::CastBeginMatch();
+        Send(protocol::MatchEvent::kStart);
     }
-
-    // A turn state: its counters written into the director (and the score into the sides), then the
-    // begin of turn raised for a new global turn, for global turn 1 and in the player's first match.
+    // Event 4 with the state's counters over the device's own pitch. In the player's first matches a
+    // device applies no turn state (the scripted match keeps its own turns): the counters are then written
+    // into the director first, as that script does.
     void SendTurnState(const TurnState& state) {
         last_ = state;
-        if (!Accepts()) return;
-        Apply(state);
-        GameDirector& director = Director();
-        if (state.gbTrn == 1 || state.gbTrn != director.numberGlobalTurnPrev || match::ProfileWins() == 1) {
-            EventsManager::CastBeginTurn();
-        }
+        if (match::ProfileWins() <= 1) WriteAsTheScript(state);
+        Send(protocol::MatchEvent::kTurnState, protocol::Encode(protocol::TurnStateEvent{Snapshot(state)}));
     }
-    // The state after a rejoin, addressed to this device: applied, then the reconnect turn raised.
+    // Event 4 with the snapshot text as given (empty, altered, from another pitch).
+    void SendTurnStateText(const std::string& snapshot) {
+        Send(protocol::MatchEvent::kTurnState, protocol::Encode(protocol::TurnStateEvent{snapshot}));
+    }
+    // Event 16 for this device's player number.
     void SendRejoinState(const TurnState& state) {
         last_ = state;
-        if (!Accepts()) return;
-        Apply(state);
-        EventsManager::CastReconnectTurn();
+        Send(protocol::MatchEvent::kRejoinState,
+             protocol::Encode(protocol::RejoinStateEvent{Network().myPlayerID, Snapshot(state)}));
     }
-    // The turn time is over.
-    void SendTimeUp() {
-        if (Accepts()) Director().EndTimeTurn();
-    }
-    // A clock correction: the seconds left, when above 0.
+    void SendTimeUp() { Send(protocol::MatchEvent::kTimeUp); }
     void SendClock(int16_t seconds) {
-        if (Accepts() && seconds > 0) Director().currentTurnTime = seconds;
+        Send(protocol::MatchEvent::kClock, protocol::Encode(protocol::ClockEvent{seconds}));
     }
-    // The final score: a match that never began is called off, any other ends with the score.
     void SendFinalScore(int32_t p1Goals, int32_t p2Goals) {
-        if (!Accepts()) return;
-        GameDirector& director = Director();
-        if (director.gameState == Structs::GameState::Matchmaking ||
-            director.idTurn == GameDirector::kNoTurnYet) {
-            EventsManager::CastCancelInitMatch();
-            return;
-        }
-        director.WaitForFinishGame(p1Goals, p2Goals);
+        Send(protocol::MatchEvent::kFinalScore,
+             protocol::Encode(protocol::FinalScoreEvent{p1Goals, p2Goals}));
+    }
+
+    // The snapshot of the device's pitch with the state's counters and score, its checksum recomputed.
+    [[nodiscard]] std::string Snapshot(const TurnState& state) const {
+        protocol::DataGameFromNet snapshot;
+        (void)snapshot.Read(Network().CreateStreamState());
+        snapshot.gbTrn = state.gbTrn;
+        snapshot.cTrn = state.cTrn;
+        snapshot.idTrn = state.idTrn;
+        snapshot.maxTime = state.maxTime;
+        snapshot.trnTm = state.trnTm;
+        snapshot.rmTrns = state.rmTrns;
+        snapshot.extSt = static_cast<int32_t>(state.extSt);
+        if (state.p1G) snapshot.p1G = *state.p1G;
+        if (state.p2G) snapshot.p2G = *state.p2G;
+        snapshot.chk = snapshot.CalculateChecksum().value_or(0.0f);
+        return snapshot.ToJson();
     }
 
     // ---- turn states ----
@@ -140,26 +151,15 @@ class ScriptedAuthority {
     [[nodiscard]] const TurnState& LastTurn() const { return last_; }
 
     // ---- what the device sent ----
-    [[nodiscard]] const std::vector<NetworkDirector::ShotMessage>& Shots() const {
-        return Network().sentShots;
-    }
-    [[nodiscard]] const std::vector<NetworkDirector::EndShotMessage>& EndShots() const {
-        return Network().sentEndShots;
-    }
+    [[nodiscard]] const SentMessages& Sent() const { return sent_; }
+    [[nodiscard]] std::vector<protocol::ShotEvent> Shots() const { return sent_.Shots(); }
+    [[nodiscard]] std::vector<protocol::EndShotEvent> EndShots() const { return sent_.EndShots(); }
 
   private:
     static NetworkDirector& Network() { return *NetworkDirector::Current(); }
-    static GameDirector& Director() { return *GameDirector::Current(); }
 
-    // The device acts on messages only between the start and the end of a match.
-    static bool Accepts() {
-        const Structs::GameState state = Director().gameState;
-        return state != Structs::GameState::NoGame && state != Structs::GameState::FinishGame &&
-               state != Structs::GameState::Disconnected;
-    }
-
-    static void Apply(const TurnState& state) {
-        GameDirector& director = Director();
+    static void WriteAsTheScript(const TurnState& state) {
+        GameDirector& director = *GameDirector::Current();
         director.numberGlobalTurn = state.gbTrn;
         director.numberCurrentTurn = state.cTrn;
         director.idTurn = state.idTrn;
@@ -167,12 +167,10 @@ class ScriptedAuthority {
         director.currentTurnTime = state.trnTm;
         director.remainTurns = state.rmTrns;
         director.extendedState = state.extSt;
-        GameScene* scene = GameScene::Instance();
-        if (state.p1G && scene->listPlayers.size() > 0) scene->listPlayers[0]->goals = *state.p1G;
-        if (state.p2G && scene->listPlayers.size() > 1) scene->listPlayers[1]->goals = *state.p2G;
     }
 
     TurnState last_;
+    SentMessages sent_;
 };
 
 }  // namespace testing_support

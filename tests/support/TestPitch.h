@@ -40,6 +40,7 @@
 #include "pitch/StickCollision.h"
 #include "pitch/WallCollisions.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/SentMessages.h"
 
 namespace testing_support {
 
@@ -64,6 +65,8 @@ class TestPitch : public EngineTest {
     PlayerController* side2 = nullptr;
     BallController* ball = nullptr;
     engine::AudioSystem* audio = nullptr;
+    // What the room client sent (it counts as connected).
+    SentMessages sent;
 
   protected:
     void SetUp() override {
@@ -144,6 +147,8 @@ class TestPitch : public EngineTest {
         GameInfoManager::SetInstance(data);
         director = directors->AddComponent<GameDirector>();
         network = directors->AddComponent<NetworkDirector>();
+        network->IsConnected = true;
+        sent.Attach(network);
         director->gameState = Structs::GameState::StrategyPhase;
         director->idTurn = 1;
         director->maxTurnTime = director->currentTurnTime = kTurnTime;
