@@ -63,7 +63,9 @@ void DeviceOf(const std::string& folder, int64_t id) {
 
 TEST(TwoPlayersMeetTest, TwoGamesMeetInOneRoomOfASeparateRoomService) {
     testing_support::TempFolder folder;
-    ChildProcess rooms(KICKVALE_REALTIME_BIN, {"--port", "0"});
+    // The match authority gives a player left alone the bot after the stadium's wait (8 s here); its clock
+    // runs 20 times slower, so that a second game slow to start (under the sanitizers) still finds the room.
+    ChildProcess rooms(KICKVALE_REALTIME_BIN, {"--port", "0", "--set", "realtime.clockScale=20"});
     auto roomsLine = rooms.WaitForText("kickvale-realtime: serving on", kWait);
     ASSERT_TRUE(roomsLine) << rooms.Output();
     const int roomsPort = PortOf(*roomsLine);

@@ -91,7 +91,6 @@ class RoomClientTest : public ::testing::Test {
         o.maxPlayers = 2;
         o.playerTtlMs = 3600000;
         o.emptyRoomTtlMs = 60000;
-        o.plugins = {"GameControllerPlugin"};
         o.lobbyProperties = {"C0", "C1", "C2", "C4"};
         return o;
     }

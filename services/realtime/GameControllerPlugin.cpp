@@ -1,0 +1,560 @@
+#include "services/realtime/GameControllerPlugin.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "protocol/MatchMessages.h"
+
+namespace realtime {
+
+namespace {
+
+namespace Event = protocol::MatchEvent;
+using protocol::RoomProperties;
+using protocol::RoomValue;
+
+constexpr int64_t kSecondMs = 1000;
+
+// The names the bot plays under.
+constexpr std::array<const char*, 12> kBotNames{"Rhys",  "Marta", "Kofi", "Lena",  "Tomas", "Aiko",
+                                                "Bruno", "Nadia", "Eoin", "Priya", "Sven",  "Lucia"};
+
+std::optional<int32_t> IntProperty(const RoomProperties& props, const char* key) {
+    const RoomValue* v = props.Find(key);
+    return v ? v->AsInt() : std::nullopt;
+}
+
+bool InPhase(GameControllerPlugin::Phase phase, std::initializer_list<GameControllerPlugin::Phase> phases) {
+    return std::find(phases.begin(), phases.end(), phase) != phases.end();
+}
+
+}  // namespace
+
+bool GameControllerPlugin::OnCreate(RoomHost& room, std::string& /*refusal*/) {
+    room_ = &room;
+    ReadRoom();
+    return true;
+}
+
+void GameControllerPlugin::ReadRoom() {
+    const RoomProperties& props = room_->properties();
+    // A value outside its bounds keeps the default, and the report says so.
+    auto bounded = [&](const char* key, int32_t min, int32_t max, int32_t fallback) {
+        const std::optional<int32_t> v = IntProperty(props, key);
+        if (v && *v >= min && *v <= max) return *v;
+        const std::string was = v ? std::to_string(*v) : props.Has(key) ? "not a whole number" : "absent";
+        room_->Report(std::string("\"") + key + "\" is " + was + "; " + std::to_string(fallback) +
+                      " is used");
+        return fallback;
+    };
+    const int32_t type = IntProperty(props, "C0").value_or(0);
+    type_ = type >= 0 && type <= static_cast<int32_t>(OpponentType::Practice)
+                ? static_cast<OpponentType>(type)
+                : OpponentType::Normal;
+    const RoomValue* vsIA = props.Find("vsIA");
+    bot_ = vsIA && vsIA->AsBool().value_or(false);
+    // The player's first matches run from the device's script, in a room of one seat.
+    scripted_ = type_ == OpponentType::Tutorial || IntProperty(props, "matchsWins").value_or(2) <= 1;
+    if (scripted_) {
+        bot_ = false;
+        return;
+    }
+    if (type_ == OpponentType::Normal) {
+        waitBotSeconds_ = bounded("waitIA", 0, kMaxWaitBotSeconds, kDefaultWaitBotSeconds);
+    }
+    turnSeconds_[0] = bounded("normalTurnTime", kMinTurnSeconds, kMaxTurnSeconds, kDefaultTurnSeconds);
+    turnSeconds_[1] = bounded("ext1TurnTime", kMinTurnSeconds, kMaxTurnSeconds, turnSeconds_[0]);
+    turnSeconds_[2] = bounded("ext2TurnTime", kMinTurnSeconds, kMaxTurnSeconds, turnSeconds_[1]);
+    gameTurns_ = bounded("gameTurns", 1, kMaxStageTurns, kDefaultGameTurns);
+    extendedTurns_ = bounded("extendedTurns", 0, kMaxStageTurns, kDefaultExtendedTurns);
+    maxGoals_ = bounded("maxGoals", 1, kMaxGoals, kDefaultGoals);
+}
+
+// ---- seats ----
+
+int32_t GameControllerPlugin::PlayerOf(int32_t actor) const {
+    if (actor == protocol::kRoomActor) return 0;
+    for (size_t i = 0; i < seats_.size(); ++i) {
+        if (seats_[i].actor == actor) return static_cast<int32_t>(i) + 1;
+    }
+    return 0;
+}
+
+std::vector<int32_t> GameControllerPlugin::PresentDevices() const {
+    std::vector<int32_t> players;
+    if (seats_[0].present) players.push_back(1);
+    if (!bot_ && seats_[1].present) players.push_back(2);
+    return players;
+}
+
+int32_t GameControllerPlugin::ShooterDevice() const {
+    // The bot plays on its opponent's device.
+    return bot_ ? 1 : idTurn_;
+}
+
+void GameControllerPlugin::OnJoin(RoomHost& /*room*/, const protocol::ActorInfo& actor, bool rejoined) {
+    if (const int32_t player = PlayerOf(actor.actorNumber); player != 0) {
+        seats_[static_cast<size_t>(player - 1)].present = true;
+        if (!rejoined ||
+            !InPhase(phase_, {Phase::Starting, Phase::Strategy, Phase::TimeUp, Phase::Shot, Phase::Goal})) {
+            return;
+        }
+        room_->Report("player " + std::to_string(player) + " is back");
+        if (phase_ == Phase::Starting || phase_ == Phase::Goal) {
+            // It does not restart its caps again: it counts as ready.
+            ready_.insert(player);
+            CheckAllReady();
+            return;
+        }
+        if (phase_ == Phase::Shot) {
+            // Its pitch missed the shot: the snapshot that follows brings it in step.
+            awaitingEnd_.erase(player);
+        }
+        // The device's first event after a rejoin only wakes it; the second is applied.
+        const std::string state = protocol::Encode(protocol::RejoinStateEvent{player, StateNow().ToJson()});
+        room_->SendEvent(Event::kRejoinState, state, {actor.actorNumber});
+        room_->SendEvent(Event::kRejoinState, state, {actor.actorNumber});
+        if (phase_ == Phase::Shot) CheckAllEnded();
+        return;
+    }
+    if (rejoined || phase_ != Phase::Joining) return;
+    for (Seat& seat : seats_) {
+        // The bot's side has no seat.
+        if (bot_ && &seat != &seats_[0]) break;
+        if (seat.actor != 0) continue;
+        seat = Seat{actor.actorNumber, false, true};
+        Cancel(botTimer_);
+        return;
+    }
+}
+
+void GameControllerPlugin::OnLeave(RoomHost& /*room*/, int32_t actorNumber, bool seatKept) {
+    const int32_t player = PlayerOf(actorNumber);
+    if (player == 0) return;
+    Seat& seat = seats_[static_cast<size_t>(player - 1)];
+    seat.present = false;
+    if (phase_ == Phase::Joining) {
+        // Before the start a player who is gone frees the seat.
+        if (!seatKept) seat = Seat{};
+        CheckStart();
+        return;
+    }
+    if (phase_ == Phase::Starting || phase_ == Phase::Goal) CheckAllReady();
+    if (phase_ == Phase::Shot) {
+        awaitingEnd_.erase(player);
+        CheckAllEnded();
+    }
+    if (phase_ == Phase::TimeUp && player == ShooterDevice()) FinishShot();
+}
+
+// ---- messages of the devices ----
+
+RoomPlugin::Delivery GameControllerPlugin::OnEvent(RoomHost& /*room*/, int32_t sender, uint8_t code,
+                                                   const std::string& payload) {
+    const int32_t player = PlayerOf(sender);
+    if (player == 0) return Delivery::Drop;
+    Delivery delivery = Delivery::Drop;
+    switch (code) {
+        case Event::kJoined:
+            seats_[static_cast<size_t>(player - 1)].joined = true;
+            CheckStart();
+            break;
+        case Event::kReady:
+            OnReady(player);
+            break;
+        case Event::kShot:
+            OnShot(player, payload, delivery);
+            break;
+        case Event::kSummon: {
+            protocol::SummonEvent summon;
+            if (InPhase(phase_, {Phase::Strategy, Phase::TimeUp, Phase::Shot}) &&
+                protocol::Decode(payload, summon))
+                delivery = Delivery::Forward;
+            break;
+        }
+        case Event::kEndShot:
+            OnEndOfShot(player, payload);
+            break;
+        case Event::kGoal:
+            OnGoal(player, payload);
+            break;
+        case Event::kLeavePractice: {
+            protocol::LeavePracticeEvent leave;
+            if (type_ == OpponentType::Practice && protocol::Decode(payload, leave) && leave.leave &&
+                InPhase(phase_,
+                        {Phase::Starting, Phase::Strategy, Phase::TimeUp, Phase::Shot, Phase::Goal})) {
+                EndMatch("the player left the practice match");
+            }
+            break;
+        }
+        default:
+            // The authority's own codes, and anything else, never go from one device to the other.
+            break;
+    }
+    return delivery;
+}
+
+RoomPlugin::Delivery GameControllerPlugin::OnRemoteCall(RoomHost& /*room*/, int32_t sender,
+                                                        const std::string& name,
+                                                        const std::vector<protocol::RoomValue>& args) {
+    if (PlayerOf(sender) == 0 ||
+        !InPhase(phase_, {Phase::Starting, Phase::Strategy, Phase::TimeUp, Phase::Shot, Phase::Goal})) {
+        return Delivery::Drop;
+    }
+    namespace Call = protocol::MatchCall;
+    bool ok = false;
+    if (name == Call::kUpdateAim) {
+        protocol::UpdateAimCall c;
+        ok = protocol::Decode(args, c);
+    } else if (name == Call::kCancelDragDirection) {
+        protocol::CancelDragDirectionCall c;
+        ok = protocol::Decode(args, c);
+    } else if (name == Call::kCastSpell) {
+        protocol::CastSpellCall c;
+        ok = protocol::Decode(args, c);
+    } else if (name == Call::kMoveDefense) {
+        protocol::MoveDefenseCall c;
+        ok = protocol::Decode(args, c);
+    } else if (name == Call::kSendExpression) {
+        protocol::SendExpressionCall c;
+        ok = protocol::Decode(args, c);
+    }
+    return ok ? Delivery::Forward : Delivery::Drop;
+}
+
+void GameControllerPlugin::OnClose(RoomHost& /*room*/) {
+    StopTimers();
+}
+
+// ---- the start ----
+
+void GameControllerPlugin::CheckStart() {
+    if (phase_ != Phase::Joining || !seats_[0].joined) return;
+    if (scripted_) {
+        StartMatch();
+        return;
+    }
+    if (bot_) {
+        ChooseBot();
+        StartMatch();
+        return;
+    }
+    if (seats_[1].joined) {
+        StartMatch();
+        return;
+    }
+    if (type_ != OpponentType::Normal || seats_[1].actor != 0 || botTimer_ != 0) return;
+    botTimer_ = room_->StartTimer(waitBotSeconds_ * kSecondMs, [this] {
+        botTimer_ = 0;
+        if (phase_ != Phase::Joining || seats_[1].actor != 0 || !seats_[0].joined) return;
+        room_->Report("no opponent came: the bot plays side 2");
+        bot_ = true;
+        ChooseBot();
+        StartMatch();
+    });
+}
+
+void GameControllerPlugin::ChooseBot() {
+    room_->SetOpen(false);
+    room_->SetVisible(false);
+    const RoomProperties& props = room_->properties();
+    auto p1 = [&](const char* key, int32_t fallback) { return IntProperty(props, key).value_or(fallback); };
+    RoomProperties bot;
+    // The client learns of the bot only from "vsIA", so it is set before the start.
+    bot.Set("vsIA", true);
+    bot.Set("p2name", kBotNames[std::hash<std::string>()(room_->roomName()) % kBotNames.size()]);
+    bot.Set("p2lvl", std::clamp(p1("p1lvl", 1), 1, 13));
+    bot.Set("p2cups", std::max(0, p1("p1cups", 0)));
+    bot.Set("p2flag", std::max(0, p1("p1flag", 1)));
+    bot.Set("p2league", std::max(-1, p1("p1league", 0)));
+    for (const char* key : {"p2ids", "p2idcs", "p2idp", "p2idcp", "p2idf", "p2ida", "p2idkc"})
+        bot.Set(key, 0);
+    // Another kit than the player's.
+    bot.Set("p2idk", p1("p1idk", 0) == 0 ? 1 : 0);
+    bot.Set("p2fb", "");
+    bot.Set("p2idclub", -1);
+    for (size_t i = 0; i < kBotDeck.size(); ++i) {
+        const std::string key = "p2c" + std::to_string(i);
+        bot.Set(key, kBotDeck[i]);
+        bot.Set(key + "L", 1);
+    }
+    room_->SetProperties(bot);
+}
+
+void GameControllerPlugin::StartMatch() {
+    room_->SendEvent(Event::kStart, std::string());
+    if (scripted_) {
+        phase_ = Phase::Scripted;
+        return;
+    }
+    room_->Report(bot_ ? "the match starts against the bot" : "the match starts");
+    phase_ = Phase::Starting;
+    ready_.clear();
+    Wait(kReadyWaitMs, &GameControllerPlugin::ReadyWaitOver);
+}
+
+void GameControllerPlugin::OnReady(int32_t player) {
+    if (phase_ != Phase::Starting && phase_ != Phase::Goal) return;
+    ready_.insert(player);
+    CheckAllReady();
+}
+
+void GameControllerPlugin::CheckAllReady() {
+    if (phase_ != Phase::Starting && phase_ != Phase::Goal) return;
+    for (int32_t player : PresentDevices()) {
+        if (ready_.count(player) == 0) return;
+    }
+    ReadyWaitOver();
+}
+
+void GameControllerPlugin::ReadyWaitOver() {
+    if (phase_ != Phase::Starting && phase_ != Phase::Goal) return;
+    Cancel(waitTimer_);
+    NextTurn(phase_ == Phase::Starting ? 1 : nextSide_);
+}
+
+// ---- turns ----
+
+void GameControllerPlugin::NextTurn(int32_t side) {
+    if (globalTurn_ == 0) {
+        stage_ = 0;
+        remainTurns_ = gameTurns_ - 1;
+    } else if (remainTurns_ > (stage_ == 0 ? 0 : 1)) {
+        --remainTurns_;
+    } else if (stage_ < 2 && extendedTurns_ > 0 && goals_[0] == goals_[1]) {
+        // A tie at the end of a stage goes on into the next one.
+        ++stage_;
+        remainTurns_ = extendedTurns_;
+    } else {
+        EndMatch("the last stage is over");
+        return;
+    }
+    ++globalTurn_;
+    idTurn_ = side;
+    goalThisTurn_ = false;
+    ends_ = {};
+    awaitingEnd_.clear();
+    secondsLeft_ = turnSeconds_[static_cast<size_t>(stage_)];
+    phase_ = Phase::Strategy;
+    SendTurnState();
+    Cancel(clockTimer_);
+    clockTimer_ = room_->StartTimer(kSecondMs, [this] {
+        clockTimer_ = 0;
+        Tick();
+    });
+}
+
+protocol::DataGameFromNet GameControllerPlugin::StateNow() const {
+    protocol::DataGameFromNet state = state_;
+    state.p1G = goals_[0];
+    state.p2G = goals_[1];
+    state.p1Al = seats_[0].present;
+    state.p2Al = bot_ || seats_[1].present;
+    state.gbTrn = globalTurn_;
+    state.cTrn = globalTurn_;
+    state.idTrn = idTurn_;
+    state.maxTime = turnSeconds_[static_cast<size_t>(stage_)];
+    state.trnTm = phase_ == Phase::Strategy ? secondsLeft_ : 0;
+    state.rmTrns = remainTurns_;
+    state.extSt = stage_;
+    // The checksum covers only the positions, which the counters leave alone.
+    state.chk = state.CalculateChecksum().value_or(0.0f);
+    return state;
+}
+
+void GameControllerPlugin::SendTurnState() {
+    room_->SendEvent(Event::kTurnState, protocol::Encode(protocol::TurnStateEvent{StateNow().ToJson()}));
+}
+
+void GameControllerPlugin::Tick() {
+    if (phase_ != Phase::Strategy) return;
+    --secondsLeft_;
+    if (secondsLeft_ <= 0) {
+        TimeUp();
+        return;
+    }
+    if (secondsLeft_ % kClockCorrectionSeconds == 0) {
+        room_->SendEvent(Event::kClock,
+                         protocol::Encode(protocol::ClockEvent{static_cast<int16_t>(secondsLeft_)}));
+    }
+    clockTimer_ = room_->StartTimer(kSecondMs, [this] {
+        clockTimer_ = 0;
+        Tick();
+    });
+}
+
+void GameControllerPlugin::TimeUp() {
+    phase_ = Phase::TimeUp;
+    secondsLeft_ = 0;
+    room_->SendEvent(Event::kTimeUp, std::string());
+    const std::vector<int32_t> devices = PresentDevices();
+    if (std::find(devices.begin(), devices.end(), ShooterDevice()) == devices.end()) {
+        // Nobody can shoot for a side without a device: its turn is over.
+        FinishShot();
+        return;
+    }
+    Wait(kShotAfterTimeUpWaitMs, &GameControllerPlugin::FinishShot);
+}
+
+void GameControllerPlugin::OnShot(int32_t player, const std::string& payload, Delivery& delivery) {
+    protocol::ShotEvent shot;
+    if (!InPhase(phase_, {Phase::Strategy, Phase::TimeUp}) || player != ShooterDevice() ||
+        !protocol::Decode(payload, shot)) {
+        return;
+    }
+    Cancel(clockTimer_);
+    phase_ = Phase::Shot;
+    const std::vector<int32_t> devices = PresentDevices();
+    awaitingEnd_ = std::set<int32_t>(devices.begin(), devices.end());
+    Wait(kEndOfShotWaitMs, &GameControllerPlugin::FinishShot);
+    delivery = Delivery::Forward;
+}
+
+void GameControllerPlugin::OnEndOfShot(int32_t player, const std::string& payload) {
+    protocol::EndShotEvent end;
+    if (!InPhase(phase_, {Phase::TimeUp, Phase::Shot}) || !protocol::Decode(payload, end)) return;
+    if (phase_ == Phase::TimeUp) {
+        // The bot's time-out: its device ends the turn without a shot message.
+        phase_ = Phase::Shot;
+        const std::vector<int32_t> devices = PresentDevices();
+        awaitingEnd_ = std::set<int32_t>(devices.begin(), devices.end());
+        Wait(kEndOfShotWaitMs, &GameControllerPlugin::FinishShot);
+    }
+    ends_[static_cast<size_t>(player - 1)] = EndOfShot{end.shooterOrBot, std::move(end.snapshot)};
+    awaitingEnd_.erase(player);
+    CheckAllEnded();
+}
+
+void GameControllerPlugin::CheckAllEnded() {
+    if (phase_ == Phase::Shot && awaitingEnd_.empty()) FinishShot();
+}
+
+namespace {
+
+// A snapshot a device sent, read and checked: its checksum holds and it names sides 1 and 2 only.
+std::optional<protocol::DataGameFromNet> Checked(const std::string& text) {
+    protocol::DataGameFromNet state;
+    if (!state.Read(text).Ok()) return std::nullopt;
+    for (const auto& e : state.lElem) {
+        if (e.idP < 1 || e.idP > 2 || e.idE < 0) return std::nullopt;
+    }
+    for (const auto& s : state.lSp) {
+        if (s.idP < 1 || s.idP > 2) return std::nullopt;
+    }
+    return state;
+}
+
+}  // namespace
+
+void GameControllerPlugin::FinishShot() {
+    if (phase_ != Phase::TimeUp && phase_ != Phase::Shot) return;
+    Cancel(waitTimer_);
+    std::array<std::optional<protocol::DataGameFromNet>, 2> read;
+    for (size_t i = 0; i < 2; ++i) {
+        if (ends_[i]) read[i] = Checked(ends_[i]->snapshot);
+    }
+    if (read[0] && read[1] && read[0]->chk != read[1]->chk) {
+        room_->Report("desync in global turn " + std::to_string(globalTurn_) + ": player 1's checksum " +
+                      std::to_string(read[0]->chk) + ", player 2's " + std::to_string(read[1]->chk));
+    }
+    // The shooter's (or the bot's device's) snapshot counts; else any other that holds.
+    const protocol::DataGameFromNet* chosen = nullptr;
+    for (size_t i = 0; i < 2 && !chosen; ++i) {
+        if (read[i] && ends_[i]->shooterOrBot && read[i]->CheckSumCompare()) chosen = &*read[i];
+    }
+    for (size_t i = 0; i < 2 && !chosen; ++i) {
+        if (read[i] && read[i]->CheckSumCompare()) chosen = &*read[i];
+    }
+    if (chosen) {
+        state_ = *chosen;
+    } else if (ends_[0] || ends_[1]) {
+        room_->Report("no end of shot in global turn " + std::to_string(globalTurn_) +
+                      " holds; the last state stands");
+    }
+    NextTurn(idTurn_ % 2 + 1);
+}
+
+void GameControllerPlugin::OnGoal(int32_t player, const std::string& payload) {
+    protocol::GoalEvent goal;
+    if (!InPhase(phase_, {Phase::Strategy, Phase::TimeUp, Phase::Shot, Phase::Goal}) ||
+        !protocol::Decode(payload, goal)) {
+        return;
+    }
+    const int32_t scorer = goal.player1Scored ? 1 : 2;
+    if (goal.globalTurn != globalTurn_) {
+        room_->Report("player " + std::to_string(player) + "'s goal of global turn " +
+                      std::to_string(goal.globalTurn) + " came in global turn " +
+                      std::to_string(globalTurn_) + "; ignored");
+        return;
+    }
+    if (goalThisTurn_) {
+        // The other device's report of the same goal.
+        if (scorer != goalScorer_ && goalCounted_) {
+            room_->Report("desync in global turn " + std::to_string(globalTurn_) +
+                          ": the devices saw different scorers");
+        }
+        return;
+    }
+    goalThisTurn_ = true;
+    goalScorer_ = scorer;
+    // A goal counts from the second turn on, by this authority's own count.
+    goalCounted_ = globalTurn_ >= 2;
+    Cancel(clockTimer_);
+    Cancel(waitTimer_);
+    if (std::optional<protocol::DataGameFromNet> state = Checked(goal.snapshot);
+        state && state->CheckSumCompare()) {
+        state_ = *state;
+    }
+    // Every device puts its caps back on their start places and the ball in the centre.
+    state_.lElem.clear();
+    state_.bDt = protocol::BallData{"0", "0"};
+    if (!goalCounted_) {
+        room_->Report("a goal in the opening turn does not count");
+        nextSide_ = idTurn_ % 2 + 1;
+    } else {
+        ++goals_[static_cast<size_t>(scorer - 1)];
+        room_->Report("goal for player " + std::to_string(scorer) + ": " + std::to_string(goals_[0]) + "-" +
+                      std::to_string(goals_[1]));
+        if (goals_[static_cast<size_t>(scorer - 1)] >= maxGoals_) {
+            EndMatch("the goal target is reached");
+            return;
+        }
+        // The side that conceded kicks off.
+        nextSide_ = scorer == 1 ? 2 : 1;
+    }
+    phase_ = Phase::Goal;
+    ready_.clear();
+    Wait(kReadyWaitMs, &GameControllerPlugin::ReadyWaitOver);
+}
+
+void GameControllerPlugin::EndMatch(const std::string& why) {
+    StopTimers();
+    phase_ = Phase::Over;
+    room_->SendEvent(Event::kFinalScore, protocol::Encode(protocol::FinalScoreEvent{goals_[0], goals_[1]}));
+    room_->Report("match over " + std::to_string(goals_[0]) + "-" + std::to_string(goals_[1]) + " after " +
+                  std::to_string(globalTurn_) + " global turns: " + why);
+}
+
+// ---- timers ----
+
+void GameControllerPlugin::Wait(int64_t ms, void (GameControllerPlugin::*then)()) {
+    Cancel(waitTimer_);
+    waitTimer_ = room_->StartTimer(ms, [this, then] {
+        waitTimer_ = 0;
+        (this->*then)();
+    });
+}
+
+void GameControllerPlugin::Cancel(RoomHost::TimerId& timer) {
+    if (timer != 0) room_->CancelTimer(timer);
+    timer = 0;
+}
+
+void GameControllerPlugin::StopTimers() {
+    if (!room_) return;
+    Cancel(botTimer_);
+    Cancel(clockTimer_);
+    Cancel(waitTimer_);
+}
+
+}  // namespace realtime
