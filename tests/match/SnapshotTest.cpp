@@ -142,6 +142,7 @@ TEST_F(SnapshotTest, AnAlteredChecksumChangesNothing) {
     const Vector2 before = At(2, 1);
     hud->UpdateChecksum(true);
     Send(state, false);
+    Frames(20);
     EXPECT_EQ(At(2, 1), before);
     EXPECT_EQ(Side(1)->goals, 0);
     EXPECT_EQ(director->numberGlobalTurn, 1);
@@ -159,12 +160,13 @@ TEST_F(SnapshotTest, ARepeatedGlobalTurnTakesScoreAndClockButMovesNoCap) {
     Element(state, 2, 1).pX = "3";
     const Vector2 before = At(2, 1);
     Send(state);
-    EXPECT_EQ(At(2, 1), before);
     EXPECT_EQ(Side(2)->goals, 1);
     EXPECT_EQ(badge2->labPlayerScore->text(), "1");
     EXPECT_FALSE(Side(1)->IsAlive());
     EXPECT_EQ(director->currentTurnTime, 7.0);
     EXPECT_EQ(director->remainTurns, 11);
+    Frames(20);
+    EXPECT_EQ(At(2, 1), before);
 }
 
 TEST_F(SnapshotTest, ACapNearItsPlaceIsPutThereAndAFarOneRunsThere) {
@@ -300,8 +302,10 @@ TEST_F(SnapshotTest, ABadPitchPartMovesNothingAndLeavesTheSteppingAsItWas) {
         engine::Physics2D::SetSimulationMode(c.before);
         engine::LogCapture log;
         Send(state);
-        EXPECT_EQ(At(2, 1), before);
         EXPECT_EQ(engine::Physics2D::simulationMode(), c.before);
+        engine::Physics2D::SetSimulationMode(Mode::FixedUpdate);
+        Frames(20);
+        EXPECT_EQ(At(2, 1), before);
         EXPECT_FALSE(network->isSyncing);
         EXPECT_TRUE(log.Contains("the pitch is not corrected"));
         EXPECT_EQ(director->numberGlobalTurn, 2) << "the counters are taken before the pitch is checked";

@@ -258,9 +258,9 @@ TEST_F(GameControllerPluginTest, ShotsSummonsAndCallsOfThePlayerInTheMatchArrive
 TEST_F(GameControllerPluginTest, AnOpeningGoalDoesNotCountAndBothDevicesRestartForTheNextTurn) {
     StartHumanMatch();
     Raise(*ann, Event::kShot, Encode(ShotEvent{}));
-    const std::string goal = Encode(GoalEvent{true, true, 1, Snapshot("1", "2")});
-    Raise(*ann, Event::kGoal, goal);
-    Raise(*bo, Event::kGoal, goal);
+    // The first report claims the goal counts; the authority's own turn count says it does not.
+    Raise(*ann, Event::kGoal, Encode(GoalEvent{true, false, 1, Snapshot("1", "2")}));
+    Raise(*bo, Event::kGoal, Encode(GoalEvent{true, true, 1, Snapshot("1", "2")}));
     Raise(*ann, Event::kReady);
     EXPECT_EQ(ann->Events(Event::kTurnState).size(), 1u) << "waiting for both restarts";
     Raise(*bo, Event::kReady);
@@ -283,6 +283,10 @@ TEST_F(GameControllerPluginTest, GoalsCountOnceAndTheSideThatConcededKicksOff) {
     Raise(*ann, Event::kGoal, goal);
     // A stale goal of an earlier turn is ignored.
     Raise(*ann, Event::kGoal, Encode(GoalEvent{false, false, 1, Snapshot("0", "0")}));
+    EXPECT_FALSE(service.Reported("desync"));
+    // An end of shot after the goal means that pitch saw none.
+    Raise(*ann, Event::kEndShot, Encode(EndShotEvent{false, Snapshot("0", "0")}));
+    EXPECT_TRUE(service.Reported("desync in global turn 2: player 1's pitch saw no goal"));
     Raise(*ann, Event::kReady);
     Raise(*bo, Event::kReady);
     const DataGameFromNet next = LastTurn(*ann);
