@@ -413,8 +413,8 @@ void GameControllerPlugin::OnShot(int32_t player, const std::string& payload, De
 void GameControllerPlugin::OnEndOfShot(int32_t player, const std::string& payload) {
     protocol::EndShotEvent end;
     if (phase_ == Phase::Goal && goalThisTurn_) {
-        room_->Report("desync in global turn " + std::to_string(globalTurn_) + ": player " + std::to_string(player) +
-                      "'s pitch saw no goal");
+        room_->Report("desync in global turn " + std::to_string(globalTurn_) + ": player " +
+                      std::to_string(player) + "'s pitch saw no goal");
         return;
     }
     if (!InPhase(phase_, {Phase::TimeUp, Phase::Shot}) || !protocol::Decode(payload, end)) return;

@@ -42,16 +42,7 @@ class OnlineMatchTest : public testing_support::MatchTest {
         server.reset();
     }
 
-    // Frames until the condition holds; false after five seconds of real time.
-    bool Pump(const std::function<bool()>& condition) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (std::chrono::steady_clock::now() < deadline) {
-            Frame();
-            if (condition()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
-    }
+    bool Pump(const std::function<bool()>& condition) { return FramesUntil(condition); }
     // The Play button's road to a room, then the match's start message.
     bool PlayUntilTheStart() {
         director->gameState = State::Matchmaking;

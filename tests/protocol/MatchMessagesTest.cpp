@@ -5,20 +5,12 @@
 #include <cmath>
 #include <limits>
 
+#include "tests/support/HexText.h"
+
 namespace {
 
 using namespace protocol;
-
-std::string Hex(const std::string& bytes) {
-    static const char* digits = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : bytes) {
-        if (!out.empty()) out += ' ';
-        out += digits[c >> 4];
-        out += digits[c & 15];
-    }
-    return out;
-}
+using testing_support::Hex;
 
 TEST(MatchMessagesTest, PayloadsHaveTheirByteLayouts) {
     EXPECT_EQ(Hex(Encode(SummonEvent{2, 7, 3})), "02 00 00 00 07 00 00 00 03 00 00 00");

@@ -4,21 +4,12 @@
 
 #include "platform/FrameAssembler.h"
 #include "protocol/RoomMessages.h"
+#include "tests/support/HexText.h"
 
 namespace {
 
 using namespace protocol;
-
-std::string Hex(const std::string& bytes) {
-    static const char* digits = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : bytes) {
-        if (!out.empty()) out += ' ';
-        out += digits[c >> 4];
-        out += digits[c & 15];
-    }
-    return out;
-}
+using testing_support::Hex;
 
 TEST(WireFormatTest, NumbersAreLittleEndianAndLengthsAreVarints) {
     ByteWriter w;
