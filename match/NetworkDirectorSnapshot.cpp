@@ -168,21 +168,18 @@ bool CorrectAlteredStates(CharacterAlteredStates& states, const std::vector<prot
     }
     for (const auto& a : listed) {
         const auto state = static_cast<Structs::AlteredStates>(a.stt);
-        AlteredState* held = nullptr;
-        for (const auto& entry : states.listAlteredStates) {
-            if (entry->alteredState == state) held = entry.get();
-        }
+        const AlteredState* held = states.Find(state);
         if (!held) {
             states.AddAlteredState(state, a.trns);
-            changed = true;
         } else if (held->turnsLeft < a.trns) {
-            held->AddTurns(a.trns - held->turnsLeft);
-            changed = true;
+            states.AddTurns(state, a.trns - held->turnsLeft);
         } else if (held->turnsLeft > a.trns) {
             // The listed turns are at least 1, so the state stays.
-            held->RemoveTurns(held->turnsLeft - a.trns);
-            changed = true;
+            states.RemoveAlteredSateTurns(state, held->turnsLeft - a.trns);
+        } else {
+            continue;
         }
+        changed = true;
     }
     return changed;
 }
