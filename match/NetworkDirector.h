@@ -218,10 +218,6 @@ class NetworkDirector : public engine::Component, public protocol::RoomClient::L
     // corrections with the physics stepped by hand. The pitch part is checked whole before any cap moves.
     void SyncGame(const std::string& json, bool checkIdTurn);
 
-    // A received snapshot is being applied: abilities, altered states and spells created meanwhile do not
-    // act on their creation.
-    bool isSyncing = false;
-
     // Drops the room connection; the client's own disconnection handling takes over.
     // Returns false when there is no room connection to drop.
     bool ForceReconnect();
