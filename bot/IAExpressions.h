@@ -4,8 +4,14 @@
 
 #include <cstdint>
 
+class PlayerController;
+
 class IAExpressions {
   public:
+    // The bot match's set-up with the bot's side.
+    void Setup(PlayerController* /*playerIA*/) { ++setups; }
+    int32_t setups = 0;
+
     // The ball struck a post of the bot's goal.
     void OnStickHitted() { ++stickHits; }
     int32_t stickHits = 0;

@@ -20,11 +20,12 @@ class GameSceneTemplate {
     static constexpr float kGoalHalfWidth = 4.0f;
     static constexpr float kGoalDepth = 3.0f;
     static constexpr float kFormationScale = 0.8f;
-    // Physics layers: side 1's caps, side 2's caps, the ball and the posts.
+    // Physics layers: side 1's caps, side 2's caps, the ball on the ground and the posts. The bot's
+    // defender casts the human's aim against the caps and the ball (layers 9, 10 and 18).
     static constexpr int kLayerCaps1 = 9;
     static constexpr int kLayerCaps2 = 18;
-    static constexpr int kLayerBall = 12;
-    static constexpr int kLayerPosts = 10;
+    static constexpr int kLayerBall = 10;
+    static constexpr int kLayerPosts = 12;
 
     // Registers the pitch template, the cap, ball and character templates it uses and the shipped
     // stadiums with the running engine.

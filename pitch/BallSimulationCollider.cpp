@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "pitch/BallController.h"
 #include "pitch/CapPhysics.h"
+#include "pitch/SimulationPitch.h"
 
 namespace {
 
@@ -101,9 +102,9 @@ void BallSimulationCollider::AdjustSpeed() {
 
 void BallSimulationCollider::OnCollisionEnter2D(const engine::Collision2D& collision) {
     if (!collision.gameObject) return;
-    IAOfensive* bot = IAOfensive::Instance();
+    int32_t* hits = pitch ? &pitch->record.hitsNumber : nullptr;
     if (collision.gameObject->CompareTag(Structs::TagPlayer)) {
-        if (bot) ++bot->hitsNumber;
+        if (hits) ++*hits;
     } else if (collision.gameObject->CompareTag(Structs::TagBorder)) {
         if (const GameInfoManager* data = Data(); data && rigidbody) {
             const auto& g = data->gameplayStat;
@@ -111,7 +112,7 @@ void BallSimulationCollider::OnCollisionEnter2D(const engine::Collision2D& colli
             if (drag < g.ballDrag)
                 rigidbody->SetDrag(std::min(g.ballDrag, std::max(0.0f, drag + g.ballFixDragWall)));
         }
-        if (bot) ++bot->hitsNumber;
+        if (hits) ++*hits;
     }
 }
 

@@ -1,5 +1,6 @@
 // The twin of the ball on the bot's hidden pitch: the real ball's body with its speed cap, rest rule
-// and wall drag, stepped by hand by the bot. Contacts with cap twins and walls are counted for the bot.
+// and wall drag, stepped by hand by the bot. Contacts with cap twins and walls are counted in the record
+// of its own hidden pitch.
 #pragma once
 
 #include "engine/Component.h"
@@ -8,6 +9,7 @@
 #include "pitch/BallSpeedRule.h"
 
 class BallController;
+class SimulationPitch;
 namespace engine {
 class CircleCollider2D;
 class Rigidbody2D;
@@ -18,6 +20,8 @@ class BallSimulationCollider : public engine::Component, public engine::Collisio
     engine::CircleCollider2D* collider = nullptr;
     engine::Rigidbody2D* rigidbody = nullptr;
     engine::Ref<BallController> ballController;
+    // The hidden pitch holding this twin (an ancestor of it).
+    SimulationPitch* pitch = nullptr;
     engine::Vector2 lastVelocity;
     float lastSquareMagnitude = 0.0f;
     bool isFixedSpeed = false;

@@ -17,6 +17,7 @@
 #include "pitch/BallSimulationCollider.h"
 #include "pitch/CapController.h"
 #include "pitch/CapPhysics.h"
+#include "pitch/SimulationPitch.h"
 
 namespace {
 
@@ -130,21 +131,19 @@ void CapSimulationCollider::FixedTick() {
 }
 
 void CapSimulationCollider::OnCollisionEnter2D(const engine::Collision2D& collision) {
-    if (!collision.gameObject || StateNow() != GS::StrategyPhase) return;
-    IAOfensive* bot = IAOfensive::Instance();
+    if (!collision.gameObject || !pitch || !pitch->record.strategyPhase) return;
     engine::GameObject* other = collision.gameObject;
     if (other->CompareTag(Structs::TagBall)) {
-        if (bot) ++bot->hitsNumber;
+        ++pitch->record.hitsNumber;
         BallTouch(other->GetComponentInParent<BallSimulationCollider>());
     } else if (other->CompareTag(Structs::TagPlayer) || other->CompareTag(Structs::TagBorder)) {
-        if (bot) ++bot->hitsNumber;
+        ++pitch->record.hitsNumber;
     }
 }
 
 void CapSimulationCollider::BallTouch(BallSimulationCollider* ball) {
-    IAOfensive* bot = IAOfensive::Instance();
-    CapController* real = capPhysics ? capPhysics->capController : nullptr;
-    if (!bot || !real || bot->capSelectedToSimulate != real) {
+    SimulationPitch::Record& record = pitch->record;
+    if (record.selected != this || !capPhysics) {
         isHitBall_ = true;
         return;
     }
@@ -155,9 +154,9 @@ void CapSimulationCollider::BallTouch(BallSimulationCollider* ball) {
         const float s = std::sqrt(lastSquareMagnitude);
         const Vector2 v = CorvathUtils::RoundVector((ball->Position() - Position()).normalized() * s);
         const Vector2 k = CorvathUtils::RoundVector(v.normalized() * capPhysics->ShotBall);
-        if (real->playerController && real->playerController->ItsTurn()) ball->AddForce(v + k);
+        if (record.selectedInTurn) ball->AddForce(v + k);
     }
-    IAOfensive::CastSimulatedBallHitted();
+    record.ballHitted = true;
 }
 
 bool CapSimulationCollider::IsKinematic() const {

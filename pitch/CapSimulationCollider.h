@@ -1,6 +1,7 @@
 // The twin of one cap on the bot's hidden pitch: a body with the real cap's radius, mass and drags that
 // the bot puts in the real cap's place, pushes and steps by hand. It applies the real cap's rest rule
-// and ball kick, and instead of raising game events it counts contacts and reports ball touches.
+// and ball kick, and instead of raising game events it counts contacts and reports ball touches into
+// the record of its own hidden pitch.
 #pragma once
 
 #include "engine/Component.h"
@@ -9,6 +10,7 @@
 #include "engine/physics/CollisionListener.h"
 
 class CapPhysics;
+class SimulationPitch;
 namespace engine {
 class CircleCollider2D;
 class Rigidbody2D;
@@ -19,6 +21,8 @@ class CapSimulationCollider : public engine::Component, public engine::Collision
     engine::CircleCollider2D* collider = nullptr;
     engine::Rigidbody2D* rigidbody = nullptr;
     engine::Ref<CapPhysics> capPhysics;
+    // The hidden pitch holding this twin (an ancestor of it).
+    SimulationPitch* pitch = nullptr;
     engine::Vector2 lastVelocity;
     float lastSquareMagnitude = 0.0f;
     // The force of the last simulated shot.

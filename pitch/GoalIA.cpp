@@ -1,19 +1,20 @@
 #include "pitch/GoalIA.h"
 
-#include "bot/IAOfensive.h"
 #include "core/Structs.h"
 #include "engine/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "pitch/BallSimulationCollider.h"
+#include "pitch/SimulationPitch.h"
 
 void GoalIA::OnTriggerEnter2D(engine::Collider2D* other) {
     if (!other || !other->gameObject() || !other->gameObject()->CompareTag(Structs::TagBall)) return;
     if (auto* ball = other->gameObject()->GetComponentInParent<BallSimulationCollider>()) {
         ball->Velocity(ball->Velocity() * 0.25f);
     }
+    if (!pitch) return;
     if (isGoalP1) {
-        IAOfensive::CastSimulatedOwnGoal();
+        pitch->record.ownGoalSimulated = true;
     } else {
-        IAOfensive::CastSimulatedGoal();
+        pitch->record.goalSimulated = true;
     }
 }

@@ -1,6 +1,7 @@
 #include "pitch/SimulationPitch.h"
 
 #include <algorithm>
+#include <string>
 
 #include "bot/IAOfensive.h"
 #include "core/Structs.h"
@@ -76,15 +77,45 @@ std::vector<engine::Collider2D*> RealColliders(const engine::PhysicsScene2D* rea
 const bool SimulationPitch::resetRegistered_ = engine::OnProcessReset([] { instance_ = nullptr; });
 
 void SimulationPitch::Awake() {
-    instance_ = this;
+    isCopy_ = makingCopy_;
+    if (!isCopy_) instance_ = this;
 }
 
 void SimulationPitch::OnDestroy() {
     if (instance_ == this) instance_ = nullptr;
 }
 
+std::vector<SimulationPitch*> SimulationPitch::Worlds(int count) {
+    std::vector<SimulationPitch*> out{this};
+    std::erase_if(copies_, [](const engine::Ref<SimulationPitch>& c) { return !c; });
+    while (static_cast<int>(copies_.size()) + 1 < count) {
+        GameObject* object =
+            GameObject::Create(gameObject()->name() + "Copy" + std::to_string(copies_.size() + 1), gameObject());
+        makingCopy_ = true;
+        SimulationPitch* copy = object->AddComponent<SimulationPitch>();
+        makingCopy_ = false;
+        // A copy built after this pitch starts with the same twins.
+        if (!twins_.empty()) copy->BuildTwins();
+        copies_.emplace_back(copy);
+    }
+    for (const auto& copy : copies_) out.push_back(copy.get());
+    return out;
+}
+
+CapSimulationCollider* SimulationPitch::TwinOf(const CapController* cap) const {
+    if (!cap) return nullptr;
+    for (CapSimulationCollider* twin : caps_) {
+        if (twin->capPhysics && twin->capPhysics->capController == cap) return twin;
+    }
+    return nullptr;
+}
+
 void SimulationPitch::Clear() {
-    for (GameObject* twin : twins_) GameObject::Destroy(twin);
+    for (GameObject* twin : twins_) {
+        // Out of the world now: the destroy itself waits for the end of the frame.
+        twin->SetActive(false);
+        GameObject::Destroy(twin);
+    }
     twins_.clear();
     caps_.clear();
     ball_ = nullptr;
@@ -118,14 +149,28 @@ GameObject* SimulationPitch::MirrorCollider(engine::Collider2D* real) {
         return nullptr;
     }
     CopyCollider(real, copy);
-    if (auto* goal = from->GetComponent<Goal>()) twin->AddComponent<GoalIA>()->isGoalP1 = goal->isGoalP1;
-    if (auto* stick = from->GetComponent<StickCollision>())
-        twin->AddComponent<StickIA>()->isGoalP1 = stick->isGoalP1;
+    if (auto* goal = from->GetComponent<Goal>()) {
+        auto* goalTwin = twin->AddComponent<GoalIA>();
+        goalTwin->isGoalP1 = goal->isGoalP1;
+        goalTwin->pitch = this;
+    }
+    if (auto* stick = from->GetComponent<StickCollision>()) {
+        auto* stickTwin = twin->AddComponent<StickIA>();
+        stickTwin->isGoalP1 = stick->isGoalP1;
+        stickTwin->pitch = this;
+    }
     if (from->GetComponent<NoDrag>()) twin->AddComponent<NoDragIA>();
     return twin;
 }
 
 void SimulationPitch::Build() {
+    BuildTwins();
+    for (const auto& copy : copies_) {
+        if (copy) copy->BuildTwins();
+    }
+}
+
+void SimulationPitch::BuildTwins() {
     Clear();
     engine::PhysicsSystem& physics = engine::PhysicsSystem::Get();
     if (!world_) {
@@ -152,7 +197,8 @@ void SimulationPitch::Build() {
             CopyCollider(realCollider, collider);
             auto* sim = twin->AddComponent<CapSimulationCollider>();
             sim->capPhysics = cap;
-            if (cap->capController) cap->capController->capSimulationCollider = sim;
+            sim->pitch = this;
+            if (cap->capController && !isCopy_) cap->capController->capSimulationCollider = sim;
             caps_.push_back(sim);
             twins_.push_back(twin);
         } else if (auto* ball = from->GetComponent<BallController>()) {
@@ -171,7 +217,8 @@ void SimulationPitch::Build() {
             CopyCollider(realCollider, collider);
             ball_ = twin->AddComponent<BallSimulationCollider>();
             ball_->ballController = ball;
-            ball->ballSimulationCollider = ball_;
+            ball_->pitch = this;
+            if (!isCopy_) ball->ballSimulationCollider = ball_;
             twins_.push_back(twin);
         }
     }

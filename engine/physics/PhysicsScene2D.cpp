@@ -521,6 +521,7 @@ RaycastHit2D PhysicsScene2D::CircleCast(Vector2 origin, float radius, Vector2 di
             const b2Transform& xf = f->GetBody()->GetTransform();
             // b2ShapeCast reports no hit for shapes overlapping at the start; that counts as a hit at 0.
             if (b2TestOverlap(&circle, 0, f->GetShape(), child, start, xf)) {
+                if (!queriesStartInColliders) continue;
                 if (bestLambda > 0.0f) {
                     bestLambda = 0.0f;
                     best.collider = c;

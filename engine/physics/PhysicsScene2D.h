@@ -73,10 +73,13 @@ class PhysicsScene2D {
     [[nodiscard]] RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = 1e5f,
                                        uint32_t layerMask = kAllLayers);
     // First hit of a disc swept along direction. A disc overlapping a shape at the start hits it at
-    // distance 0, with the point at the origin and the normal against the direction.
+    // distance 0, with the point at the origin and the normal against the direction; with
+    // queriesStartInColliders off such shapes are passed over.
     [[nodiscard]] RaycastHit2D CircleCast(Vector2 origin, float radius, Vector2 direction,
                                           float distance = 1e5f, uint32_t layerMask = kAllLayers);
     bool queriesHitTriggers = true;
+    // Casts hit shapes they start inside (at distance 0) while this is set.
+    bool queriesStartInColliders = true;
 
     // Refilters the fixtures of layer a or b after the collision matrix changed.
     void RefilterLayers(int a, int b);

@@ -102,13 +102,15 @@ TEST_F(GameDirectorTest, ARepeatedTurnStartReappliesStateAndBadgesOnly) {
     authority.SendTurnState(authority.NextTurn());  // the bot's turn
     EXPECT_EQ(Elixir(2), 2.0f);
     EXPECT_EQ(Elixir(1), 6.0f) << "the bot's turn adds only to the bot's side";
-    EXPECT_EQ(scene->iaController->turnsBegun, 1);
+    EXPECT_TRUE(scene->iaController->doingTurn);
+    const auto botTurn = scene->iaController->iaRoutine.lock();
+    EXPECT_NE(botTurn, nullptr);
     EXPECT_EQ(IAExpressions::beginTurnAttacks, 1);
     {
         SCOPED_TRACE("turn 2, reconnect turn");
         repeatAndCheck(true, badge2, badge1);
         EXPECT_EQ(Elixir(2), 2.0f);
-        EXPECT_EQ(scene->iaController->turnsBegun, 1);
+        EXPECT_EQ(scene->iaController->iaRoutine.lock(), botTurn) << "the bot's turn is not begun again";
         EXPECT_EQ(IAExpressions::beginTurnAttacks, 1);
     }
 }

@@ -192,9 +192,7 @@ TEST_F(CapDirectionTest, ReleaseGoesThroughTheAimAssistExceptForFourCharacters) 
         const Vector2 start = Middle();
         Aim(cap, start, start - Vector2(0.0f, 120.0f));
         EXPECT_EQ(bot->iaOfensive.simulatedShots - before, c.assisted ? 1 : 0);
-        EXPECT_EQ(sent.Shots().size(), c.assisted ? 0u : 1u);
-        EXPECT_EQ(cap->capDirection->isDragging, c.assisted);
-        Frame();
+        // Without a hidden pitch the assist passes the flick on in the release frame.
         ASSERT_EQ(sent.Shots().size(), 1u);
         EXPECT_EQ(sent.Shots()[0].cap, 1);
         EXPECT_FALSE(cap->capDirection->isDragging);
