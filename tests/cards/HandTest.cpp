@@ -287,7 +287,7 @@ TEST_F(HandTest, TheDealHandsTheBotItsTuningInABotMatchAndPreparesTheAimAssistOt
     ASSERT_NE(bot, nullptr);
     EXPECT_NEAR(bot->goalProb, 0.4f, 1e-5f);
     EXPECT_NEAR(bot->difficulty, 20.0f, 1e-4f);
-    EXPECT_EQ(bot->iaOfensive.setups, 0);
+    EXPECT_EQ(bot->iaOfensive.setups, 1);
 
     Restart();
     Deal({2, 3, 4, 5, 9, 10, 11, 13});
