@@ -320,7 +320,7 @@ TEST_F(IAOfensiveTest, AtTheNormalTimeScaleTheBotThinksOneCandidatePerFrame) {
         // The animated aim ends in the release: the shot phase.
         EXPECT_TRUE(StepUntil([&] { return director->gameState == State::ShotingPhase; }, 1000));
         ASSERT_FALSE(authority.Shots().empty());
-        EXPECT_EQ(authority.Shots().back().idElement, attacker->selectedShot.cap->idElement);
+        EXPECT_EQ(authority.Shots().back().cap, attacker->selectedShot.cap->idElement);
     }
 }
 
