@@ -88,7 +88,7 @@ TEST_F(OnlineMatchTest, ABotMatchRunsFromTheStartToTheBotsTurn) {
     ASSERT_TRUE(Pump([&] { return director->idTurn == 2; })) << "the end of the shot brings the bot's turn";
     EXPECT_EQ(director->numberGlobalTurn, 2);
     EXPECT_EQ(director->gameState, State::StrategyPhase);
-    EXPECT_EQ(scene->iaController->turnsBegun, 1);
+    EXPECT_TRUE(scene->iaController->doingTurn) << "the bot has its turn";
     EXPECT_TRUE(hud->checksumOk()) << "the authority sent back this device's own snapshot";
 }
 
