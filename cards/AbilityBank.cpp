@@ -4,29 +4,47 @@
 #include <utility>
 
 #include "cards/AbilityAddActions.h"
+#include "cards/AbilityAddElixir.h"
+#include "cards/AbilityAnubis.h"
 #include "cards/AbilityBallFire.h"
 #include "cards/AbilityBuffStats.h"
 #include "cards/AbilityCharge.h"
 #include "cards/AbilityChili.h"
 #include "cards/AbilityConfuse.h"
+#include "cards/AbilityDamn.h"
 #include "cards/AbilityDeathKiss.h"
+#include "cards/AbilityDecreaseCost.h"
+#include "cards/AbilityDiscardCard.h"
 #include "cards/AbilityDoSleep.h"
 #include "cards/AbilityExtraShot.h"
+#include "cards/AbilityHologram.h"
 #include "cards/AbilityIncStatsLastAction.h"
 #include "cards/AbilityIncStatsRecHit.h"
 #include "cards/AbilityInjure.h"
+#include "cards/AbilityInmovable.h"
 #include "cards/AbilityKillShot.h"
+#include "cards/AbilityMetamorphosis.h"
 #include "cards/AbilityPoison.h"
+#include "cards/AbilityPullCaps.h"
 #include "cards/AbilityRemoveAlteredState.h"
+#include "cards/AbilityRetentionBall.h"
+#include "cards/AbilityRetentionCap.h"
 #include "cards/AbilitySacredArea.h"
 #include "cards/AbilitySilence.h"
 #include "cards/AbilityStealAction.h"
+#include "cards/AbilityStealElixir.h"
 #include "cards/AbilityStun.h"
+#include "cards/AbilityTrap.h"
+#include "cards/CharacterAnimator.h"
+#include "cards/Hologram.h"
+#include "cards/Trap.h"
 #include "engine/GameObject.h"
 #include "engine/ProcessReset.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "pitch/FX_TYPE.h"
+#include "pitch/PedestalBase.h"
 
 namespace {
 
@@ -75,6 +93,32 @@ TemplateBuilder StatsMember() {
     });
 }
 
+// The trap: a trigger circle that arms once laid.
+void TrapBody(GameObject& root) {
+    auto* circle = root.AddComponent<engine::CircleCollider2D>();
+    circle->SetRadius(Trap::kRadius);
+    circle->SetIsTrigger(true);
+    circle->SetEnabled(false);
+    auto* trap = root.AddComponent<Trap>();
+    trap->circleCollider = circle;
+}
+
+// The hologram: a solid body that nothing pushes, a model with its animations and a pedestal.
+void HologramBody(GameObject& root) {
+    auto* body = root.AddComponent<engine::Rigidbody2D>();
+    body->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    auto* circle = root.AddComponent<engine::CircleCollider2D>();
+    circle->SetEnabled(false);
+    GameObject* model = GameObject::Create("Model", &root);
+    GameObject* pedestal = GameObject::Create("Pedestal", &root);
+    auto* hologram = root.AddComponent<Hologram>();
+    hologram->body = body;
+    hologram->circleCollider = circle;
+    hologram->geoModel = model;
+    hologram->animator = model->AddComponent<CharacterAnimator>();
+    hologram->pedestal = pedestal->AddComponent<PedestalBase>();
+}
+
 // The template of every ability id that has its class; an empty entry is an id still without one.
 std::vector<TemplateBuilder> AbilityTemplates() {
     namespace id = AbilityIds;
@@ -112,6 +156,27 @@ std::vector<TemplateBuilder> AbilityTemplates() {
     set(id::IncStatsRecHit, StatsMember<AbilityIncStatsRecHit>());
     set(id::IncStatsLastAction, StatsMember<AbilityIncStatsLastAction>());
     set(id::ExtraShot, Member<AbilityExtraShot>());
+    set(id::Inmovable, Member<AbilityInmovable>());
+    set(id::RetentionCap, Member<AbilityRetentionCap>());
+    set(id::RetentionBall, Member<AbilityRetentionBall>());
+    set(id::PullCaps, Member<AbilityPullCaps>());
+    set(id::Trap, Member<AbilityTrap>([](GameObject&, AbilityTrap& a) { a.trap = TrapBody; }));
+    set(id::Damn, Member<AbilityDamn>());
+    set(id::Hologram,
+        Member<AbilityHologram>([](GameObject&, AbilityHologram& a) { a.hologram = HologramBody; }));
+    set(id::DiscardCard, Member<AbilityDiscardCard>([](GameObject&, AbilityDiscardCard& a) {
+            a.particlesCharacter = FX_TYPE::FX_ABILITY_MUMMY_CURSE;
+            a.particlesGUI = FX_TYPE::FX_ABILITY_MUMMY_CARDS;
+        }));
+    set(id::AddElixir, Member<AbilityAddElixir>([](GameObject& root, AbilityAddElixir& a) {
+            GameObject* bonus = GameObject::Create("ElixirBonus", &root);
+            bonus->SetActive(false);
+            a.elixirObject = bonus;
+        }));
+    set(id::StealElixir, Member<AbilityStealElixir>());
+    set(id::DecreaseCost, Member<AbilityDecreaseCost>());
+    set(id::Anubis, Member<AbilityAnubis>());
+    set(id::Metamorphosis, Member<AbilityMetamorphosis>());
     return list;
 }
 

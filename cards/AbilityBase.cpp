@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "match/GameDirector.h"
 #include "match/GameScene.h"
 #include "match/NetworkDirector.h"
 #include "match/PlayerController.h"
@@ -384,6 +385,16 @@ bool AbilityBase::IsSyncing() {
     return network && network->isSyncing;
 }
 
+bool AbilityBase::SideHasTurn(const CapController* cap) {
+    const GameDirector* director = GameDirector::Current();
+    return director && cap && cap->playerController && cap->playerController->IDPlayer == director->idTurn;
+}
+
+bool AbilityBase::LocalHasTurn() {
+    const GameDirector* director = GameDirector::Current();
+    return director && director->isMyTurn();
+}
+
 float AbilityBase::EffectValue() const {
     const CapController* owner = capController.get();
     return owner && owner->capPhysics ? owner->capPhysics->AbilityEffect : 0.0f;
@@ -448,4 +459,13 @@ void AbilityBase::StopHeldDelayed(engine::Ref<FXSettings>& fx, float seconds) {
     if (!effect || !manager) return;
     effect->gameObject()->SetParent(manager->gameObject(), true);
     manager->StopDelayed(effect, seconds);
+}
+
+void AbilityBase::StopHeldAtEnd(engine::Ref<FXSettings>& fx) {
+    FXSettings* effect = fx.get();
+    fx.reset();
+    FXManager* manager = FXManager::Existing();
+    if (!effect || !manager) return;
+    effect->gameObject()->SetParent(manager->gameObject(), true);
+    manager->StopAtEnd(effect);
 }

@@ -111,6 +111,10 @@ class AbilityBase : public engine::Component {
     static int32_t CharacterId(const CapController* cap);
     // A received state snapshot is being applied.
     static bool IsSyncing();
+    // The cap's side has the turn now.
+    static bool SideHasTurn(const CapController* cap);
+    // The local player has the turn now.
+    static bool LocalHasTurn();
 
   protected:
     // When true, targeting never calls DoAction. Set by the members that must not act on their creation
@@ -144,6 +148,8 @@ class AbilityBase : public engine::Component {
     static void StopHeld(engine::Ref<FXSettings>& fx);
     // The same, stopping it `seconds` later.
     static void StopHeldDelayed(engine::Ref<FXSettings>& fx, float seconds);
+    // The same, letting its particles finish first.
+    static void StopHeldAtEnd(engine::Ref<FXSettings>& fx);
 
   private:
     engine::Routine AfterRoutine(float seconds, std::function<void()> fn);

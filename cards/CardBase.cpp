@@ -4,6 +4,7 @@
 
 #include "core/CardsManager.h"
 #include "engine/ui/UIWidget.h"
+#include "match/GameDirector.h"
 #include "ui/UICenterOnClickMOD.h"
 #include "ui/UIDragScrollViewMOD.h"
 #include "ui/UILabelMOD.h"
@@ -51,6 +52,13 @@ void CardBase::SetStats(const CardPlayer& record) {
     const GameInfoManager::CardStats* row = data ? data->GetCardByID(record.idCard) : nullptr;
     cardStat = row ? row->Clone() : GameInfoManager::CardStats{};
     if (!data || !row) return;
+    // A cost changed for the running match.
+    if (const GameDirector* director = GameDirector::Current()) {
+        if (auto it = director->cardCostOverrides.find(record.idCard);
+            it != director->cardCostOverrides.end()) {
+            cardStat.costElixir = it->second;
+        }
+    }
     const CardsManager levels;
     const auto index = static_cast<size_t>(cardStat.idType);
     if (cardStat.cardType == Structs::CardType::Spell && cardStat.idType >= 0 &&

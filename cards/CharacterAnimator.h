@@ -41,6 +41,9 @@ class CharacterAnimator : public engine::Component {
     // The footstep event of the run animation.
     void SoundStep();
     void Setup(int /*idCharacter*/) {}
+    // A trigger of its own name, for models with their own animations (the hologram's "DoComeIn" and
+    // "DoDestroy").
+    void DoTrigger(const std::string& name) { SetTrigger(name); }
     void DoDefense(bool /*active*/) {}
 
     [[nodiscard]] bool GetBool(const std::string& name) const;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 
 #include "core/Structs.h"
 #include "engine/Component.h"
@@ -60,6 +61,10 @@ class GameDirector : public engine::Component {
     engine::Ref<PanelGameover> panelGameover;
     engine::Ref<PanelExtendedTime> panelExtendedTime;
     engine::Ref<PanelGameOverUI> panelGameOverUI;
+
+    // Card costs changed for this match only (card id to cost); the game data keeps the real ones, so the
+    // menus and later matches are untouched.
+    std::map<int32_t, int32_t> cardCostOverrides;
 
     [[nodiscard]] int32_t cupsToWin() const { return cupsToWin_; }
     void cupsToWin(int32_t value) { cupsToWin_ = value; }

@@ -9,19 +9,28 @@
 #include <vector>
 
 #include "cards/AbilityAddActions.h"
+#include "cards/AbilityAddElixir.h"
+#include "cards/AbilityAnubis.h"
 #include "cards/AbilityBank.h"
 #include "cards/AbilityBuffStats.h"
 #include "cards/AbilityConfuse.h"
+#include "cards/AbilityDamn.h"
 #include "cards/AbilityDeathKiss.h"
 #include "cards/AbilityDoSleep.h"
 #include "cards/AbilityExtraShot.h"
+#include "cards/AbilityHologram.h"
 #include "cards/AbilityIncStatsRecHit.h"
 #include "cards/AbilityInjure.h"
+#include "cards/AbilityInmovable.h"
 #include "cards/AbilityKillShot.h"
+#include "cards/AbilityMetamorphosis.h"
 #include "cards/AbilityPoison.h"
+#include "cards/AbilityPullCaps.h"
 #include "cards/AbilityRemoveAlteredState.h"
+#include "cards/AbilityRetentionCap.h"
 #include "cards/AbilitySacredArea.h"
 #include "cards/AbilityStealAction.h"
+#include "cards/AbilityStealElixir.h"
 #include "cards/AbilityStun.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -279,6 +288,15 @@ TEST_F(AbilityFrameworkTest, ShippedCharactersGetTheirAbilityClassesAndAnIdWitho
         {14, &IsA<AbilityBuffStats>},
         {13, &IsA<AbilityIncStatsRecHit>},
         {2, &IsA<AbilityExtraShot>},
+        {5, &IsA<AbilityInmovable>},
+        {12, &IsA<AbilityRetentionCap>},
+        {18, &IsA<AbilityPullCaps>},
+        {23, &IsA<AbilityHologram>},
+        {30, &IsA<AbilityDamn>},
+        {24, &IsA<AbilityAddElixir>},
+        {20, &IsA<AbilityStealElixir>},
+        {32, &IsA<AbilityAnubis>},
+        {29, &IsA<AbilityMetamorphosis>},
     };
     CapController* cap = Named('O');
     for (const Case& c : cases) {
@@ -287,9 +305,9 @@ TEST_F(AbilityFrameworkTest, ShippedCharactersGetTheirAbilityClassesAndAnIdWitho
         ASSERT_EQ(Abilities(cap)->listAbilities.size(), 1u);
         EXPECT_TRUE(c.isItsClass(Abilities(cap)->listAbilities[0].get()));
     }
-    // The hologram's class comes later, and 99 is outside the bank: logged, nothing added.
+    // The boomerang's class comes later, and 99 is outside the bank: logged, nothing added.
     cap->SummonCharacter(0, 1);
-    for (int32_t id : {AbilityIds::Hologram, 99}) {
+    for (int32_t id : {AbilityIds::Boomerang, 99}) {
         SCOPED_TRACE(id);
         EXPECT_EQ(Give(cap, {.id = id}), nullptr);
     }
