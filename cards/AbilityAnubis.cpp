@@ -2,9 +2,9 @@
 
 #include "engine/particles/CosmeticRandom.h"
 #include "match/PlayerController.h"
-#include "pitch/FX_TYPE.h"
 #include "pitch/CapController.h"
 #include "pitch/CapEvents.h"
+#include "pitch/FX_TYPE.h"
 
 namespace {
 

@@ -7,11 +7,13 @@
 #include "cards/AbilityAddElixir.h"
 #include "cards/AbilityAnubis.h"
 #include "cards/AbilityBallFire.h"
+#include "cards/AbilityBoomerang.h"
 #include "cards/AbilityBuffStats.h"
 #include "cards/AbilityCharge.h"
 #include "cards/AbilityChili.h"
 #include "cards/AbilityConfuse.h"
 #include "cards/AbilityDamn.h"
+#include "cards/AbilityDash.h"
 #include "cards/AbilityDeathKiss.h"
 #include "cards/AbilityDecreaseCost.h"
 #include "cards/AbilityDiscardCard.h"
@@ -35,6 +37,8 @@
 #include "cards/AbilityStealElixir.h"
 #include "cards/AbilityStun.h"
 #include "cards/AbilityTrap.h"
+#include "cards/AbilityVolley.h"
+#include "cards/Boomerang.h"
 #include "cards/CharacterAnimator.h"
 #include "cards/Hologram.h"
 #include "cards/Trap.h"
@@ -119,6 +123,17 @@ void HologramBody(GameObject& root) {
     hologram->pedestal = pedestal->AddComponent<PedestalBase>();
 }
 
+// The boomerang: a light body of its own that the shot throws.
+void BoomerangBody(GameObject& root) {
+    auto* body = root.AddComponent<engine::Rigidbody2D>();
+    auto* circle = root.AddComponent<engine::CircleCollider2D>();
+    circle->SetRadius(Boomerang::kRadius);
+    circle->SetEnabled(false);
+    auto* boomerang = root.AddComponent<Boomerang>();
+    boomerang->body = body;
+    boomerang->circleCollider = circle;
+}
+
 // The template of every ability id that has its class; an empty entry is an id still without one.
 std::vector<TemplateBuilder> AbilityTemplates() {
     namespace id = AbilityIds;
@@ -156,10 +171,18 @@ std::vector<TemplateBuilder> AbilityTemplates() {
     set(id::IncStatsRecHit, StatsMember<AbilityIncStatsRecHit>());
     set(id::IncStatsLastAction, StatsMember<AbilityIncStatsLastAction>());
     set(id::ExtraShot, Member<AbilityExtraShot>());
+    set(id::Dash, Member<AbilityDash>([](GameObject& root, AbilityDash& a) {
+            GameObject* effect = GameObject::Create("DashEffect", &root);
+            effect->SetActive(false);
+            a.dashEffect = effect;
+        }));
+    set(id::Volley, Member<AbilityVolley>());
     set(id::Inmovable, Member<AbilityInmovable>());
     set(id::RetentionCap, Member<AbilityRetentionCap>());
     set(id::RetentionBall, Member<AbilityRetentionBall>());
     set(id::PullCaps, Member<AbilityPullCaps>());
+    set(id::Boomerang,
+        Member<AbilityBoomerang>([](GameObject&, AbilityBoomerang& a) { a.boomerang = BoomerangBody; }));
     set(id::Trap, Member<AbilityTrap>([](GameObject&, AbilityTrap& a) { a.trap = TrapBody; }));
     set(id::Damn, Member<AbilityDamn>());
     set(id::Hologram,

@@ -7,10 +7,10 @@
 #include "core/EventsManager.h"
 #include "engine/GameObject.h"
 #include "match/PlayerController.h"
-#include "pitch/FX_TYPE.h"
 #include "pitch/CapController.h"
 #include "pitch/CapEvents.h"
 #include "pitch/CapPhysics.h"
+#include "pitch/FX_TYPE.h"
 
 void AbilityHologram::Setup(CapController* cap, const GameInfoManager::CharacterProgression& progression) {
     AbilityBase::Setup(cap, progression);

@@ -1,9 +1,9 @@
 #include "cards/AbilityMetamorphosis.h"
 
 #include "match/PlayerController.h"
-#include "pitch/FX_TYPE.h"
 #include "pitch/CapController.h"
 #include "pitch/CapEvents.h"
+#include "pitch/FX_TYPE.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "cards/AbilityPullCaps.h"
 
 #include "match/GameScene.h"
-#include "pitch/FX_TYPE.h"
 #include "pitch/CapController.h"
 #include "pitch/CapPhysics.h"
+#include "pitch/FX_TYPE.h"
 
 void AbilityPullCaps::Setup(CapController* cap, const GameInfoManager::CharacterProgression& progression) {
     AbilityBase::Setup(cap, progression);

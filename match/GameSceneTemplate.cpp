@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bot/IABehaviour.h"
+#include "cards/AbilityLayers.h"
 #include "core/Structs.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -140,6 +141,7 @@ void GameSceneTemplate::Register() {
 }
 
 void GameSceneTemplate::Build(GameObject& root) {
+    AbilityLayers::Apply();
     auto* scene = root.AddComponent<GameScene>();
     scene->iaController = root.AddComponent<IABehaviour>();
 

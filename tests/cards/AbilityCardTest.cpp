@@ -13,8 +13,8 @@
 #include "pitch/ElementsCap.h"
 #include "pitch/FXManager.h"
 #include "tests/cards/AbilityFixture.h"
-#include "ui/UISpriteMOD.h"
 #include "tests/cards/CardBarFixture.h"
+#include "ui/UISpriteMOD.h"
 
 namespace cards_test {
 namespace {

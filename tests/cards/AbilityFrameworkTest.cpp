@@ -12,9 +12,11 @@
 #include "cards/AbilityAddElixir.h"
 #include "cards/AbilityAnubis.h"
 #include "cards/AbilityBank.h"
+#include "cards/AbilityBoomerang.h"
 #include "cards/AbilityBuffStats.h"
 #include "cards/AbilityConfuse.h"
 #include "cards/AbilityDamn.h"
+#include "cards/AbilityDash.h"
 #include "cards/AbilityDeathKiss.h"
 #include "cards/AbilityDoSleep.h"
 #include "cards/AbilityExtraShot.h"
@@ -32,6 +34,7 @@
 #include "cards/AbilityStealAction.h"
 #include "cards/AbilityStealElixir.h"
 #include "cards/AbilityStun.h"
+#include "cards/AbilityVolley.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "tests/cards/AbilityFixture.h"
@@ -297,6 +300,9 @@ TEST_F(AbilityFrameworkTest, ShippedCharactersGetTheirAbilityClassesAndAnIdWitho
         {20, &IsA<AbilityStealElixir>},
         {32, &IsA<AbilityAnubis>},
         {29, &IsA<AbilityMetamorphosis>},
+        {1, &IsA<AbilityDash>},
+        {7, &IsA<AbilityVolley>},
+        {17, &IsA<AbilityBoomerang>},
     };
     CapController* cap = Named('O');
     for (const Case& c : cases) {
@@ -305,12 +311,9 @@ TEST_F(AbilityFrameworkTest, ShippedCharactersGetTheirAbilityClassesAndAnIdWitho
         ASSERT_EQ(Abilities(cap)->listAbilities.size(), 1u);
         EXPECT_TRUE(c.isItsClass(Abilities(cap)->listAbilities[0].get()));
     }
-    // The boomerang's class comes later, and 99 is outside the bank: logged, nothing added.
+    // 99 is outside the bank: logged, nothing added.
     cap->SummonCharacter(0, 1);
-    for (int32_t id : {AbilityIds::Boomerang, 99}) {
-        SCOPED_TRACE(id);
-        EXPECT_EQ(Give(cap, {.id = id}), nullptr);
-    }
+    EXPECT_EQ(Give(cap, {.id = 99}), nullptr);
     EXPECT_TRUE(Abilities(cap)->listAbilities.empty());
 }
 

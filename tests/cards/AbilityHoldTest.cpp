@@ -153,6 +153,7 @@ TEST_F(AbilityHoldTest, ATrapArmsAfterHalfASecondAndHurtsTheFirstEnemyNotItsOwnS
     // The cap it was laid at walks off; an enemy on it at once is spared.
     Place(laidAt, {-8, 0});
     Place(enemy, {0, 0.5f});
+    enemy->capPhysics->Velocity(engine::Vector2(1, 0));
     const float enemyBefore = Stamina(enemy);
     Run(0.2);
     EXPECT_FLOAT_EQ(Stamina(enemy), enemyBefore);
@@ -161,6 +162,7 @@ TEST_F(AbilityHoldTest, ATrapArmsAfterHalfASecondAndHurtsTheFirstEnemyNotItsOwnS
     // A friend is ignored, then an enemy is caught.
     const float friendBefore = Stamina(friendCap);
     Place(friendCap, {0, 0});
+    friendCap->capPhysics->Velocity(engine::Vector2(3, 0));
     Run(0.1);
     EXPECT_FLOAT_EQ(Stamina(friendCap), friendBefore);
     ASSERT_NE(trap->trapsActived[0].get(), nullptr);

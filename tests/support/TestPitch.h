@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "cards/AbilityLayers.h"
 #include "core/EventsManager.h"
 #include "core/GameInfoManager.h"
 #include "core/UpdateManager.h"
@@ -75,6 +76,7 @@ class TestPitch : public EngineTest {
         // Before the pitch: the caps' models grow in by a tween when they are placed.
         engine->AddSystem<engine::TweenSystem>();
         engine::PhysicsSystem::Get();
+        AbilityLayers::Apply();
         PitchTemplates::Register();
         BuildPitch();
     }
