@@ -19,6 +19,7 @@
 #include "match/GameDirector.h"
 #include "match/GameScene.h"
 #include "match/MatchContext.h"
+#include "match/SnapshotAbilities.h"
 #include "match/NetworkDirector.h"
 #include "match/PanelGame.h"
 #include "match/PlayerController.h"
@@ -276,8 +277,7 @@ std::string NetworkDirector::CreateStreamState() {
                         e.lAlt.push_back({static_cast<int32_t>(held->alteredState), held->turnsLeft});
                     }
                 }
-                // The ability state ("trnLft", "amAct", "lExSh", "isHol") keeps its no-ability values: the
-                // abilities that carry one come with the ability families.
+                match::WriteAbilityState(*cap, e);
                 state.lElem.push_back(std::move(e));
             }
         }
@@ -387,6 +387,7 @@ void NetworkDirector::SyncGame(const std::string& json, bool checkIdTurn) {
                 CorrectAlteredStates(*character->characterAlteredState, e.lAlt)) {
                 outOfStep = true;
             }
+            if (match::ApplyAbilityState(*cap, e)) outOfStep = true;
         }
         step = 7;
         if (scene->ball && scene->ball->Position() != plan.ball) scene->ball->Position(plan.ball);
