@@ -64,10 +64,13 @@ bool match::ApplyAbilityState(CapController& cap, const protocol::ElementData& e
         outOfStep = true;
     }
     if (auto* shield = dynamic_cast<AbilityExtraShot*>(ability)) {
-        const auto listed = [&e](int32_t id) { return std::find(e.lExSh.begin(), e.lExSh.end(), id) != e.lExSh.end(); };
+        const auto listed = [&e](int32_t id) {
+            return std::find(e.lExSh.begin(), e.lExSh.end(), id) != e.lExSh.end();
+        };
         std::vector<CapController*> unlisted;
         for (const auto& ref : shield->ListCapsAffected()) {
-            if (CapController* shielded = ref.get(); shielded && !listed(shielded->idElement)) unlisted.push_back(shielded);
+            if (CapController* shielded = ref.get(); shielded && !listed(shielded->idElement))
+                unlisted.push_back(shielded);
         }
         for (CapController* shielded : unlisted) {
             shield->RemoveExtraShot(shielded);
@@ -78,8 +81,9 @@ bool match::ApplyAbilityState(CapController& cap, const protocol::ElementData& e
             if (!side || id < 0 || static_cast<size_t>(id) >= side->listCaps.size()) continue;
             CapController* target = side->listCaps[static_cast<size_t>(id)].get();
             const auto& affected = shield->ListCapsAffected();
-            const bool has = std::any_of(affected.begin(), affected.end(),
-                                         [target](const engine::Ref<CapController>& r) { return r.get() == target; });
+            const bool has =
+                std::any_of(affected.begin(), affected.end(),
+                            [target](const engine::Ref<CapController>& r) { return r.get() == target; });
             if (!target || has) continue;
             shield->AddCapExtraShot(target);
             outOfStep = true;

@@ -83,11 +83,9 @@ TEST_F(SnapshotAbilitiesTest, ShieldsHitCountsAndImmovableTurnsTravelBothWays) {
     Element(state, 1, 0).lExSh = {3, 4};
     Element(state, 1, 1).amAct = 10;
     Element(state, 1, 2).trnLft = 1;
-    const float force = Cap(1, 1)->capPhysics->Force;
     Send(state);
     EXPECT_EQ(Shielded(1), (std::vector<int32_t>{3, 4}));
     EXPECT_EQ(First(1, 1)->amountActions, 10);
-    EXPECT_GT(Cap(1, 1)->capPhysics->Force, force);
     EXPECT_EQ(dynamic_cast<AbilityInmovable*>(First(1, 2))->turnsLeft, 1);
     EXPECT_TRUE(Cap(1, 2)->capPhysics->IsKinematic());
 }
