@@ -14,39 +14,16 @@
 #include "pitch/CapStamina.h"
 #include "pitch/ElementsCap.h"
 #include "protocol/DataGameFromNet.h"
-#include "tests/support/MatchFixture.h"
+#include "tests/match/SnapshotFixture.h"
 
 namespace match_test {
 namespace {
 
 using protocol::DataGameFromNet;
 using protocol::ElementData;
-using Turn = testing_support::ScriptedAuthority::TurnState;
 
-class SnapshotAbilitiesTest : public testing_support::MatchTest {
+class SnapshotAbilitiesTest : public SnapshotFixture {
   protected:
-    DataGameFromNet Now() {
-        DataGameFromNet state;
-        Turn turn = authority.NextTurn();
-        turn.idTrn = 1;
-        EXPECT_TRUE(state.Read(authority.Snapshot(turn)).Ok());
-        return state;
-    }
-    ElementData& Element(DataGameFromNet& state, int32_t side, int32_t cap) {
-        for (ElementData& e : state.lElem) {
-            if (e.idP == side && e.idE == cap) return e;
-        }
-        ADD_FAILURE() << "no element " << side << "#" << cap;
-        return state.lElem.front();
-    }
-    void Send(DataGameFromNet state) {
-        state.chk = state.CalculateChecksum().value_or(0.0f);
-        authority.SendTurnStateText(state.ToJson());
-    }
-    void Begin() {
-        PrepareMatch(1);
-        authority.SendTurnState(authority.FirstTurn(1));
-    }
     void Run(double seconds) { Frames(static_cast<int>(seconds / 0.02 + 0.5), 0.02); }
     AbilityBase* First(int32_t side, int32_t cap) const {
         CharacterBase* character = Cap(side, cap)->elements->character.get();

@@ -17,7 +17,7 @@
 #include "pitch/ElementsCap.h"
 #include "protocol/DataGameFromNet.h"
 #include "protocol/NumberText.h"
-#include "tests/support/MatchFixture.h"
+#include "tests/match/SnapshotFixture.h"
 
 namespace match_test {
 namespace {
@@ -29,32 +29,8 @@ using Mode = engine::SimulationMode2D;
 using S = Structs::AlteredStates;
 using Turn = testing_support::ScriptedAuthority::TurnState;
 
-class SnapshotTest : public testing_support::MatchTest {
+class SnapshotTest : public SnapshotFixture {
   protected:
-    // The device's pitch now, with the counters of global turn 2 (a new turn), side 1 to play.
-    DataGameFromNet Now() {
-        DataGameFromNet state;
-        Turn turn = authority.NextTurn();
-        turn.idTrn = 1;
-        EXPECT_TRUE(state.Read(authority.Snapshot(turn)).Ok());
-        return state;
-    }
-    ElementData& Element(DataGameFromNet& state, int32_t side, int32_t cap) {
-        for (ElementData& e : state.lElem) {
-            if (e.idP == side && e.idE == cap) return e;
-        }
-        ADD_FAILURE() << "no element " << side << "#" << cap;
-        return state.lElem.front();
-    }
-    void Send(DataGameFromNet state, bool fixChecksum = true) {
-        if (fixChecksum) state.chk = state.CalculateChecksum().value_or(0.0f);
-        authority.SendTurnStateText(state.ToJson());
-    }
-    // Plays the match to the local side's first turn.
-    void Begin(int32_t myPlayerID = 1) {
-        PrepareMatch(myPlayerID);
-        authority.SendTurnState(authority.FirstTurn(1));
-    }
     Vector2 At(int32_t side, int32_t cap) const { return Cap(side, cap)->capPhysics->Position(); }
     CharacterBase* Character(int32_t side, int32_t cap) const {
         return Cap(side, cap)->elements->character.get();
