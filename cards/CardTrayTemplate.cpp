@@ -119,17 +119,17 @@ void CardTrayTemplate::Build(engine::GameObject& root) {
         Sprite(container, "BackCards", bar->listBackCards[0], 900, 380, {0.0f, -25.0f, 0.0f}, Type::Sliced);
     bar->backCards->depth(1);
 
-    // The elixir bar: its icon with the number, then ten segments.
-    Sprite(container, "ElixirBack", "Spr_ElixirBack", 790, 46, {45.0f, -150.0f, 0.0f}, Type::Sliced)
-        ->depth(2);
+    // The elixir bar: its icon with the number, then ten segments, in one group the match screen hides.
+    engine::GameObject* elixir = engine::GameObject::Create("ElixirBar", container);
+    Sprite(elixir, "ElixirBack", "Spr_ElixirBack", 790, 46, {45.0f, -150.0f, 0.0f}, Type::Sliced)->depth(2);
     for (int i = 0; i < kElixirParts; ++i) {
         UISpriteMOD* part =
-            Sprite(container, ("ElixirPart" + std::to_string(i + 1)).c_str(), "Spr_ElixirPart", 66, 28,
+            Sprite(elixir, ("ElixirPart" + std::to_string(i + 1)).c_str(), "Spr_ElixirPart", 66, 28,
                    {-288.0f + 74.0f * static_cast<float>(i), -150.0f, 0.0f}, Type::Sliced);
         part->depth(3);
         bar->listElixirPart.emplace_back(part);
     }
-    bar->iconElixir = Sprite(container, "IconElixir", "Spr_Elixir", 84, 84, {-390.0f, -150.0f, 0.0f});
+    bar->iconElixir = Sprite(elixir, "IconElixir", "Spr_Elixir", 84, 84, {-390.0f, -150.0f, 0.0f});
     bar->iconElixir->depth(4);
     bar->labCurrentElixir =
         Label(bar->iconElixir->gameObject(), "LabCurrentElixir", 84, 70, 44, {0.0f, 2.0f, 0.0f});

@@ -84,7 +84,7 @@ TEST_F(IABehaviourSetupTest, TheSetUpReadsLevelAndDeckFromTheRoomAndFillsTheElix
     }
     EXPECT_EQ(bot->debugLabel, "IA -- GoalProb: 0.6 -- DefenseProb: 0.55 -- Difficulty: 55");
     EXPECT_EQ(bot->iaSummoner.setups, 1);
-    EXPECT_EQ(bot->iaExpressions.setups, 1);
+    EXPECT_EQ(bot->iaExpressions.playerMatchCount, 1);
 }
 
 }  // namespace

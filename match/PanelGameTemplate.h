@@ -1,0 +1,19 @@
+// The template "UI/PanelGame": the match screen laid out on the match's upright virtual screen (1080 x
+// 1920 units, origin in the middle), drawn from the "Match" atlas, with the card tray of cards/ at its
+// foot. Register() makes it known; PanelGame::Instance() makes the screen from it on first use.
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+class PanelGame;
+
+struct PanelGameTemplate {
+    static constexpr const char* kAtlasName = "Match";
+    static constexpr float kBadgeY = 840.0f;
+
+    static void Register();
+    // A match screen under parent, made from the template.
+    static PanelGame* Create(engine::GameObject* parent);
+    static void Build(engine::GameObject& root);
+};
