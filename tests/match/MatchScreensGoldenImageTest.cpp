@@ -72,6 +72,8 @@ TEST_F(MatchScreensGoldenImageTest, APracticeMatchMidTurnMatchesTheCommittedImag
     badge1->ForceScore(1);
     // Into the countdown: the bar is full and draining.
     Frames(75);
+    // The scripted turn states carry no snapshot; the picture shows the devices in step.
+    hud->UpdateChecksum(true);
     // Only the screen is drawn: the pitch is put away.
     scene->gameObject()->SetActive(false);
     Frame();
