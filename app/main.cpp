@@ -1,6 +1,9 @@
 // kickvale: the game. With a display it opens a window; with --headless it runs the same loop without
 // drawing, for tests, scripted runs and servers.
+#include <signal.h>
+
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -21,10 +24,10 @@
 #include "match/CommandLinePlay.h"
 #include "match/GameSceneTemplate.h"
 #include "match/InstallMatchHooks.h"
-#include "rewards/InstallRewardsHooks.h"
 #include "pitch/TestPitchScene.h"
 #include "platform/LocalAnalyticsSdk.h"
 #include "platform/Paths.h"
+#include "rewards/InstallRewardsHooks.h"
 #include "services/realtime/RealtimeServer.h"
 #include "services/webservice/EmbeddedServer.h"
 #include "shop/InstallShopHooks.h"
@@ -34,6 +37,27 @@
 #include "ui/TestModelsScene.h"
 
 namespace {
+
+volatile std::sig_atomic_t quitSignalled = 0;
+
+// SIGTERM and SIGINT quit as a closed window does, so the components' quit steps run and nothing is lost
+// (headless runs have no window to pass them on).
+class QuitOnSignal final : public engine::EngineSystem {
+  public:
+    explicit QuitOnSignal(engine::Engine& engine) : engine_(engine) {
+        struct sigaction action {};
+        action.sa_handler = [](int) { quitSignalled = 1; };
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGTERM, &action, nullptr);
+        sigaction(SIGINT, &action, nullptr);
+    }
+    void Input() override {
+        if (quitSignalled) engine_.Quit();
+    }
+
+  private:
+    engine::Engine& engine_;
+};
 
 const char* kHelp =
     "usage: kickvale [options]\n"
@@ -193,9 +217,11 @@ int main(int argc, char** argv) {
     window.screenshotFrame = options.frames;
     bool wantsWindow = !options.headless || !options.screenshot.empty();
     auto* front = engine::InstallEngineModules(engine, wantsWindow ? &window : nullptr);
+    engine.AddSystem<QuitOnSignal>(engine);
     if (front && !front->ok() && !options.screenshot.empty()) return 1;
     // The sound content's banks: which events are music and which flip the sound and music switches.
-    if (auto* audio = engine::AudioSystem::Current()) audio->LoadBanks(std::string(KICKVALE_DATA_DIR) + "/audio");
+    if (auto* audio = engine::AudioSystem::Current())
+        audio->LoadBanks(std::string(KICKVALE_DATA_DIR) + "/audio");
     // The later subsystems fill the game core's hooks before anything runs.
     InstallMatchHooks();
     InstallShopHooks();

@@ -29,12 +29,15 @@ std::vector<int> ProgressValues(const std::string& output) {
 TEST(StartupProgramTest, AHeadlessRunReachesTheMenuAndSaysHowLongItTook) {
     testing_support::TempFolder data;
     for (int run = 0; run < 2; ++run) {  // a first start, then one with everything kept
-        testing_support::ChildProcess program(KICKVALE_GAME_BIN, {"--headless", "--frames", "60", "--verbose",
-                                                             "--set", "dataFolder=" + data.path()});
+        // Runs until the menu is up, however long the loading takes on a busy machine, then quits as a
+        // closed window does.
+        testing_support::ChildProcess program(
+            KICKVALE_GAME_BIN, {"--headless", "--verbose", "--set", "dataFolder=" + data.path()});
         ASSERT_TRUE(program.started());
-        // Read everything up to the end of the program.
-        program.WaitForLine([](const std::string&) { return false; }, std::chrono::seconds(60));
-        EXPECT_EQ(program.WaitExit(), 0) << program.Output();
+        ASSERT_TRUE(program.WaitForText("MenuDirector: the menu is up")) << program.Output();
+        EXPECT_EQ(program.Stop(), 0) << program.Output();
+        // Whatever it wrote while quitting.
+        program.WaitForLine([](const std::string&) { return false; }, std::chrono::seconds(10));
         const std::string output = program.Output();
         EXPECT_EQ(ProgressValues(output),
                   (std::vector<int>{0, 10, 20, 30, 40, 45, 50, 55, 60, 65, 70, 80, 90, 100}))
