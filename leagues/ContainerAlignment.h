@@ -2,6 +2,7 @@
 // built: the formations.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/Component.h"
@@ -10,6 +11,9 @@
 
 class ContainerAlignment : public engine::Component {
   public:
+    // The deck screen's set-up, and the formation of deck idDeck (nothing to show yet).
+    void Setup() {}
+    void ChangeDeck(int32_t /*idDeck*/) {}
     std::vector<engine::Ref<engine::GameObject>> listCaps;
 
     void ActiveCaps(bool state) {

@@ -1,11 +1,15 @@
-// The deck tab of the main menu, the page "ContainerDeck": its section tabs (deck cards, crest, kit), their
-// contents and the screen's own scroll, with what the menu shell and the tabs use. Not built: the deck
-// editor, the crest and kit editors.
+// The deck tab of the main menu, the page "ContainerDeck": the three decks and their buttons, the section
+// tabs (deck cards, crest, kit) with their contents, and the screen's own scroll.
 #pragma once
+
+#include <cstdint>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
 
+class ButtonDeck;
 class ButtonSelectOptionTeam;
 class ContainerAlignment;
 class ContainerDeck;
@@ -17,6 +21,8 @@ class UIScrollView;
 
 class PanelDeck : public engine::Component {
   public:
+    std::vector<engine::Ref<ButtonDeck>> listButtonsDeck;
+    engine::Ref<ButtonDeck> buttonDeckSelected;
     // The first tab (deck cards); the other two tabs.
     engine::Ref<ButtonSelectOptionTeam> buttonSelectDeck;
     engine::Ref<ButtonSelectOptionTeam> buttonSelectCrest;
@@ -30,6 +36,14 @@ class PanelDeck : public engine::Component {
     engine::Ref<engine::UIBoxCollider> colliderScroll;
     engine::Ref<engine::UIScrollView> scrollDeck;
 
-    // Selects the deck tab and deselects the crest and kit tabs.
+    // Sets up the cards, emoji and formation containers, selects the deck tab, numbers the deck buttons,
+    // selects the button of the chosen deck and resets the scroll 0.2 s later.
     void Setup();
+    // Shows deck id in the three containers and dresses the team in that deck's kit.
+    void SelectDeck(int32_t id);
+    // Shows or hides the deck buttons (the change mode hides them).
+    void ShowDeckButtons(bool show);
+
+  private:
+    engine::Routine ResetScrollLater();
 };

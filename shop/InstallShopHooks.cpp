@@ -9,6 +9,7 @@
 #include "shop/GameServicesManager.h"
 #include "shop/MobileNotificationsManager.h"
 #include "shop/NotificationsManager.h"
+#include "shop/PanelConvertGemsDirector.h"
 #include "shop/PermissionsManager.h"
 #include "shop/PurchaseDirector.h"
 
@@ -36,6 +37,7 @@ void InstallShopHooks() {
         persistent.AddComponent<AdsDirector>();
         persistent.AddComponent<GameServicesManager>();
         persistent.AddComponent<MobileNotificationsManager>();
+        persistent.AddComponent<PanelConvertGemsDirector>();
     };
     startup.connectStore = [] {
         GameManager* gm = GameManager::Instance();

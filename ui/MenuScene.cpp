@@ -138,6 +138,10 @@ ButtonSelectOptionTeam* DeckTab(GameObject* page, GameObject* scroll, const char
 void BuildDeckPage(GameObject* page, PanelDeck* deck) {
     using Type = Structs::ButtonSelectDeck;
     engine::UIPanel* scrollPanel = W::Panel(page, "ScrollDeck", kScreensDepth);
+    // Clipped to the scroll's area, whose top the deck's content starts at.
+    scrollPanel->clipping(engine::UIPanel::Clipping::SoftClip);
+    scrollPanel->baseClipRegion({0.0f, 0.0f, static_cast<float>(kPageCardWidth - 28), 750.0f});
+    scrollPanel->clipSoftness({0.0f, 16.0f});
     GameObject* scrollGo = scrollPanel->gameObject();
     scrollGo->SetLocalPosition({0.0f, -120.0f, 0.0f});
     auto* scroll = scrollGo->AddComponent<engine::UIScrollView>();
@@ -157,8 +161,9 @@ void BuildDeckPage(GameObject* page, PanelDeck* deck) {
     deck->buttonSelectDeck = cards;
     deck->buttonSelectCrest = crest;
     deck->buttonSelectKit = kit;
-    deck->containerDeck =
-        GameObject::Create("ContainerDeck", cards->container->gameObject())->AddComponent<ContainerDeck>();
+    // The cards' tab shows the deck's cards in place of its caption.
+    if (GameObject* caption = cards->container->gameObject()->FindChild("Label")) caption->SetActive(false);
+    ContainerDeck::BuildInto(cards->container->gameObject(), deck);
     deck->containerAlingment = GameObject::Create("ContainerAlignment", kit->container->gameObject())
                                    ->AddComponent<ContainerAlignment>();
     deck->colliderScroll = area;

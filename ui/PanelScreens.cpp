@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "cards/CardItem.h"
 #include "core/EventsManager.h"
 #include "core/GameManager.h"
 #include "match/PanelMatch.h"
-#include "cards/CardItem.h"
 #include "rewards/ContainerDeck.h"
 #include "rewards/PanelDeck.h"
 #include "shop/AdsDirector.h"
@@ -120,7 +120,7 @@ void PanelScreens::OnCenter(engine::GameObject* page) {
         if (panelMatch) panelMatch->SetChangePositionIcon(PanelMatch::Directions::none);
     }
     if (name != kDeckPage && panelDeck && panelDeck->containerDeck) {
-        if (CardItem* card = panelDeck->containerDeck->cardItemSelected.get()) card->UnSelectCard();
+        if (CardItem* card = panelDeck->containerDeck->cardItemSelected()) card->UnSelectCard();
     }
 }
 

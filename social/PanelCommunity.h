@@ -1,0 +1,17 @@
+// The follow-us rewards popup, as far as the player's level-up popup offers it. Not built: the rewards
+// for following the game's pages and the popup's contents.
+#pragma once
+
+#include "core/PanelTransitions.h"
+
+class PanelCommunity : public PanelTransitions {
+  public:
+    static constexpr const char* kTemplatePath = "UI/PanelCommunity";
+
+    // The popup, created on first use under the menu panel; null when it cannot be made.
+    [[nodiscard]] static PanelCommunity* Instance();
+    [[nodiscard]] static bool isValid();
+
+    // Shows the popup (its final chest is never opened yet, so it always shows).
+    static void ShowCommunity(bool forceShow);
+};

@@ -1,0 +1,307 @@
+// The card panel over the deck screen and the player's level-up popup, in the real menu: the upgrade area
+// by cards and coins, the gem conversion, the stats with their gains, the level-up show and what follows it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cards/CardItem.h"
+#include "rewards/ContainerDeck.h"
+#include "rewards/LevelUpCard.h"
+#include "rewards/PanelCardStats.h"
+#include "rewards/PanelDeck.h"
+#include "rewards/PanelOpenChest.h"
+#include "rewards/PanelPlayerLevel.h"
+#include "shop/PanelConvertGemsDirector.h"
+#include "social/PanelCommunity.h"
+#include "tests/ui/MenuFixture.h"
+#include "ui/PanelInfoText.h"
+#include "ui/UILabelMOD.h"
+#include "ui/UISpriteMOD.h"
+
+namespace {
+
+using Rarity = Structs::CardRarity;
+using Progress = GameInfoManager::CharacterProgression;
+
+class CardPanelTest : public menu_test::MenuTest {
+  protected:
+    void SetUp() override {
+        MenuTest::SetUp();
+        gm->gameObject()->AddComponent<PanelConvertGemsDirector>();
+        for (int32_t level = 1; level <= 13; ++level) {
+            auto& row = data.economyStat.upgradeCards[static_cast<size_t>(level - 1)];
+            row.cost = 100 * level;
+            row.exp = 10 * level;
+        }
+        // The player goes up a level with 100 experience, at every level.
+        for (int32_t level = 1; level <= 13; ++level) data.economyStat.playerLevels.push_back({level, 100});
+        data.economyStat.factorStaminaLevel = 0.1f;
+        data.listCards.push_back({});  // card 0
+        // Character 0 is the basic cap; character 1 is card 1's. Its skills come at levels 1, 3 and 5.
+        GameInfoManager::CardCharacterStats basic;
+        basic.stamina = 100.0f;
+        basic.progression = {Step(2, Structs::ProgressCharType::Stat),
+                             Step(3, Structs::ProgressCharType::Stat)};
+        GameInfoManager::CardCharacterStats chip;
+        chip.stamina = 10.0f;
+        chip.hitPlayer = 4.0f;
+        chip.progression = {
+            Step(1, Structs::ProgressCharType::Ability, 1), Step(2, Structs::ProgressCharType::Stat),
+            Step(3, Structs::ProgressCharType::Ability, 2), Step(4, Structs::ProgressCharType::Stat),
+            Step(5, Structs::ProgressCharType::Ability, 3)};
+        data.listCardCharacters = {basic, chip};
+        GameInfoManager::CardStats card;
+        card.idCard = 1;
+        card.cardType = Structs::CardType::Character;
+        card.idType = 1;
+        card.cardRarity = Rarity::Common;
+        card.cardName = "Chip";
+        data.listCards.push_back(card);
+        player->pLevel(1);
+    }
+    static Progress Step(int32_t level, Structs::ProgressCharType type, int32_t abilityLevel = 0) {
+        Progress step;
+        step.level = level;
+        step.type = type;
+        step.abilityLevel = abilityLevel;
+        return step;
+    }
+    void Own(int32_t level, int32_t copies) {
+        CardPlayer card(1, copies);
+        card.level = level;
+        card.owner = true;
+        player->cardsManager.listCards = {card};
+    }
+    PanelCardStats* OpenPanel() {
+        OpenMenu();
+        screens->panelDeck->containerDeck->ShowInfoCard(1);
+        Run(0.5);
+        return PanelCardStats::Instance();
+    }
+    std::string Notice() const { return menu->panelInfoText->labText->text(); }
+};
+
+TEST_F(CardPanelTest, TheUpgradeAreaFollowsTheCardsAndTheCoins) {
+    struct Case {
+        int32_t level, copies, coins, gems;
+        bool area;
+        const char* button;
+        bool redPrice;
+        const char* price;
+        bool canUpgrade;
+    } cases[] = {
+        {13, 50, 5000, 0, false, "", false, "", false},                           // the rarity's last level
+        {3, 6, 500, 0, true, "Spr_ButtonYellow", false, "300", true},             // 6 copies and 300 coins
+        {3, 6, 250, 4, true, "Spr_ButtonYellow", true, "[ED2939]300[-]", false},  // 50 short: 4 gems cover it
+        {3, 6, 250, 3, true, "Spr_ButtonYellow", true, "300", false},             // the gems do not
+        {3, 5, 500, 0, true, "Spr_Grey", false, "300", false},                    // a card short
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.level) + "/" + std::to_string(c.copies) + "/" +
+                     std::to_string(c.coins));
+        Own(c.level, c.copies);
+        player->pCoins(c.coins);
+        player->pGems(c.gems);
+        if (!menu) OpenMenu();
+        PanelCardStats* panel = PanelCardStats::Instance();
+        panel->Setup(1);
+        EXPECT_EQ(panel->containerUpgrade->activeSelf(), c.area);
+        EXPECT_EQ(panel->canUpgrade, c.canUpgrade);
+        if (!c.area) continue;
+        EXPECT_EQ(panel->buttonUpgrade->spriteName(), c.button);
+        EXPECT_EQ(panel->labCostUpgrade->color() == engine::Color::white(), !c.redPrice);
+        EXPECT_EQ(panel->labCostUpgrade->text(), c.price);
+        EXPECT_EQ(panel->labExpUpgrade->text(), "30 XP");
+        // Gains show only when the upgrade can be paid: stamina 11 -> 12 at level 4.
+        EXPECT_EQ(panel->labStamina->text(), c.canUpgrade ? "11 [FFDA2DFF]+1[-]" : "11");
+    }
+}
+
+TEST_F(CardPanelTest, AStatWhoseRoundedValueStaysShowsNoGain) {
+    data.economyStat.factorHitPlayerLevel = 0.05f;  // 4.2 at level 3 -> 4.41: both round to 4
+    Own(3, 6);
+    player->pCoins(500);
+    PanelCardStats* panel = OpenPanel();
+    EXPECT_TRUE(panel->canUpgrade);
+    EXPECT_EQ(panel->labTackle->text(), "4");
+    EXPECT_EQ(panel->labStamina->text(), "11 [FFDA2DFF]+1[-]");
+    EXPECT_EQ(panel->levelUpCard->listUpgradeStat.size(), 1u);
+}
+
+TEST_F(CardPanelTest, ATapWithTooFewCardsOrTooFewCoinsTellsWhatIsMissing) {
+    Own(3, 5);
+    player->pCoins(500);
+    PanelCardStats* panel = OpenPanel();
+    panel->OnUpgrade();
+    EXPECT_EQ(Notice(), "You need more cards");
+    EXPECT_EQ(player->cardsManager.GetCardPlayer(1).level, 3);
+
+    // Cards there, 50 coins short: 4 gems buy 64 coins, 14 are left after the price.
+    Own(3, 7);
+    player->pCoins(250);
+    player->pGems(10);
+    panel->Setup(1);
+    panel->OnUpgrade();
+    EXPECT_EQ(player->pGems(), 6);
+    EXPECT_EQ(player->pCoins(), 14);
+    EXPECT_EQ(player->cardsManager.GetCardPlayer(1).level, 4);
+    EXPECT_EQ(player->cardsManager.GetCardPlayer(1).amountCards, 1);
+    Run(4.0);
+
+    // 400 coins short cost 25 gems.
+    Own(4, 9);
+    player->pCoins(0);
+    player->pGems(1);
+    panel->Setup(1);
+    panel->OnUpgrade();
+    EXPECT_EQ(Notice(), "You need more gems");
+    EXPECT_EQ(player->cardsManager.GetCardPlayer(1).level, 4);
+}
+
+TEST_F(CardPanelTest, AnUpgradeThatUnlocksASkillEndsWithThatSkillSelected) {
+    Own(2, 4);
+    player->pCoins(500);
+    PanelCardStats* panel = OpenPanel();
+    EXPECT_EQ(panel->nextUpgradeSkillUp, 1);
+    panel->OnUpgrade();
+    EXPECT_EQ(player->pCoins(), 300);
+    EXPECT_TRUE(panel->levelUpCard->isRunning());
+    EXPECT_FALSE(panel->buttonUpgrade->gameObject()->activeSelf());
+    Run(4.0);
+    EXPECT_FALSE(panel->levelUpCard->isRunning());
+    EXPECT_TRUE(panel->buttonUpgrade->gameObject()->activeSelf());
+    EXPECT_EQ(panel->cardPlayer.level, 3);
+    EXPECT_EQ(panel->skillSelected, "2");
+    EXPECT_FALSE(PanelPlayerLevel::isValid());
+}
+
+TEST_F(CardPanelTest, AnUpgradeThatLevelsThePlayerUpOpensTheLevelPopupInsteadOfTheSkill) {
+    Own(2, 4);
+    player->pCoins(500);
+    player->exp = 90;  // the upgrade's 20 reach the 100 of level 1
+    PanelCardStats* panel = OpenPanel();
+    panel->OnUpgrade();
+    Run(4.0);
+    EXPECT_EQ(player->pLevel(), 2);
+    EXPECT_EQ(panel->skillSelected, "1");
+    ASSERT_TRUE(PanelPlayerLevel::isValid());
+    EXPECT_TRUE(PanelPlayerLevel::Instance()->isShowing);
+}
+
+TEST_F(CardPanelTest, TheShowCountsEachGrowingStatAndSkipsStraightToItsEndWithoutOne) {
+    // Level 2 -> 3 grows no stat (the next stat step is at level 4).
+    Own(2, 4);
+    player->pCoins(1000);
+    PanelCardStats* panel = OpenPanel();
+    LevelUpCard* show = panel->levelUpCard.get();
+    EXPECT_TRUE(show->listUpgradeStat.empty());
+    panel->OnUpgrade();
+    Run(1.3);  // bar 0.8 s + 0.1 s, flash 0.5 s, 0.2 s
+    EXPECT_TRUE(show->isRunning());
+    Run(0.6);
+    EXPECT_FALSE(show->isRunning());
+
+    // Level 3 -> 4 grows stamina from 11 to 12: half a second more to count it.
+    Own(3, 6);
+    panel->Setup(1);
+    ASSERT_EQ(show->listUpgradeStat.size(), 1u);
+    EXPECT_FLOAT_EQ(show->listUpgradeStat[0].initStat, 11.0f);
+    EXPECT_FLOAT_EQ(show->listUpgradeStat[0].endStat, 12.0f);
+    panel->OnUpgrade();
+    Run(1.9);
+    EXPECT_TRUE(show->isRunning());
+    EXPECT_EQ(panel->labStamina->text(), "12");
+    Run(0.6);
+    EXPECT_FALSE(show->isRunning());
+}
+
+class PlayerLevelTest : public CardPanelTest {
+  protected:
+    void SetUp() override {
+        CardPanelTest::SetUp();
+        // Level steps at levels 2 to 5; the chest steps hold chest types 3 and 4.
+        data.listCareer = {Career(2, 0, Structs::CareerTypeReward::Clubs, 0),
+                           Career(2, 50, Structs::CareerTypeReward::Coins, 0),
+                           Career(3, 0, Structs::CareerTypeReward::Leagues, 0),
+                           Career(4, 0, Structs::CareerTypeReward::Chest, 3),
+                           Career(5, 0, Structs::CareerTypeReward::Chest, 4)};
+        OpenMenu();
+    }
+    static GameInfoManager::Career Career(int32_t level, int32_t exp, Structs::CareerTypeReward type,
+                                          int32_t id) {
+        GameInfoManager::Career step;
+        step.level = level;
+        step.exp = exp;
+        step.typeReward = type;
+        step.idReward = id;
+        return step;
+    }
+    PanelPlayerLevel* LevelUpTo(int32_t level) {
+        player->pLevel(level);
+        PanelPlayerLevel* popup = PanelPlayerLevel::Instance();
+        popup->Setup();
+        Run(6.0);
+        return popup;
+    }
+};
+
+TEST_F(PlayerLevelTest, EachLevelAnnouncesWhatItUnlocksAndOnlyLevelChestsOpenOnClose) {
+    struct Case {
+        int32_t level;
+        const char* unlocked;
+        bool chest;
+        bool community;
+    } cases[] = {
+        {2, "Clubs are open to you", false, false},
+        {3, "Leagues are open to you", false, false},
+        {4, "Your level chest", true, true},
+        {5, "Your level chest", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        PanelPlayerLevel* popup = LevelUpTo(c.level);
+        EXPECT_EQ(popup->labUnlocked->text(), c.unlocked);
+        EXPECT_EQ(popup->labLevel->text(), std::to_string(c.level));
+        EXPECT_TRUE(popup->buttonOk->activeSelf());
+        if (c.level == 3) EXPECT_EQ(popup->iconLeage->spriteName(), "League00");
+        if (c.chest)
+            EXPECT_EQ(popup->chestIcon->spriteName(), "ChestTexture_0" + std::to_string(c.level - 1));
+        const bool communityBefore = PanelCommunity::isValid() && PanelCommunity::Instance()->isShowing;
+        popup->OnClose();
+        Run(0.5);
+        const bool chestShown = PanelOpenChest::isValid() && PanelOpenChest::Instance()->isShowing;
+        EXPECT_EQ(chestShown, c.chest);
+        if (chestShown) {
+            EXPECT_EQ(static_cast<int32_t>(PanelOpenChest::Instance()->chestType), c.level - 1);
+            PanelOpenChest::Instance()->Hide(true, 0.0f);
+            Run(0.5);
+        }
+        const bool community = PanelCommunity::isValid() && PanelCommunity::Instance()->isShowing;
+        EXPECT_EQ(community && !communityBefore, c.community);
+        if (community) PanelCommunity::Instance()->Hide(true, 0.0f);
+        Run(0.5);
+    }
+}
+
+TEST_F(PlayerLevelTest, TheCareerPassesTheNewLevelsOwnStep) {
+    player->career_claim = 2;  // the Leagues step of level 3
+    LevelUpTo(3);
+    EXPECT_EQ(player->career_claim, 3);
+    player->career_claim = 1;  // the coin step of level 2 stays to claim
+    LevelUpTo(4);
+    EXPECT_EQ(player->career_claim, 1);
+}
+
+TEST_F(PlayerLevelTest, StatsShowTheirRoundedGrowth) {
+    // Basic cap's stamina 100 -> 110 at level 2 -> 121 at level 3.
+    PanelPlayerLevel* popup = PanelPlayerLevel::Instance();
+    player->pLevel(3);
+    popup->Setup();
+    EXPECT_EQ(popup->labStamina->text(), "110 [FFDA2DFF]+11[-]");
+    ASSERT_EQ(popup->listUpgradeStat.size(), 1u);
+    EXPECT_EQ(popup->labPower->text(), "0");
+    Run(6.0);
+    EXPECT_EQ(popup->labStamina->text(), "121");
+}
+
+}  // namespace
