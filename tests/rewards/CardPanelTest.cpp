@@ -9,6 +9,7 @@
 #include "rewards/LevelUpCard.h"
 #include "rewards/PanelCardStats.h"
 #include "rewards/PanelDeck.h"
+#include "rewards/PanelNewCharacter.h"
 #include "rewards/PanelOpenChest.h"
 #include "rewards/PanelPlayerLevel.h"
 #include "shop/PanelConvertGemsDirector.h"
@@ -154,7 +155,7 @@ TEST_F(CardPanelTest, ATapWithTooFewCardsOrTooFewCoinsTellsWhatIsMissing) {
     player->pGems(1);
     panel->Setup(1);
     panel->OnUpgrade();
-    EXPECT_EQ(Notice(), "You need more gems");
+    EXPECT_EQ(Notice(), "Not enough gems");
     EXPECT_EQ(player->cardsManager.GetCardPlayer(1).level, 4);
 }
 
@@ -302,6 +303,36 @@ TEST_F(PlayerLevelTest, StatsShowTheirRoundedGrowth) {
     EXPECT_EQ(popup->labPower->text(), "0");
     Run(6.0);
     EXPECT_EQ(popup->labStamina->text(), "121");
+}
+
+}  // namespace
+
+namespace {
+
+class NewCardPanelsTest : public menu_test::MenuTest {};
+
+TEST_F(NewCardPanelsTest, ALegendaryCharacterComesInLaterAndEndsWithItsOwnLabel) {
+    OpenMenu();
+    PanelNewCharacter* panel = PanelNewCharacter::Instance();
+    ASSERT_NE(panel, nullptr);
+    for (bool legendary : {false, true}) {
+        SCOPED_TRACE(legendary);
+        panel->isLegendary = legendary;
+        panel->Open(CardPlayer(1, 1));
+        EXPECT_EQ(panel->legendaryVFX->activeSelf(), legendary);
+        // 0.5 s before the entrance (2 s for a legendary card), then 0.5 + 0.8 s and the 0.5 s glow fade.
+        Run(2.6);
+        EXPECT_EQ(panel->newSigning->activeSelf(), !legendary);
+        EXPECT_FALSE(panel->legendaryLabel->activeSelf());
+        Run(1.6);
+        EXPECT_EQ(panel->newSigning->activeSelf(), !legendary);
+        EXPECT_EQ(panel->legendaryLabel->activeSelf(), legendary);
+        panel->Close();
+        Run(0.5);
+        EXPECT_FALSE(panel->isShowing);
+        EXPECT_FALSE(panel->newSigning->activeSelf());
+        EXPECT_FALSE(panel->legendaryLabel->activeSelf());
+    }
 }
 
 }  // namespace
