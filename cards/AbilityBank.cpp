@@ -8,6 +8,7 @@
 #include "cards/AbilityAnubis.h"
 #include "cards/AbilityBallFire.h"
 #include "cards/AbilityBoomerang.h"
+#include "cards/AbilityBreakRules.h"
 #include "cards/AbilityBuffStats.h"
 #include "cards/AbilityCharge.h"
 #include "cards/AbilityChili.h"
@@ -18,6 +19,7 @@
 #include "cards/AbilityDecreaseCost.h"
 #include "cards/AbilityDiscardCard.h"
 #include "cards/AbilityDoSleep.h"
+#include "cards/AbilityDrawTrajectory.h"
 #include "cards/AbilityExtraShot.h"
 #include "cards/AbilityHologram.h"
 #include "cards/AbilityIncStatsLastAction.h"
@@ -38,6 +40,7 @@
 #include "cards/AbilityStun.h"
 #include "cards/AbilityTrap.h"
 #include "cards/AbilityVolley.h"
+#include "cards/AbilityWindForce.h"
 #include "cards/Boomerang.h"
 #include "cards/CharacterAnimator.h"
 #include "cards/Hologram.h"
@@ -45,10 +48,14 @@
 #include "engine/GameObject.h"
 #include "engine/ProcessReset.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/SpriteRenderer.h"
 #include "pitch/FX_TYPE.h"
 #include "pitch/PedestalBase.h"
+#include "pitch/PitchSprites.h"
+#include "ui/TriggerListener.h"
 
 namespace {
 
@@ -134,6 +141,47 @@ void BoomerangBody(GameObject& root) {
     boomerang->circleCollider = circle;
 }
 
+// A world sprite of the pitch's atlas on a child of the ability's object.
+engine::SpriteRenderer* WorldSprite(GameObject& root, const std::string& name, const char* sprite,
+                                    engine::Color color) {
+    GameObject* child = GameObject::Create(name, &root);
+    auto* renderer = child->AddComponent<engine::SpriteRenderer>();
+    renderer->atlas = PitchSprites::Atlas();
+    renderer->spriteName = sprite;
+    renderer->color = color;
+    return renderer;
+}
+
+// The band along the aim: a unit trigger box reaching forward from the owner with its relay, and its
+// look, hidden.
+void ShotBand(GameObject& root, AbilityShotBand& a) {
+    GameObject* band = GameObject::Create("Preview", &root);
+    auto* box = band->AddComponent<engine::BoxCollider2D>();
+    box->SetSize(engine::Vector2(1.0f, 1.0f));
+    box->SetOffset(engine::Vector2(0.0f, 0.5f));
+    box->SetIsTrigger(true);
+    a.triggerListener = band->AddComponent<TriggerListener>();
+    a.preview = band;
+    engine::SpriteRenderer* look =
+        WorldSprite(*band, "Look", "AbilityBand", engine::Color(0.7f, 0.9f, 1.0f, 0.35f));
+    look->gameObject()->SetLocalPosition(engine::Vector3(0.0f, 0.5f, 0.0f));
+    look->gameObject()->SetActive(false);
+    a.previewLook = look->gameObject();
+}
+
+// The aiming guide's two path segments, the ball path and the two hit marks, all hidden.
+void TrajectoryGuide(GameObject& root, AbilityDrawTrajectory& a) {
+    const engine::Color line(1.0f, 1.0f, 1.0f, 0.6f);
+    a.pathAbility1 = WorldSprite(root, "PathAbility1", "GuidePath", line);
+    a.pathAbility2 = WorldSprite(root, "PathAbility2", "GuidePath", line);
+    a.pathBall = WorldSprite(root, "PathBall", "GuideBallPath", engine::Color(1.0f, 0.85f, 0.2f, 0.8f));
+    a.sphereHit1 = WorldSprite(root, "SphereHit1", "GuideHit", line);
+    a.sphereHit2 = WorldSprite(root, "SphereHit2", "GuideHit", line);
+    a.pathBall->size = engine::Vector2(a.widthPathBall, 3.0f);
+    for (engine::SpriteRenderer* s : {a.pathBall, a.sphereHit1, a.sphereHit2})
+        s->gameObject()->SetActive(false);
+}
+
 // The template of every ability id that has its class; an empty entry is an id still without one.
 std::vector<TemplateBuilder> AbilityTemplates() {
     namespace id = AbilityIds;
@@ -177,6 +225,13 @@ std::vector<TemplateBuilder> AbilityTemplates() {
             a.dashEffect = effect;
         }));
     set(id::Volley, Member<AbilityVolley>());
+    set(id::WindForce, Member<AbilityWindForce>([](GameObject& root, AbilityWindForce& a) {
+            ShotBand(root, a);
+            a.windParticles =
+                Particles(*a.preview.get(), "Wind", engine::Color(0.85f, 0.95f, 1.0f, 0.8f), false);
+        }));
+    set(id::BreakRules, Member<AbilityBreakRules>(ShotBand));
+    set(id::DrawTrajectory, Member<AbilityDrawTrajectory>(TrajectoryGuide));
     set(id::Inmovable, Member<AbilityInmovable>());
     set(id::RetentionCap, Member<AbilityRetentionCap>());
     set(id::RetentionBall, Member<AbilityRetentionBall>());

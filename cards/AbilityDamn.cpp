@@ -1,5 +1,11 @@
 #include "cards/AbilityDamn.h"
 
+#include <optional>
+
+#include "core/CorvathUtils.h"
+#include "engine/input/Camera.h"
+#include "engine/ui/UIRoot.h"
+
 #include "cards/CardGame.h"
 #include "cards/UICardGameManager.h"
 #include "core/EventsManager.h"
@@ -8,6 +14,21 @@
 #include "match/PanelGame.h"
 #include "pitch/FXManager.h"
 #include "pitch/FXSettings.h"
+
+namespace {
+
+// Where a point of the pitch, as the main camera sees it, lies within the card bar's container (the
+// menu's screen space, lowered by the container's own height); none without a camera or a menu root.
+std::optional<engine::Vector3> OnTheMenu(engine::Vector3 world, engine::GameObject* container) {
+    engine::Camera* camera = engine::Camera::main();
+    auto* root = container ? container->GetComponentInParent<engine::UIRoot>() : nullptr;
+    if (!camera || !root) return std::nullopt;
+    const engine::Vector3 screen = camera->WorldToScreenPoint(world);
+    const engine::Vector3 ui = CorvathUtils::GetScreenPosition(screen, root->pixelSizeAdjustment());
+    return engine::Vector3(ui.x, ui.y - container->localPosition().y, 0.0f);
+}
+
+}  // namespace
 
 namespace {
 
@@ -48,11 +69,13 @@ engine::Routine AbilityDamn::CurseRoutine() {
     if (!hand || !container) co_return;
     // The curse flies from the character to each hand card, growing on its way.
     const engine::Vector3 from = gameObject()->position();
+    const std::optional<engine::Vector3> start = OnTheMenu(from, container);
     for (const engine::Ref<CardGame>& card : hand->listCards) {
         if (!card) continue;
         FXSettings* fx = PlayOneShot(FX_TYPE::FX_ABILITY_MUMMY_CURSE, from);
         if (!fx) continue;
-        fx->gameObject()->SetParent(container, true);
+        fx->gameObject()->SetParent(container, !start);
+        if (start) fx->gameObject()->SetLocalPosition(*start);
         fx->gameObject()->SetLocalScale(engine::Vector3(0.3f, 0.3f, 0.3f));
         engine::DOMove(fx->gameObject(), card->gameObject()->position(), kFlightTime);
         engine::DOScale(fx->gameObject(), 5.0f, kFlightTime);

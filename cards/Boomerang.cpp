@@ -8,6 +8,7 @@
 #include "cards/CharacterBase.h"
 #include "core/CorvathUtils.h"
 #include "core/EventsManager.h"
+#include "core/PersistentDataObject.h"
 #include "engine/GameObject.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/particles/CosmeticRandom.h"
@@ -15,8 +16,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "match/GameDirector.h"
 #include "match/GameScene.h"
-#include "pitch/BallController.h"
 #include "match/PlayerController.h"
+#include "pitch/BallController.h"
 #include "pitch/CapController.h"
 #include "pitch/CapEvents.h"
 #include "pitch/CapPhysics.h"
@@ -110,7 +111,9 @@ void Boomerang::OnCollisionEnter2D(const engine::Collision2D& collision) {
         if (other->CompareTag(Structs::TagBall)) {
             if (shooting && !isHitBall) {
                 if (owner->capEvents) owner->capEvents->CastHitBall();
+                CapPhysics::ShakeCamera(s * 0.005f);
                 if (auto* ball = other->GetComponentInParent<BallController>()) ball->AddForce(v * ShotBall);
+                PersistentDataObject::Stage(PersistentDataObject::BOOL_PARAMS::tocaPelota, true);
             }
             isHitBall = true;
             engine::AudioSystem::Post("Game_HitBall", gameObject());
@@ -131,6 +134,7 @@ void Boomerang::OnCollisionEnter2D(const engine::Collision2D& collision) {
                     if (owner->capEvents) owner->capEvents->CastHitPlayer(hit);
                     if (hit->capEvents) hit->capEvents->CastReceiveHitPlayer(owner);
                 }
+                CapPhysics::ShakeCamera(s * 0.01f);
                 if (CharacterBase* character = hit->elements ? hit->elements->character.get() : nullptr) {
                     if (character->characterAnimator) character->characterAnimator->DoHit();
                 }
@@ -140,6 +144,7 @@ void Boomerang::OnCollisionEnter2D(const engine::Collision2D& collision) {
                                  : FX_TYPE::FX_HIT_CARTOON_2,
                        collision, here);
                 ++capsHitted;
+                PersistentDataObject::Stage(PersistentDataObject::INT_PARAMS::tocaJugador, capsHitted);
             } else if (hit && !CapPhysics::IsZero(lastVelocity) && owner->capEvents) {
                 owner->capEvents->CastHitOtherPlayer(hit);
             }

@@ -99,14 +99,14 @@ class CapPhysics : public engine::Component, public engine::CollisionListener {
 
     // Tackles struck in the current shot.
     [[nodiscard]] int32_t capsHitted() const { return capsHitted_; }
+    // Shakes the match camera while it is at its base size (also for the bodies the caps' abilities throw).
+    static void ShakeCamera(float strength);
 
   protected:
     // The fixed-step tick: samples the velocity, runs the stop rule in the states that have it.
     virtual void FixedTick();
     void SampleVelocity();
     void TurnAfterWall();
-    // Shakes the match camera while it is at its base size.
-    static void ShakeCamera(float strength);
     // Effects at the first contact point; a hit shows a cartoon effect (either of two) from `cartoonAt` up.
     static void PlayEffect(FX_TYPE type, const engine::Collision2D& collision, engine::Vector2 fallback);
     static void PlayHitEffect(float speed, float cartoonAt, const engine::Collision2D& collision,
