@@ -6,6 +6,7 @@
 
 #include "engine/ui/UIProgressBar.h"
 #include "rewards/CardChest.h"
+#include "rewards/PanelNewCharacter.h"
 #include "tests/rewards/ChestShowFixture.h"
 #include "tutorial/TutorialMenuDirector.h"
 #include "ui/UILabelMOD.h"
@@ -317,6 +318,39 @@ TEST_F(PanelOpenChestTest,
     EXPECT_EQ(show->chestOpenState(), State::FinishChest);
 }
 
+TEST_F(PanelOpenChestTest, ANewLegendaryCardOpensItsOwnPanelAndTheNextTapOnlyClosesIt) {
+    for (Structs::CardType type : {Structs::CardType::Character, Structs::CardType::Spell}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        data.listCards[11].cardType = type;
+        std::erase_if(player->cardsManager.listCards, [](const CardPlayer& c) { return c.idCard == 11; });
+        data.economyStat.newLegendaryCardPerc = 1.0f;
+        ChestsManager::ChestData legendary;
+        legendary.cards.legendary = Cards(1, 1, 1);
+        SetAllChests(legendary);
+        PanelOpenChest* show = Show(Chest::Legendary);
+        ASSERT_TRUE(RunUntil([&] { return show->chestOpenState() == State::ShowingCard && show->canTap; }));
+        PanelTransitions* panel = nullptr;
+        if (type == Structs::CardType::Character) {
+            ASSERT_TRUE(PanelNewCharacter::isValid());
+            EXPECT_TRUE(PanelNewCharacter::Instance()->isLegendary);
+            EXPECT_EQ(PanelNewCharacter::Instance()->cardPlayer.idCard, 11);
+            panel = PanelNewCharacter::Instance();
+        } else {
+            ASSERT_TRUE(PanelNewSpell::isValid());
+            panel = PanelNewSpell::Instance();
+        }
+        EXPECT_TRUE(panel->isShowing);
+        show->OnNext();
+        EXPECT_EQ(show->chestOpenState(), State::ShowingCard) << "the tap only closed the panel";
+        Run(0.5);
+        EXPECT_FALSE(panel->isShowing);
+        EXPECT_FALSE(panel->gameObject()->activeSelf());
+        TapToTheGrid(show);
+        show->ClosePanel();
+        Run(1.5);
+    }
+}
+
 TEST_F(PanelOpenChestTest, ALegendaryCardLeftEarlyDoesNotBringItsDescriptionOverTheGrid) {
     // An owned Legendary celebrates like a new one but holds no taps: the grid may start during it.
     Own({11}, 1);
@@ -326,6 +360,8 @@ TEST_F(PanelOpenChestTest, ALegendaryCardLeftEarlyDoesNotBringItsDescriptionOver
     PanelOpenChest* show = Show(Chest::Gold);
     ASSERT_TRUE(RunUntil([&] { return show->chestOpenState() == State::FinishShowingCard; }));
     ASSERT_TRUE(show->canTap);
+    show->OnNext();
+    ASSERT_EQ(show->chestOpenState(), State::FinishShowingCard) << "the first tap closes the card's panel";
     show->OnNext();
     ASSERT_EQ(show->chestOpenState(), State::FinishChest);
     Run(3.0);
