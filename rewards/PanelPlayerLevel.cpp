@@ -16,6 +16,7 @@
 #include "rewards/CollectionRules.h"
 #include "rewards/PanelOpenChest.h"
 #include "rewards/ShowParticles.h"
+#include "shop/RescuePurchase.h"
 #include "social/PanelCommunity.h"
 #include "ui/MenuDirector.h"
 #include "ui/UILabelMOD.h"
@@ -29,6 +30,11 @@ const bool kReset = engine::OnProcessReset([] { instance = nullptr; });
 PlayerManager* Player() {
     GameManager* gm = GameManager::Instance();
     return gm ? gm->playerManager.get() : nullptr;
+}
+
+RescuePurchase* Rescue() {
+    GameManager* gm = GameManager::Instance();
+    return gm ? gm->rescuePurchase.get() : nullptr;
 }
 
 std::string TwoDigits(int32_t n) {
@@ -97,6 +103,9 @@ void PanelPlayerLevel::Setup() {
         const GameInfoManager::Career* step = data->GetCareerByLevelExp(level, 0);
         career = step ? std::optional<GameInfoManager::Career>(*step) : std::nullopt;
         if (career) {
+            // Kept in the rescue list until the popup is closed, so a stop of the game loses no chest.
+            if (RescuePurchase* rescue = Rescue())
+                rescue->SaveListContent({{Structs::ShopContentType::Chest, career->idReward, 1}});
             if (chestIcon) chestIcon->spriteName("ChestTexture_" + TwoDigits(career->idReward));
         }
     }
@@ -237,6 +246,7 @@ void PanelPlayerLevel::OnClose() {
     PlayerManager* player = Player();
     const int32_t level = level_;
     if (career && level > 3) {
+        if (RescuePurchase* rescue = Rescue()) rescue->RemoveItem();
         if (PanelOpenChest* show = PanelOpenChest::Instance())
             show->ShowChest(static_cast<Structs::ChestType>(career->idReward),
                             player ? player->pStadium() : 0, false);

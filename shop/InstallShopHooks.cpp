@@ -12,6 +12,7 @@
 #include "shop/PanelConvertGemsDirector.h"
 #include "shop/PermissionsManager.h"
 #include "shop/PurchaseDirector.h"
+#include "shop/RescuePurchase.h"
 
 void InstallShopHooks() {
     core::ServiceHooks& hooks = core::Services();
@@ -38,6 +39,7 @@ void InstallShopHooks() {
         persistent.AddComponent<GameServicesManager>();
         persistent.AddComponent<MobileNotificationsManager>();
         persistent.AddComponent<PanelConvertGemsDirector>();
+        persistent.AddComponent<RescuePurchase>();
     };
     startup.connectStore = [] {
         GameManager* gm = GameManager::Instance();

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "cards/CardItem.h"
+#include "core/EventsManager.h"
+#include "platform/Preferences.h"
 #include "rewards/ContainerDeck.h"
 #include "rewards/LevelUpCard.h"
 #include "rewards/PanelCardStats.h"
@@ -13,6 +15,7 @@
 #include "rewards/PanelOpenChest.h"
 #include "rewards/PanelPlayerLevel.h"
 #include "shop/PanelConvertGemsDirector.h"
+#include "shop/RescuePurchase.h"
 #include "social/PanelCommunity.h"
 #include "tests/ui/MenuFixture.h"
 #include "ui/PanelInfoText.h"
@@ -226,6 +229,7 @@ class PlayerLevelTest : public CardPanelTest {
                            Career(3, 0, Structs::CareerTypeReward::Leagues, 0),
                            Career(4, 0, Structs::CareerTypeReward::Chest, 3),
                            Career(5, 0, Structs::CareerTypeReward::Chest, 4)};
+        rescue = gm->gameObject()->AddComponent<RescuePurchase>();
         OpenMenu();
     }
     static GameInfoManager::Career Career(int32_t level, int32_t exp, Structs::CareerTypeReward type,
@@ -244,6 +248,10 @@ class PlayerLevelTest : public CardPanelTest {
         Run(6.0);
         return popup;
     }
+    [[nodiscard]] static std::string StoredRescue() {
+        return platform::Preferences::Current().GetString("RescueContent_dat", "");
+    }
+    RescuePurchase* rescue = nullptr;
 };
 
 TEST_F(PlayerLevelTest, EachLevelAnnouncesWhatItUnlocksAndOnlyLevelChestsOpenOnClose) {
@@ -267,11 +275,16 @@ TEST_F(PlayerLevelTest, EachLevelAnnouncesWhatItUnlocksAndOnlyLevelChestsOpenOnC
         if (c.level == 3) EXPECT_EQ(popup->iconLeage->spriteName(), "League00");
         if (c.chest)
             EXPECT_EQ(popup->chestIcon->spriteName(), "ChestTexture_0" + std::to_string(c.level - 1));
+        // The level chest waits in the rescue list while the popup is open.
+        EXPECT_EQ(StoredRescue(), c.chest ? R"({"data":[{"contentType":2,"idType":)" +
+                                                std::to_string(c.level - 1) + R"(,"amount":1}]})"
+                                          : std::string());
         const bool communityBefore = PanelCommunity::isValid() && PanelCommunity::Instance()->isShowing;
         popup->OnClose();
         Run(0.5);
         const bool chestShown = PanelOpenChest::isValid() && PanelOpenChest::Instance()->isShowing;
         EXPECT_EQ(chestShown, c.chest);
+        EXPECT_TRUE(rescue->currentListIsEmpty());
         if (chestShown) {
             EXPECT_EQ(static_cast<int32_t>(PanelOpenChest::Instance()->chestType), c.level - 1);
             PanelOpenChest::Instance()->Hide(true, 0.0f);
@@ -282,6 +295,26 @@ TEST_F(PlayerLevelTest, EachLevelAnnouncesWhatItUnlocksAndOnlyLevelChestsOpenOnC
         if (community) PanelCommunity::Instance()->Hide(true, 0.0f);
         Run(0.5);
     }
+}
+
+TEST_F(PlayerLevelTest, ALevelChestLeftOpenByAStopOpensAtTheNextStart) {
+    LevelUpTo(4);
+    ASSERT_FALSE(rescue->currentListIsEmpty());
+    // The game stops with the popup open; the menu's next start finds the chest in the list.
+    PanelPlayerLevel::Instance()->Hide(true, 0.0f);
+    int ends = 0;
+    EventsManager::OnEndRescuePurchase.Add(this, "ends", [&](bool, bool, bool) { ++ends; });
+    rescue->ExecuteListContent();
+    Run(1.0);
+    ASSERT_TRUE(PanelOpenChest::isValid());
+    PanelOpenChest* show = PanelOpenChest::Instance();
+    EXPECT_TRUE(show->isShowing);
+    EXPECT_EQ(static_cast<int32_t>(show->chestType), 3);
+    EXPECT_TRUE(rescue->currentListIsEmpty());
+    EXPECT_EQ(ends, 0) << "the rescue waits for the show to end";
+    show->ClosePanel();
+    Run(1.5);
+    EXPECT_EQ(ends, 1);
 }
 
 TEST_F(PlayerLevelTest, TheCareerPassesTheNewLevelsOwnStep) {
