@@ -1,0 +1,3 @@
+#include "social/PanelMails.h"
+
+void PanelMails::Setup() {}
