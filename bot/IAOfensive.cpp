@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "bot/AbilityBaseIA.h"
 #include "bot/IABehaviour.h"
 #include "bot/IAGrid.h"
 #include "bot/IASearchWorkers.h"
@@ -410,6 +411,7 @@ std::vector<IAOfensive::SimulationResult> IAOfensive::SimulateCandidates(bool st
     const bool strategy = director && director->gameState == Structs::GameState::StrategyPhase;
     const bool inTurn = playerIA && playerIA->ItsTurn();
     for (SimulationPitch* world : worlds) {
+        AbilityBaseIA::MirrorAbilities(*world);
         caps.push_back(CapsOf(*world, playerIA.get(), playerMe.get()));
         world->record = SimulationPitch::Record();
         world->record.strategyPhase = strategy;
@@ -719,6 +721,7 @@ IAOfensive::SimulationResult IAOfensive::SimulateShot(CapController* cap, Vector
         return {};
     }
     capSelectedToSimulate = cap;
+    AbilityBaseIA::MirrorAbilities(*pitch);
     GameDirector* director = Director();
     pitch->record.selected = twin;
     pitch->record.selectedInTurn = cap->playerController && cap->playerController->ItsTurn();

@@ -3,6 +3,11 @@
 #include <string>
 #include <utility>
 
+#include "bot/AbilityDashIA.h"
+#include "bot/AbilityHologramIA.h"
+#include "bot/AbilityInmovableIA.h"
+#include "bot/AbilityVolleyIA.h"
+#include "bot/AbilityWindForceIA.h"
 #include "cards/AbilityAddActions.h"
 #include "cards/AbilityAddElixir.h"
 #include "cards/AbilityAnubis.h"
@@ -258,6 +263,18 @@ std::vector<TemplateBuilder> AbilityTemplates() {
     return list;
 }
 
+// The bot's mirrors of the abilities that change how bodies move.
+std::vector<TemplateBuilder> MirrorTemplates() {
+    namespace id = AbilityIds;
+    std::vector<TemplateBuilder> list(static_cast<size_t>(id::Count));
+    list[static_cast<size_t>(id::Dash)] = Member<AbilityDashIA>();
+    list[static_cast<size_t>(id::Volley)] = Member<AbilityVolleyIA>();
+    list[static_cast<size_t>(id::WindForce)] = Member<AbilityWindForceIA>();
+    list[static_cast<size_t>(id::Inmovable)] = Member<AbilityInmovableIA>();
+    list[static_cast<size_t>(id::Hologram)] = Member<AbilityHologramIA>();
+    return list;
+}
+
 }  // namespace
 
 const bool AbilityBank::resetRegistered_ = engine::OnProcessReset([] { instance_ = nullptr; });
@@ -267,7 +284,7 @@ void AbilityBank::RegisterTemplate() {
         auto* bank = root.AddComponent<AbilityBank>();
         bank->listAbilities = AbilityTemplates();
         // No ability of these families changes how bodies move, so none has a mirror.
-        bank->listAbilitiesIA.assign(static_cast<size_t>(AbilityIds::Count), TemplateBuilder());
+        bank->listAbilitiesIA = MirrorTemplates();
     });
 }
 

@@ -157,6 +157,7 @@ void CapSimulationCollider::BallTouch(BallSimulationCollider* ball) {
         if (record.selectedInTurn) ball->AddForce(v + k);
     }
     record.ballHitted = true;
+    OnHitBall.Raise();
 }
 
 bool CapSimulationCollider::IsKinematic() const {

@@ -31,6 +31,8 @@ class CapSimulationCollider : public engine::Component, public engine::Collision
     engine::Event<> OnDefense;
     engine::Event<> OnStopPlayer;
     engine::Event<> OnResetPosition;
+    // The twin being shot touched the ball for the first time in this shot.
+    engine::Event<> OnHitBall;
 
     void Awake() override;
     void OnEnable() override;

@@ -89,8 +89,8 @@ std::vector<SimulationPitch*> SimulationPitch::Worlds(int count) {
     std::vector<SimulationPitch*> out{this};
     std::erase_if(copies_, [](const engine::Ref<SimulationPitch>& c) { return !c; });
     while (static_cast<int>(copies_.size()) + 1 < count) {
-        GameObject* object =
-            GameObject::Create(gameObject()->name() + "Copy" + std::to_string(copies_.size() + 1), gameObject());
+        GameObject* object = GameObject::Create(
+            gameObject()->name() + "Copy" + std::to_string(copies_.size() + 1), gameObject());
         makingCopy_ = true;
         SimulationPitch* copy = object->AddComponent<SimulationPitch>();
         makingCopy_ = false;
@@ -239,6 +239,7 @@ bool SimulationPitch::Step() {
     world_->Simulate(engine::Time::fixedDeltaTime());
     if (ball_) ball_->AdjustSpeed();
     for (CapSimulationCollider* cap : caps_) cap->AdjustSpeed();
+    OnStep.Raise();
     return AllAtRest();
 }
 

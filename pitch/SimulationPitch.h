@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Math.h"
 
 class BallSimulationCollider;
@@ -53,6 +54,8 @@ class SimulationPitch : public engine::Component {
     };
 
     Record record;
+    // Raised after every fixed step of this hidden world, on the thread stepping it.
+    engine::Event<> OnStep;
 
     // The hidden pitch of the match, or null.
     static SimulationPitch* Instance() { return instance_; }
