@@ -2,7 +2,9 @@
 // candidates per search, simulated flicks per second and the wall time of the decision (candidates,
 // simulation, choice). Two positions: the twin fixture's formation and a crowded mid-match position.
 // A small timing program; run it beside the raw Box2D tool in one session and compare the rates.
-//   usage: bench_bot_search_bench [--reps N]
+// With --abilities the caps carry characters whose abilities have mirrors on the hidden pitch (a level-3
+// dash and an immovable cap for the bot, a wind and a volley for the human).
+//   usage: bench_bot_search_bench [--reps N] [--abilities]
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -18,6 +20,7 @@
 
 #include "bot/IABehaviour.h"
 #include "bot/IAOfensive.h"
+#include "cards/AbilityLayers.h"
 #include "core/CorvathUtils.h"
 #include "core/GameInfoManager.h"
 #include "engine/Clock.h"
@@ -31,6 +34,7 @@
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/PhysicsMaterial2D.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/tween/TweenSystem.h"
 #include "match/GameDirector.h"
 #include "match/GameScene.h"
 #include "match/PlayerController.h"
@@ -161,6 +165,18 @@ struct BenchMatch {
         bot->iaOfensive.Setup();
     }
 
+    // Characters with mirrored abilities on four caps.
+    void GiveAbilities() {
+        AbilityLayers::Apply();
+        // The summoned models grow in by a tween.
+        engine->AddSystem<engine::TweenSystem>();
+        sides[1]->listCaps[0]->SummonCharacter(1, 9);
+        sides[1]->listCaps[2]->SummonCharacter(5, 5);
+        sides[0]->listCaps[0]->SummonCharacter(14, 1);
+        sides[0]->listCaps[1]->SummonCharacter(10, 1);
+        for (int i = 0; i < 60; ++i) engine->Step(engine::Time::fixedDeltaTime());
+    }
+
     void Place(const Position& p) {
         for (size_t i = 0; i < 5; ++i) {
             sides[1]->listCaps[i]->capPhysics->Position(p.bot[i]);
@@ -222,11 +238,14 @@ std::string LoadAverage() {
 
 int main(int argc, char** argv) {
     int reps = 15;
+    bool abilities = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--reps") == 0 && i + 1 < argc) {
             reps = std::max(1, std::atoi(argv[++i]));
+        } else if (std::strcmp(argv[i], "--abilities") == 0) {
+            abilities = true;
         } else {
-            std::fprintf(stderr, "usage: %s [--reps N]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--reps N] [--abilities]\n", argv[0]);
             return 2;
         }
     }
@@ -235,6 +254,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
     });
     BenchMatch match;
+    if (abilities) match.GiveAbilities();
     IAOfensive& attacker = match.bot->iaOfensive;
     std::printf("load average at start: %s\n", LoadAverage().c_str());
     std::printf("%-13s %7s %10s %11s %11s %10s %10s %9s %9s\n", "position", "threads", "candidates",
