@@ -1,6 +1,7 @@
 #include "bot/AbilityDashIA.h"
 
 #include "bot/HologramIA.h"
+#include "cards/AbilityDash.h"
 #include "engine/GameObject.h"
 #include "pitch/CapPhysics.h"
 #include "pitch/CapSimulationCollider.h"
@@ -31,15 +32,7 @@ void AbilityDashIA::UnsubscribeEvents() {
 }
 
 bool AbilityDashIA::Passes(int32_t capSize) const {
-    switch (static_cast<Structs::CapSize>(capSize)) {
-        case Structs::CapSize::Small:
-            return true;
-        case Structs::CapSize::Medium:
-            return abilityLevel > 1;
-        case Structs::CapSize::Big:
-            return abilityLevel == 3;
-    }
-    return false;
+    return AbilityDash::PassesAtLevel(abilityLevel, static_cast<Structs::CapSize>(capSize));
 }
 
 void AbilityDashIA::OnShot() {

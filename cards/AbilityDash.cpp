@@ -26,14 +26,14 @@ void AbilityDash::UnsubscribeEvents() {
     }
 }
 
-bool AbilityDash::Passes(Structs::CapSize size) const {
+bool AbilityDash::PassesAtLevel(int32_t level, Structs::CapSize size) {
     switch (size) {
         case Structs::CapSize::Small:
             return true;
         case Structs::CapSize::Medium:
-            return abilityLevel > 1;
+            return level > 1;
         case Structs::CapSize::Big:
-            return abilityLevel == 3;
+            return level == 3;
     }
     return false;
 }

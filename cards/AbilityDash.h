@@ -26,7 +26,9 @@ class AbilityDash : public AbilityBase {
     void FinishAbility() override { RestablishDash(); }
     // Every layer back as before the dash.
     void RestablishDash();
-    [[nodiscard]] bool Passes(Structs::CapSize size) const;
+    [[nodiscard]] bool Passes(Structs::CapSize size) const { return PassesAtLevel(abilityLevel, size); }
+    // A dash of that level passes caps of that size (also the bot's mirror of the dash).
+    [[nodiscard]] static bool PassesAtLevel(int32_t level, Structs::CapSize size);
 
   private:
     engine::Routine StopRoutine();
