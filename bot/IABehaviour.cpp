@@ -46,6 +46,7 @@ bool OnNormalTimeScale() {
 void IABehaviour::Awake() {
     iaOfensive.iaBehaviour = this;
     iaDefender.iaBehaviour = this;
+    iaSummoner.iaBehaviour = this;
     if (GameManager* gm = GameManager::Instance()) gm->iaController = this;
 }
 

@@ -1,6 +1,11 @@
 #include "cards/FloorCardsContainer.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "cards/CardGame.h"
+#include "cards/SpellBase.h"
+#include "cards/SpellsBank.h"
 #include "cards/UICardGameManager.h"
 #include "core/CardsManager.h"
 #include "core/EventsManager.h"
@@ -16,6 +21,7 @@
 #include "match/PlayerController.h"
 #include "pitch/CapController.h"
 #include "pitch/CapParticles.h"
+#include "pitch/CapPhysics.h"
 
 namespace {
 
@@ -36,8 +42,13 @@ void FloorCardsContainer::Setup(const GameInfoManager::CardStats& card, int32_t 
     levelCard_ = level;
     gameObject()->SetActive(true);
     isActive = true;
+    for (const auto& ref : listCapsAffected_) {
+        if (CapController* cap = ref.get(); cap && cap->capParticles) cap->capParticles->DoSelectable();
+    }
+    listCapsAffected_.clear();
     const GameInfoManager* data = GameInfoManager::Instance();
     const auto index = static_cast<size_t>(card.idType);
+    if (engine::GameObject* marker = spellFullCourtFX.get()) marker->SetActive(false);
     if (!data || card.idType < 0) return;
     const CardsManager levels;
     if (card.cardType == Structs::CardType::Spell) {
@@ -45,6 +56,8 @@ void FloorCardsContainer::Setup(const GameInfoManager::CardStats& card, int32_t 
             cardSpell = data->listCardSpells[index].Clone();
             levels.CalculateSpellProgress(card.idType, level, cardSpell);
         }
+        if (engine::GameObject* marker = spellFullCourtFX.get())
+            marker->SetActive(cardSpell.target == Structs::SpellAmountTarget::FullCourt);
     } else if (index < data->listCardCharacters.size()) {
         cardCharacter = data->listCardCharacters[index].Clone();
         levels.CalculateCharacterProgress(card.idType, level, cardCharacter);
@@ -57,12 +70,54 @@ void FloorCardsContainer::Deactive() {
 }
 
 void FloorCardsContainer::CheckOverCap() {
-    if (cardStat.cardType != Structs::CardType::Character) return;
     engine::Camera* camera = engine::Camera::main();
     engine::UISystem* ui = engine::UISystem::Get();
     if (!camera || !ui) return;
     const engine::Vector2 touch = ui->lastPointerPosition();
-    CheckOverCapAt(camera->ScreenToWorldPoint(engine::Vector3(touch.x, touch.y, 0.0f)).xy());
+    const engine::Vector2 point = camera->ScreenToWorldPoint(engine::Vector3(touch.x, touch.y, 0.0f)).xy();
+    if (cardStat.cardType == Structs::CardType::Spell) {
+        CheckSpellAt(point);
+    } else if (cardStat.cardType == Structs::CardType::Character) {
+        CheckOverCapAt(point);
+    }
+}
+
+bool FloorCardsContainer::TargetsAnywhere() const {
+    return cardSpell.target == Structs::SpellAmountTarget::FullCourt ||
+           cardSpell.type == Structs::SpellType::ForTurnsZone;
+}
+
+void FloorCardsContainer::CheckSpellAt(engine::Vector2 worldPoint) {
+    posSpell_ = worldPoint;
+    std::vector<CapController*> taken;
+    SpellsBank* bank = SpellsBank::Instance();
+    SpellBase* check = bank ? bank->Sample(cardStat.idType) : nullptr;
+    if (check) check->stats = cardSpell;
+    const float r = cardSpell.radiusEffect * CapController::GetRadiusCap(Structs::CapSize::Small);
+    for (engine::Collider2D* hit : engine::Physics2D::OverlapCircleAll(worldPoint, r, CapLayers())) {
+        CapController* cap = hit ? hit->gameObject()->GetComponentInParent<CapController>() : nullptr;
+        if (!cap || TargetsAnywhere()) continue;
+        if (std::find(taken.begin(), taken.end(), cap) != taken.end()) continue;
+        const bool mine = cap->playerController && cap->playerController->ItsMine();
+        if (cardSpell.affect == Structs::Affect::Friends && !mine) continue;
+        if (cardSpell.affect == Structs::Affect::Enemy && mine) continue;
+        const int32_t character = SpellBase::CharacterOf(cap);
+        if (cardSpell.affectCharacter == Structs::AffectCharacter::OnlyGeneral && character != 0) continue;
+        if (cardSpell.affectCharacter == Structs::AffectCharacter::OnlyCharacter && character <= 0) continue;
+        if (check && !check->CheckPlayer(cap)) continue;
+        taken.push_back(cap);
+        if (cardSpell.target != Structs::SpellAmountTarget::Area) break;
+    }
+    for (const auto& ref : listCapsAffected_) {
+        CapController* cap = ref.get();
+        if (cap && cap->capParticles && std::find(taken.begin(), taken.end(), cap) == taken.end())
+            cap->capParticles->DoSelectable();
+    }
+    listCapsAffected_.clear();
+    for (CapController* cap : taken) {
+        if (cap->capParticles) cap->capParticles->DoSumonable();
+        listCapsAffected_.emplace_back(cap);
+    }
 }
 
 void FloorCardsContainer::CheckOverCapAt(engine::Vector2 worldPoint) {
@@ -85,10 +140,7 @@ void FloorCardsContainer::SetTarget(CapController* cap) {
 bool FloorCardsContainer::CanUseCard() {
     if (!isActive) return false;
     if (cardStat.cardType == Structs::CardType::Character) return capAffected.get() != nullptr;
-    if (cardStat.cardType == Structs::CardType::Spell) {
-        engine::Log::Warning("FloorCardsContainer: spell card " + std::to_string(cardStat.idCard) +
-                             " refused: spells cannot be cast yet");
-    }
+    if (cardStat.cardType == Structs::CardType::Spell) return !listCapsAffected_.empty() || TargetsAnywhere();
     return false;
 }
 
@@ -111,5 +163,121 @@ void FloorCardsContainer::DoSummon() {
 }
 
 void FloorCardsContainer::DoSpell() {
-    engine::Log::Warning("FloorCardsContainer.DoSpell: spells cannot be cast yet");
+    CardGame* selected = uicardGameManager ? uicardGameManager->cardSelected.get() : nullptr;
+    if (!selected) {
+        engine::Log::Warning("FloorCardsContainer.DoSpell: no selected card");
+        return;
+    }
+    const std::string targets = GetElements();
+    const int32_t idSpell = selected->cardStat.idType;
+    GameScene* scene = GameScene::isValid() ? GameScene::Instance() : nullptr;
+    PlayerController* me = scene ? scene->playerMe.get() : nullptr;
+    CastSpell(idSpell, posSpell_, me ? me->gameObject() : nullptr, true, targets, levelCard_);
+}
+
+std::string FloorCardsContainer::GetElements() const {
+    std::string out;
+    for (const auto& ref : listCapsAffected_) {
+        const CapController* cap = ref.get();
+        const PlayerController* side = cap ? cap->playerController.get() : nullptr;
+        if (!side) continue;
+        if (!out.empty()) out += '$';
+        out += std::to_string(side->IDPlayer) + "#" + std::to_string(cap->idElement);
+    }
+    return out;
+}
+
+namespace {
+
+// A whole number of at most three digits.
+std::optional<int32_t> SmallNumber(const std::string& text) {
+    if (text.empty() || text.size() > 3) return std::nullopt;
+    for (char c : text) {
+        if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
+    }
+    return std::stoi(text);
+}
+
+}  // namespace
+
+std::optional<std::vector<CapController*>> FloorCardsContainer::GetListCaps(const std::string& targetCap) {
+    std::vector<CapController*> caps;
+    if (targetCap.empty()) return caps;
+    std::vector<std::pair<int32_t, int32_t>> entries;
+    size_t from = 0;
+    while (true) {
+        const size_t end = targetCap.find('$', from);
+        const std::string entry =
+            targetCap.substr(from, end == std::string::npos ? std::string::npos : end - from);
+        const size_t hash = entry.find('#');
+        const auto side = hash == std::string::npos ? std::nullopt : SmallNumber(entry.substr(0, hash));
+        const auto cap = hash == std::string::npos ? std::nullopt : SmallNumber(entry.substr(hash + 1));
+        if (!side || !cap) {
+            engine::Log::Error("FloorCardsContainer: unreadable target string \"" + targetCap + "\"");
+            return std::nullopt;
+        }
+        entries.emplace_back(*side, *cap);
+        if (end == std::string::npos) break;
+        from = end + 1;
+    }
+    const GameScene* scene = GameScene::isValid() ? GameScene::Instance() : nullptr;
+    for (const auto& [side, index] : entries) {
+        const PlayerController* team = nullptr;
+        if (scene && side >= 1 && side <= 2 && static_cast<size_t>(side) <= scene->listPlayers.size())
+            team = scene->listPlayers[static_cast<size_t>(side - 1)].get();
+        CapController* cap = team && static_cast<size_t>(index) < team->listCaps.size()
+                                 ? team->listCaps[static_cast<size_t>(index)].get()
+                                 : nullptr;
+        if (!cap) {
+            engine::Log::Warning("FloorCardsContainer: target " + std::to_string(side) + "#" +
+                                 std::to_string(index) + " names no cap; skipped");
+            continue;
+        }
+        if (std::find(caps.begin(), caps.end(), cap) == caps.end()) caps.push_back(cap);
+    }
+    return caps;
+}
+
+bool FloorCardsContainer::CastSpell(int32_t idSpell, engine::Vector2 position,
+                                    engine::GameObject* parentSpell, bool itsMine,
+                                    const std::string& targetCap, int32_t level) {
+    const std::optional<std::vector<CapController*>> caps = GetListCaps(targetCap);
+    if (!caps) return false;
+    listCapsAffected_.clear();
+    for (CapController* cap : *caps) listCapsAffected_.emplace_back(cap);
+    SpellsBank* bank = SpellsBank::Instance();
+    SpellBase* spell = bank ? bank->Create(idSpell, parentSpell) : nullptr;
+    if (!spell) {
+        engine::Log::Error("FloorCardsContainer.CastSpell: no spell " + std::to_string(idSpell));
+        return false;
+    }
+    const GameInfoManager* data = GameInfoManager::Instance();
+    const int32_t idCard = data ? data->GetIdCardFromIdSpell(idSpell) : 0;
+    const bool ok = spell->Setup(idCard, position, itsMine, *caps, level);
+    if (spell->stats.type == Structs::SpellType::ForTurnsZone && GameScene::isValid()) {
+        GameScene* scene = GameScene::Instance();
+        PlayerController* side = itsMine ? scene->playerMe.get() : scene->playerOpp.get();
+        if (side && !spell->IsFinished()) side->listSpells.emplace_back(spell);
+        if (!itsMine) return ok;
+    }
+    CardGame* selected = uicardGameManager ? uicardGameManager->cardSelected.get() : nullptr;
+    if (ok && itsMine && selected) {
+        EventsManager::CastChangeElixir(-selected->Cost());
+        uicardGameManager->UserCardSelected();
+    }
+    return ok;
+}
+
+SpellBase* FloorCardsContainer::CastSpellIA(int32_t idSpell, engine::Vector2 position,
+                                            engine::GameObject* parentSpell, bool itsMine,
+                                            const std::vector<CapController*>& listCaps, int32_t level) {
+    SpellsBank* bank = SpellsBank::Instance();
+    SpellBase* spell = bank ? bank->Create(idSpell, parentSpell) : nullptr;
+    if (!spell) {
+        engine::Log::Error("FloorCardsContainer.CastSpellIA: no spell " + std::to_string(idSpell));
+        return nullptr;
+    }
+    const GameInfoManager* data = GameInfoManager::Instance();
+    spell->Setup(data ? data->GetIdCardFromIdSpell(idSpell) : 0, position, itsMine, listCaps, level);
+    return spell;
 }

@@ -1,6 +1,6 @@
 // A player badge of the match screen: name, score, flag, picture, the ring that fills as the turn time
-// runs out, the disconnected mark and the widgets greyed while the side waits. The league frame and the
-// sandstorm effect are not built.
+// runs out, the disconnected mark, the widgets greyed while the side waits and the sandstorm a spell plays
+// over the badge. The league frame is not built.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include "engine/Object.h"
 
 namespace engine {
+class ParticleSystem;
 class UILabel;
 class UISprite;
 class UIWidget;
@@ -32,6 +33,8 @@ class UIPlayer : public engine::Component {
     engine::Ref<engine::UISprite> flag;
     engine::Ref<engine::UISprite> imgDisconnected;
     std::vector<engine::Ref<engine::UIWidget>> listWidgetToBlack;
+    // Switched on and played while a sandstorm spares this side.
+    engine::Ref<engine::ParticleSystem> sandstorm;
 
     // Name, score, an empty ring, flag "flag (N)", the mark hidden, the picture (kNoPicture when empty).
     void Setup(const std::string& playerName, int32_t newScore, int32_t idFlag, int32_t idLeague,

@@ -47,6 +47,9 @@ void CapModifiers::RemoveSpell(SpellBase* spell) {
 void CapModifiers::ApplySpells() {
     std::set<Structs::SpellType> met;
     const auto spells = listSpellsAffected;  // an effect may change the list
+    for (const auto& spell : spells) {
+        if (spell) spell->StatsReloaded(capController_);
+    }
     for (auto it = spells.rbegin(); it != spells.rend(); ++it) {
         if (*it && met.insert((*it)->stats.type).second) (*it)->ApplyEffect(capController_);
     }

@@ -23,7 +23,8 @@ class CapModifiers : public engine::Component {
     bool HasSpellType(Structs::SpellType type, SpellBase*& spellOut) const;
     // The spell stops acting; the previous spell of its type takes over when it was the active one.
     void RemoveSpell(SpellBase* spell);
-    // Applies the newest spell of each type.
+    // After the cap's stats were loaded afresh: tells every spell on it, then applies the newest spell
+    // of each type.
     void ApplySpells();
     void AddAbility(AbilityBase* ability);
     // Removes the first occurrence; true when no ability with the same id is left.

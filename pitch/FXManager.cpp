@@ -51,6 +51,20 @@ engine::TemplateBuilder Shield(engine::Color color) {
     };
 }
 
+// A zone on the pitch: a glow with a part in the caster's colour ("Player") and one in the rival's
+// ("Rival"); the spell switches on the emission of the one that fits.
+engine::TemplateBuilder Zone(engine::Color color) {
+    return [color](engine::GameObject& root) {
+        Burst(color, 1.0f, 0, 1.0f, true)(root);
+        const std::pair<const char*, engine::Color> parts[] = {{"Player", engine::Color(0.3f, 0.5f, 1.0f, 1.0f)},
+                                                               {"Rival", engine::Color(1.0f, 0.3f, 0.3f, 1.0f)}};
+        for (const auto& [name, tint] : parts) {
+            engine::GameObject* child = engine::GameObject::Create(name, &root);
+            AddParticles(*child, tint, 0.4f, 0, 1.0f, true);
+        }
+    };
+}
+
 }  // namespace
 
 const bool FXManager::resetRegistered_ = engine::OnProcessReset([] { instance_ = nullptr; });
@@ -104,6 +118,20 @@ void FXManager::RegisterTemplate() {
                                   type == T::FX_ABILITY_CLEO_PLAYER || type == T::FX_CHICKEN_AURA;
                 manager->singleList.push_back({type, Burst(violet, 0.6f, 14, 0.5f, held)});
             }
+        }
+        // The spells' effects: zones with the caster's and the rival's part, bursts on caps and the crowds.
+        for (T type : {T::FX_SPELL_MUD, T::FX_SPELL_ICE, T::FX_SPELL_HEAL, T::FX_SPELL_POISON, T::FX_SPELL_SANDSTORM}) {
+            manager->singleList.push_back({type, Zone(engine::Color(0.55f, 0.4f, 0.2f, 1.0f))});
+        }
+        for (T type : {T::FX_SPELL_RED_CARD, T::FX_SPELL_YELLOW_CARD, T::FX_SPELL_ENERGYDRINK,
+                       T::FX_SPELL_SANDSTORM_SINGLE}) {
+            manager->effectList.push_back({type, Burst(yellow, 0.6f, 12, 0.5f, false)});
+        }
+        for (T type : {T::FX_SPELL_VUVUZELA_BLUE, T::FX_SPELL_CONFETTI_BLUE}) {
+            manager->singleList.push_back({type, Burst(engine::Color(0.3f, 0.5f, 1.0f, 1.0f), 0.4f, 0, 1.0f, true)});
+        }
+        for (T type : {T::FX_SPELL_VUVUZELA_RED, T::FX_SPELL_CONFETTI_RED}) {
+            manager->singleList.push_back({type, Burst(engine::Color(1.0f, 0.3f, 0.3f, 1.0f), 0.4f, 0, 1.0f, true)});
         }
     });
 }

@@ -172,7 +172,7 @@ TEST_F(CardInputTest, ACharacterDroppedOnAnOwnCapIsSummonedPaidCycledAndSent) {
     EXPECT_EQ(Hand(kNancy)->gameObject()->localPosition(), Hand(kNancy)->posInit);
 }
 
-TEST_F(CardInputTest, AnOpponentsCapIsNoTargetAndASpellReleaseIsRefusedWithALogLine) {
+TEST_F(CardInputTest, AnOpponentsCapIsNoTargetAndASpellNeedsACapItActsOn) {
     Deal(kDeck);
     LocalTurn(10.0f);
     // Onto the opponent's cap: no target, so the card stays lifted.
@@ -188,13 +188,20 @@ TEST_F(CardInputTest, AnOpponentsCapIsNoTargetAndASpellReleaseIsRefusedWithALogL
     Release(OnScreen(Cap(2, 3)));
     EXPECT_EQ(CharacterOn(Cap(1, 3)), 2);
 
-    engine::LogCapture logs;
+    // The energy drink acts only on caps with a character: over cap 1 it has no target and stays lifted;
+    // over Tamsin on cap 3 it is cast there, paid and cycled.
     DragCard(kSpell, OnScreen(Cap(1, 1)));
+    EXPECT_FALSE(cardBar->floorCardsContainer->CanUseCard());
     Release(OnScreen(Cap(1, 1)));
-    EXPECT_TRUE(logs.Contains("spells cannot be cast yet"));
     EXPECT_EQ(Hand(kSpell)->idCard, 6);
     EXPECT_EQ(authority.Sent().Summons().size(), 1u);
     EXPECT_EQ(Side(1)->currentElixir(), 7.0f);
+    DragCard(kSpell, OnScreen(Cap(1, 3)));
+    EXPECT_EQ(cardBar->floorCardsContainer->GetElements(), "1#3");
+    Release(OnScreen(Cap(1, 3)));
+    EXPECT_NE(Hand(kSpell)->idCard, 6);
+    EXPECT_EQ(Side(1)->currentElixir(), 5.0f);
+    EXPECT_EQ(authority.Sent().Summons().size(), 1u);
 }
 
 TEST_F(CardInputTest, TheMirrorCardWaitsForACharacterAndThenPlaysItAtItsOwnLevel) {
