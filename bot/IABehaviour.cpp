@@ -17,8 +17,8 @@
 #include "match/MatchContext.h"
 #include "match/NetworkDirector.h"
 #include "match/PlayerController.h"
-#include "platform/Numbers.h"
 #include "pitch/CapController.h"
+#include "platform/Numbers.h"
 
 namespace {
 
@@ -104,7 +104,8 @@ int32_t IABehaviour::CardLevel(Structs::CardRarity rarity, int32_t L, float diff
 void IABehaviour::ReadRoom() {
     PlayerController* bot = playerIA.get();
     const std::optional<int32_t> level = RoomNumber("p2lvl", kMinLevel, kMaxLevel);
-    if (!level) engine::Log::Warning("IABehaviour.Setup: the room's \"p2lvl\" is missing or out of range; level 1");
+    if (!level)
+        engine::Log::Warning("IABehaviour.Setup: the room's \"p2lvl\" is missing or out of range; level 1");
     if (bot) bot->level = level.value_or(kMinLevel);
 
     const GameInfoManager* data = match::GameData();
@@ -116,7 +117,8 @@ void IABehaviour::ReadRoom() {
         std::optional<int32_t> id = RoomNumber(key, 0, INT32_MAX);
         const GameInfoManager::CardStats* card = data && id ? data->GetCardByID(*id) : nullptr;
         if (!card) {
-            engine::Log::Warning("IABehaviour.Setup: the room's \"" + key + "\" names no card; the default card");
+            engine::Log::Warning("IABehaviour.Setup: the room's \"" + key +
+                                 "\" names no card; the default card");
             listDeck.emplace_back(kDefaultCard, kMinLevel);
             continue;
         }
@@ -161,7 +163,8 @@ void IABehaviour::Setup(float probGoal, float diff) {
         iaDefender.Setup();
         iaExpressions.Setup(playerIA.get());
     } catch (const std::exception& e) {
-        engine::Log::Error("IABehaviour.Setup: " + std::string(e.what()) + " (step " + std::to_string(step) + ")");
+        engine::Log::Error("IABehaviour.Setup: " + std::string(e.what()) + " (step " + std::to_string(step) +
+                           ")");
     }
 }
 

@@ -172,6 +172,9 @@ void FloorCardsContainer::DoSpell() {
     const int32_t idSpell = selected->cardStat.idType;
     GameScene* scene = GameScene::isValid() ? GameScene::Instance() : nullptr;
     PlayerController* me = scene ? scene->playerMe.get() : nullptr;
+    if (NetworkDirector* network = NetworkDirector::Current()) {
+        network->DoCastSpell(idSpell, posSpell_, targets, levelCard_);
+    }
     CastSpell(idSpell, posSpell_, me ? me->gameObject() : nullptr, true, targets, levelCard_);
 }
 

@@ -130,7 +130,7 @@ void SpellStamina::InstantAction(CapController* cap) {
     if (stats.amountUpgrades > 0 && cap->capPhysics) {
         PlayOn(FX_TYPE::FX_ABILITY_BATTLECRY, cap, 1.0f);
         float amount = cap->characterStats.resistencePlayer * stats.amount2;
-        cap->capPhysics->AddStat(buffStat, amount);
+        cap->capPhysics->AddStatAmount(buffStat, amount);
         if (cap->capParticles) cap->capParticles->AddFXActive(fxCap);
         if (cap->capModifiers) cap->capModifiers->AddSpell(this);
         if (cap->capPhysics->ResistencePlayer < 0.0f) {
@@ -149,7 +149,7 @@ void SpellStamina::FinishSpell() {
     for (const Buff& b : buffed_) {
         CapController* cap = b.cap.get();
         if (!cap) continue;
-        if (cap->capPhysics) cap->capPhysics->AddStat(buffStat, -b.amount);
+        if (cap->capPhysics) cap->capPhysics->AddStatAmount(buffStat, -b.amount);
         if (cap->capParticles) cap->capParticles->RemoveFXActive(fxCap);
         if (cap->capModifiers) cap->capModifiers->RemoveSpell(this);
     }
@@ -192,7 +192,7 @@ void SpellSandstorm::FinishSpell() {
 // ---- stat spells ----
 
 void SpellStats::Buff(CapController* cap, float sign) {
-    if (cap && cap->capPhysics) cap->capPhysics->AddStat(buffStat, sign * stats.amount);
+    if (cap && cap->capPhysics) cap->capPhysics->AddStatAmount(buffStat, sign * stats.amount);
     if (sign > 0.0f) {
         holding_.insert(cap);
     } else {

@@ -3,6 +3,8 @@
 #include <exception>
 #include <string>
 
+#include "cards/FloorCardsContainer.h"
+#include "cards/UICardGameManager.h"
 #include "core/EventsManager.h"
 #include "core/GameInfoManager.h"
 #include "core/PersistentDataObject.h"
@@ -482,10 +484,19 @@ void NetworkDirector::CastSpell(int32_t idSpell, engine::Vector2 position, const
     CastSpellOnPitch(idSpell, position, false, targetCap, level);
 }
 
-void NetworkDirector::CastSpellOnPitch(int32_t idSpell, engine::Vector2 /*position*/, bool /*itsMine*/,
-                                       const std::string& /*targetCap*/, int32_t /*level*/) {
-    engine::Log::Warning("NetworkDirector: spell " + std::to_string(idSpell) +
-                         " is not cast: the drop zone that brings spells onto the pitch is not built");
+void NetworkDirector::CastSpellOnPitch(int32_t idSpell, engine::Vector2 position, bool itsMine,
+                                       const std::string& targetCap, int32_t level) {
+    PanelGame* hud = PanelGame::isValid() ? PanelGame::Instance() : nullptr;
+    UICardGameManager* bar = hud ? hud->uiCardGameManager.get() : nullptr;
+    FloorCardsContainer* zone = bar ? bar->floorCardsContainer.get() : nullptr;
+    GameScene* scene = Pitch();
+    PlayerController* opp = scene ? scene->playerOpp.get() : nullptr;
+    if (!zone || !opp) {
+        engine::Log::Warning("NetworkDirector: spell " + std::to_string(idSpell) +
+                             " is not cast: no drop zone or no opponent's side on the pitch");
+        return;
+    }
+    zone->CastSpell(idSpell, position, opp->gameObject(), itsMine, targetCap, level);
 }
 
 void NetworkDirector::MoveDefense(int32_t idElement, engine::Vector2 direction) {

@@ -7,9 +7,13 @@
 #include "cards/SpellBase.h"
 #include "core/EventsManager.h"
 
-void CapModifiers::OnEnable() { EventsManager::OnRemoveSpell.Add(this, &CapModifiers::RemoveSpell); }
+void CapModifiers::OnEnable() {
+    EventsManager::OnRemoveSpell.Add(this, &CapModifiers::RemoveSpell);
+}
 
-void CapModifiers::OnDisable() { EventsManager::OnRemoveSpell.Remove(this, &CapModifiers::RemoveSpell); }
+void CapModifiers::OnDisable() {
+    EventsManager::OnRemoveSpell.Remove(this, &CapModifiers::RemoveSpell);
+}
 
 void CapModifiers::AddSpell(SpellBase* spell) {
     listSpellsAffected.push_back(spell);

@@ -56,8 +56,9 @@ engine::TemplateBuilder Shield(engine::Color color) {
 engine::TemplateBuilder Zone(engine::Color color) {
     return [color](engine::GameObject& root) {
         Burst(color, 1.0f, 0, 1.0f, true)(root);
-        const std::pair<const char*, engine::Color> parts[] = {{"Player", engine::Color(0.3f, 0.5f, 1.0f, 1.0f)},
-                                                               {"Rival", engine::Color(1.0f, 0.3f, 0.3f, 1.0f)}};
+        const std::pair<const char*, engine::Color> parts[] = {
+            {"Player", engine::Color(0.3f, 0.5f, 1.0f, 1.0f)},
+            {"Rival", engine::Color(1.0f, 0.3f, 0.3f, 1.0f)}};
         for (const auto& [name, tint] : parts) {
             engine::GameObject* child = engine::GameObject::Create(name, &root);
             AddParticles(*child, tint, 0.4f, 0, 1.0f, true);
@@ -120,7 +121,8 @@ void FXManager::RegisterTemplate() {
             }
         }
         // The spells' effects: zones with the caster's and the rival's part, bursts on caps and the crowds.
-        for (T type : {T::FX_SPELL_MUD, T::FX_SPELL_ICE, T::FX_SPELL_HEAL, T::FX_SPELL_POISON, T::FX_SPELL_SANDSTORM}) {
+        for (T type : {T::FX_SPELL_MUD, T::FX_SPELL_ICE, T::FX_SPELL_HEAL, T::FX_SPELL_POISON,
+                       T::FX_SPELL_SANDSTORM}) {
             manager->singleList.push_back({type, Zone(engine::Color(0.55f, 0.4f, 0.2f, 1.0f))});
         }
         for (T type : {T::FX_SPELL_RED_CARD, T::FX_SPELL_YELLOW_CARD, T::FX_SPELL_ENERGYDRINK,
@@ -128,10 +130,12 @@ void FXManager::RegisterTemplate() {
             manager->effectList.push_back({type, Burst(yellow, 0.6f, 12, 0.5f, false)});
         }
         for (T type : {T::FX_SPELL_VUVUZELA_BLUE, T::FX_SPELL_CONFETTI_BLUE}) {
-            manager->singleList.push_back({type, Burst(engine::Color(0.3f, 0.5f, 1.0f, 1.0f), 0.4f, 0, 1.0f, true)});
+            manager->singleList.push_back(
+                {type, Burst(engine::Color(0.3f, 0.5f, 1.0f, 1.0f), 0.4f, 0, 1.0f, true)});
         }
         for (T type : {T::FX_SPELL_VUVUZELA_RED, T::FX_SPELL_CONFETTI_RED}) {
-            manager->singleList.push_back({type, Burst(engine::Color(1.0f, 0.3f, 0.3f, 1.0f), 0.4f, 0, 1.0f, true)});
+            manager->singleList.push_back(
+                {type, Burst(engine::Color(1.0f, 0.3f, 0.3f, 1.0f), 0.4f, 0, 1.0f, true)});
         }
     });
 }

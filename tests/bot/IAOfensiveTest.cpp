@@ -297,6 +297,8 @@ TEST_F(IAOfensiveTest, AtTheNormalTimeScaleTheBotThinksOneCandidatePerFrame) {
         turn.trnTm = turn.maxTime = 60.0;
         authority.SendTurnState(turn);
         ASSERT_TRUE(bot->doingTurn);
+        // Without elixir the bot plays no card, so only the two pauses count.
+        Side(2)->currentElixir(0.0f);
         const double start = engine::Time::timeAsDouble();
         int frames = 0;
         while (attacker->shots.empty() && frames < 300) {

@@ -202,6 +202,11 @@ TEST_F(CardInputTest, AnOpponentsCapIsNoTargetAndASpellNeedsACapItActsOn) {
     EXPECT_NE(Hand(kSpell)->idCard, 6);
     EXPECT_EQ(Side(1)->currentElixir(), 5.0f);
     EXPECT_EQ(authority.Sent().Summons().size(), 1u);
+    // The opponent's device gets the cast with the drop point, the target text and the level.
+    ASSERT_EQ(authority.Sent().Spells().size(), 1u);
+    EXPECT_EQ(authority.Sent().Spells()[0].spell, 0);
+    EXPECT_EQ(authority.Sent().Spells()[0].targets, "1#3");
+    EXPECT_EQ(authority.Sent().Spells()[0].level, 1);
 }
 
 TEST_F(CardInputTest, TheMirrorCardWaitsForACharacterAndThenPlaysItAtItsOwnLevel) {

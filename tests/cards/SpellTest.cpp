@@ -263,8 +263,11 @@ TEST_F(SpellTest, StaminaSpellsSpareSacredCapsKnockCharactersOffAndKeepResistanc
     Frames(20);
     EXPECT_EQ(SpellBase::CharacterOf(weak), 0);
     // The upgrade's buff never leaves the resistance below 0.
-    data->listCardSpells[SpellIds::YellowCard].amountUpgrades = 1;
-    data->listCardSpells[SpellIds::YellowCard].amount2 = -50.0f;
+    // An upgrade step reached at level 1 and a buff of -50 times the resistance.
+    auto& row = data->listCardSpells[SpellIds::YellowCard];
+    row.progression.push_back(
+        {1, Structs::ProgressSpellType::Upgrade, Structs::ProgressSpellAffect::Amount2, 0.0f});
+    row.amount2 = -50.0f;
     CapController* target = Cap(2, 2);
     target->SummonCharacter(2, 1);
     const float resistance = target->capPhysics->ResistencePlayer;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cards/CharacterBase.h"
+#include "cards/SpellBase.h"
 #include "core/EventsManager.h"
 #include "core/PlayerManager.h"
 #include "engine/Log.h"
@@ -408,6 +409,48 @@ TEST_F(MatchProtocolTest, ASpellWithoutTargetsSendsTheEmptyTargetText) {
     ASSERT_EQ(authority.Sent().Spells().size(), 2u);
     EXPECT_EQ(authority.Sent().Spells()[0], (CastSpellCall{4, {1.0f, 2.0f}, "", 2}));
     EXPECT_EQ(authority.Sent().Spells()[1].targets, "2#3$2#4");
+}
+
+TEST_F(MatchProtocolTest, AnOpponentsSpellMustComeFromItsDeckAndActsOnTheCapsItNames) {
+    struct Case {
+        const char* name;
+        CastSpellCall call;
+        bool cast;
+        std::vector<int32_t> localCaps;  // the caps of side 1 the spell holds
+    };
+    // Card 7 is the yellow card (spell 1), card 8 the ovation (spell 2); mud (spell 3) is not in the deck.
+    const Case cases[] = {
+        {"two named caps", {1, {0.5f, 1.0f}, "1#2$1#3", 3}, true, {2, 3}},
+        {"an entry naming no cap is skipped", {1, {}, "1#9$1#3", 3}, true, {3}},
+        {"a whole-pitch spell with no targets", {2, {}, "", 3}, true, {}},
+        {"not in the deck", {3, {}, "", 3}, false, {}},
+        {"no such spell", {99, {}, "", 3}, false, {}},
+        {"level 0", {1, {}, "1#2", 0}, false, {}},
+        {"level 14", {1, {}, "1#2", 14}, false, {}},
+        {"an unreadable target text", {1, {}, "1#2$", 3}, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrepareMatch();
+        OpponentDeck({1, 9, 7, 8});
+        authority.SendTurnState(authority.FirstTurn(2));
+        for (int32_t cap = 0; cap < 5; ++cap) Cap(1, cap)->SummonCharacter(2, 1);
+        CallFromOpponent(MatchCall::kCastSpell, Arguments(c.call));
+        const auto spells = Side(2)->gameObject()->GetComponentsInChildren<SpellBase>();
+        ASSERT_EQ(spells.size(), c.cast ? 1u : 0u);
+        if (c.cast) {
+            EXPECT_FALSE(spells[0]->itsMine);
+            EXPECT_EQ(spells[0]->stats.idCard, c.call.spell);
+            EXPECT_EQ(spells[0]->level, 3);
+            std::vector<int32_t> held;
+            for (const auto& ref : spells[0]->listCapsAffected) {
+                if (ref && ref->playerController.get() == Side(1)) held.push_back(ref->idElement);
+            }
+            EXPECT_EQ(held, c.localCaps);
+        }
+        EXPECT_TRUE(Side(1)->listSpells.empty());
+        Restart();
+    }
 }
 
 }  // namespace

@@ -236,12 +236,19 @@ TEST_F(SnapshotTest, ListedSpellsTakeTheirTurnsAndUnlistedOnesEnd) {
     engine::Ref<SpellBase> ended(AddSpell(1, 5, 1));
     DataGameFromNet state = Now();
     state.lSp = {{3, 2, 4, "0", "0", 2}, {6, 1, 1, "1", "1", 1}};
-    engine::LogCapture log;
     Send(state);
     Frame();
     EXPECT_EQ(kept->TurnsLeft(), 4);
-    EXPECT_FALSE(ended) << "a spell the snapshot does not list is ended";
-    EXPECT_TRUE(log.Contains("spell 6 is not cast")) << "a lost spell goes back through the drop zone";
+    ASSERT_TRUE(ended);
+    EXPECT_TRUE(ended->IsFinished()) << "a spell the snapshot does not list is ended";
+    // A lost spell comes back through the drop zone with its turns left.
+    SpellBase* lost = nullptr;
+    for (const auto& ref : Side(1)->listSpells) {
+        if (ref && ref->stats.idCard == 6) lost = ref.get();
+    }
+    ASSERT_NE(lost, nullptr);
+    EXPECT_EQ(lost->TurnsLeft(), 1);
+    EXPECT_TRUE(lost->itsMine);
     EXPECT_FALSE(hud->checksumOk());
 }
 
