@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bot/IABehaviour.h"
+#include "cards/CardBase.h"
 #include "cards/FloorCardsContainer.h"
 #include "cards/UICardGameManager.h"
 #include "core/CorvathUtils.h"
@@ -83,7 +84,8 @@ bool IASummoner::SummonCard() {
         const CardDeck entry = GetCard(cardIndex);
         const GameInfoManager::CardStats* card = CardRow(entry.ID);
         if (!card) throw std::runtime_error("card " + std::to_string(entry.ID) + " is not in the game data");
-        if (bot->currentElixir() < static_cast<float>(card->costElixir)) return false;
+        const auto cost = static_cast<float>(CardBase::MatchCost(*card));
+        if (bot->currentElixir() < cost) return false;
         if (card->cardType == Structs::CardType::Character) {
             const GameInfoManager* data = GameInfoManager::Instance();
             const auto type = static_cast<size_t>(card->idType);
@@ -95,7 +97,7 @@ bool IASummoner::SummonCard() {
         } else {
             CastSpell(*card);
         }
-        bot->currentElixir(bot->currentElixir() - static_cast<float>(card->costElixir));
+        bot->currentElixir(bot->currentElixir() - cost);
         UpdateDeck(cardIndex);
         cardIndex = -1;
         return true;

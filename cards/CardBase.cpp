@@ -52,13 +52,7 @@ void CardBase::SetStats(const CardPlayer& record) {
     const GameInfoManager::CardStats* row = data ? data->GetCardByID(record.idCard) : nullptr;
     cardStat = row ? row->Clone() : GameInfoManager::CardStats{};
     if (!data || !row) return;
-    // A cost changed for the running match.
-    if (const GameDirector* director = GameDirector::Current()) {
-        if (auto it = director->cardCostOverrides.find(record.idCard);
-            it != director->cardCostOverrides.end()) {
-            cardStat.costElixir = it->second;
-        }
-    }
+    cardStat.costElixir = MatchCost(*row);
     const CardsManager levels;
     const auto index = static_cast<size_t>(cardStat.idType);
     if (cardStat.cardType == Structs::CardType::Spell && cardStat.idType >= 0 &&
@@ -70,6 +64,14 @@ void CardBase::SetStats(const CardPlayer& record) {
         cardCharacterStat = data->listCardCharacters[index].Clone();
         levels.CalculateCharacterProgress(cardStat.idType, record.level, cardCharacterStat);
     }
+}
+
+int32_t CardBase::MatchCost(const GameInfoManager::CardStats& row) {
+    if (const GameDirector* director = GameDirector::Current()) {
+        if (auto it = director->cardCostOverrides.find(row.idCard); it != director->cardCostOverrides.end())
+            return it->second;
+    }
+    return row.costElixir;
 }
 
 void CardBase::SetWidgetLayer() {

@@ -58,6 +58,8 @@ class CardBase : public engine::Component {
     virtual void Setup(const CardPlayer& record, Structs::CardUIType type);
     // Takes the record and makes the stat copies at its level.
     void SetStats(const CardPlayer& record);
+    // A card's elixir cost in the running match: its row's, or the cost changed for this match.
+    [[nodiscard]] static int32_t MatchCost(const GameInfoManager::CardStats& row);
     void SetWidgetLayer();
 
   protected:

@@ -50,14 +50,15 @@ TEST_F(CapUITest, ShowsOneWidgetPerBarAndPlacesTheDisplay) {
 
 TEST_F(CapUITest, BarFillIsClampedAndEmptiesAtZero) {
     CapController* cap = Cap(1, 0);
-    const float max = cap->capStamina->maxStaminaTurn;
-    ASSERT_GT(max, 0.0f);
+    cap->capStamina->maxStaminaTurn = 10.0f;
     ActionStamina* bar = cap->capUI->listActions[0];
+    // Switching the pulse off on a bar that never pulsed leaves it at scale one.
+    bar->ActivateUsing(false, false);
+    EXPECT_EQ(bar->gameObject()->localScale(), engine::Vector3::one());
     const struct {
         float value;
         float fraction;
-    } cases[] = {
-        {max, 1.0f}, {max * 0.5f, 0.5f}, {max * 0.05f, ActionStamina::kFillMin}, {0.0f, 0.0f}, {-3.0f, 0.0f}};
+    } cases[] = {{10.0f, 1.0f}, {5.0f, 0.5f}, {0.01f, 0.2f}, {25.0f, 1.0f}, {0.0f, 0.0f}, {-3.0f, 0.0f}};
     for (const auto& c : cases) {
         cap->capUI->UpdateStamina(1, c.value);
         EXPECT_FLOAT_EQ(bar->fillFraction(), c.fraction) << c.value;
