@@ -506,6 +506,26 @@ engine::Routine CardGame::Wiggle(engine::Ref<CardGame> self, uint64_t id) {
     if (owns()) self->wiggleCorutine = engine::RoutineHandle();
 }
 
+bool CardGame::PlaySpellAt(engine::Vector2 worldPoint) {
+    if (!InputAllowed() || !isActive_ || cardStat.cardType != Structs::CardType::Spell) return false;
+    FloorCardsContainer* zone = uicardGameManager ? uicardGameManager->floorCardsContainer.get() : nullptr;
+    if (!zone) return false;
+    DoSelect();
+    zone->Setup(cardStat, PlayLevel());
+    zone->CheckSpellAt(worldPoint);
+    if (!zone->CanUseCard()) {
+        Deselect();
+        zone->Deactive();
+        return false;
+    }
+    EventsManager::CastUseCardInGame(idCard);
+    zone->DoSpell();
+    zone->Deactive();
+    isDragging = false;
+    engine::AudioSystem::Post("UI_Card_Drop", gameObject());
+    return true;
+}
+
 bool CardGame::PlayOnCap(CapController* cap) {
     if (!cap || !InputAllowed() || !isActive_ || cardStat.cardType != Structs::CardType::Character)
         return false;

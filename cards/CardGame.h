@@ -84,6 +84,9 @@ class CardGame : public CardBase, public engine::UIEventHandler {
     // Plays the card onto cap as a finger would drop it there: selected, the drop zone set up with the cap as
     // the target, released. False (and nothing done) when the card is not a playable character card here.
     bool PlayOnCap(CapController* cap);
+    // Plays a spell card at a world point as a finger would drop it there. False (and nothing done) when
+    // the card is not a playable spell card here or its spell finds nothing to act on at that point.
+    bool PlaySpellAt(engine::Vector2 worldPoint);
 
     [[nodiscard]] bool isActive() const { return isActive_; }
     [[nodiscard]] bool isLocked() const { return isLocked_; }

@@ -27,6 +27,7 @@
 #include "match/NetworkDirector.h"
 #include "match/PlayerController.h"
 #include "pitch/CapController.h"
+#include "pitch/CapPhysics.h"
 #include "pitch/ElementsCap.h"
 #include "ui/UILabelMOD.h"
 #include "ui/UISpriteMOD.h"
@@ -578,6 +579,26 @@ bool UICardGameManager::PlayFirstPlayableCharacterCard() {
         CardGame* c = slot.get();
         if (c && c->isActive() && c->cardStat.cardType == Structs::CardType::Character)
             return c->PlayOnCap(target);
+    }
+    return false;
+}
+
+bool UICardGameManager::PlayFirstPlayableSpellCard() {
+    GameScene* scene = GameScene::isValid() ? GameScene::Instance() : nullptr;
+    if (!scene || !scene->playerMe || !scene->playerOpp) return false;
+    const GameInfoManager* data = GameInfoManager::Instance();
+    for (const engine::Ref<CardGame>& slot : listCards) {
+        CardGame* c = slot.get();
+        if (!c || !c->isActive() || c->cardStat.cardType != Structs::CardType::Spell) continue;
+        const auto index = static_cast<size_t>(c->cardStat.idType);
+        const bool helps = data && c->cardStat.idType >= 0 && index < data->listCardSpells.size() &&
+                           data->listCardSpells[index].affect == Structs::Affect::Friends;
+        for (PlayerController* side : {helps ? scene->playerMe.get() : scene->playerOpp.get(),
+                                       helps ? scene->playerOpp.get() : scene->playerMe.get()}) {
+            for (const engine::Ref<CapController>& cap : side->listCaps) {
+                if (cap && cap->capPhysics && c->PlaySpellAt(cap->capPhysics->Position())) return true;
+            }
+        }
     }
     return false;
 }

@@ -106,6 +106,9 @@ class UICardGameManager : public engine::Component {
     // (for scripted play): the first cap with the generic character, else the first cap. False when no card
     // or no cap can be played now.
     bool PlayFirstPlayableCharacterCard();
+    // Plays the first playable spell card of the hand at the first cap it acts on, trying the caps of the
+    // side it helps or harms first (for scripted play). False when no spell card finds a target now.
+    bool PlayFirstPlayableSpellCard();
 
     // The local side's elixir now (0 without a pitch).
     [[nodiscard]] static float LocalElixir();

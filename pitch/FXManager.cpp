@@ -7,7 +7,9 @@
 #include "engine/Log.h"
 #include "engine/ProcessReset.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/ui/SpriteRenderer.h"
 #include "match/NetworkDirector.h"
+#include "pitch/PitchSprites.h"
 
 namespace {
 
@@ -51,11 +53,19 @@ engine::TemplateBuilder Shield(engine::Color color) {
     };
 }
 
-// A zone on the pitch: a glow with a part in the caster's colour ("Player") and one in the rival's
-// ("Rival"); the spell switches on the emission of the one that fits.
+// A zone on the pitch: a disc of radius 1 in the zone's colour under the caps (the spell scales the effect
+// to its radius), a glow, and a part in the caster's colour ("Player") and one in the rival's ("Rival"); the
+// spell switches on the emission of the one that fits.
 engine::TemplateBuilder Zone(engine::Color color) {
     return [color](engine::GameObject& root) {
         Burst(color, 1.0f, 0, 1.0f, true)(root);
+        engine::GameObject* area = engine::GameObject::Create("Area", &root);
+        auto* disc = area->AddComponent<engine::SpriteRenderer>();
+        disc->atlas = PitchSprites::Atlas();
+        disc->spriteName = "BallShadow";
+        disc->size = engine::Vector2(2.0f, 2.0f);
+        disc->color = engine::Color(color.r, color.g, color.b, 0.45f);
+        disc->sortingOrder = -5;
         const std::pair<const char*, engine::Color> parts[] = {
             {"Player", engine::Color(0.3f, 0.5f, 1.0f, 1.0f)},
             {"Rival", engine::Color(1.0f, 0.3f, 0.3f, 1.0f)}};
@@ -121,10 +131,12 @@ void FXManager::RegisterTemplate() {
             }
         }
         // The spells' effects: zones with the caster's and the rival's part, bursts on caps and the crowds.
-        for (T type : {T::FX_SPELL_MUD, T::FX_SPELL_ICE, T::FX_SPELL_HEAL, T::FX_SPELL_POISON,
-                       T::FX_SPELL_SANDSTORM}) {
-            manager->singleList.push_back({type, Zone(engine::Color(0.55f, 0.4f, 0.2f, 1.0f))});
-        }
+        const std::pair<T, engine::Color> zones[] = {{T::FX_SPELL_MUD, engine::Color(0.45f, 0.3f, 0.15f, 1.0f)},
+                                                      {T::FX_SPELL_ICE, engine::Color(0.7f, 0.9f, 1.0f, 1.0f)},
+                                                      {T::FX_SPELL_HEAL, engine::Color(0.4f, 1.0f, 0.5f, 1.0f)},
+                                                      {T::FX_SPELL_POISON, engine::Color(0.6f, 0.2f, 0.8f, 1.0f)},
+                                                      {T::FX_SPELL_SANDSTORM, engine::Color(0.9f, 0.8f, 0.5f, 1.0f)}};
+        for (const auto& [type, color] : zones) manager->singleList.push_back({type, Zone(color)});
         for (T type : {T::FX_SPELL_RED_CARD, T::FX_SPELL_YELLOW_CARD, T::FX_SPELL_ENERGYDRINK,
                        T::FX_SPELL_SANDSTORM_SINGLE}) {
             manager->effectList.push_back({type, Burst(yellow, 0.6f, 12, 0.5f, false)});

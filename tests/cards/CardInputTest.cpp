@@ -362,5 +362,22 @@ TEST_F(CardInputTest, TheScriptedPlayPutsTheFirstPlayableCharacterCardOnAGeneric
     }
 }
 
+TEST_F(CardInputTest, TheScriptedPlayCastsTheFirstSpellCardThatFindsACapItActsOn) {
+    Deal(kDeck);
+    LocalTurn(10.0f);
+    // The energy drink acts only on own caps with a character: none yet.
+    EXPECT_FALSE(cardBar->PlayFirstPlayableSpellCard());
+    EXPECT_TRUE(authority.Sent().Spells().empty());
+    EXPECT_EQ(cardBar->cardSelected.get(), nullptr);
+    EXPECT_EQ(Side(1)->currentElixir(), 10.0f);
+    Cap(1, 2)->SummonCharacter(2, 1);
+    EXPECT_TRUE(cardBar->PlayFirstPlayableSpellCard());
+    ASSERT_EQ(authority.Sent().Spells().size(), 1u);
+    EXPECT_EQ(authority.Sent().Spells()[0].spell, 0);
+    EXPECT_EQ(authority.Sent().Spells()[0].targets, "1#2");
+    EXPECT_EQ(Side(1)->currentElixir(), 8.0f);
+    EXPECT_NE(Hand(kSpell)->idCard, 6);
+}
+
 }  // namespace
 }  // namespace cards_test
