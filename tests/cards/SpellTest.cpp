@@ -308,5 +308,21 @@ TEST_F(SpellTest, AnOwnSpellReCreatedWithoutAHandCardCostsNothing) {
     EXPECT_EQ(Side(1)->listSpells.size(), 1u);
 }
 
+TEST_F(SpellTest, TheMirrorActsOnlyOnTheCastersDeviceAndSendsTheCopyAsASummon) {
+    // Nancy (card 9, character 6) was the local player's last character.
+    cardBar->idLastCardUsed = 9;
+    Cast(SpellIds::Mirror, true, "1#2");
+    Frames(20);
+    EXPECT_EQ(Cap(1, 2)->characterStats.idCard, 9);
+    ASSERT_EQ(authority.Sent().Summons().size(), 1u);
+    EXPECT_EQ(authority.Sent().Summons()[0].cap, 2);
+    EXPECT_EQ(authority.Sent().Summons()[0].character, 6);
+    // The opponent's mirror: its device sends the copy; this card bar's last character is not put there.
+    Cast(SpellIds::Mirror, false, "2#1");
+    Frames(20);
+    EXPECT_EQ(SpellBase::CharacterOf(Cap(2, 1)), 0);
+    EXPECT_EQ(authority.Sent().Summons().size(), 1u);
+}
+
 }  // namespace
 }  // namespace cards_test
