@@ -248,15 +248,9 @@ bool FloorCardsContainer::CastSpell(int32_t idSpell, engine::Vector2 position,
     if (!caps) return false;
     listCapsAffected_.clear();
     for (CapController* cap : *caps) listCapsAffected_.emplace_back(cap);
-    SpellsBank* bank = SpellsBank::Instance();
-    SpellBase* spell = bank ? bank->Create(idSpell, parentSpell) : nullptr;
-    if (!spell) {
-        engine::Log::Error("FloorCardsContainer.CastSpell: no spell " + std::to_string(idSpell));
-        return false;
-    }
-    const GameInfoManager* data = GameInfoManager::Instance();
-    const int32_t idCard = data ? data->GetIdCardFromIdSpell(idSpell) : 0;
-    const bool ok = spell->Setup(idCard, position, itsMine, *caps, level);
+    bool ok = false;
+    SpellBase* spell = NewSpell(idSpell, position, parentSpell, itsMine, *caps, level, ok);
+    if (!spell) return false;
     if (spell->stats.type == Structs::SpellType::ForTurnsZone && GameScene::isValid()) {
         GameScene* scene = GameScene::Instance();
         PlayerController* side = itsMine ? scene->playerMe.get() : scene->playerOpp.get();
@@ -274,13 +268,20 @@ bool FloorCardsContainer::CastSpell(int32_t idSpell, engine::Vector2 position,
 SpellBase* FloorCardsContainer::CastSpellIA(int32_t idSpell, engine::Vector2 position,
                                             engine::GameObject* parentSpell, bool itsMine,
                                             const std::vector<CapController*>& listCaps, int32_t level) {
+    bool ok = false;
+    return NewSpell(idSpell, position, parentSpell, itsMine, listCaps, level, ok);
+}
+
+SpellBase* FloorCardsContainer::NewSpell(int32_t idSpell, engine::Vector2 position,
+                                         engine::GameObject* parentSpell, bool itsMine,
+                                         const std::vector<CapController*>& caps, int32_t level, bool& ok) {
     SpellsBank* bank = SpellsBank::Instance();
     SpellBase* spell = bank ? bank->Create(idSpell, parentSpell) : nullptr;
     if (!spell) {
-        engine::Log::Error("FloorCardsContainer.CastSpellIA: no spell " + std::to_string(idSpell));
+        engine::Log::Error("FloorCardsContainer: no spell " + std::to_string(idSpell));
         return nullptr;
     }
     const GameInfoManager* data = GameInfoManager::Instance();
-    spell->Setup(data ? data->GetIdCardFromIdSpell(idSpell) : 0, position, itsMine, listCaps, level);
+    ok = spell->Setup(data ? data->GetIdCardFromIdSpell(idSpell) : 0, position, itsMine, caps, level);
     return spell;
 }

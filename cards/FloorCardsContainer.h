@@ -78,6 +78,9 @@ class FloorCardsContainer : public engine::Component {
 
   private:
     [[nodiscard]] bool TargetsAnywhere() const;
+    // A spell of the bank set up at a point; ok tells whether it goes on. Null when the bank has none.
+    SpellBase* NewSpell(int32_t idSpell, engine::Vector2 position, engine::GameObject* parentSpell,
+                        bool itsMine, const std::vector<CapController*>& caps, int32_t level, bool& ok);
     int32_t levelCard_ = 0;
     engine::Vector2 posSpell_;
     std::vector<engine::Ref<CapController>> listCapsAffected_;
