@@ -175,7 +175,9 @@ void FloorCardsContainer::DoSpell() {
     if (NetworkDirector* network = NetworkDirector::Current()) {
         network->DoCastSpell(idSpell, posSpell_, targets, levelCard_);
     }
+    castingFromHand_ = true;
     CastSpell(idSpell, posSpell_, me ? me->gameObject() : nullptr, true, targets, levelCard_);
+    castingFromHand_ = false;
 }
 
 std::string FloorCardsContainer::GetElements() const {
@@ -258,7 +260,7 @@ bool FloorCardsContainer::CastSpell(int32_t idSpell, engine::Vector2 position,
         if (!itsMine) return ok;
     }
     CardGame* selected = uicardGameManager ? uicardGameManager->cardSelected.get() : nullptr;
-    if (ok && itsMine && selected) {
+    if (ok && itsMine && selected && castingFromHand_) {
         EventsManager::CastChangeElixir(-selected->Cost());
         uicardGameManager->UserCardSelected();
     }

@@ -57,9 +57,9 @@ class FloorCardsContainer : public engine::Component {
     void CheckSpellAt(engine::Vector2 worldPoint);
     // Sends the cast to the opponent and casts the spell of the selected card at its point.
     void DoSpell();
-    // Brings a spell onto the pitch under parentSpell: the local player's cast (itsMine, paid and cycled
-    // when a hand card is selected), the opponent's, or one a snapshot re-creates. A target string that
-    // cannot be read casts nothing; false then, and when the bank has no such spell.
+    // Brings a spell onto the pitch under parentSpell: the local player's cast from the hand (itsMine, paid
+    // and cycled), the opponent's, or one a snapshot re-creates (free, even while a hand card is lifted). A
+    // target string that cannot be read casts nothing; false then, and when the bank has no such spell.
     bool CastSpell(int32_t idSpell, engine::Vector2 position, engine::GameObject* parentSpell, bool itsMine,
                    const std::string& targetCap, int32_t level);
     // The bot's cast: no message, no payment, no spell list.
@@ -81,6 +81,8 @@ class FloorCardsContainer : public engine::Component {
     // A spell of the bank set up at a point; ok tells whether it goes on. Null when the bank has none.
     SpellBase* NewSpell(int32_t idSpell, engine::Vector2 position, engine::GameObject* parentSpell,
                         bool itsMine, const std::vector<CapController*>& caps, int32_t level, bool& ok);
+    // DoSpell's cast is under way: only that one is paid for.
+    bool castingFromHand_ = false;
     int32_t levelCard_ = 0;
     engine::Vector2 posSpell_;
     std::vector<engine::Ref<CapController>> listCapsAffected_;

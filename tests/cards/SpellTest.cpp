@@ -300,12 +300,18 @@ TEST_F(SpellTest, TheOpponentsSandstormDrainsTheLocalSideEveryEndOfTurn) {
     EXPECT_NEAR(total(1), mine - 10 * drain, 1e-3f);
 }
 
-TEST_F(SpellTest, AnOwnSpellReCreatedWithoutAHandCardCostsNothing) {
+TEST_F(SpellTest, AnOwnSpellReCreatedOutsideAPlayFromTheHandCostsNothing) {
     const float elixir = Side(1)->currentElixir();
     SpellBase* mud = Cast(SpellIds::Mud, true, "");
     ASSERT_NE(mud, nullptr);
     EXPECT_EQ(Side(1)->currentElixir(), elixir);
     EXPECT_EQ(Side(1)->listSpells.size(), 1u);
+    // Nor while the player holds a hand card lifted: that card is neither paid nor cycled.
+    cardBar->cardSelected = Hand(1);
+    ASSERT_TRUE(zone->CastSpell(SpellIds::Ice, {5, 0}, Side(1)->gameObject(), true, "", 1));
+    EXPECT_EQ(Side(1)->currentElixir(), elixir);
+    EXPECT_EQ(Hand(1)->idCard, 6);
+    EXPECT_EQ(Side(1)->listSpells.size(), 2u);
 }
 
 TEST_F(SpellTest, TheMirrorActsOnlyOnTheCastersDeviceAndSendsTheCopyAsASummon) {
