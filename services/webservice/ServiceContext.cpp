@@ -1,6 +1,7 @@
 #include "services/webservice/ServiceContext.h"
 
 #include <chrono>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 
@@ -88,9 +89,22 @@ platform::Result<std::shared_ptr<const ServiceContext::GameData>> ServiceContext
     data->enciphered = cipher_.Encrypt(read.Value()->text);
     const platform::Json& parsedData = read.Value()->json;
     if (auto cards = parsedData.find("listCards"); cards != parsedData.end() && cards->is_array()) {
-        for (const platform::Json& card : *cards)
-            if (auto id = JsonInt(card, "idCard")) data->cardIds.insert(*id);
+        bool first = true;
+        for (const platform::Json& card : *cards) {
+            auto id = JsonInt(card, "idCard");
+            if (id) data->cardIds.insert(*id);
+            auto rarity = JsonInt(card, "cardRarity");
+            auto stadium = JsonInt(card, "idStadiums");
+            if (!first && id && *id > 0 && *id <= INT32_MAX && rarity && stadium && *stadium >= 0 &&
+                *stadium <= INT32_MAX) {
+                data->shopCards.push_back({static_cast<int32_t>(*id), static_cast<int32_t>(*rarity),
+                                           static_cast<int32_t>(*stadium)});
+            }
+            first = false;
+        }
     }
+    if (auto stadiums = parsedData.find("listStadiums"); stadiums != parsedData.end() && stadiums->is_array())
+        data->stadiums = static_cast<int32_t>(stadiums->size());
     gameData_ = std::move(data);
     return gameData_;
 }

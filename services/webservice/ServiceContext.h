@@ -15,6 +15,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Json.h"
 #include "platform/Result.h"
@@ -53,10 +54,19 @@ class ServiceContext {
     [[nodiscard]] platform::Result<platform::Json> DecodePayload(const Fields& fields,
                                                                  std::string_view name) const;
 
-    // The game data file, re-read when it changes: its enciphered text and the card ids it lists.
+    // The game data file, re-read when it changes: its enciphered text, the card ids it lists, the cards
+    // a stadium's daily shop may offer (every row after the first, with its rarity and the stadium it
+    // drops from) and the number of stadiums.
+    struct ShopCard {
+        int32_t idCard = 0;
+        int32_t rarity = 0;  // CardRarity: Common 0, Rare 1, Epic 2, Legendary 3
+        int32_t stadium = 0;
+    };
     struct GameData {
         std::string enciphered;
         std::set<int64_t> cardIds;
+        std::vector<ShopCard> shopCards;
+        int32_t stadiums = 0;
     };
     [[nodiscard]] platform::Result<std::shared_ptr<const GameData>> gameData();
     // The chest table file, re-read when it changes, enciphered; it must hold a list "chests".

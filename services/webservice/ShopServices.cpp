@@ -1,6 +1,12 @@
 #include "services/webservice/ShopServices.h"
 
+#include <algorithm>
+#include <chrono>
 #include <limits>
+#include <vector>
+
+#include "protocol/DateText.h"
+#include "protocol/ShopDialy.h"
 
 namespace webservice {
 
@@ -16,6 +22,15 @@ bool IsItemId(std::optional<int64_t> id) {
     return id && *id >= 0 && *id <= std::numeric_limits<int32_t>::max();
 }
 
+// The daily shop: renewals a player may buy in one period, the service's own count of them, the copies
+// of one card an offer sells by rarity (Common to Legendary), and how each of the nine offers is paid
+// (ShopCostType: Coins 0, Gems 1, Video 3).
+constexpr int64_t kManualRenewals = 4;
+constexpr const char* kServedRenewals = "refresh_shop_served";
+constexpr int32_t kCopiesByRarity[] = {10, 2, 1, 1};
+constexpr int32_t kLegendary = 3;
+constexpr int32_t kOfferCost[protocol::ShopDialy::kOffers] = {3, 0, 0, 1, 0, 0, 1, 1, 1};
+
 }  // namespace
 
 void ShopServices::Register(ServiceTable& table) {
@@ -28,6 +43,7 @@ void ShopServices::Register(ServiceTable& table) {
     table["saveBuyKit.php"] = [this](const Fields& f) { return BuyItem(f, "saveBuyKit", "idKit", "kit"); };
     table["buyOffer.php"] = [this](const Fields& f) { return BuyOffer(f); };
     table["getNextChest.php"] = [this](const Fields& f) { return NextChest(f); };
+    table["refreshShop.php"] = [this](const Fields& f) { return RefreshShop(f); };
 }
 
 Answer ShopServices::BuyItem(const Fields& f, std::string_view service, std::string_view idField,
@@ -100,6 +116,68 @@ Answer ShopServices::NextChest(const Fields& f) {
     if (refused) return *refused;
     return context_.Enciphered(
         platform::DumpJson(platform::Json{{"next_chest_id", next}, {"next_chest_type", kChestCycle[next]}}));
+}
+
+Answer ShopServices::RefreshShop(const Fields& f) {
+    auto idPlayer = IntField(f, "idplayers");
+    auto idStadium = IntField(f, "idstadium");
+    if (!idPlayer || *idPlayer <= 0 || !IsItemId(idStadium))
+        return BadRequest("refreshShop needs idplayers and idstadium");
+    auto data = context_.gameData();
+    if (!data) return StoreFailure("refreshShop", data.Error());
+    const ServiceContext::GameData& game = *data.Value();
+    if (game.stadiums > 0 && *idStadium >= game.stadiums) return BadRequest("refreshShop: no such stadium");
+
+    // The cards open at the stadium; Legendary cards only when there is nothing else.
+    std::vector<int32_t> candidates;
+    for (bool withLegendary : {false, true}) {
+        for (const ServiceContext::ShopCard& card : game.shopCards)
+            if (card.stadium <= *idStadium && (withLegendary || card.rarity != kLegendary))
+                candidates.push_back(card.idCard);
+        if (!candidates.empty()) break;
+    }
+    if (candidates.empty()) return StoreFailure("refreshShop", "the game data has no card to offer");
+    auto rarityOf = [&](int32_t idCard) {
+        for (const ServiceContext::ShopCard& card : game.shopCards)
+            if (card.idCard == idCard) return std::clamp(card.rarity, 0, kLegendary);
+        return 0;
+    };
+
+    protocol::ShopDialy shop;
+    {
+        std::lock_guard lock(randomMutex_);
+        std::shuffle(candidates.begin(), candidates.end(), random_);
+    }
+    for (size_t n = 0; n < shop.offers.size(); ++n) {
+        protocol::ShopDialy::Offer& offer = shop.offers[n];
+        offer.id = candidates[n % candidates.size()];
+        offer.amount = kCopiesByRarity[rarityOf(offer.id)];
+        offer.cost = kOfferCost[n];
+        offer.used = 0;
+    }
+
+    const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+    auto refused =
+        context_.ChangePlayer("refreshShop", *idPlayer, [&](platform::Json& p) -> std::optional<Answer> {
+            const auto due = protocol::ParseDateText(TextOf(p, "auto_refresh_shop"));
+            int64_t served = 0;
+            if (due && now < *due) {
+                served = IntOf(p, kServedRenewals, 0);
+                if (served >= kManualRenewals) return Forbidden("no renewal of the daily shop is left today");
+                ++served;
+                shop.auto_refresh_shop = protocol::FormatDateText(*due);
+            } else {
+                const auto nextDay = std::chrono::floor<std::chrono::days>(now) + std::chrono::days(1);
+                shop.auto_refresh_shop = protocol::FormatDateText(nextDay);
+            }
+            p[kServedRenewals] = served;
+            p["amount_refresh_shop"] = served;
+            const platform::Json record = shop.ToJson();
+            for (const auto& [key, value] : record.items()) p[key] = value;
+            return std::nullopt;
+        });
+    if (refused) return *refused;
+    return context_.Enciphered(platform::DumpJson(shop.ToJson()));
 }
 
 }  // namespace webservice
