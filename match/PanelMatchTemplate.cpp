@@ -30,17 +30,6 @@ engine::UIAtlas* Atlas() {
     return engine::UIResources::GetAtlas("MatchTab");
 }
 
-// A side chest of the tab (free or goals): its base, picture and caption.
-UISpriteMOD* SideChest(engine::GameObject* page, const char* name, const char* icon, const char* key,
-                       float x) {
-    UISpriteMOD* base =
-        ui_build::Sprite(page, name, Atlas(), "Spr_BaseChestGrey", 300, 140, kDepth, {x, 250, 0});
-    ui_build::Sprite(base->gameObject(), "Icon", Atlas(), icon, 92, 74, kDepth + 1, {-80, 0, 0},
-                     SpriteType::Simple);
-    ui_build::Caption(base->gameObject(), "Lab", key, 170, 50, 26, kDepth + 1, {60, 0, 0});
-    return base;
-}
-
 }  // namespace
 
 void PanelMatch::BuildPage(engine::GameObject* page, PanelMatch* tab) {
@@ -56,10 +45,10 @@ void PanelMatch::BuildPage(engine::GameObject* page, PanelMatch* tab) {
                                          {305, 465, 0}, SpriteType::Simple)
                             ->gameObject();
 
-    UISpriteMOD* free = SideChest(page, "FreeChest", "FreeChestIcon", "MainMenuFreeChest", -165);
-    tab->freeChest = free->gameObject()->AddComponent<FreeChest>();
-    UISpriteMOD* goals = SideChest(page, "GoalChest", "GoalChestIcon", "MainMenuGoalChest", 165);
-    tab->goalChest = goals->gameObject()->AddComponent<GoalChest>();
+    tab->freeChest = FreeChest::Create(page);
+    tab->freeChest->gameObject()->SetLocalPosition({-165, 250, 0});
+    tab->goalChest = GoalChest::Create(page);
+    tab->goalChest->gameObject()->SetLocalPosition({165, 250, 0});
 
     // The first wins: a bar towards the second win with its reward.
     engine::GameObject* progressGo = engine::GameObject::Create("ContainerProgressTutorial", page);

@@ -1,0 +1,241 @@
+// The free chest and the goals chest of the match tab on the server clock: taking them, their rests and
+// countdowns, the goals chest's goals, refill videos and looks.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+
+#include "core/UpdateManager.h"
+#include "engine/Time.h"
+#include "engine/ui/UIWidget.h"
+#include "rewards/FreeChest.h"
+#include "rewards/GoalChest.h"
+#include "rewards/ShowParticles.h"
+#include "tests/rewards/ChestShowFixture.h"
+#include "ui/UILabelMOD.h"
+#include "ui/UISpriteMOD.h"
+
+namespace rewards_test {
+namespace {
+
+using namespace std::chrono;
+
+// 2027-03-05 10:00:00 UTC.
+const GameVersionManager::DateTime kTen = sys_days(year(2027) / 3 / 5) + hours(10);
+
+class TimedChestsTest : public ChestShowTest {
+  protected:
+    void SetUp() override {
+        ChestShowTest::SetUp();
+        gameManager->gameObject()->AddComponent<UpdateManager>();
+        SetAllChests({0, {true, 5, 5}, {}, {}});
+        data.gameplayStat.chestGoals = 10;
+        version->IsVersionLoaded = true;
+        version->currentTime = kTen;
+        version->lastRealTimeSinceStartup = engine::Time::realtimeSinceStartup();
+        auto* tab = engine::GameObject::Create("Tab", uiRoot);
+        freeChest = FreeChest::Create(tab);
+        goalChest = GoalChest::Create(tab);
+    }
+    [[nodiscard]] bool Shown(const engine::Ref<engine::GameObject>& go) const {
+        return go && go->activeSelf();
+    }
+    // The value the pool sends last for a field.
+    [[nodiscard]] std::string LastPoolValue(const std::string& key) const {
+        std::string value = "<none>";
+        if (player->poolSaveData)
+            for (const FieldValue& pair : player->poolSaveData->listFieldsValues)
+                if (pair.key == key) value = pair.value;
+        return value;
+    }
+    [[nodiscard]] bool ShowOpened() const {
+        return PanelOpenChest::isValid() && PanelOpenChest::Instance()->isShowing;
+    }
+
+    FreeChest* freeChest = nullptr;
+    GoalChest* goalChest = nullptr;
+};
+
+TEST_F(TimedChestsTest, TheFreeChestTakenAtTenIsBackAtFourteen) {
+    player->freeChestDateTime = kTen - minutes(1);
+    freeChest->Setup();
+    EXPECT_TRUE(freeChest->isToOpen);
+    EXPECT_EQ(freeChest->background->spriteName(), "Spr_BaseOpenChest");
+    EXPECT_EQ(freeChest->chest1->spriteName(), "FreeChest1On");
+    EXPECT_TRUE(Shown(freeChest->labOpen));
+    EXPECT_FALSE(Shown(freeChest->timeElements));
+
+    const int32_t coins = player->pCoins();
+    freeChest->OnClick();
+    EXPECT_EQ(player->freechesttime, "2027-03-05 14:00:00");
+    EXPECT_EQ(PoolValue("freechesttime"), "2027-03-05 14:00:00");
+    EXPECT_FALSE(freeChest->isToOpen);
+    EXPECT_EQ(freeChest->chest2->spriteName(), "FreeChest2OFF");
+    EXPECT_TRUE(Shown(freeChest->timeElements));
+    ASSERT_TRUE(ShowOpened());
+    EXPECT_EQ(PanelOpenChest::Instance()->chestType, Structs::ChestType::Free);
+    EXPECT_EQ(player->pCoins() - coins, 5) << "the chest's coins are in the profile";
+    PanelOpenChest::Instance()->Hide(true, 0.0f);
+
+    // A tap while it waits does nothing.
+    freeChest->OnClick();
+    EXPECT_FALSE(ShowOpened());
+    EXPECT_EQ(player->pCoins() - coins, 5);
+
+    // Four hours of server time, the last seconds frame by frame.
+    version->currentTime = kTen + hours(4) - milliseconds(2500);
+    Frame(1.0);
+    EXPECT_EQ(freeChest->labTimeChest->text(), "1MainMenuChestSeconds");
+    Frame(1.0);
+    EXPECT_FALSE(freeChest->isToOpen);
+    Frame(1.0);
+    EXPECT_TRUE(freeChest->isToOpen);
+    EXPECT_EQ(freeChest->background->spriteName(), "Spr_BaseOpenChest");
+    EXPECT_TRUE(Shown(freeChest->labOpen));
+}
+
+TEST_F(TimedChestsTest, OpeningTheGoalsChestKeepsTheGoalsBeyondItsTargetAndRestsTwelveHours) {
+    player->goalschestavailable = 1;
+    player->goalschestcurrent = 12;
+    goalChest->Setup();
+    EXPECT_TRUE(goalChest->canOpen);
+    EXPECT_TRUE(Shown(goalChest->labOpen));
+    EXPECT_EQ(goalChest->background->spriteName(), "Spr_BaseOpenChest");
+
+    goalChest->OnClick();
+    EXPECT_EQ(player->goalschestcurrent, 2);
+    EXPECT_EQ(player->goalschestavailable, 0);
+    EXPECT_EQ(player->goalschesttime, "2027-03-05 22:00:00");
+    EXPECT_EQ(PoolValue("goalschestcurrent"), "2");
+    EXPECT_EQ(PoolValue("goalschestavailable"), "0");
+    EXPECT_EQ(PoolValue("goalschesttime"), "2027-03-05 22:00:00");
+    ASSERT_TRUE(ShowOpened());
+    EXPECT_EQ(PanelOpenChest::Instance()->chestType, Structs::ChestType::Goals);
+    EXPECT_EQ(goalChest->goalsShowed, 2);
+    EXPECT_FALSE(goalChest->canOpen);
+    EXPECT_EQ(goalChest->chestIcon->spriteName(), "GoalChestOFF");
+
+    // During the show a tap starts no refill; its end allows them again.
+    player->refresh_goal_chest = 1;
+    goalChest->OnClick();
+    EXPECT_TRUE(videos.empty());
+    EventsManager::CastFinishOpenChest();
+    EXPECT_TRUE(goalChest->canRefresh);
+
+    // The rest ends with the server clock: the chest collects again, saved.
+    version->currentTime = kTen + hours(12) - milliseconds(1500);
+    Frame(1.0);
+    EXPECT_EQ(goalChest->labTimeChest->text(), "0MainMenuChestSeconds");
+    EXPECT_EQ(player->goalschestavailable, 0);
+    // The frame at the end of the rest (the tick alone: more frames would let the pool be posted).
+    version->currentTime = kTen + hours(12);
+    goalChest->DoUpdate();
+    EXPECT_EQ(player->goalschestavailable, 1);
+    EXPECT_EQ(LastPoolValue("goalschestavailable"), "1");
+    EXPECT_EQ(goalChest->labGoals->text(), "2/10");
+    EXPECT_FALSE(Shown(goalChest->timeContainer));
+}
+
+TEST_F(TimedChestsTest, ARestingGoalsChestOffersItsVideoOnlyWithRefillsLeft) {
+    struct Case {
+        int32_t refills;
+        bool video;
+        float timerX;
+        const char* background;
+    } cases[] = {{0, false, 105.0f, "Spr_BaseChestGrey"}, {1, true, -125.0f, "Spr_BaseOpenChest"}};
+    player->goalschestavailable = 0;
+    player->goalsChestDateTime = kTen + hours(3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refills);
+        player->refresh_goal_chest = c.refills;
+        goalChest->Setup();
+        EXPECT_EQ(Shown(goalChest->containerVideoElements), c.video);
+        EXPECT_TRUE(Shown(goalChest->timeContainer));
+        EXPECT_EQ(goalChest->timeContainer->localPosition().x, c.timerX);
+        EXPECT_EQ(goalChest->timeContainer->localPosition().y, -12.0f);
+        EXPECT_EQ(goalChest->background->spriteName(), c.background);
+        EXPECT_FALSE(Shown(goalChest->goalsElements));
+        goalChest->OnClick();
+        EXPECT_EQ(videos.size(), c.video ? 1u : 0u) << "a refill video only with refills left";
+    }
+}
+
+TEST_F(TimedChestsTest, ARefillCollectsAgainAtOnce) {
+    player->goalschestavailable = 0;
+    player->goalschestcurrent = 3;
+    player->refresh_goal_chest = 1;
+    player->goalsChestDateTime = kTen + hours(8);
+    goalChest->Setup();
+    goalChest->OnClick();
+    ASSERT_EQ(videos, std::vector<Structs::VideoType>{Structs::VideoType::refreshGoalSafe});
+    EXPECT_EQ(player->goalschestavailable, 1);
+    EXPECT_EQ(player->refresh_goal_chest, 0);
+    EXPECT_EQ(player->goalschesttime, "2027-03-05 10:00:00");
+    EXPECT_EQ(PoolValue("refresh_goal_chest"), "0");
+    EXPECT_EQ(PoolValue("goalschestavailable"), "1");
+    EXPECT_EQ(PoolValue("goalschesttime"), "2027-03-05 10:00:00");
+    EXPECT_TRUE(goalChest->fxChestRecharge->isPlaying());
+    EXPECT_NE(std::find(Sounds().begin(), Sounds().end(), "Chest_Refresh"), Sounds().end());
+    // The look follows half a second later.
+    EXPECT_TRUE(Shown(goalChest->containerVideoElements));
+    Run(0.6);
+    EXPECT_FALSE(Shown(goalChest->containerVideoElements));
+    EXPECT_FALSE(Shown(goalChest->timeContainer));
+    EXPECT_EQ(goalChest->labGoals->text(), "3/10");
+
+    // A video not watched changes nothing.
+    player->goalschestavailable = 0;
+    player->refresh_goal_chest = 1;
+    goalChest->Setup();
+    videoRewarded = false;
+    goalChest->OnClick();
+    EXPECT_EQ(player->goalschestavailable, 0);
+    EXPECT_EQ(player->refresh_goal_chest, 1);
+}
+
+TEST_F(TimedChestsTest, AMatchGoalCountsOnlyWhileTheChestCollectsAndIsNotFull) {
+    struct Case {
+        const char* what;
+        int32_t wins, available, current;
+        bool counted;
+    } cases[] = {
+        {"collecting", 2, 1, 9, true},
+        {"the first win's match", 1, 1, 0, false},
+        {"resting", 5, 0, 2, false},
+        {"full", 5, 1, 10, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        player->stats_matchs_wins = c.wins;
+        player->goalschestavailable = c.available;
+        player->goalschestcurrent = c.current;
+        EXPECT_EQ(GoalChest::AddGoalFromMatch(*player), c.counted);
+        EXPECT_EQ(player->goalschestcurrent, c.current + (c.counted ? 1 : 0));
+    }
+}
+
+TEST_F(TimedChestsTest, GoalsFlyingInFillTheMarkersUntilTheChestIsFull) {
+    player->goalschestavailable = 1;
+    player->goalschestcurrent = 10;
+    goalChest->goalsShowed = 8;
+    goalChest->SetDesign();
+    EXPECT_EQ(goalChest->labGoals->text(), "8/10");
+    EXPECT_TRUE(Shown(goalChest->listGoals[7]));
+    EXPECT_FALSE(Shown(goalChest->listGoals[8]));
+    goalChest->AddGoal();
+    goalChest->TweenButton();
+    goalChest->TweenButton();
+    EXPECT_EQ(goalChest->labGoals->text(), "9/10");
+    EXPECT_TRUE(Shown(goalChest->listGoals[8]));
+    EXPECT_FALSE(goalChest->canOpen);
+    Run(0.2);
+    EXPECT_EQ(goalChest->gameObject()->localScale().x, 1.0f) << "punches do not pile up";
+    goalChest->AddGoal();
+    EXPECT_TRUE(goalChest->canOpen);
+    EXPECT_FALSE(Shown(goalChest->goalsElements));
+    EXPECT_TRUE(Shown(goalChest->labOpen));
+}
+
+}  // namespace
+}  // namespace rewards_test
