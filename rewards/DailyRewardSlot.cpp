@@ -9,6 +9,7 @@
 #include "engine/ui/UIEventListener.h"
 #include "pitch/FXBarFull.h"
 #include "rewards/DailyRewardManager.h"
+#include "rewards/TimedRewards.h"
 #include "ui/UILabelMOD.h"
 #include "ui/UISpriteMOD.h"
 
@@ -44,7 +45,7 @@ void DailyRewardSlot::SetLook(const Look& look) {
 void DailyRewardSlot::SetClaiming() {
     SetLook(lookClaiming);
     if (claimCollider) claimCollider->SetEnabled(true);
-    if (fXBarFull) fXBarFull->Play();
+    timed_rewards::SetGlow(fXBarFull.get(), true);
     if (iconClaimed) iconClaimed->SetActive(false);
     if (pulse_.IsActive()) return;
     engine::GameObject* go = gameObject();
@@ -60,7 +61,7 @@ void DailyRewardSlot::SetClaiming() {
 void DailyRewardSlot::SetClaimed() {
     SetLook(lookClaimed);
     if (claimCollider) claimCollider->SetEnabled(false);
-    if (fXBarFull) fXBarFull->Stop();
+    timed_rewards::SetGlow(fXBarFull.get(), false);
     if (iconClaimed) iconClaimed->SetActive(true);
     StopPulse();
 }
@@ -68,7 +69,7 @@ void DailyRewardSlot::SetClaimed() {
 void DailyRewardSlot::SetClaimOtherDay() {
     SetLook(lookClaimOtherDay);
     if (claimCollider) claimCollider->SetEnabled(false);
-    if (fXBarFull) fXBarFull->Stop();
+    timed_rewards::SetGlow(fXBarFull.get(), false);
     if (iconClaimed) iconClaimed->SetActive(false);
     StopPulse();
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/UIWidget.h"
 #include "pitch/FXBarFull.h"
 #include "rewards/PanelOpenChest.h"
+#include "rewards/TimedRewards.h"
 #include "ui/UIBuild.h"
 #include "ui/UILabelMOD.h"
 #include "ui/UISpriteMOD.h"
@@ -45,21 +46,14 @@ void FreeChest::SetDesign() {
     if (background) background->spriteName(isToOpen ? "Spr_BaseOpenChest" : "Spr_BaseChestGrey");
     if (chest1) chest1->spriteName(isToOpen ? "FreeChest1On" : "FreeChest1OFF");
     if (chest2) chest2->spriteName(isToOpen ? "FreeChest2On" : "FreeChest2OFF");
-    if (fxBarFull) {
-        if (isToOpen) {
-            fxBarFull->Play();
-        } else {
-            fxBarFull->Stop();
-        }
-    }
+    timed_rewards::SetGlow(fxBarFull.get(), isToOpen);
 }
 
 void FreeChest::DoUpdate() {
     if (isToOpen) return;
     PlayerManager* player = Player();
     if (!player) return;
-    const auto left = std::chrono::duration_cast<CorvathUtils::TimeSpan>(player->freeChestDateTime -
-                                                                         PlayerManager::ServerNow());
+    const auto left = timed_rewards::TimeLeft(player->freeChestDateTime);
     if (left <= CorvathUtils::TimeSpan::zero()) {
         isToOpen = true;
         SetDesign();
@@ -106,15 +100,7 @@ FreeChest* FreeChest::Create(engine::GameObject* parent) {
     time->SetLocalPosition({55, -22, 0});
     chest->timeElements = time;
     chest->labTimeChest = ui_build::Label(time, "LabTime", 170, 40, 26, 4);
-    UISpriteMOD* glow =
-        ui_build::Sprite(go, "Glow", atlas, "ChestGlowBar", 30, 18, 6, {0, -62, 0}, SpriteType::Simple);
-    glow->alpha(0.0f);
-    auto* fx = go->AddComponent<FXBarFull>();
-    fx->sprite = glow;
-    fx->size = {60, 18};
-    fx->posInit = -130.0f;
-    fx->posEnd = 130.0f;
-    chest->fxBarFull = fx;
+    chest->fxBarFull = timed_rewards::AddGlowBar(go, atlas, "ChestGlowBar", 300, -62.0f);
     go->AddComponent<engine::UIBoxCollider>();
     engine::Ref<FreeChest> self(chest);
     engine::UIEventListener::Get(go)->onClick = [self](engine::GameObject*) {

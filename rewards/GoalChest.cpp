@@ -17,6 +17,7 @@
 #include "pitch/FXBarFull.h"
 #include "rewards/PanelOpenChest.h"
 #include "rewards/ShowParticles.h"
+#include "rewards/TimedRewards.h"
 #include "shop/AdsDirector.h"
 #include "ui/UIBuild.h"
 #include "ui/UILabelMOD.h"
@@ -57,13 +58,7 @@ bool GoalChest::AddGoalFromMatch(PlayerManager& player) {
 
 void GoalChest::OnEnable() {
     EventsManager::OnUpdate.Add(this, &GoalChest::DoUpdate);
-    if (fxBarFull) {
-        if (canOpen) {
-            fxBarFull->Play();
-        } else {
-            fxBarFull->Stop();
-        }
-    }
+    timed_rewards::SetGlow(fxBarFull.get(), canOpen);
 }
 
 void GoalChest::OnDisable() {
@@ -101,7 +96,7 @@ void GoalChest::SetDesign() {
         if (background) background->spriteName(refill ? "Spr_BaseOpenChest" : "Spr_BaseChestGrey");
         if (containerVideoElements) containerVideoElements->SetActive(refill);
         canOpen = false;
-        if (fxBarFull) fxBarFull->Stop();
+        timed_rewards::SetGlow(fxBarFull.get(), false);
         return;
     }
     if (timeContainer) timeContainer->SetActive(false);
@@ -119,20 +114,13 @@ void GoalChest::SetDesign() {
                 marker->SetActive(goalsShowed >= i);
         }
     }
-    if (fxBarFull) {
-        if (full) {
-            fxBarFull->Play();
-        } else {
-            fxBarFull->Stop();
-        }
-    }
+    timed_rewards::SetGlow(fxBarFull.get(), full);
 }
 
 void GoalChest::DoUpdate() {
     PlayerManager* player = Player();
     if (!player || player->goalschestavailable > 0 || isToOpen) return;
-    const auto left = std::chrono::duration_cast<CorvathUtils::TimeSpan>(player->goalsChestDateTime -
-                                                                         PlayerManager::ServerNow());
+    const auto left = timed_rewards::TimeLeft(player->goalsChestDateTime);
     isToOpen = left <= CorvathUtils::TimeSpan::zero();
     if (!isToOpen) {
         if (labTimeChest) labTimeChest->text(CorvathUtils::FormatTime(left));
@@ -252,15 +240,7 @@ GoalChest* GoalChest::Create(engine::GameObject* parent) {
     ui_build::Sprite(video, "Button", atlas, "Spr_ButtonVideoSmall", 110, 56, 5);
     ui_build::Sprite(video, "Icon", atlas, "Spr_Video", 40, 32, 6, {}, SpriteType::Simple);
 
-    UISpriteMOD* glow =
-        ui_build::Sprite(go, "Glow", atlas, "ChestGlowBar", 30, 18, 6, {0, -62, 0}, SpriteType::Simple);
-    glow->alpha(0.0f);
-    auto* fx = go->AddComponent<FXBarFull>();
-    fx->sprite = glow;
-    fx->size = {60, 18};
-    fx->posInit = -130.0f;
-    fx->posEnd = 130.0f;
-    chest->fxBarFull = fx;
+    chest->fxBarFull = timed_rewards::AddGlowBar(go, atlas, "ChestGlowBar", 300, -62.0f);
     UISpriteMOD* recharge = ui_build::Sprite(go, "Recharge", atlas, "ChestRecharge", 200, 200, 7,
                                              {-90, 10, 0}, SpriteType::Simple);
     recharge->alpha(0.0f);

@@ -14,6 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "protocol/ShopDialy.h"
+#include "rewards/TimedRewards.h"
 #include "shop/AdsDirector.h"
 #include "shop/ShopBaseContent.h"
 #include "ui/MenuDirector.h"
@@ -137,8 +138,7 @@ void RefreshDailyManager::DoUpdate() {
     if (waitRefresh) return;
     PlayerManager* player = Player();
     if (!player) return;
-    const auto left = std::chrono::duration_cast<CorvathUtils::TimeSpan>(player->autoRefreshShop -
-                                                                         PlayerManager::ServerNow());
+    const auto left = timed_rewards::TimeLeft(player->autoRefreshShop);
     if (left <= CorvathUtils::TimeSpan::zero()) {
         ShowWaitOverlay();
         _RefreshDaily();

@@ -78,6 +78,9 @@ TEST_F(DailyRewardTest, TheFirstCheckDiscoversDayOneAndTheReminderComesTheNextDa
     EXPECT_EQ(State(), "1/1 20270305");
     EXPECT_EQ(daily->lastDayClaimed(), 20270305);
     EXPECT_FALSE(daily->isShowing);
+    // The claim is on the disk at once: the game killed now cannot grant the day twice.
+    platform::Preferences reopened(memory.path() + "/prefs.db");
+    EXPECT_EQ(reopened.GetInt("dailyReward_claimed"), 1);
 }
 
 TEST_F(DailyRewardTest, DaysAdvanceOnePerDateOfReturnAndAnUnclaimedDayWaits) {
