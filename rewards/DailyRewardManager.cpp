@@ -236,7 +236,10 @@ void DailyRewardManager::GetCoins(int32_t amount) {
 }
 
 void DailyRewardManager::OpenChest(Structs::ChestType chestType) {
-    StartRoutine(OpenChestRoutine(chestType));
+    // On the game manager: the panel hides (and stops its own routines) right after the claim.
+    GameManager* gm = GameManager::Instance();
+    engine::Component* host = gm ? static_cast<engine::Component*>(gm) : this;
+    host->StartRoutine(OpenChestRoutine(chestType));
 }
 
 engine::Routine DailyRewardManager::OpenChestRoutine(Structs::ChestType chestType) {

@@ -78,7 +78,7 @@ class DailyRewardManager : public PanelTransitions {
     void OnDestroy() override;
 
   private:
-    engine::Routine OpenChestRoutine(Structs::ChestType chestType);
+    static engine::Routine OpenChestRoutine(Structs::ChestType chestType);
     // The card of a card day: an owned one of the rarity, else one of the rarity open at the player's
     // stadium; 0 when there is none.
     [[nodiscard]] static int32_t PickCard(Structs::CardRarity rarity);
