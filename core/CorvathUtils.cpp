@@ -9,7 +9,9 @@
 
 #include "core/EasyLocalizationDataBase.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/ProcessReset.h"
+#include "engine/ui/UISprite.h"
 #include "platform/Crypto.h"
 #include "protocol/DateText.h"
 
@@ -327,4 +329,20 @@ float CorvathUtils::RandomRangeFloat(float min, float max) {
     const float t =
         std::uniform_int_distribution<uint32_t>(0, 1u << 24)(RuleRandom()) / static_cast<float>(1u << 24);
     return min + (max - min) * t;
+}
+
+std::string CorvathUtils::TwoDigits(int32_t value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d", value);
+    return text;
+}
+
+void CorvathUtils::SetupProfile(engine::UISprite* back, engine::UISprite* front, int32_t rangeInternal,
+                                int32_t rangeExternal) {
+    if (back) {
+        back->spriteName("LeagueBack" + TwoDigits(rangeInternal));
+        const float scale = 0.5f + static_cast<float>(rangeExternal - 1) * 0.025f;
+        back->gameObject()->SetLocalScale({scale, scale, scale});
+    }
+    if (front) front->spriteName("LeagueProfile" + TwoDigits(rangeExternal));
 }

@@ -15,6 +15,10 @@
 
 #include "engine/Math.h"
 
+namespace engine {
+class UISprite;
+}
+
 class CorvathUtils {
   public:
     CorvathUtils() = delete;
@@ -119,6 +123,14 @@ class CorvathUtils {
         }
         return out;
     }
+
+    // ---- looks ----
+    // A league frame around a player's picture: the back "LeagueBack" + rangeInternal in two digits, scaled
+    // to 0.5 + (rangeExternal - 1) x 0.025, and the front "LeagueProfile" + rangeExternal in two digits.
+    static void SetupProfile(engine::UISprite* back, engine::UISprite* front, int32_t rangeInternal,
+                             int32_t rangeExternal);
+    // A number in at least two digits ("07", "12").
+    [[nodiscard]] static std::string TwoDigits(int32_t value);
 
     // ---- the random source of game rules ----
     // Uniform integer in [minInclusive, maxExclusive); minInclusive when the range is empty.

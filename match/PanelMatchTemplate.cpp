@@ -35,9 +35,9 @@ engine::UIAtlas* Atlas() {
 void PanelMatch::BuildPage(engine::GameObject* page, PanelMatch* tab) {
     engine::Ref<PanelMatch> self(tab);
 
-    UISpriteMOD* card =
-        ui_build::Sprite(page, "ContainerPlayer", Atlas(), "PlayerCardBack", 640, 120, kDepth, {0, 420, 0});
-    tab->containerPlayer = card->gameObject()->AddComponent<MainPlayerInfo>();
+    MainPlayerInfo* card = MainPlayerInfo::Create(page);
+    card->gameObject()->SetLocalPosition({0, 420, 0});
+    tab->containerPlayer = card;
     ui_build::Tap(card->gameObject(), [self] {
         if (PanelMatch* t = self.get()) t->OnOpenProfile();
     });

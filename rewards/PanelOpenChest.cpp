@@ -59,12 +59,6 @@ constexpr int32_t kStepOpened = 38;     // TocaCofreAbierto_1
 constexpr int32_t kStepClosed = 39;     // CerrarRecuento_1
 constexpr float kButtonsY = -950.0f;
 
-std::string TwoDigits(int32_t n) {
-    char text[16];
-    std::snprintf(text, sizeof(text), "%02d", n);
-    return text;
-}
-
 PlayerManager* Player() {
     GameManager* gm = GameManager::Instance();
     return gm ? gm->playerManager.get() : nullptr;
@@ -251,7 +245,7 @@ void PanelOpenChest::ShowChest(Structs::ChestType type, int32_t arena, bool open
     } else {
         engine::Log::Error("PanelOpenChest.ShowChest: no chest model \"" + modelPath + "\"");
     }
-    PostAudio("Chest_Fall_" + TwoDigits(static_cast<int32_t>(type)));
+    PostAudio("Chest_Fall_" + CorvathUtils::TwoDigits(static_cast<int32_t>(type)));
     if (containerCardsLeft) containerCardsLeft->SetActive(false);
 
     PersistentDataObject::Stage(PersistentDataObject::STRING_PARAMS::tipoCofre, Structs::ToString(type));
@@ -292,7 +286,7 @@ void PanelOpenChest::OnNext() {
         case State::Close:
             if (chest) chest->DoNext();
             chestOpenStateR = State::Opening;
-            PostAudio("Chest_Open_" + TwoDigits(static_cast<int32_t>(chestType)));
+            PostAudio("Chest_Open_" + CorvathUtils::TwoDigits(static_cast<int32_t>(chestType)));
             break;
         case State::ShowingCard:
             Skip();
@@ -574,7 +568,7 @@ engine::Routine PanelOpenChest::DescriptionRoutine(float d1, float d2) {
             box->alpha(0.0f);
             engine::DOFade(box, 1.0f, 1.0f);
             const GameInfoManager::CardStats* row = CardRow(currentReward.idCard);
-            const std::string character = "Character" + TwoDigits(row ? row->idType : 0);
+            const std::string character = "Character" + CorvathUtils::TwoDigits(row ? row->idType : 0);
             engine::GameObject* boxGo = box->gameObject();
             if (auto* description =
                     boxGo->childCount() > 0 ? boxGo->GetChild(0)->GetComponent<UILabelMOD>() : nullptr)
@@ -618,8 +612,9 @@ void PanelOpenChest::SetRewardInfo(const RewardChest& reward) {
             }
         }
         const bool isSpell = row && row->cardType == Structs::CardType::Spell;
-        text(labNameCard.get(), CorvathUtils::GetTextFromSmartLoc((isSpell ? "Spell" : "Character") +
-                                                                  TwoDigits(row ? row->idType : 0) + "Name"));
+        text(labNameCard.get(),
+             CorvathUtils::GetTextFromSmartLoc((isSpell ? "Spell" : "Character") +
+                                               CorvathUtils::TwoDigits(row ? row->idType : 0) + "Name"));
         const std::string rarityKey = "OpenchestRarity" + Structs::ToString(rarity);
         text(labRarityCard.get(), CorvathUtils::GetTextFromSmartLoc(rarityKey));
         if (labRarityCard) labRarityCard->color(Structs::GetColorRarity(rarity));
@@ -733,7 +728,7 @@ engine::Routine PanelOpenChest::ResultGrid() {
         CardChest* card = CardChest::Create(legendary, table ? table->gameObject() : gameObject());
         if (!card) continue;
         card->Setup(&reward, false);
-        card->gameObject()->SetName("CardChest" + TwoDigits(static_cast<int32_t>(i)));
+        card->gameObject()->SetName("CardChest" + CorvathUtils::TwoDigits(static_cast<int32_t>(i)));
         card->gameObject()->SetLocalScale(engine::Vector3::one() * 0.7f);
         if (card->widget) card->widget->alpha(0.0f);
         listCardsResult.push_back(card);

@@ -6,6 +6,7 @@
 #include "engine/ui/UITable.h"
 #include "pitch/FXBarFull.h"
 #include "platform/Preferences.h"
+#include "rewards/RefreshDailyManager.h"
 #include "shop/ShopBaseContent.h"
 #include "ui/BottomButtons.h"
 #include "ui/MenuDirector.h"
@@ -43,6 +44,7 @@ void PanelShop::Setup() {
         glow->Stop();
         if (WantsHighlight()) glow->Play();
     }
+    if (refreshDailyManager) refreshDailyManager->RefreshDaily();
     Repositions();
 }
 

@@ -9,7 +9,9 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 
+class RefreshDailyManager;
 class ShopBaseContent;
+class UICenterOnChildMOD;
 namespace engine {
 class UITable;
 }
@@ -23,6 +25,13 @@ class PanelShop : public engine::Component {
     engine::Ref<engine::GameObject> fullCollider;
     // The items placed in the screen; the first one is the first daily slot.
     std::vector<engine::Ref<ShopBaseContent>> shopItems;
+    // The daily card section (none until the shop's sections are built).
+    engine::Ref<RefreshDailyManager> refreshDailyManager;
+    // The centring of the shop's scroll and the gem and coin sections it centres on (none until the shop's
+    // sections are built).
+    engine::Ref<UICenterOnChildMOD> centerOnChild;
+    engine::Ref<engine::GameObject> containerGems;
+    engine::Ref<engine::GameObject> containerCoins;
 
     void Setup();
     // Lays the shop's table out again.

@@ -2,6 +2,8 @@
 // their work. Not built: the social SDK.
 #pragma once
 
+#include <string>
+
 #include "engine/Component.h"
 
 class FacebookDirector : public engine::Component {
@@ -10,6 +12,9 @@ class FacebookDirector : public engine::Component {
     bool isLoggedIn = false;
     // A login is under way; the game manager does not restart on return from the background meanwhile.
     bool isLogging = false;
+    // The sprite of the player's picture; empty until one is loaded (the social network is not connected
+    // here, so none is).
+    std::string imageFB;
 
     [[nodiscard]] bool isInitialized() const { return false; }
 

@@ -233,17 +233,22 @@ TopInfo* BuildTopBar(GameObject* menuGo, PanelMenu* menu) {
     const std::pair<const char*, const char*> counters[] = {{"Coin", "InfoCoins"}, {"Gem", "InfoGems"}};
     for (int i = 0; i < 2; ++i) {
         const float x = -253.0f + 220.0f * static_cast<float>(i);
-        W::Sprite(row, std::string("Counter") + counters[i].first, "CounterBack", {x + 53.0f, 0.0f, 0.0f},
-                  174, 58, 1, true);
-        UISpriteMOD* icon = W::Sprite(row, counters[i].first, counters[i].first, {x - 27.0f, 0.0f, 0.0f}, 64,
-                                      64, 3, false, W::kCommonAtlas);
+        // The counter's container punches on every change; its back is the button to the shop section.
+        GameObject* container = GameObject::Create(std::string("Container") + counters[i].first, row);
+        container->SetLocalPosition({x, 0.0f, 0.0f});
+        UISpriteMOD* counter = W::Sprite(container, std::string("Counter") + counters[i].first, "CounterBack",
+                                         {53.0f, 0.0f, 0.0f}, 174, 58, 1, true);
+        W::Button(counter)->onClick.Add(info, i == 0 ? &TopInfo::OnClickGold : &TopInfo::OnClickGems);
+        UISpriteMOD* icon = W::Sprite(container, counters[i].first, counters[i].first, {-27.0f, 0.0f, 0.0f},
+                                      64, 64, 3, false, W::kCommonAtlas);
         icon->gameObject()->AddComponent<engine::UIBoxCollider>();
         icon->gameObject()->AddComponent<BubbleCaster>()->translateId = counters[i].second;
-        UILabelMOD* label = W::Label(row, std::string("Lab") + counters[i].first, {x + 67.0f, 0.0f, 0.0f},
+        UILabelMOD* label = W::Label(container, std::string("Lab") + counters[i].first, {67.0f, 0.0f, 0.0f},
                                      134, 54, 34, 2, {}, Style::TopBar);
         label->text("0");
         (i == 0 ? info->labCoins : info->labGems) = label;
         (i == 0 ? info->coinIcon : info->gemIcon) = icon->gameObject();
+        (i == 0 ? info->containerCoins : info->containerGems) = container;
     }
     UISpriteMOD* news = W::Sprite(row, "ButtonNews", "ButtonNews", {213.0f, 0.0f, 0.0f}, 74, 74, 3);
     W::Button(news)->onClick.Add(menu, &PanelMenu::OnButtonNews);
