@@ -23,6 +23,7 @@
 #include "shop/AdsDirector.h"
 #include "shop/ShopBaseContent.h"
 #include "tests/core/WebTestSupport.h"
+#include "tests/support/HangGuard.h"
 #include "tests/rewards/RewardsFixture.h"
 #include "ui/MenuDirector.h"
 #include "ui/PanelInfoText.h"
@@ -107,9 +108,10 @@ class RefreshDailyTest : public RewardsTest {
         RewardsTest::TearDown();
     }
 
-    // Steps frames until cond holds; real time passes only while requests are in flight.
+    // Steps frames until cond holds; real time passes only while requests are in flight. The bound only
+    // turns a hang into a failure.
     bool PumpUntil(const std::function<bool()>& cond) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        const auto deadline = std::chrono::steady_clock::now() + testing_support::kHangGuard;
         while (!cond()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             Frame(0.05);
