@@ -22,7 +22,6 @@ class PlayerCardTest : public RewardsTest {
   protected:
     void SetUp() override {
         RewardsTest::SetUp();
-        MakeMenuUi(720, 1280);
         data.economyStat.playerLevels.clear();
         for (int32_t level = 1; level <= 13; ++level) data.economyStat.playerLevels.push_back({level, 100});
         // Levels 2 and 3 start with a step of their own; level 2 has one more at 40 and level 3 at 60.
@@ -30,7 +29,8 @@ class PlayerCardTest : public RewardsTest {
                            Step(3, 0, Kind::Clubs),    Step(3, 60, Kind::Cards),   Step(4, 0, Kind::Leagues),
                            Step(13, 0, Kind::Chest, 8)};
         gameManager->gameInfoManager = &data;
-        card = MainPlayerInfo::Create(uiRoot);
+        // Nothing is drawn: the card's widgets need no atlas or UI root to hold what they show.
+        card = MainPlayerInfo::Create(engine::GameObject::Create("Tab"));
     }
     static GameInfoManager::Career Step(int32_t level, int32_t exp, Kind kind, int32_t idReward = 0) {
         GameInfoManager::Career step;
