@@ -12,6 +12,7 @@
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIResources.h"
 #include "engine/ui/UIWidget.h"
+#include "leagues/LeaguesManager.h"
 #include "pitch/FXBarFull.h"
 #include "rewards/RewardCareerPlayer.h"
 #include "rewards/TimedRewards.h"
@@ -52,8 +53,12 @@ float Fraction(int32_t part, int32_t whole) {
 }
 
 // The ranges of the league's frame (internal, external); none while the league table holds no such league.
-std::optional<std::pair<int32_t, int32_t>> LeagueRanges(int32_t /*league*/) {
-    return std::nullopt;
+std::optional<std::pair<int32_t, int32_t>> LeagueRanges(int32_t index) {
+    GameManager* gm = Game();
+    const LeaguesManager* leagues = gm ? gm->leaguesManager.get() : nullptr;
+    const LeaguesManager::League* league = leagues ? leagues->GetLeague(index) : nullptr;
+    if (!league) return std::nullopt;
+    return std::pair{league->rangeInternal, league->rangeExternal};
 }
 
 }  // namespace

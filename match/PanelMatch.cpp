@@ -169,6 +169,11 @@ void PanelMatch::Awake() {
         PanelMatch* tab = self.get();
         return tab ? tab->CheckFinishLeague() : false;
     };
+    // Experience added to the profile, or flying in, redraws the player card's bar.
+    PlayerManager::hooks.updateExp = [self] {
+        PanelMatch* tab = self.get();
+        if (MainPlayerInfo* card = tab ? tab->containerPlayer.get() : nullptr) card->UpdateExp();
+    };
 }
 
 void PanelMatch::OnDestroy() {

@@ -13,6 +13,7 @@
 #include "platform/Preferences.h"
 #include "rewards/DailyRewardSlot.h"
 #include "rewards/PanelOpenChest.h"
+#include "shop/NotificationsManager.h"
 #include "ui/MenuDirector.h"
 
 namespace {
@@ -264,5 +265,7 @@ std::chrono::seconds DailyRewardManager::ReminderDelay() const {
 }
 
 void DailyRewardManager::CreateNotification() {
-    engine::Log::Info("DailyRewardManager: reminder in " + std::to_string(ReminderDelay().count()) + " s");
+    NotificationsManager::CreateNotification(
+        NotificationsManager::NOTIFICATION_IDS::DAILY_REWARD, NotificationsManager::kTitle,
+        NotificationsManager::LocalizedText("NOTIFICATION_DAILY_REWARDS"), ReminderDelay());
 }

@@ -1,5 +1,7 @@
 #include "rewards/FreeChest.h"
 
+#include <chrono>
+
 #include "core/CorvathUtils.h"
 #include "core/EventsManager.h"
 #include "core/GameManager.h"
@@ -12,6 +14,7 @@
 #include "pitch/FXBarFull.h"
 #include "rewards/PanelOpenChest.h"
 #include "rewards/TimedRewards.h"
+#include "shop/NotificationsManager.h"
 #include "ui/UIBuild.h"
 #include "ui/UILabelMOD.h"
 #include "ui/UISpriteMOD.h"
@@ -75,6 +78,11 @@ void FreeChest::OnClick() {
     } else {
         engine::Log::Error("FreeChest: no chest show for the free chest");
     }
+    const auto left =
+        std::chrono::floor<std::chrono::seconds>(timed_rewards::TimeLeft(player->freeChestDateTime));
+    NotificationsManager::CreateNotification(
+        NotificationsManager::NOTIFICATION_IDS::FREE_CHEST, NotificationsManager::kTitle,
+        NotificationsManager::LocalizedText("NOTIFICATION_FREE_CHEST"), left);
 }
 
 FreeChest* FreeChest::Create(engine::GameObject* parent) {

@@ -1,5 +1,6 @@
 #include "rewards/GoalChest.h"
 
+#include <chrono>
 #include <string>
 
 #include "core/CorvathUtils.h"
@@ -19,6 +20,7 @@
 #include "rewards/ShowParticles.h"
 #include "rewards/TimedRewards.h"
 #include "shop/AdsDirector.h"
+#include "shop/NotificationsManager.h"
 #include "ui/UIBuild.h"
 #include "ui/UILabelMOD.h"
 #include "ui/UISpriteMOD.h"
@@ -162,6 +164,11 @@ void GoalChest::OnClick() {
             engine::Log::Error("GoalChest: no chest show for the goals chest");
         }
         EventsManager::OnFinishOpenChest.Add(this, &GoalChest::SetCanRefresh);
+        const auto left =
+            std::chrono::floor<std::chrono::seconds>(timed_rewards::TimeLeft(player->goalsChestDateTime));
+        NotificationsManager::CreateNotification(
+            NotificationsManager::NOTIFICATION_IDS::GOAL_CHEST, NotificationsManager::kTitle,
+            NotificationsManager::LocalizedText("NOTIFICATION_GOAL_CHEST"), left);
     } else if (canRefresh && player->goalschestavailable <= 0 && player->refresh_goal_chest > 0) {
         AdsDirector* ads = Ads();
         if (!ads) {
@@ -192,6 +199,7 @@ void GoalChest::ActiveFromVideo() {
     player->SaveUser(
         true, {UserFields::goalschesttime, UserFields::refresh_goal_chest, UserFields::goalschestavailable});
     StartRoutine(RedrawLater(0.5f));
+    NotificationsManager::CancelNotification(NotificationsManager::NOTIFICATION_IDS::GOAL_CHEST);
 }
 
 engine::Routine GoalChest::RedrawLater(float seconds) {

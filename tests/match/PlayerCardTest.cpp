@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/ui/UIProgressBar.h"
+#include "leagues/LeaguesManager.h"
 #include "match/MainPlayerInfo.h"
 #include "pitch/FXBarFull.h"
 #include "rewards/RewardCareerPlayer.h"
@@ -152,6 +153,19 @@ TEST_F(PlayerCardTest, StatsFrameBadgeAndPicture) {
     player->mailsManager = platform::Json{{"listMails", platform::Json::array()}};
     EventsManager::CastClaimMail();
     EXPECT_FALSE(card->mailNotification->activeSelf());
+
+    // A league of the table: its frame, the back scaled by its external range.
+    auto* leagues = gameManager->gameObject()->AddComponent<LeaguesManager>();
+    Frame();
+    LeaguesManager::League league;
+    league.rangeInternal = 3;
+    league.rangeExternal = 5;
+    leagues->leagues = {league};
+    player->current_league = 0;
+    EventsManager::CastChangePlayerLeague();
+    EXPECT_EQ(card->backProfile->spriteName(), "LeagueBack03");
+    EXPECT_FLOAT_EQ(card->backProfile->gameObject()->localScale().x, 0.6f);
+    EXPECT_EQ(card->overProfile->spriteName(), "LeagueProfile05");
 }
 
 }  // namespace

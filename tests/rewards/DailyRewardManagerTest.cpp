@@ -9,8 +9,10 @@
 #include "core/UpdateManager.h"
 #include "engine/Log.h"
 #include "engine/ui/UIEventListener.h"
+#include "platform/LocalNotifications.h"
 #include "rewards/DailyRewardManager.h"
 #include "rewards/DailyRewardSlot.h"
+#include "shop/MobileNotificationsManager.h"
 #include "tests/rewards/ChestShowFixture.h"
 #include "ui/UILabelMOD.h"
 #include "ui/UISpriteMOD.h"
@@ -26,6 +28,7 @@ class DailyRewardTest : public ChestShowTest {
     void SetUp() override {
         ChestShowTest::SetUp();
         gameManager->gameObject()->AddComponent<UpdateManager>();
+        gameManager->gameObject()->AddComponent<MobileNotificationsManager>();
         menu->cameraUI = engine::GameObject::Create("CameraUI", uiRoot);
         SetAllChests({0, {true, 5, 5}, {}, {}});
         At(2027, 3, 5, 18, 45);
@@ -76,6 +79,11 @@ TEST_F(DailyRewardTest, TheFirstCheckDiscoversDayOneAndTheReminderComesTheNextDa
     EXPECT_EQ(daily->ReminderDelay(), hours(23) + minutes(55));
     daily->slots[0]->OnClick();
     EXPECT_EQ(State(), "1/1 20270305");
+    const auto& pending = platform::LocalNotifications::Current().pending();
+    ASSERT_EQ(pending.size(), 1u);
+    EXPECT_EQ(pending[0].title, "Kickvale");
+    EXPECT_EQ(pending[0].text, "NOTIFICATION_DAILY_REWARDS");
+    EXPECT_EQ(pending[0].delaySeconds, 23 * 3600 + 55 * 60) << "tomorrow at 18:45";
     EXPECT_EQ(daily->lastDayClaimed(), 20270305);
     EXPECT_FALSE(daily->isShowing);
     // The claim is on the disk at once: the game killed now cannot grant the day twice.

@@ -9,9 +9,12 @@
 #include "core/UpdateManager.h"
 #include "engine/Time.h"
 #include "engine/ui/UIWidget.h"
+#include "platform/LocalNotifications.h"
 #include "rewards/FreeChest.h"
 #include "rewards/GoalChest.h"
 #include "rewards/ShowParticles.h"
+#include "shop/MobileNotificationsManager.h"
+#include "shop/NotificationsManager.h"
 #include "tests/rewards/ChestShowFixture.h"
 #include "ui/UILabelMOD.h"
 #include "ui/UISpriteMOD.h"
@@ -29,6 +32,7 @@ class TimedChestsTest : public ChestShowTest {
     void SetUp() override {
         ChestShowTest::SetUp();
         gameManager->gameObject()->AddComponent<UpdateManager>();
+        gameManager->gameObject()->AddComponent<MobileNotificationsManager>();
         SetAllChests({0, {true, 5, 5}, {}, {}});
         data.gameplayStat.chestGoals = 10;
         version->IsVersionLoaded = true;
@@ -48,6 +52,12 @@ class TimedChestsTest : public ChestShowTest {
             for (const FieldValue& pair : player->poolSaveData->listFieldsValues)
                 if (pair.key == key) value = pair.value;
         return value;
+    }
+    // Seconds until the pending reminder with that text fires; -1 when none is pending.
+    [[nodiscard]] static int32_t Reminder(const std::string& text) {
+        for (const platform::LocalNotification& n : platform::LocalNotifications::Current().pending())
+            if (n.text == text && n.title == "Kickvale") return n.delaySeconds;
+        return -1;
     }
     [[nodiscard]] bool ShowOpened() const {
         return PanelOpenChest::isValid() && PanelOpenChest::Instance()->isShowing;
@@ -76,6 +86,7 @@ TEST_F(TimedChestsTest, TheFreeChestTakenAtTenIsBackAtFourteen) {
     ASSERT_TRUE(ShowOpened());
     EXPECT_EQ(PanelOpenChest::Instance()->chestType, Structs::ChestType::Free);
     EXPECT_EQ(player->pCoins() - coins, 5) << "the chest's coins are in the profile";
+    EXPECT_EQ(Reminder("NOTIFICATION_FREE_CHEST"), 4 * 3600);
     PanelOpenChest::Instance()->Hide(true, 0.0f);
 
     // A tap while it waits does nothing.
@@ -115,6 +126,7 @@ TEST_F(TimedChestsTest, OpeningTheGoalsChestKeepsTheGoalsBeyondItsTargetAndRests
     EXPECT_EQ(goalChest->goalsShowed, 2);
     EXPECT_FALSE(goalChest->canOpen);
     EXPECT_EQ(goalChest->chestIcon->spriteName(), "GoalChestOFF");
+    EXPECT_EQ(Reminder("NOTIFICATION_GOAL_CHEST"), 12 * 3600);
 
     // During the show a tap starts no refill; its end allows them again.
     player->refresh_goal_chest = 1;
@@ -166,9 +178,12 @@ TEST_F(TimedChestsTest, ARefillCollectsAgainAtOnce) {
     player->goalschestcurrent = 3;
     player->refresh_goal_chest = 1;
     player->goalsChestDateTime = kTen + hours(8);
+    NotificationsManager::CreateNotification(NotificationsManager::NOTIFICATION_IDS::GOAL_CHEST, "Kickvale",
+                                             "NOTIFICATION_GOAL_CHEST", hours(8));
     goalChest->Setup();
     goalChest->OnClick();
     ASSERT_EQ(videos, std::vector<Structs::VideoType>{Structs::VideoType::refreshGoalSafe});
+    EXPECT_EQ(Reminder("NOTIFICATION_GOAL_CHEST"), -1) << "the reminder of the rest's end is cancelled";
     EXPECT_EQ(player->goalschestavailable, 1);
     EXPECT_EQ(player->refresh_goal_chest, 0);
     EXPECT_EQ(player->goalschesttime, "2027-03-05 10:00:00");
