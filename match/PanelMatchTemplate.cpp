@@ -37,6 +37,8 @@ void PanelMatch::BuildPage(engine::GameObject* page, PanelMatch* tab) {
 
     MainPlayerInfo* card = MainPlayerInfo::Create(page);
     card->gameObject()->SetLocalPosition({0, 420, 0});
+    // The card takes taps over the page it lies on.
+    card->widget->depth(kDepth);
     tab->containerPlayer = card;
     ui_build::Tap(card->gameObject(), [self] {
         if (PanelMatch* t = self.get()) t->OnOpenProfile();

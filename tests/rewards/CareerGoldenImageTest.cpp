@@ -52,7 +52,7 @@ TEST_F(CareerGoldenImageTest, TheCareerScreenMatchesTheCommittedImage) {
     player->nickname = "Rita";
     player->guid = "K7Q2M";
     player->idflag = 2;
-    player->cups = 420;
+    player->pCups(420);
     player->max_cups = 515;
     player->stats_matchs_wins = 31;
     player->stats_goal_favor = 88;
