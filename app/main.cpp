@@ -16,6 +16,7 @@
 #include "engine/Scene.h"
 #include "engine/Settings.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/Time.h"
 #include "engine/ui/UIResources.h"
 #include "engine/ui/UISystem.h"
 #include "engine/window/EngineModules.h"
@@ -24,6 +25,7 @@
 #include "match/CommandLinePlay.h"
 #include "match/GameSceneTemplate.h"
 #include "match/InstallMatchHooks.h"
+#include "match/MatchDevOptions.h"
 #include "pitch/TestPitchScene.h"
 #include "platform/LocalAnalyticsSdk.h"
 #include "platform/Paths.h"
@@ -71,6 +73,10 @@ const char* kHelp =
     "                        (TestModels: the developers' character viewer)\n"
     "  --play                press Play once the game has started: look for a match (headless runs reach a "
     "room)\n"
+    "  --autoplay SEED       with --play: play the local side automatically (seeded flicks and defence "
+    "moves)\n"
+    "  --match-report FILE   write the final score, global turns and last turn state's snapshot as JSON\n"
+    "  --exit-after-match    quit once the match is over (and its report written)\n"
     "  --verbose             log informational lines too\n"
     "  --help                show this text\n"
     "Settings can also be overridden by environment variables: KICKVALE_<KEY> (e.g. KICKVALE_DATAFOLDER).\n";
@@ -80,6 +86,7 @@ struct Options {
     long frames = 0;
     bool verbose = false;
     bool play = false;
+    MatchDevOptions::Options match;
     std::string screenshot;
     std::string settingsFile = std::string(KICKVALE_DATA_DIR) + "/settings.json";
     std::vector<std::string> assignments;
@@ -116,6 +123,20 @@ int ParseArgs(int argc, char** argv, Options& options) {
             options.verbose = true;
         } else if (arg == "--play") {
             options.play = true;
+        } else if (arg == "--autoplay") {
+            const char* v = next("--autoplay");
+            long seed = 0;
+            if (!v || !ParseNumber(v, seed) || seed > 0xFFFFFFFFL) {
+                std::fprintf(stderr, "kickvale: --autoplay takes a whole number seed\n");
+                return 3;
+            }
+            options.match.autoplaySeed = static_cast<uint32_t>(seed);
+        } else if (arg == "--match-report") {
+            const char* v = next("--match-report");
+            if (!v) return 3;
+            options.match.matchReport = v;
+        } else if (arg == "--exit-after-match") {
+            options.match.exitAfterMatch = true;
         } else if (arg == "--frames") {
             const char* v = next("--frames");
             if (!v || !ParseNumber(v, options.frames)) {
@@ -261,6 +282,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.play) CommandLinePlay::InstallOnBoot();
+    if (options.match.autoplaySeed || !options.match.matchReport.empty() || options.match.exitAfterMatch) {
+        MatchDevOptions::Install(options.match);
+    }
+    // Test matches run faster: the game's clock and the room service's timers share this scale.
+    const float timeScale = settings.GetFloat("timeScale", 1.0f);
+    if (timeScale > 0.0f && timeScale != 1.0f) engine::Time::SetTimeScale(timeScale);
     engine::SceneManager::LoadSceneAsync(firstScene);
     engine.Run(options.frames);
     return 0;

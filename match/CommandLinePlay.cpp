@@ -15,6 +15,7 @@
 #include "match/GameDirector.h"
 #include "match/NetworkDirector.h"
 #include "match/PanelMatch.h"
+#include "match/PanelMatchmaking.h"
 
 namespace {
 
@@ -112,5 +113,6 @@ engine::Routine CommandLinePlay::Play() {
     GameDirector* director = GameDirector::Current();
     director->matchOpponentType = Structs::MatchOpponentType::Normal;
     director->gameState = Structs::GameState::Matchmaking;
+    if (PanelMatchmaking* screen = PanelMatchmaking::Instance()) screen->Show(0.0f);
     network->Connect();
 }

@@ -2,7 +2,7 @@
 // it waits for the loading routine to bring the menu up, loads what the Play button relies on should it
 // still be missing (the version record, the profile, the game data), then does what the Play button does:
 // the maintenance check, then the menu's Play button (without a menu, its steps: the opponent type Normal,
-// the game state Matchmaking, NetworkDirector::Connect).
+// the game state Matchmaking, the matchmaking screen, NetworkDirector::Connect).
 // A load that does not finish within kLoadSeconds of real time is logged and the run stops there.
 #pragma once
 

@@ -18,6 +18,7 @@
 class PanelExtendedTime;
 class PanelGameover;
 class PanelGameOverUI;
+class PanelInfoMatch;
 
 class GameDirector : public engine::Component {
   public:
@@ -97,18 +98,57 @@ class GameDirector : public engine::Component {
     void DoShot(bool withCheckEnd);
     void FinishTurn();
 
-    // The hub's goal event. The goal routine is not built: while Disconnected the turn ends, otherwise
-    // nothing happens.
+    // ---- the match around the turns ----
+    // Seconds of the preparation's waits, of the goal routine's and of the match-over show.
+    static constexpr float kPrepareShowTime = 4.0f;
+    static constexpr float kPrepareBadgesTime = 2.0f;
+    static constexpr float kMatchOverGoalWait = 2.3f;
+    static constexpr float kMatchOverShowTime = 4.0f;
+    static constexpr float kExitFadeTime = 0.3f;
+    // Wins of a day that still pay coins ("goldAmountOfVictories" counts the day's wins after the first).
+    static constexpr int32_t kPaidWinsPerDay = 20;
+    static constexpr const char* kGoldLastDate = "goldLastDate";
+    static constexpr const char* kGoldAmountOfVictories = "goldAmountOfVictories";
+
+    // The outcome FinishGame handed to the match-over show: the result and the chest slot (0 to 3, -1 when
+    // every slot was taken).
+    Structs::ResultMatch lastResult = Structs::ResultMatch::Tie;
+    int32_t lastSlot = 0;
+    engine::Ref<PanelInfoMatch> panelInfoMatch;
+
+    // The matchmaking screen (and the scripted first match) start the match: the HUD's timer shown and the
+    // preparation started.
+    void StartMatch();
+    // The hub's goal event: while Disconnected the turn only ends; otherwise the goal routine runs.
     void DoGoal(bool isMeGoal);
     // The match is called off before it started: ends it as a tie while the preparation runs.
     void CancelInitMatch();
     // The authority's final score: waits for a running shot to settle, takes the score, ends the match.
     void WaitForFinishGame(int32_t p1Goals, int32_t p2Goals);
-    // Enters FinishGame. Not built: the outcome written into the profile, the result and the show.
+    // The end of the match: the result written into the profile (cups, statistics, streaks, coins, chest)
+    // in a counting match, then the match-over show.
     void FinishGame();
+    // Advances the daily win counter by the server clock's UTC date; true while the win is still paid.
+    bool DayGoldCounter();
+    // The match-over show: the caption, the characters' victory or defeat, then the result screen.
+    void ShowMatchOver(Structs::ResultMatch result, int32_t idSlot);
+    // Back to the menu: the room left, then under the fade the pitch and the HUD put away.
+    void ExitGame();
+    // Hides the match-over holder and resets the pitch.
+    void ResetGame();
 
   private:
     engine::Routine FinishGameAfterShot(int32_t p1Goals, int32_t p2Goals);
+    engine::Routine PrepareMatch();
+    // Waits for the reposition of every cap and the ball, then the ball at the centre and the ready
+    // message.
+    engine::Routine InitialPositionWait();
+    engine::Routine GoalRoutine(bool isMeGoal);
+    engine::Routine MatchOverShow(Structs::ResultMatch result, int32_t idSlot);
+    // Cups taken in advance in a counting match of a player past the first matches.
+    void TakeCupsInAdvance();
+    void WriteOutcome(int32_t myGoals, int32_t otherGoals);
+    void ExitToMenu();
     void ShowBadges();
 
     Structs::ExtendedState checkExtendedState = Structs::ExtendedState::Normal;

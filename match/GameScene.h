@@ -23,6 +23,7 @@ class SimulationPitch;
 namespace engine {
 class Camera;
 class Collider2D;
+class ParticleSystem;
 }  // namespace engine
 
 class GameScene : public engine::Component {
@@ -54,6 +55,9 @@ class GameScene : public engine::Component {
     // The goal that side 1 attacks and the goal that side 2 attacks.
     engine::Ref<engine::GameObject> geoGoalP1;
     engine::Ref<engine::GameObject> geoGoalP2;
+    // Played at a goal when the local player scores, and when it concedes.
+    engine::Ref<engine::ParticleSystem> goalPlayerFX;
+    engine::Ref<engine::ParticleSystem> goalRivalFX;
     // The cap that shot in this turn, or none.
     engine::Ref<CapController> capSeletedToShoot;
     // Wind-up time of the running shot, in seconds.

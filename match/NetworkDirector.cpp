@@ -17,6 +17,8 @@
 #include "match/GameDirector.h"
 #include "match/GameScene.h"
 #include "match/MatchContext.h"
+#include "match/PanelConnectionLost.h"
+#include "match/PanelGame.h"
 #include "match/PlayerController.h"
 #include "platform/Numbers.h"
 #include "protocol/MatchMessages.h"
@@ -248,7 +250,14 @@ void NetworkDirector::OnConnectedToMaster() {
     IsConnected = true;
     GameManager* gm = GameManager::Instance();
     if (gm && gm->chatDirector) gm->chatDirector->ChangeStatus(kPresencePlaying);
-    if (!syncMatchAfterConnect && startMatchAfterConnect) {
+    if (syncMatchAfterConnect) {
+        if (!client_->RejoinRoom()) {
+            engine::Log::Warning("NetworkDirector: there is no seat to rejoin");
+            OnJoinRoomFailed(protocol::RoomErrors::kNoSuchRoom);
+        }
+        return;
+    }
+    if (startMatchAfterConnect) {
         startMatchAfterConnect = false;
         PlayerManager* profile = match::Profile();
         const int32_t own = profile ? profile->idplayers : 0;
@@ -289,8 +298,53 @@ void NetworkDirector::OnDisconnected(int32_t code, const std::string& reason) {
             break;
     }
     if (gm && gm->tutorialMenuActive) return;
-    // A drop inside a match: the rejoin comes with the match's reconnection handling.
-    engine::Log::Warning("NetworkDirector: the connection dropped during a match; rejoining is not built");
+    // A drop inside a match: cover the pitch and take the seat back.
+    if (director->gameState != Structs::GameState::Disconnected) {
+        rejoinTries_ = 0;
+        PanelGame* hud = PanelGame::isValid() ? PanelGame::Instance() : nullptr;
+        if (hud && hud->panelConnectionLost) hud->panelConnectionLost->Show(0.0f);
+        director->gameState = Structs::GameState::Disconnected;
+        GameScene* scene = GameScene::isValid() ? GameScene::Instance() : nullptr;
+        if (scene && scene->playerMe) scene->playerMe->IsAlive(false);
+    }
+    if (rejoinTries_ >= kRejoinTries) {
+        engine::Log::Warning("NetworkDirector: the room service did not take the device back after " +
+                             std::to_string(kRejoinTries) + " tries");
+        ReconnectWithMessage("rejoin");
+        return;
+    }
+    ++rejoinTries_;
+    syncMatchAfterConnect = true;
+    // The first try goes at once; later ones after a pause, so a service that is down is not hammered.
+    if (rejoinTries_ == 1) {
+        ConnectForRejoin();
+    } else {
+        StartRoutine(RetryRejoin());
+    }
+}
+
+void NetworkDirector::ConnectForRejoin() {
+    GameVersionManager* version = VersionData();
+    PlayerManager* profile = match::Profile();
+    const std::string host = version ? version->urlPhoton : std::string();
+    const int32_t port = version ? version->portPhoton : 0;
+    const std::string userId = profile && profile->idplayers > 0 ? std::to_string(profile->idplayers) : "";
+    AttachService();
+    engine::Log::Info("NetworkDirector: reconnecting to rejoin room '" + client_->lastRoomName() + "' (try " +
+                      std::to_string(rejoinTries_) + ")");
+    if (host.empty() || port <= 0 || port > 65535 ||
+        !client_->Connect(host, port, kRoomGameVersion, nickName, userId)) {
+        OnDisconnected(0, "no room-service address");
+    }
+}
+
+engine::Routine NetworkDirector::RetryRejoin() {
+    co_await engine::WaitForSecondsRealtime(kRejoinRetrySeconds);
+    GameDirector* director = GameDirector::Current();
+    if (!syncMatchAfterConnect || !director || director->gameState != Structs::GameState::Disconnected)
+        co_return;
+    if (client_->state() != protocol::RoomClient::State::Disconnected) co_return;
+    ConnectForRejoin();
 }
 
 // ---- matchmaking ----
@@ -495,7 +549,13 @@ void NetworkDirector::OnJoinedRoom(protocol::MessageType /*operation*/) {
     }
     engine::Log::Info("NetworkDirector: joined room '" + client_->room()->name + "' as player " +
                       std::to_string(myPlayerID));
-    if (!syncMatchAfterConnect) SendEvent(protocol::MatchEvent::kJoined, std::string());
+    if (!syncMatchAfterConnect) {
+        SendEvent(protocol::MatchEvent::kJoined, std::string());
+    } else {
+        rejoinTries_ = 0;
+        PanelGame* hud = PanelGame::isValid() ? PanelGame::Instance() : nullptr;
+        if (hud && hud->panelConnectionLost) hud->panelConnectionLost->Connected();
+    }
     syncMatchAfterConnect = false;
 }
 
@@ -526,6 +586,7 @@ void NetworkDirector::OnOperationFailed(protocol::MessageType operation, int32_t
 
 void NetworkDirector::OnJoinRoomFailed(int32_t code) {
     IsJoined = false;
+    const bool rejoining = syncMatchAfterConnect;
     syncMatchAfterConnect = false;
     GameDirector* director = GameDirector::Current();
     const bool searching = director && director->gameState == Structs::GameState::Matchmaking;
@@ -539,13 +600,20 @@ void NetworkDirector::OnJoinRoomFailed(int32_t code) {
                              "' did not appear after " + std::to_string(kFriendJoinRetries) + " tries");
         isFriendMatch = false;
     }
-    if (code != protocol::RoomErrors::kNoSuchRoom && code != protocol::RoomErrors::kRoomClosed) return;
+    if (code != protocol::RoomErrors::kNoSuchRoom && code != protocol::RoomErrors::kRoomClosed) {
+        // A seat refused for another reason cannot be repaired: the panel must not stay up for good.
+        if (rejoining) ReconnectWithMessage("rejoin:" + std::to_string(code));
+        return;
+    }
     // The room is gone: the match is over for this device.
     GameManager* gm = GameManager::Instance();
     PanelMessagesDirector* boxes = gm ? gm->panelMessagesDirector.get() : nullptr;
-    engine::Ref<NetworkDirector> self(this);
-    auto leave = [self] {
-        if (self) self->ExitRoom();
+    auto leave = [] {
+        if (GameDirector* d = GameDirector::Current()) {
+            d->ExitGame();
+        } else if (NetworkDirector* n = NetworkDirector::Current()) {
+            n->ExitRoom();
+        }
     };
     if (!boxes) {
         engine::Log::Error("NetworkDirector: the match is over (no message boxes in this scene)");

@@ -42,6 +42,10 @@ class NetworkDirector : public engine::Component, public protocol::RoomClient::L
     // time, this many times at most.
     static constexpr float kFriendJoinRetrySeconds = 1.0f;
     static constexpr int32_t kFriendJoinRetries = 30;
+    // A device that lost its room connection in a match tries to reconnect this many times, the later
+    // tries this many seconds of real time apart, before it gives up with the disconnection message.
+    static constexpr int32_t kRejoinTries = 10;
+    static constexpr float kRejoinRetrySeconds = 1.0f;
 
     // Connected to the room service (the master server reached, or a room joined), and inside a room.
     bool IsConnected = false;
@@ -146,6 +150,8 @@ class NetworkDirector : public engine::Component, public protocol::RoomClient::L
     // ---- match protocol: events and remote calls ----
     // The snapshot this device holds: replaced by every build, overwritten by every application.
     protocol::DataGameFromNet dataGameFromNet;
+    // The snapshot of the last turn state that arrived (the same text on both devices).
+    std::string lastTurnSnapshot;
     // A received snapshot is being applied: abilities, altered states and spells created meanwhile do not
     // act on their creation.
     bool isSyncing = false;
@@ -251,6 +257,9 @@ class NetworkDirector : public engine::Component, public protocol::RoomClient::L
     [[nodiscard]] protocol::RoomProperties JoinerProperties() const;
     void OnJoinRoomFailed(int32_t code);
     engine::Routine RetryFriendJoin();
+    // Connects again for a rejoin of the last room.
+    void ConnectForRejoin();
+    engine::Routine RetryRejoin();
     void AttachService();
     void DetachService();
 
@@ -266,4 +275,5 @@ class NetworkDirector : public engine::Component, public protocol::RoomClient::L
     int32_t randRoom = 0;
     bool createRoomFriend = false;
     int32_t friendJoinTries_ = 0;
+    int32_t rejoinTries_ = 0;
 };

@@ -15,6 +15,7 @@
 #include "match/GameScene.h"
 #include "match/MatchContext.h"
 #include "match/NetworkDirector.h"
+#include "match/PanelConnectionLost.h"
 #include "match/PanelGame.h"
 #include "match/PlayerController.h"
 #include "pitch/CapController.h"
@@ -203,6 +204,8 @@ void NetworkDirector::OnEvent(uint8_t eventCode, int32_t senderId, const std::st
         if (IsJoined && wakes && fromAuthority) {
             engine::Log::Info("NetworkDirector: back in the room; " + what + " resumes the match");
             director->gameState = State::ConnectingPlayers;
+            PanelGame* hud = PanelGame::isValid() ? PanelGame::Instance() : nullptr;
+            if (hud && hud->panelConnectionLost) hud->panelConnectionLost->Hide();
         }
         return;
     }
@@ -294,6 +297,7 @@ void NetworkDirector::OnTurnState(const std::string& content) {
         return;
     }
     GameDirector* director = GameDirector::Current();
+    if (!state.snapshot.empty()) lastTurnSnapshot = state.snapshot;
     if (!state.snapshot.empty() && match::ProfileWins() > 1) {
         SyncGame(state.snapshot, false);
     } else if (PanelGame* hud = PanelGame::isValid() ? PanelGame::Instance() : nullptr) {

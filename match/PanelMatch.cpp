@@ -203,7 +203,10 @@ ChestSlot* PanelMatch::Slot(int32_t idSlot) const {
 // ---------------------------------------------------------------- set-up
 
 void PanelMatch::Setup() {
-    if (PanelMatchmaking* matchmaking = panelMatchmaking.get()) matchmaking->Hide(true, 0.0f);
+    PanelMatchmaking* matchmaking = panelMatchmaking ? panelMatchmaking.get()
+                                  : PanelMatchmaking::isValid() ? PanelMatchmaking::Instance()
+                                                                : nullptr;
+    if (matchmaking) matchmaking->Hide(true, 0.0f);
     if (PanelCareer::isValid()) PanelCareer::Instance()->Hide(true, 0.0f);
     if (PanelArenaScroll::isValid()) PanelArenaScroll::Instance()->Hide(true, 0.0f);
     if (fullCollider) fullCollider->SetActive(false);
@@ -662,7 +665,8 @@ void PanelMatch::OnButtonPlay() {
     if (GameDirector* director = Director()) director->matchOpponentType = Structs::MatchOpponentType::Normal;
     if (PanelMessageFromUser* messages = PanelMessageFromUser::Instance()) messages->CancelChallenge();
     if (GameDirector* director = Director()) director->gameState = Structs::GameState::Matchmaking;
-    if (PanelMatchmaking* matchmaking = panelMatchmaking.get()) matchmaking->Show(0.0f);
+    PanelMatchmaking* matchmaking = panelMatchmaking ? panelMatchmaking.get() : PanelMatchmaking::Instance();
+    if (matchmaking) matchmaking->Show(0.0f);
     if (gm && gm->networkDirector) {
         gm->networkDirector->Connect();
     } else {

@@ -11,6 +11,9 @@ RealtimeConfig RealtimeConfig::FromSettings(const engine::Settings& s) {
     c.gameVersion = s.GetString("realtime.gameVersion", c.gameVersion);
     const float scale = s.GetFloat("realtime.clockScale", static_cast<float>(c.clockScale));
     c.clockScale = scale > 0.0f ? scale : c.clockScale;
+    // The game's own time scale, shared with the clients: a faster game shortens every timer alike.
+    const float timeScale = s.GetFloat("timeScale", 1.0f);
+    if (timeScale > 0.0f) c.clockScale /= timeScale;
     c.maxPlayerTtlMs = std::max(0, s.GetInt("realtime.maxPlayerTtlMs", c.maxPlayerTtlMs));
     c.maxEmptyRoomTtlMs = std::max(0, s.GetInt("realtime.maxEmptyRoomTtlMs", c.maxEmptyRoomTtlMs));
     c.maxFrameBytes = static_cast<uint32_t>(

@@ -1,0 +1,447 @@
+#include "match/PanelMatchmaking.h"
+
+#include <exception>
+#include <string>
+
+#include "core/CorvathUtils.h"
+#include "core/EventsManager.h"
+#include "core/GameInfoManager.h"
+#include "core/GameManager.h"
+#include "core/PlayerManager.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/particles/CosmeticRandom.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "engine/tween/WidgetTweens.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UISprite.h"
+#include "match/GameDirector.h"
+#include "match/MatchContext.h"
+#include "match/NetworkDirector.h"
+#include "match/PanelGame.h"
+#include "tutorial/TutorialMenuDirector.h"
+#include "ui/MenuDirector.h"
+#include "ui/PanelFade.h"
+#include "ui/PanelInfoText.h"
+
+namespace {
+
+using OpponentType = Structs::MatchOpponentType;
+
+bool FirstMatchOrTutorial() {
+    GameDirector* director = GameDirector::Current();
+    return match::ProfileWins() == 1 || (director && director->matchOpponentType == OpponentType::Tutorial);
+}
+
+bool Practice() {
+    GameDirector* director = GameDirector::Current();
+    return director && director->matchOpponentType == OpponentType::Practice;
+}
+
+void Notice(const std::string& key) {
+    MenuDirector* menu = MenuDirector::Instance();
+    const std::string text = CorvathUtils::GetTextFromSmartLoc(key);
+    if (PanelInfoText* notice = menu ? menu->panelInfoText.get() : nullptr) {
+        notice->ShowText(text);
+    } else {
+        engine::Log::Info("PanelMatchmaking: " + text);
+    }
+}
+
+std::string TwoDigits(int32_t n) {
+    return (n >= 0 && n < 10 ? "0" : "") + std::to_string(n);
+}
+
+// The game manager's object runs the leave after a cancel, so hiding the screen does not stop it.
+engine::Routine LeaveAfterCancel() {
+    co_await engine::WaitForSeconds(0.2f);
+    if (NetworkDirector* network = NetworkDirector::Current()) network->ExitRoom();
+    const float deadline = engine::Time::realtimeSinceStartup() + PanelMatchmaking::kLeaveWait;
+    while (true) {
+        NetworkDirector* network = NetworkDirector::Current();
+        if (!network || network->leaveComplete) break;
+        if (engine::Time::realtimeSinceStartup() > deadline) {
+            Notice("NetworkNoRooms");
+            break;
+        }
+        co_await engine::NextFrame();
+    }
+    GameManager* gm = GameManager::Instance();
+    engine::AudioSystem::Post("State_Menu", gm ? gm->gameObject() : nullptr);
+    if (PanelMatchmaking* screen = PanelMatchmaking::isValid() ? PanelMatchmaking::Instance() : nullptr) {
+        screen->Hide(true, 0.0f);
+    }
+    PlayerManager* profile = match::Profile();
+    TutorialMenuDirector* tutorial = TutorialMenuDirector::Current();
+    if (profile && profile->pStats_total_matches() == 1 && tutorial &&
+        tutorial->tutorialMenuPhase() == Structs::TutorialMenuPhase::WaitNextChest) {
+        tutorial->tutorialMenuPhase(Structs::TutorialMenuPhase::TapPlayMatch);
+        tutorial->ShowTutorialPhase();
+    }
+}
+
+}  // namespace
+
+// ---- the reel ----
+
+void ImageBlurMatchmaking::OnEnable() {
+    EventsManager::OnUpdate.Add(this, &ImageBlurMatchmaking::Tick);
+}
+
+void ImageBlurMatchmaking::OnDisable() {
+    EventsManager::OnUpdate.Remove(this, &ImageBlurMatchmaking::Tick);
+}
+
+void ImageBlurMatchmaking::Setup() {
+    if (listImages.size() >= 2) {
+        if (listImages[0])
+            listImages[0]->gameObject()->SetLocalPosition(engine::Vector3(0.0f, float(heightImage), 0.0f));
+        if (listImages[1]) listImages[1]->gameObject()->SetLocalPosition(engine::Vector3());
+    }
+    phase = PhaseMatchmaking::Fast;
+    currentList_ = &listImageFBBlurTop;
+    currentSpeed_ = 0.0f;
+    TweenSpeed(speedTop);
+    idImageStop_ = -1;
+    currentIdImage_ = -1;
+}
+
+void ImageBlurMatchmaking::TweenSpeed(float to) {
+    speedTween_.Kill();
+    engine::Ref<ImageBlurMatchmaking> self(this);
+    speedTween_ = engine::Tweens::To<float>([self] { return self ? self->currentSpeed_ : 0.0f; },
+                                            [self](float v) {
+                                                if (self) self->currentSpeed_ = v;
+                                            },
+                                            to, timeChangeSpeed);
+}
+
+int32_t ImageBlurMatchmaking::NextImage(int32_t n) {
+    if (n < 2) return 0;
+    int32_t next = currentIdImage_;
+    while (next == currentIdImage_) {
+        next = static_cast<int32_t>(engine::CosmeticRandom::Shared().NextUInt() % static_cast<uint32_t>(n));
+    }
+    currentIdImage_ = next;
+    return next;
+}
+
+std::string ImageBlurMatchmaking::OpponentPicture() const {
+    GameManager* gm = GameManager::Instance();
+    // No social-network pictures are loaded on this device.
+    if ((gm && gm->tutorialMenuActive) || Practice()) return "Coach";
+    return imageNoFB;
+}
+
+void ImageBlurMatchmaking::Tick() {
+    if (phase == PhaseMatchmaking::None || listImages.size() < 2) return;
+    for (size_t i = 0; i < 2; ++i) {
+        engine::UISprite* image = listImages[i].get();
+        if (!image) continue;
+        engine::GameObject* o = image->gameObject();
+        const float before = o->localPosition().y;
+        o->SetLocalPosition(engine::Vector3(0.0f, before + currentSpeed_, 0.0f));
+        if (phase == PhaseMatchmaking::Stop && idImageStop_ == static_cast<int32_t>(i) && before < 0.0f &&
+            o->localPosition().y > 0.0f) {
+            phase = PhaseMatchmaking::None;
+            o->SetLocalPosition(engine::Vector3());
+            if (engine::UISprite* other = listImages[1 - i].get()) {
+                other->gameObject()->SetLocalPosition(engine::Vector3(0.0f, -float(heightImage), 0.0f));
+            }
+            if (onStopped) onStopped();
+            return;
+        }
+        if (o->localPosition().y > float(heightImage)) {
+            o->SetLocalPosition(
+                engine::Vector3(0.0f, o->localPosition().y - 2.0f * float(heightImage), 0.0f));
+            if (phase == PhaseMatchmaking::Stop && idImageStop_ < 0) {
+                idImageStop_ = static_cast<int32_t>(i);
+                image->spriteName(OpponentPicture());
+            } else if (currentList_ && !currentList_->empty()) {
+                image->spriteName(
+                    (*currentList_)[static_cast<size_t>(NextImage(int32_t(currentList_->size())))]);
+            }
+        }
+    }
+}
+
+engine::Routine ImageBlurMatchmaking::FindOpp() {
+    currentList_ = &listImageFBBlurMid;
+    TweenSpeed(speedMid);
+    co_await engine::WaitForSeconds(timeChangeSpeed);
+    phase = PhaseMatchmaking::Slow;
+    co_await engine::NextFrame();
+    currentList_ = &listImageFBBlurFind;
+    TweenSpeed(speedFind);
+    co_await engine::WaitForSeconds(timeChangeSpeed);
+    phase = PhaseMatchmaking::Stop;
+}
+
+// ---- the screen ----
+
+PanelMatchmaking* PanelMatchmaking::Instance() {
+    if (instance_) return instance_;
+    engine::GameObject* parent = nullptr;
+    if (MenuDirector* menu = MenuDirector::Instance()) parent = menu->cameraUI.get();
+    return Create(parent);
+}
+
+void PanelMatchmaking::Awake() {
+    if (!instance_) instance_ = this;
+}
+
+void PanelMatchmaking::OnDestroy() {
+    EventsManager::OnCancelInitMatch.Remove(this, &PanelMatchmaking::CancelInitMatch);
+    EventsManager::OnBeginMatch.Remove(this, &PanelMatchmaking::FindOpp);
+    if (instance_ == this) instance_ = nullptr;
+}
+
+void PanelMatchmaking::OnEnable() {
+    EventsManager::OnCancelInitMatch.Add(this, &PanelMatchmaking::CancelInitMatch);
+}
+
+void PanelMatchmaking::OnDisable() {
+    EventsManager::OnCancelInitMatch.Remove(this, &PanelMatchmaking::CancelInitMatch);
+}
+
+bool PanelMatchmaking::cancelEnabled() const {
+    return buttonCancelCollider && buttonCancelCollider->enabled();
+}
+
+void PanelMatchmaking::Show(float delay) {
+    PanelTransitions::Show(delay);
+    cancelInitMatch_ = false;
+    leaving_ = false;
+    engine::AudioSystem::Post("State_Vs", gameObject());
+    if (labSearching) labSearching->alpha(1.0f);
+    if (ballSearching) ballSearching->alpha(1.0f);
+    if (labNickP2) labNickP2->text(kUnknownOpponent);
+    PlayerManager* profile = match::Profile();
+    if (imageFBMe) imageFBMe->spriteName("ImageNoFB");
+    if (imageFBOpp) imageFBOpp->Setup();
+    EventsManager::OnBeginMatch.Remove(this, &PanelMatchmaking::FindOpp);
+    EventsManager::OnBeginMatch.Add(this, &PanelMatchmaking::FindOpp);
+    subscribedFind_ = true;
+    if (FirstMatchOrTutorial()) {
+        if (labNickP1) labNickP1->text(CorvathUtils::GetTextFromSmartLoc("TutorialJugador"));
+        if (flagP1) flagP1->gameObject()->SetActive(false);
+        DisableButtonCancel();
+    } else {
+        if (labNickP1) labNickP1->text(profile ? profile->nickname : std::string());
+        if (flagP1) {
+            flagP1->gameObject()->SetActive(true);
+            flagP1->spriteName("flag (" + std::to_string(profile ? profile->idflag : 0) + ")");
+        }
+        if (buttonCancelCollider) buttonCancelCollider->SetEnabled(true);
+        if (buttonCancel) buttonCancel->spriteName("Spr_Button_Red");
+    }
+    if (flagP2) {
+        flagP2->gameObject()->SetActive(false);
+        flagP2->spriteName("flag (0)");
+    }
+    if (geoImageOpp) geoImageOpp->SetLocalRotation(0.0f);
+    if (containerTip) {
+        const bool hideTip = profile && profile->tutorial_menu == 1;
+        containerTip->SetActive(!hideTip);
+        if (!hideTip) SetTip();
+    }
+}
+
+void PanelMatchmaking::Hide(bool obligue, float delay) {
+    PanelTransitions::Hide(obligue, delay);
+}
+
+void PanelMatchmaking::SetTip() {
+    const GameInfoManager* data = match::GameData();
+    const int32_t n = data ? static_cast<int32_t>(data->listCards.size()) : 0;
+    if (n < 3) return;
+    const int32_t id = CorvathUtils::RandomRange(1, n - 1);
+    idCardTip = id;
+    const GameInfoManager::CardStats* card = nullptr;
+    for (const auto& c : data->listCards) {
+        if (c.idCard == id) card = &c;
+    }
+    if (!card) return;
+    const std::string digits = TwoDigits(card->idType);
+    const bool character = card->cardType == Structs::CardType::Character;
+    if (labTip) {
+        labTip->text(CorvathUtils::GetTextFromSmartLoc(character ? "Character" + digits + "Skill1Description"
+                                                                 : "Spell" + digits + "Skill1"));
+    }
+    if (labNameCardTip) {
+        labNameCardTip->text(
+            CorvathUtils::GetTextFromSmartLoc((character ? "Character" : "Spell") + digits + "Name"));
+    }
+    twTip_.Kill();
+    if (containerTip) {
+        containerTip->SetLocalScale(engine::Vector3::one());
+        twTip_ = engine::DOPunchScale(containerTip.get(), engine::Vector3(0.2f, 0.2f, 0.2f), 0.4f, 5, 1.0f);
+    }
+}
+
+void PanelMatchmaking::DisableButtonCancel() {
+    if (buttonCancelCollider) buttonCancelCollider->SetEnabled(false);
+    if (buttonCancel) buttonCancel->spriteName("Spr_ButtonGreySmall");
+}
+
+void PanelMatchmaking::OnCancelMatchmaking() {
+    DisableButtonCancel();
+    // One leave per search, however many cancels arrive.
+    if (leaving_) return;
+    leaving_ = true;
+    NetworkDirector* network = NetworkDirector::Current();
+    if (network) network->CloseRoom();
+    if (GameDirector* director = GameDirector::Current()) director->gameState = Structs::GameState::NoGame;
+    EventsManager::OnBeginMatch.Remove(this, &PanelMatchmaking::FindOpp);
+    subscribedFind_ = false;
+    GameManager* gm = GameManager::Instance();
+    if (gm) {
+        gm->StartRoutine(LeaveAfterCancel());
+    } else {
+        StartRoutine(LeaveAfterCancel());
+    }
+}
+
+void PanelMatchmaking::CancelInitMatch() {
+    OnCancelMatchmaking();
+    cancelInitMatch_ = true;
+}
+
+void PanelMatchmaking::FindOpp() {
+    EventsManager::OnBeginMatch.Remove(this, &PanelMatchmaking::FindOpp);
+    subscribedFind_ = false;
+    DisableButtonCancel();
+    StartRoutine(WaitPicture());
+}
+
+engine::Routine PanelMatchmaking::WaitPicture() {
+    NetworkDirector* network = NetworkDirector::Current();
+    const std::string fb =
+        network ? network->GetPlayerValue("p" + std::to_string(network->oppPlayerID) + "fb") : std::string();
+    if (!fb.empty()) {
+        // No social-network client loads pictures here: the reel keeps spinning for the picture's wait.
+        const float start = engine::Time::time();
+        co_await engine::NextFrame();
+        while (engine::Time::time() - start <= kPictureWait) co_await engine::NextFrame();
+    }
+    if (imageFBOpp) {
+        engine::Ref<PanelMatchmaking> self(this);
+        imageFBOpp->onStopped = [self] {
+            if (self) self->StartRoutine(self->Reveal());
+        };
+        imageFBOpp->StartRoutine(imageFBOpp->FindOpp());
+    } else {
+        StartRoutine(Reveal());
+    }
+    if (labSearching) engine::DOFade(labSearching.get(), 0.0f, 0.5f);
+    if (ballSearching) engine::DOFade(ballSearching.get(), 0.0f, 0.5f);
+}
+
+engine::Routine PanelMatchmaking::Reveal() {
+    try {
+        NetworkDirector* network = NetworkDirector::Current();
+        const std::string p = "p" + std::to_string(network ? network->oppPlayerID : 2);
+        if (labNickP2) {
+            labNickP2->text(match::ProfileWins() == 1 || Practice()
+                                ? CorvathUtils::GetTextFromSmartLoc("TutorialEntrenador")
+                                : (network ? network->GetPlayerValue(p + "name") : std::string()));
+        }
+        if (flagP2) {
+            flagP2->gameObject()->SetActive(true);
+            flagP2->spriteName("flag (" + (network ? network->GetPlayerValue(p + "flag") : std::string("0")) +
+                               ")");
+        }
+        if (containerPlayerOpp)
+            engine::DOPunchScale(containerPlayerOpp.get(), engine::Vector3(0.2f, 0.2f, 0.2f), 0.5f, 8);
+        engine::AudioSystem::Post("UI_Vs_Player", gameObject());
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("PanelMatchmaking.Reveal: ") + e.what());
+    }
+    co_await engine::WaitForSeconds(kRevealTime);
+    if (cancelInitMatch_) {
+        Notice("GameOverDisconnected");
+        OnCancelMatchmaking();
+        co_return;
+    }
+    MenuDirector* menu = MenuDirector::Instance();
+    PanelFade* fade = menu ? menu->panelFade.get() : nullptr;
+    if (!fade) {
+        EnterMatch();
+        co_return;
+    }
+    engine::Ref<PanelMatchmaking> self(this);
+    fade->DoFade(kFadeTime, [self] {
+        if (self) self->EnterMatch();
+    });
+}
+
+void PanelMatchmaking::EnterMatch() {
+    Hide(true, 0.0f);
+    if (PanelGame* hud = PanelGame::Instance()) hud->Show(0.0f);
+    PlayerManager* profile = match::Profile();
+    GameDirector* director = GameDirector::Current();
+    if (profile && profile->pStats_total_matches() == 1) {
+        engine::Log::Warning(
+            "PanelMatchmaking: the scripted first match is not built; the match does not start");
+        return;
+    }
+    if (director) {
+        director->SetEnabled(true);
+        director->StartMatch();
+    }
+}
+
+PanelMatchmaking* PanelMatchmaking::Create(engine::GameObject* parent) {
+    engine::GameObject* root = engine::GameObject::Create("PanelMatchmaking", parent);
+    auto* screen = root->AddComponent<PanelMatchmaking>();
+    screen->panel = root->AddComponent<engine::UIPanel>();
+    screen->panel->depth(30);
+    auto label = [](engine::GameObject* under, const char* name, engine::Vector3 pos) {
+        engine::GameObject* o = engine::GameObject::Create(name, under);
+        o->SetLocalPosition(pos);
+        return o->AddComponent<engine::UILabel>();
+    };
+    auto sprite = [](engine::GameObject* under, const char* name, engine::Vector3 pos) {
+        engine::GameObject* o = engine::GameObject::Create(name, under);
+        o->SetLocalPosition(pos);
+        return o->AddComponent<engine::UISprite>();
+    };
+    screen->labNickP1 = label(root, "LabNickP1", engine::Vector3(0.0f, -300.0f, 0.0f));
+    screen->flagP1 = sprite(root, "FlagP1", engine::Vector3(-150.0f, -300.0f, 0.0f));
+    screen->imageFBMe = sprite(root, "ImageFBMe", engine::Vector3(0.0f, -450.0f, 0.0f));
+    engine::GameObject* opp = engine::GameObject::Create("ContainerPlayerOpp", root);
+    opp->SetLocalPosition(engine::Vector3(0.0f, 300.0f, 0.0f));
+    screen->containerPlayerOpp = opp;
+    screen->labNickP2 = label(opp, "LabNickP2", engine::Vector3(0.0f, -100.0f, 0.0f));
+    screen->flagP2 = sprite(opp, "FlagP2", engine::Vector3(-150.0f, -100.0f, 0.0f));
+    engine::GameObject* reelHolder = engine::GameObject::Create("GeoImageOpp", opp);
+    reelHolder->SetLocalPosition(engine::Vector3(0.0f, 100.0f, 0.0f));
+    screen->geoImageOpp = reelHolder;
+    auto* reel = reelHolder->AddComponent<ImageBlurMatchmaking>();
+    reel->listImages.emplace_back(sprite(reelHolder, "Image0", engine::Vector3()));
+    reel->listImages.emplace_back(sprite(reelHolder, "Image1", engine::Vector3()));
+    screen->imageFBOpp = reel;
+    screen->labSearching = label(root, "LabSearching", engine::Vector3(0.0f, 0.0f, 0.0f));
+    static_cast<engine::UILabel*>(screen->labSearching.get())->text("...");
+    screen->ballSearching = sprite(root, "BallSearching", engine::Vector3(120.0f, 0.0f, 0.0f));
+    engine::GameObject* tip = engine::GameObject::Create("ContainerTip", root);
+    tip->SetLocalPosition(engine::Vector3(0.0f, -650.0f, 0.0f));
+    screen->containerTip = tip;
+    screen->labNameCardTip = label(tip, "LabNameCardTip", engine::Vector3(0.0f, 40.0f, 0.0f));
+    screen->labTip = label(tip, "LabTip", engine::Vector3(0.0f, -20.0f, 0.0f));
+    engine::UISprite* cancel = sprite(root, "ButtonCancel", engine::Vector3(0.0f, -850.0f, 0.0f));
+    screen->buttonCancel = cancel;
+    screen->buttonCancelCollider = cancel->gameObject()->AddComponent<engine::UIBoxCollider>();
+    auto* button = cancel->gameObject()->AddComponent<engine::UIButton>();
+    button->onClick.Add(screen, &PanelMatchmaking::OnCancelMatchmaking);
+    root->SetActive(false);
+    return screen;
+}

@@ -1,0 +1,238 @@
+// The match around its turns on one device, driven by the scripted authority: the preparation up to the
+// ready message with the cups taken in advance, the goal routine (the invalid opening goal, the goal that
+// reaches the target), the end of the match with its statistics, coins and chest, and the final score that
+// calls a preparation off.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/EventsManager.h"
+#include "core/PlayerManager.h"
+#include "core/SerializationManager.h"
+#include "match/PanelGameover.h"
+#include "tests/support/MatchFixture.h"
+
+namespace match_test {
+namespace {
+
+using Opp = Structs::MatchOpponentType;
+using Result = Structs::ResultMatch;
+using State = Structs::GameState;
+using Turn = testing_support::ScriptedAuthority::TurnState;
+
+class MatchLifecycleTest : public testing_support::MatchTest {
+  protected:
+    void SetUp() override {
+        MatchTest::SetUp();
+        ConfigureMatch();
+    }
+    // Stadium 0 pays W = 30 and takes L = 20 cups, a win pays 50 coins; the goal target is 3.
+    void ConfigureMatch() {
+        data->listStadiums.at(0).trophies_win = 30;
+        data->listStadiums.at(0).trophies_lose = 20;
+        data->listStadiums.at(0).coins_win = 50;
+        data->gameplayStat.maxCups = 10000;
+        data->gameplayStat.initMatchsWinsFreeChest = 3;
+        profile->stadium = 0;
+        engine::GameObject* over = engine::GameObject::Create("PanelGameover");
+        gameOver = over->AddComponent<PanelGameover>();
+        over->SetActive(false);
+        director->panelGameover = gameOver;
+    }
+    void Fresh() {
+        Restart();
+        ConfigureMatch();
+    }
+
+    // The device joins, the authority starts the match and the preparation runs to its ready message.
+    void Prepare(Opp type = Opp::Normal) {
+        authority.Connect();
+        director->matchOpponentType = type;
+        director->gameState = State::Matchmaking;
+        authority.StartMatch(type == Opp::ForceIA || type == Opp::Practice);
+        director->StartMatch();
+        ASSERT_TRUE(StepUntil([&] { return authority.Sent().Count(protocol::MatchEvent::kReady) == 1; }));
+    }
+    // The authority's final score, then the match-over show to the result screen.
+    void End(int32_t p1, int32_t p2) {
+        authority.SendFinalScore(p1, p2);
+        ASSERT_TRUE(StepUntil([&] { return gameOver->gameObject()->activeSelf(); }, 1000));
+    }
+    // A goal of the local side (or the opponent's) in a turn state with current turn cTrn.
+    void Goal(bool mine, int32_t cTrn) {
+        Turn t = authority.FirstTurn(1);
+        t.gbTrn = cTrn;
+        t.cTrn = cTrn;
+        authority.SendTurnState(t);
+        EventsManager::CastDoGoal(mine);
+    }
+
+    PanelGameover* gameOver = nullptr;
+};
+
+TEST_F(MatchLifecycleTest, CupsAreTakenInAdvanceAndTheResultSettlesThem) {
+    struct Case {
+        int32_t cups;
+        int32_t p1;
+        int32_t p2;
+        int32_t inAdvance;
+        int32_t cupsToWin;
+        int32_t after;
+    };
+    const Case cases[] = {
+        {10, 1, 0, 0, 40, 40},    {10, 1, 1, 0, 40, 10},    {10, 0, 1, 0, 40, 0},
+        {100, 1, 0, 80, 50, 130}, {100, 1, 1, 80, 50, 100}, {100, 0, 1, 80, 50, 80},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.cups) + " " + std::to_string(c.p1) + ":" + std::to_string(c.p2));
+        profile->pCups(c.cups);
+        Prepare();
+        EXPECT_EQ(profile->pCups(), c.inAdvance);
+        EXPECT_EQ(director->cupsToWin(), c.cupsToWin);
+        End(c.p1, c.p2);
+        EXPECT_EQ(profile->pCups(), c.after);
+        Fresh();
+    }
+}
+
+TEST_F(MatchLifecycleTest, AWinIsCappedAtMaxCupsAndRaisesTheBests) {
+    data->gameplayStat.maxCups = 120;
+    profile->pCups(100);
+    Prepare();
+    End(2, 0);
+    EXPECT_EQ(profile->pCups(), 120);
+    EXPECT_EQ(profile->max_cups, 120);
+    EXPECT_EQ(profile->max_cups_season, 120);
+    // A win by two goals counts as the game counts it; a streak starts.
+    EXPECT_EQ(profile->stats_matchs_wins_3_goals, 1);
+    EXPECT_EQ(profile->stats_matchs_wins, 6);
+    EXPECT_EQ(profile->streak_victory, 1);
+    EXPECT_EQ(gameOver->result, Result::WinMe);
+}
+
+TEST_F(MatchLifecycleTest, NoCupsAreTakenInTheFirstMatchesNorInFriendMatches) {
+    const struct {
+        int32_t wins;
+        Opp type;
+    } cases[] = {{1, Opp::Normal}, {5, Opp::ForceFriend}, {5, Opp::Practice}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wins);
+        profile->stats_matchs_wins = c.wins;
+        profile->pCups(100);
+        Prepare(c.type);
+        EXPECT_EQ(profile->pCups(), 100);
+        EXPECT_EQ(director->cupsToWin(), 0);
+        Fresh();
+    }
+}
+
+TEST_F(MatchLifecycleTest, TheOpeningTurnsGoalIsInvalidYetTheCapsRestartAndReady) {
+    Prepare();
+    Goal(true, 1);
+    ASSERT_TRUE(StepUntil([&] { return authority.Sent().Count(protocol::MatchEvent::kReady) == 2; }));
+    const auto goals = authority.Sent().Goals();
+    ASSERT_EQ(goals.size(), 1u);
+    EXPECT_TRUE(goals[0].invalid);
+    EXPECT_TRUE(goals[0].player1Scored);
+    EXPECT_EQ(Side(1)->goals, 0);
+    EXPECT_EQ(profile->stats_goal_favor, 0);
+}
+
+TEST_F(MatchLifecycleTest, AGoalThatReachesTheTargetEndsWithoutRestartUntilTheFinalScore) {
+    Prepare();
+    Side(1)->goals = kGoals - 1;
+    Goal(true, 4);
+    ASSERT_TRUE(StepUntil([&] { return !director->startGoalRoutine.IsRunning(); }, 1000));
+    const auto goals = authority.Sent().Goals();
+    ASSERT_EQ(goals.size(), 1u);
+    EXPECT_FALSE(goals[0].invalid);
+    EXPECT_TRUE(goals[0].player1Scored);
+    EXPECT_EQ(goals[0].globalTurn, 4);
+    EXPECT_EQ(Side(1)->goals, kGoals);
+    EXPECT_EQ(profile->stats_goal_favor, 1);
+    Frames(60);
+    EXPECT_EQ(authority.Sent().Count(protocol::MatchEvent::kReady), 1);
+    End(kGoals, 0);
+    EXPECT_EQ(gameOver->result, Result::WinMe);
+}
+
+TEST_F(MatchLifecycleTest, AnOrdinaryGoalRestartsTheCapsAndSendsReady) {
+    Prepare();
+    Goal(false, 3);
+    ASSERT_TRUE(StepUntil([&] { return authority.Sent().Count(protocol::MatchEvent::kReady) == 2; }));
+    EXPECT_EQ(Side(2)->goals, 1);
+    EXPECT_EQ(profile->stats_goal_against, 1);
+    const auto goals = authority.Sent().Goals();
+    ASSERT_EQ(goals.size(), 1u);
+    EXPECT_FALSE(goals[0].player1Scored);
+}
+
+TEST_F(MatchLifecycleTest, TwentyWinsADayArePaidByTheServerDate) {
+    int paid = 0;
+    for (int i = 0; i < 21; ++i) paid += director->DayGoldCounter() ? 1 : 0;
+    EXPECT_EQ(paid, 20);
+    EXPECT_FALSE(director->DayGoldCounter());
+    // A stored day before today: the count starts again.
+    SerializationManager::SaveFile(GameDirector::kGoldLastDate, 20000101);
+    EXPECT_TRUE(director->DayGoldCounter());
+    EXPECT_EQ(SerializationManager::ReadFileInt(GameDirector::kGoldAmountOfVictories, -1), 0);
+}
+
+TEST_F(MatchLifecycleTest, AWinPaysTheStadiumsCoinsUntilTheDaysTwentiethWin) {
+    SerializationManager::SaveFile(GameDirector::kGoldLastDate, 99991231);
+    SerializationManager::SaveFile(GameDirector::kGoldAmountOfVictories, 18);
+    Prepare();
+    End(1, 0);
+    EXPECT_EQ(profile->show_coins, 50);
+    Fresh();
+    SerializationManager::SaveFile(GameDirector::kGoldLastDate, 99991231);
+    SerializationManager::SaveFile(GameDirector::kGoldAmountOfVictories, 19);
+    Prepare();
+    End(1, 0);
+    EXPECT_EQ(profile->show_coins, 0);
+}
+
+TEST_F(MatchLifecycleTest, PracticeAndFriendWinsChangeNoStatisticAndGiveNoChest) {
+    for (Opp type : {Opp::Practice, Opp::ForceFriend}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        Prepare(type);
+        Goal(false, 3);
+        ASSERT_TRUE(StepUntil([&] { return authority.Sent().Count(protocol::MatchEvent::kReady) == 2; }));
+        End(3, 1);
+        EXPECT_EQ(profile->stats_matchs_wins, 5);
+        EXPECT_EQ(profile->streak_victory, 0);
+        EXPECT_EQ(profile->chest_slot0_state, 0);
+        EXPECT_EQ(gameOver->idSlot, 0);
+        // A goal conceded counts in any match.
+        EXPECT_EQ(profile->stats_goal_against, 1);
+        Fresh();
+    }
+}
+
+TEST_F(MatchLifecycleTest, AWinWithEveryChestSlotTakenGetsSlotMinusOneAndAsksNoNextChest) {
+    for (int32_t s = 0; s < PlayerManager::kChestSlots; ++s)
+        ASSERT_GE(profile->AddChest(Structs::ChestType::Silver), 0);
+    Prepare();
+    engine::LogCapture log;
+    End(1, 0);
+    EXPECT_EQ(gameOver->idSlot, -1);
+    EXPECT_FALSE(log.Contains("getNextChest"));
+}
+
+TEST_F(MatchLifecycleTest, AFinalScoreDuringThePreparationCallsItOffAsATie) {
+    authority.Connect();
+    director->gameState = State::Matchmaking;
+    authority.StartMatch(false);
+    director->StartMatch();
+    Frames(10);
+    ASSERT_TRUE(director->startMatchRoutine.IsRunning());
+    authority.SendFinalScore(2, 0);
+    EXPECT_FALSE(director->startMatchRoutine.IsRunning());
+    EXPECT_EQ(director->gameState, State::FinishGame);
+    Frames(300);
+    EXPECT_EQ(authority.Sent().Count(protocol::MatchEvent::kReady), 0);
+    EXPECT_EQ(profile->stats_matchs_ties, 1);
+}
+
+}  // namespace
+}  // namespace match_test

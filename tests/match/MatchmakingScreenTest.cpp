@@ -1,0 +1,99 @@
+// The versus screen on the manual clock: who may cancel, the one leave however many cancels arrive and its
+// bounded wait, the reel that never shows the same picture twice in a row, and the match begun that stops
+// the reel on the opponent and starts the preparation.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/EventsManager.h"
+#include "engine/Log.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "match/PanelMatchmaking.h"
+#include "tests/support/MatchFixture.h"
+
+namespace match_test {
+namespace {
+
+using State = Structs::GameState;
+
+class MatchmakingScreenTest : public testing_support::MatchTest {
+  protected:
+    void SetUp() override {
+        MatchTest::SetUp();
+        screen = PanelMatchmaking::Create(uiRoot->gameObject());
+        director->gameState = State::Matchmaking;
+    }
+    int Count(const engine::LogCapture& log, const std::string& fragment) const {
+        int n = 0;
+        for (const auto& line : log.Lines()) n += line.second.find(fragment) != std::string::npos ? 1 : 0;
+        return n;
+    }
+
+    PanelMatchmaking* screen = nullptr;
+};
+
+TEST_F(MatchmakingScreenTest, TheFirstMatchAndTutorialRoomsCannotBeCancelled) {
+    const struct {
+        int32_t wins;
+        Structs::MatchOpponentType type;
+        bool cancel;
+    } cases[] = {{1, Structs::MatchOpponentType::Normal, false},
+                 {5, Structs::MatchOpponentType::Tutorial, false},
+                 {5, Structs::MatchOpponentType::Normal, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wins);
+        profile->stats_matchs_wins = c.wins;
+        director->matchOpponentType = c.type;
+        screen->Show(0.0f);
+        EXPECT_EQ(screen->cancelEnabled(), c.cancel);
+        EXPECT_EQ(screen->labNickP1->text() == "You", !c.cancel);
+        EXPECT_EQ(screen->labNickP2->text(), "???????");
+    }
+}
+
+TEST_F(MatchmakingScreenTest, TwoCancelsLeaveOnceAndTheLeaveWaitsAtMostFiveSeconds) {
+    screen->Show(0.0f);
+    engine::LogCapture log;
+    screen->OnCancelMatchmaking();
+    EventsManager::CastCancelInitMatch();
+    EXPECT_FALSE(screen->cancelEnabled());
+    EXPECT_EQ(director->gameState, State::NoGame);
+    // The scripted room never confirms the leave.
+    network->leaveComplete = false;
+    Frames(135);  // 4.5 s
+    EXPECT_TRUE(screen->isShowing);
+    Frames(60);
+    EXPECT_FALSE(screen->isShowing);
+    EXPECT_EQ(Count(log, "No room answered"), 1);
+}
+
+TEST_F(MatchmakingScreenTest, TheReelNeverRepeatsThePreviousPicture) {
+    ImageBlurMatchmaking* reel = screen->imageFBOpp.get();
+    int last = -1;
+    for (int i = 0; i < 200; ++i) {
+        const int next = reel->NextImage(3);
+        ASSERT_NE(next, last);
+        ASSERT_GE(next, 0);
+        ASSERT_LT(next, 3);
+        last = next;
+    }
+}
+
+TEST_F(MatchmakingScreenTest, TheBegunMatchStopsTheReelOnTheOpponentAndStartsThePreparation) {
+    screen->Show(0.0f);
+    authority.Connect();
+    authority.SetPlayerProperty(2, "name", "Bob");
+    authority.SetPlayerProperty(2, "flag", "4");
+    authority.StartMatch(false);
+    EXPECT_FALSE(screen->cancelEnabled());
+    ASSERT_TRUE(StepUntil([&] { return screen->labNickP2->text() == "Bob"; }, 600));
+    EXPECT_EQ(screen->flagP2->spriteName(), "flag (4)");
+    EXPECT_EQ(screen->imageFBOpp->phase, ImageBlurMatchmaking::PhaseMatchmaking::None);
+    EXPECT_FALSE(director->startMatchRoutine.IsRunning());
+    ASSERT_TRUE(StepUntil([&] { return director->startMatchRoutine.IsRunning(); }, 400));
+    EXPECT_FALSE(screen->isShowing);
+}
+
+}  // namespace
+}  // namespace match_test
