@@ -35,6 +35,7 @@
 #include "match/PanelGameover.h"
 #include "match/PanelInfoMatch.h"
 #include "match/PlayerController.h"
+#include "match/UIPlayer.h"
 #include "pitch/BallController.h"
 #include "pitch/CapController.h"
 #include "pitch/CapEvents.h"
@@ -284,7 +285,11 @@ engine::Routine GameDirector::GoalRoutine(bool isMeGoal) {
     NetworkDirector* network = NetworkDirector::Current();
     int32_t shooterCharacter = -1;
     gameState = State::ConnectingPlayers;
-    if (scene && scene->capSeletedToShoot) shooterCharacter = scene->capSeletedToShoot->cardPlayer.idCard;
+    // The generic character (0) has no card whose goals could count.
+    if (CapController* shooter = scene ? scene->capSeletedToShoot.get() : nullptr) {
+        CharacterBase* model = shooter->elements ? shooter->elements->character.get() : nullptr;
+        if (model && model->idCharacter > 0) shooterCharacter = model->idCharacter;
+    }
     co_await engine::NextFrame();
     try {
         step = 3;

@@ -97,6 +97,7 @@ engine::Routine MatchDevOptions::Flick(int32_t globalTurn) {
     const float len = std::sqrt(d.x * d.x + d.y * d.y);
     if (len <= 0.0f) d = engine::Vector2(0.0f, 1.0f);
     const float force = Uniform(random_, kForceMin, kForceMax) / (len > 0.0f ? len : 1.0f);
+    engine::Log::Info("MatchDevOptions: autoplay: a flick in global turn " + std::to_string(globalTurn));
     cap->ShotWithDrag(engine::Vector2(d.x * force, d.y * force));
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "protocol/MatchMessages.h"
+#include "protocol/NumberText.h"
 
 namespace realtime {
 
@@ -363,7 +364,9 @@ protocol::DataGameFromNet GameControllerPlugin::StateNow() const {
 }
 
 void GameControllerPlugin::SendTurnState() {
-    room_->SendEvent(Event::kTurnState, protocol::Encode(protocol::TurnStateEvent{StateNow().ToJson()}));
+    const protocol::DataGameFromNet state = StateNow();
+    lastTurnChecksum_ = state.chk;
+    room_->SendEvent(Event::kTurnState, protocol::Encode(protocol::TurnStateEvent{state.ToJson()}));
 }
 
 void GameControllerPlugin::Tick() {
@@ -537,7 +540,8 @@ void GameControllerPlugin::EndMatch(const std::string& why) {
     phase_ = Phase::Over;
     room_->SendEvent(Event::kFinalScore, protocol::Encode(protocol::FinalScoreEvent{goals_[0], goals_[1]}));
     room_->Report("match over " + std::to_string(goals_[0]) + "-" + std::to_string(goals_[1]) + " after " +
-                  std::to_string(globalTurn_) + " global turns: " + why);
+                  std::to_string(globalTurn_) + " global turns, last turn state checksum " +
+                  protocol::FloatText(lastTurnChecksum_) + ": " + why);
 }
 
 // ---- timers ----

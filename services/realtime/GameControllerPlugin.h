@@ -155,6 +155,8 @@ class GameControllerPlugin : public RoomPlugin {
     int32_t secondsLeft_ = 0;
     // The snapshot that counts: positions, characters and spells of the last settled shot.
     protocol::DataGameFromNet state_;
+    // The checksum of the last turn state sent, for the report of the end.
+    float lastTurnChecksum_ = 0.0f;
     // A match the device plays alone from its script (the first matches).
     bool scripted_ = false;
     // The side that plays the turn after a goal.

@@ -9,6 +9,7 @@
 #include "core/EventsManager.h"
 #include "core/PlayerManager.h"
 #include "core/SerializationManager.h"
+#include "engine/Log.h"
 #include "match/PanelGameover.h"
 #include "tests/support/MatchFixture.h"
 
@@ -55,6 +56,8 @@ class MatchLifecycleTest : public testing_support::MatchTest {
     }
     // The authority's final score, then the match-over show to the result screen.
     void End(int32_t p1, int32_t p2) {
+        // A final score before any turn state calls the set-up off: the match has begun first.
+        if (director->idTurn == GameDirector::kNoTurnYet) authority.SendTurnState(authority.FirstTurn(1));
         authority.SendFinalScore(p1, p2);
         ASSERT_TRUE(StepUntil([&] { return gameOver->gameObject()->activeSelf(); }, 1000));
     }

@@ -47,7 +47,7 @@ TEST_F(MatchmakingScreenTest, TheFirstMatchAndTutorialRoomsCannotBeCancelled) {
         director->matchOpponentType = c.type;
         screen->Show(0.0f);
         EXPECT_EQ(screen->cancelEnabled(), c.cancel);
-        EXPECT_EQ(screen->labNickP1->text() == "You", !c.cancel);
+        EXPECT_EQ(screen->labNickP1->text() == "Tú", !c.cancel);
         EXPECT_EQ(screen->labNickP2->text(), "???????");
     }
 }
@@ -65,7 +65,7 @@ TEST_F(MatchmakingScreenTest, TwoCancelsLeaveOnceAndTheLeaveWaitsAtMostFiveSecon
     EXPECT_TRUE(screen->isShowing);
     Frames(60);
     EXPECT_FALSE(screen->isShowing);
-    EXPECT_EQ(Count(log, "No room answered"), 1);
+    EXPECT_EQ(Count(log, "Ninguna sala"), 1);
 }
 
 TEST_F(MatchmakingScreenTest, TheReelNeverRepeatsThePreviousPicture) {

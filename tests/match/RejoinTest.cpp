@@ -90,13 +90,11 @@ TEST_F(RejoinTest, ARejoinStateForTheOtherPlayerAppliesNothing) {
     authority.SendRejoinState(authority.FirstTurn(1));
     Turn t = authority.FirstTurn(1);
     t.gbTrn = 9;
-    network->myPlayerID = 2;
-    authority.SendRejoinState(t);
-    network->myPlayerID = 1;
+    t.cTrn = 9;
     authority.Send(protocol::MatchEvent::kRejoinState,
                    protocol::Encode(protocol::RejoinStateEvent{2, authority.Snapshot(t)}));
-    EXPECT_EQ(reconnectTurns, 1);
-    EXPECT_NE(director->numberGlobalTurn, 9);
+    EXPECT_EQ(reconnectTurns, 0);
+    EXPECT_EQ(director->numberGlobalTurn, 1);
 }
 
 TEST_F(RejoinTest, ARefusedRejoinEndsTheMatchOrRestartsWithTheDisconnectionMessage) {
@@ -135,9 +133,9 @@ TEST_F(RejoinTest, TheWaitingCounterIsBlankForTwoSecondsThenCountsWholeSecondsDo
     Frames(57);  // 1.9 s
     EXPECT_EQ(waiting->labWait->text(), "");
     Frames(6);  // 2.1 s: 9.9 left
-    EXPECT_EQ(waiting->labWait->text(), "Waiting for your rival 9");
+    EXPECT_EQ(waiting->labWait->text(), "Esperando a tu rival 9");
     Frames(300);
-    EXPECT_EQ(waiting->labWait->text(), "Waiting for your rival 0");
+    EXPECT_EQ(waiting->labWait->text(), "Esperando a tu rival 0");
 }
 
 }  // namespace

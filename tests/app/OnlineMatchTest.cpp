@@ -1,0 +1,238 @@
+// Two games play a whole online match: kickvale-webservice and kickvale-realtime run as their own
+// processes, two headless kickvale processes press Play with autoplay, meet by random join, play to the
+// final score and exit; their match reports agree with each other and with the authority's last report.
+// The seed comes from KICKVALE_ONLINE_SEED when set (scripts/soak-online), else 1.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "core/CryptManager.h"
+#include "platform/Json.h"
+#include "platform/Numbers.h"
+#include "platform/Preferences.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/TcpRelay.h"
+
+namespace {
+
+using testing_support::ChildProcess;
+using Json = platform::Json;
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kStartWait = std::chrono::seconds(60);
+// A whole match at time scale 8, with room for a loaded machine and the sanitizers.
+constexpr auto kMatchWait = std::chrono::seconds(600);
+constexpr const char* kTimeScale = "timeScale=8";
+
+int PortOf(const std::string& line) {
+    std::string tail = line.substr(line.rfind(':') + 1);
+    while (!tail.empty() && (tail.back() == '/' || tail.back() == '\r')) tail.pop_back();
+    return static_cast<int>(platform::ParseInteger(tail).value_or(0));
+}
+
+// A player with these wins and losses, and its id; 0 when refused. Past the first matches from 2 wins, past
+// the bot rooms from 5 matches.
+int64_t SeedPlayer(int webPort, const std::string& guid, const std::string& nick, int wins, int losses) {
+    Json fields = Json::array();
+    for (auto [key, value] :
+         std::vector<std::pair<std::string, std::string>>{{"guid", guid},
+                                                          {"nickname", nick},
+                                                          {"cups", "480"},
+                                                          {"stats_matchs_wins", std::to_string(wins)},
+                                                          {"stats_matchs_loses", std::to_string(losses)}})
+        fields.push_back({{"key", key}, {"value", value}});
+    const Json pool = {{"idplayers", 0}, {"listFieldsValues", fields}, {"listSaveCards", Json::array()}};
+    httplib::Client web("127.0.0.1", webPort);
+    web.set_read_timeout(10);
+    auto reply = web.Post("/saveUserInfo.php",
+                          httplib::Params{{"json", CryptManager::EncryptString(platform::DumpJson(pool))}});
+    if (!reply || reply->status != 200) return 0;
+    auto answer = CryptManager::DecryptString(reply->body);
+    if (!answer) return 0;
+    auto parsed = platform::ParseJson(answer.Value());
+    if (!parsed) return 0;
+    auto profile = CryptManager::DecryptString(parsed.Value()["response"]["message"].get<std::string>());
+    if (!profile) return 0;
+    auto json = platform::ParseJson(profile.Value());
+    return json ? json.Value().value("idplayers", int64_t{0}) : 0;
+}
+
+void DeviceOf(const std::string& folder, int64_t id) {
+    std::filesystem::create_directories(folder);
+    platform::Preferences prefs(folder + "/prefs.db");
+    prefs.SetInt("IDPLAYER", static_cast<int32_t>(id));
+    ASSERT_TRUE(prefs.Save());
+}
+
+std::optional<Json> ReadReport(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    auto parsed = platform::ParseJson(text.str());
+    if (!parsed) return std::nullopt;
+    return parsed.Value();
+}
+
+uint32_t Seed() {
+    const char* text = std::getenv("KICKVALE_ONLINE_SEED");
+    const auto seed = text ? platform::ParseInteger(text) : std::nullopt;
+    return seed && *seed >= 0 ? static_cast<uint32_t>(*seed) : 1u;
+}
+
+class OnlineMatchTest : public testing::Test {
+  protected:
+    // The services, with the room service behind a relay the test owns, and two players past their first
+    // matches (Ann with annMatches matches, 2 of them won; Bob with 3 wins in 10).
+    void Start(const std::vector<std::string>& roomSettings = {}, int annMatches = 10) {
+        std::vector<std::string> args{"--port", "0", "--set", kTimeScale};
+        for (const auto& s : roomSettings) {
+            args.push_back("--set");
+            args.push_back(s);
+        }
+        rooms = std::make_unique<ChildProcess>(KICKVALE_REALTIME_BIN, args);
+        auto roomsLine = rooms->WaitForText("kickvale-realtime: serving on", kStartWait);
+        ASSERT_TRUE(roomsLine) << rooms->Output();
+        relay = std::make_unique<testing_support::TcpRelay>(PortOf(*roomsLine));
+        web = std::make_unique<ChildProcess>(
+            KICKVALE_WEBSERVICE_BIN,
+            std::vector<std::string>{"--port", "0", "--db", folder.path() + "/web.db", "--set",
+                                     "webservice.portPhoton=" + std::to_string(relay->port())});
+        auto webLine = web->WaitForText("kickvale-webservice: serving on", kStartWait);
+        ASSERT_TRUE(webLine) << web->Output();
+        webPort = PortOf(*webLine);
+        const uint32_t seed = Seed();
+        const int64_t ann = SeedPlayer(webPort, "GUIDANN" + std::to_string(seed), "Ann", 2, annMatches - 2);
+        const int64_t bob = SeedPlayer(webPort, "GUIDBOB" + std::to_string(seed), "Bob", 3, 7);
+        ASSERT_GT(ann, 0);
+        ASSERT_GT(bob, 0);
+        DeviceOf(folder.path() + "/ann", ann);
+        DeviceOf(folder.path() + "/bob", bob);
+    }
+
+    std::unique_ptr<ChildProcess> Game(const std::string& name, uint32_t seed) {
+        return std::make_unique<ChildProcess>(
+            KICKVALE_GAME_BIN,
+            std::vector<std::string>{
+                "--headless", "--play", "--verbose", "--autoplay", std::to_string(seed), "--match-report",
+                Report(name), "--exit-after-match", "--set", "dataFolder=" + folder.path() + "/" + name,
+                "--set", kTimeScale, "--set",
+                "gameVersionUrl=http://127.0.0.1:" + std::to_string(webPort) + "/gameInfoURL.php"},
+            std::vector<std::string>{"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
+    }
+    std::string Report(const std::string& name) const { return folder.path() + "/" + name + ".json"; }
+
+    // Reads what every program writes until both games ended or the wait is over.
+    // Both reports agree with each other and with the authority's "match over" line; prints the line.
+    void ExpectReportsAgree(uint32_t seed, Clock::time_point start) {
+        const auto a = ReadReport(Report("ann"));
+        const auto b = ReadReport(Report("bob"));
+        ASSERT_TRUE(a && b);
+        for (const char* key : {"p1Goals", "p2Goals", "globalTurns", "snapshot", "checksum"}) {
+            EXPECT_EQ((*a)[key], (*b)[key]) << key;
+        }
+        EXPECT_NE((*a)["player"], (*b)["player"]) << rooms->Output();
+        // "match over P1-P2 after N global turns, last turn state checksum C: why".
+        const std::string out = rooms->Output();
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(
+            out, m,
+            std::regex(
+                R"(match over (\d+)-(\d+) after (\d+) global turns, last turn state checksum ([^:]+):)")))
+            << out;
+        EXPECT_EQ(std::stoi(m[1]), (*a)["p1Goals"].get<int>());
+        EXPECT_EQ(std::stoi(m[2]), (*a)["p2Goals"].get<int>());
+        EXPECT_EQ(std::stoi(m[3]), (*a)["globalTurns"].get<int>());
+        EXPECT_FLOAT_EQ(std::stof(m[4]), (*a)["checksum"].get<float>());
+        size_t desyncs = 0;
+        for (size_t at = out.find("desync"); at != std::string::npos; at = out.find("desync", at + 1))
+            ++desyncs;
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        std::printf("online match seed %u: %s-%s after %s global turns, %zu desyncs, %.1f s\n", seed,
+                    m[1].str().c_str(), m[2].str().c_str(), m[3].str().c_str(), desyncs, seconds);
+    }
+
+    bool RunToTheEnd(ChildProcess& a, ChildProcess& b, std::optional<int>& exitA, std::optional<int>& exitB) {
+        const auto deadline = Clock::now() + kMatchWait;
+        auto never = [](const std::string&) { return false; };
+        while (Clock::now() < deadline && (!exitA || !exitB)) {
+            for (ChildProcess* p : {&a, &b, rooms.get(), web.get()}) {
+                (void)p->WaitForLine(never, std::chrono::milliseconds(20));
+            }
+            if (!exitA) exitA = a.WaitExit(std::chrono::milliseconds(0));
+            if (!exitB) exitB = b.WaitExit(std::chrono::milliseconds(0));
+        }
+        return exitA && exitB;
+    }
+
+    testing_support::TempFolder folder;
+    std::unique_ptr<ChildProcess> rooms;
+    std::unique_ptr<testing_support::TcpRelay> relay;
+    std::unique_ptr<ChildProcess> web;
+    int webPort = 0;
+};
+
+TEST_F(OnlineMatchTest, TwoGamesPlayAWholeMatchAndTheirReportsAgree) {
+    Start();
+    const uint32_t seed = Seed();
+    const auto start = Clock::now();
+    auto ann = Game("ann", seed * 2 + 1);
+    ASSERT_TRUE(rooms->WaitForText("created in lobby 'kickvaleLobby'", kStartWait)) << ann->Output();
+    auto bob = Game("bob", seed * 2 + 2);
+    std::optional<int> exitAnn;
+    std::optional<int> exitBob;
+    ASSERT_TRUE(RunToTheEnd(*ann, *bob, exitAnn, exitBob)) << rooms->Output() << "\n--- ann\n"
+                                                           << ann->Output() << "\n--- bob\n"
+                                                           << bob->Output();
+    EXPECT_EQ(*exitAnn, 0) << ann->Output();
+    EXPECT_EQ(*exitBob, 0) << bob->Output();
+    ExpectReportsAgree(seed, start);
+}
+
+TEST_F(OnlineMatchTest, ACutConnectionRejoinsItsSeatAndTheMatchEndsAlike) {
+    Start();
+    const uint32_t seed = Seed();
+    const auto start = Clock::now();
+    auto ann = Game("ann", seed * 2 + 1);
+    ASSERT_TRUE(rooms->WaitForText("created in lobby 'kickvaleLobby'", kStartWait)) << ann->Output();
+    auto bob = Game("bob", seed * 2 + 2);
+    // Ann's connection (the relay's first) is cut in the third turn and comes back through the relay.
+    ASSERT_TRUE(ann->WaitForText("looking for a match", kStartWait));
+    ASSERT_TRUE(ann->WaitForText("autoplay: a flick in global turn 3", kMatchWait)) << ann->Output();
+    relay->Cut(0);
+    std::optional<int> exitAnn;
+    std::optional<int> exitBob;
+    ASSERT_TRUE(RunToTheEnd(*ann, *bob, exitAnn, exitBob)) << rooms->Output() << "\n--- ann\n"
+                                                           << ann->Output() << "\n--- bob\n"
+                                                           << bob->Output();
+    EXPECT_EQ(*exitAnn, 0) << ann->Output();
+    EXPECT_EQ(*exitBob, 0) << bob->Output();
+    const std::string annOut = ann->Output();
+    EXPECT_NE(annOut.find("reconnecting to rejoin room"), std::string::npos) << annOut;
+    EXPECT_NE(annOut.find("resumes the match"), std::string::npos) << annOut;
+    EXPECT_NE(rooms->Output().find("player 1 is back"), std::string::npos) << rooms->Output();
+    ExpectReportsAgree(seed, start);
+}
+
+TEST_F(OnlineMatchTest, ARejoinPastTheSeatLifetimeFindsTheMatchOver) {
+    // Ann has played fewer matches than the bot rooms need: she plays the bot alone, in a room that keeps
+    // her seat for 0.25 s and is removed 0.125 s after it empties (at time scale 8).
+    Start({"realtime.maxPlayerTtlMs=2000", "realtime.maxEmptyRoomTtlMs=1000"}, 2);
+    auto ann = Game("ann", Seed() * 2 + 1);
+    ASSERT_TRUE(rooms->WaitForText("the match starts against the bot", kStartWait))
+        << rooms->Output() << ann->Output();
+    relay->Hold(true);
+    relay->Cut(0);
+    ASSERT_TRUE(rooms->WaitForText("removed", kStartWait)) << rooms->Output();
+    relay->Hold(false);
+    EXPECT_TRUE(ann->WaitForText("the match is over", kStartWait)) << ann->Output();
+    ann->Stop();
+}
+
+}  // namespace
