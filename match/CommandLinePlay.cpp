@@ -61,7 +61,6 @@ engine::Routine CommandLinePlay::Play() {
     PlayerManager* profile = Ensure<PlayerManager>(managers);
     GameInfoManager* data = Ensure<GameInfoManager>(managers);
     NetworkDirector* network = Ensure<NetworkDirector>(managers);
-    if (!GameDirector::Current()) managers->AddComponent<GameDirector>();
     co_await engine::NextFrame();  // the new components start
 
     float deadline = 0.0f;
@@ -104,6 +103,11 @@ engine::Routine CommandLinePlay::Play() {
         data->LoadInfoFromFirebase();
     }
 
+    // The match director joins once the loading routine has emptied the hub, so its events stay subscribed.
+    if (!GameDirector::Current()) {
+        managers->AddComponent<GameDirector>();
+        co_await engine::NextFrame();
+    }
     engine::Log::Info("kickvale --play: looking for a match as player " + std::to_string(profile->idplayers));
     // The menu's Play button when the menu is up (it opens the matchmaking screen); else its steps.
     if (PanelMatch* tab = PanelMatch::Instance()) {

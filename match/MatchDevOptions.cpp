@@ -7,6 +7,7 @@
 #include "core/EventsManager.h"
 #include "core/GameManager.h"
 #include "core/GameScenes.h"
+#include "core/SplashDirector.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -39,7 +40,8 @@ void MatchDevOptions::Install(const Options& options) {
     engine::SceneManager::sceneLoaded().Add(
         &owner, "MatchDevOptions", [](engine::Scene* scene, engine::LoadSceneMode) {
             GameManager* gm = GameManager::Instance();
-            if (!scene || scene->name() != kBootScene || !gm) return;
+            // After the loading routine, which empties the hub.
+            if (!scene || scene->name() != SplashDirector::kMenuScene || !gm) return;
             if (gm->gameObject()->GetComponent<MatchDevOptions>()) return;
             gm->gameObject()->AddComponent<MatchDevOptions>()->options = Pending();
         });
@@ -80,9 +82,9 @@ engine::Routine MatchDevOptions::Flick(int32_t globalTurn) {
         if (ref && ref->CanShoot()) caps.push_back(ref.get());
     }
     if (caps.empty()) co_return;
-    CapController* cap = caps[std::uniform_int_distribution<size_t>(0, caps.size() - 1)(random_)];
     if (!director->isMyTurn()) {
         // Now and then a defence move of a local cap, planned as a swipe would plan it.
+        CapController* cap = caps[std::uniform_int_distribution<size_t>(0, caps.size() - 1)(random_)];
         if (Uniform(random_, 0.0f, 1.0f) < 0.3f) {
             if (NetworkDirector* network = NetworkDirector::Current()) {
                 const float angle = Uniform(random_, 0.0f, 6.2831853f);
@@ -91,14 +93,35 @@ engine::Routine MatchDevOptions::Flick(int32_t globalTurn) {
         }
         co_return;
     }
+    // The cap best placed behind the ball towards the goal the local side attacks, now and then another.
+    const engine::Vector3 ball = scene->ball->gameObject()->position();
+    engine::GameObject* goal =
+        scene->playerMe->IDPlayer == 1 ? scene->geoGoalP1.get() : scene->geoGoalP2.get();
+    const engine::Vector3 g = goal ? goal->position() : ball;
+    auto unit = [](float x, float y) {
+        const float len = std::sqrt(x * x + y * y);
+        return len > 0.0f ? engine::Vector2(x / len, y / len) : engine::Vector2(0.0f, 1.0f);
+    };
+    const engine::Vector2 toGoal = unit(g.x - ball.x, g.y - ball.y);
+    CapController* cap = caps[std::uniform_int_distribution<size_t>(0, caps.size() - 1)(random_)];
+    if (Uniform(random_, 0.0f, 1.0f) < 0.7f) {
+        float best = -2.0f;
+        for (CapController* c : caps) {
+            const engine::Vector3 p = c->gameObject()->position();
+            const engine::Vector2 toBall = unit(ball.x - p.x, ball.y - p.y);
+            const float score = toBall.x * toGoal.x + toBall.y * toGoal.y;
+            if (score > best) {
+                best = score;
+                cap = c;
+            }
+        }
+    }
     const engine::Vector3 from = cap->gameObject()->position();
-    const engine::Vector3 to = scene->ball->gameObject()->position();
-    engine::Vector2 d(to.x - from.x, to.y - from.y);
-    const float len = std::sqrt(d.x * d.x + d.y * d.y);
-    if (len <= 0.0f) d = engine::Vector2(0.0f, 1.0f);
-    const float force = Uniform(random_, kForceMin, kForceMax) / (len > 0.0f ? len : 1.0f);
+    const engine::Vector2 d = unit(ball.x - from.x, ball.y - from.y);
+    const float force = Uniform(random_, kForceMin, kForceMax);
     engine::Log::Info("MatchDevOptions: autoplay: a flick in global turn " + std::to_string(globalTurn));
-    cap->ShotWithDrag(engine::Vector2(d.x * force, d.y * force));
+    // Whole numbers, as the drag of a finger gives them.
+    cap->ShotWithDrag(engine::Vector2(std::round(d.x * force), std::round(d.y * force)));
 }
 
 void MatchDevOptions::Tick() {

@@ -24,13 +24,13 @@ class MatchDevOptions : public engine::Component {
     // Seconds of game time the autoplay waits before it flicks, at least and at most.
     static constexpr float kThinkMin = 0.5f;
     static constexpr float kThinkMax = 2.0f;
-    // Force of the flick, at least and at most.
+    // Length of the flick's drag, at least and at most (the drag of a finger gives up to 190).
     static constexpr float kForceMin = 60.0f;
     static constexpr float kForceMax = 160.0f;
 
     Options options;
 
-    // Set once before the game starts; the component goes on the game manager's object with the boot scene.
+    // Set once before the game starts; the component goes on the game manager's object when the menu is up.
     static void Install(const Options& options);
 
     void Start() override;

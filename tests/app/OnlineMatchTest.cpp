@@ -27,7 +27,8 @@ using Json = platform::Json;
 using Clock = std::chrono::steady_clock;
 
 constexpr auto kStartWait = std::chrono::seconds(60);
-// A whole match at time scale 8, with room for a loaded machine and the sanitizers.
+// A whole match (6 turns and two extended stages of 2 at most) at time scale 8, with room for a loaded
+// machine and the sanitizers.
 constexpr auto kMatchWait = std::chrono::seconds(600);
 constexpr const char* kTimeScale = "timeScale=8";
 
@@ -100,10 +101,22 @@ class OnlineMatchTest : public testing::Test {
         auto roomsLine = rooms->WaitForText("kickvale-realtime: serving on", kStartWait);
         ASSERT_TRUE(roomsLine) << rooms->Output();
         relay = std::make_unique<testing_support::TcpRelay>(PortOf(*roomsLine));
+        // Short matches: the service hands out game data of 6 normal and 2 extended turns (a data version of
+        // its own, so the games load it instead of their built-in tables).
+        std::ifstream shipped(std::string(KICKVALE_DATA_DIR) + "/gamedata/Info.json");
+        std::stringstream text;
+        text << shipped.rdbuf();
+        auto data = platform::ParseJson(text.str());
+        ASSERT_TRUE(data);
+        data.Value()["gameplayStat"]["gameTurns"] = 6;
+        data.Value()["gameplayStat"]["extendedTurns"] = 2;
+        std::ofstream(folder.path() + "/Info.json") << platform::DumpJson(data.Value());
         web = std::make_unique<ChildProcess>(
             KICKVALE_WEBSERVICE_BIN,
             std::vector<std::string>{"--port", "0", "--db", folder.path() + "/web.db", "--set",
-                                     "webservice.portPhoton=" + std::to_string(relay->port())});
+                                     "webservice.portPhoton=" + std::to_string(relay->port()), "--set",
+                                     "webservice.gameData=" + folder.path() + "/Info.json", "--set",
+                                     "webservice.versionData=900"});
         auto webLine = web->WaitForText("kickvale-webservice: serving on", kStartWait);
         ASSERT_TRUE(webLine) << web->Output();
         webPort = PortOf(*webLine);
@@ -127,6 +140,32 @@ class OnlineMatchTest : public testing::Test {
             std::vector<std::string>{"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
     }
     std::string Report(const std::string& name) const { return folder.path() + "/" + name + ".json"; }
+
+    // Ann opens the room and Bob joins it at once: Bob starts first and his room connection waits at the
+    // relay until Ann's room exists (the authority gives a room left alone the bot after a short wait).
+    void Meet(uint32_t seed, std::unique_ptr<ChildProcess>& ann, std::unique_ptr<ChildProcess>& bob) {
+        relay->Park(true);
+        bob = Game("bob", seed * 2 + 2);
+        const auto deadline = Clock::now() + kStartWait;
+        while (relay->waiting() == 0 && Clock::now() < deadline) {
+            (void)bob->WaitForLine([](const std::string&) { return false; }, std::chrono::milliseconds(20));
+        }
+        ASSERT_EQ(relay->waiting(), 1u) << bob->Output();
+        relay->Park(false);
+        ann = Game("ann", seed * 2 + 1);
+        ASSERT_TRUE(rooms->WaitForText("created in lobby 'kickvaleLobby'", kStartWait)) << ann->Output();
+        relay->Release();
+    }
+
+    // With KICKVALE_ONLINE_LOGS set, every program's output goes to a file in that folder.
+    void KeepLogs(const std::vector<std::pair<std::string, ChildProcess*>>& programs) {
+        const char* dir = std::getenv("KICKVALE_ONLINE_LOGS");
+        if (!dir) return;
+        for (const auto& [name, p] : programs) {
+            std::ofstream(std::string(dir) + "/" + std::to_string(Seed()) + "-" + name + ".log")
+                << p->Output();
+        }
+    }
 
     // Reads what every program writes until both games ended or the wait is over.
     // Both reports agree with each other and with the authority's "match over" line; prints the line.
@@ -182,14 +221,14 @@ TEST_F(OnlineMatchTest, TwoGamesPlayAWholeMatchAndTheirReportsAgree) {
     Start();
     const uint32_t seed = Seed();
     const auto start = Clock::now();
-    auto ann = Game("ann", seed * 2 + 1);
-    ASSERT_TRUE(rooms->WaitForText("created in lobby 'kickvaleLobby'", kStartWait)) << ann->Output();
-    auto bob = Game("bob", seed * 2 + 2);
+    std::unique_ptr<ChildProcess> ann;
+    std::unique_ptr<ChildProcess> bob;
+    ASSERT_NO_FATAL_FAILURE(Meet(seed, ann, bob));
     std::optional<int> exitAnn;
     std::optional<int> exitBob;
-    ASSERT_TRUE(RunToTheEnd(*ann, *bob, exitAnn, exitBob)) << rooms->Output() << "\n--- ann\n"
-                                                           << ann->Output() << "\n--- bob\n"
-                                                           << bob->Output();
+    const bool ended = RunToTheEnd(*ann, *bob, exitAnn, exitBob);
+    KeepLogs({{"rooms", rooms.get()}, {"ann", ann.get()}, {"bob", bob.get()}});
+    ASSERT_TRUE(ended) << rooms->Output() << "\n--- ann\n" << ann->Output() << "\n--- bob\n" << bob->Output();
     EXPECT_EQ(*exitAnn, 0) << ann->Output();
     EXPECT_EQ(*exitBob, 0) << bob->Output();
     ExpectReportsAgree(seed, start);
@@ -199,18 +238,17 @@ TEST_F(OnlineMatchTest, ACutConnectionRejoinsItsSeatAndTheMatchEndsAlike) {
     Start();
     const uint32_t seed = Seed();
     const auto start = Clock::now();
-    auto ann = Game("ann", seed * 2 + 1);
-    ASSERT_TRUE(rooms->WaitForText("created in lobby 'kickvaleLobby'", kStartWait)) << ann->Output();
-    auto bob = Game("bob", seed * 2 + 2);
+    std::unique_ptr<ChildProcess> ann;
+    std::unique_ptr<ChildProcess> bob;
+    ASSERT_NO_FATAL_FAILURE(Meet(seed, ann, bob));
     // Ann's connection (the relay's first) is cut in the third turn and comes back through the relay.
-    ASSERT_TRUE(ann->WaitForText("looking for a match", kStartWait));
     ASSERT_TRUE(ann->WaitForText("autoplay: a flick in global turn 3", kMatchWait)) << ann->Output();
     relay->Cut(0);
     std::optional<int> exitAnn;
     std::optional<int> exitBob;
-    ASSERT_TRUE(RunToTheEnd(*ann, *bob, exitAnn, exitBob)) << rooms->Output() << "\n--- ann\n"
-                                                           << ann->Output() << "\n--- bob\n"
-                                                           << bob->Output();
+    const bool ended = RunToTheEnd(*ann, *bob, exitAnn, exitBob);
+    KeepLogs({{"rooms", rooms.get()}, {"ann", ann.get()}, {"bob", bob.get()}});
+    ASSERT_TRUE(ended) << rooms->Output() << "\n--- ann\n" << ann->Output() << "\n--- bob\n" << bob->Output();
     EXPECT_EQ(*exitAnn, 0) << ann->Output();
     EXPECT_EQ(*exitBob, 0) << bob->Output();
     const std::string annOut = ann->Output();
@@ -218,6 +256,33 @@ TEST_F(OnlineMatchTest, ACutConnectionRejoinsItsSeatAndTheMatchEndsAlike) {
     EXPECT_NE(annOut.find("resumes the match"), std::string::npos) << annOut;
     EXPECT_NE(rooms->Output().find("player 1 is back"), std::string::npos) << rooms->Output();
     ExpectReportsAgree(seed, start);
+}
+
+TEST_F(OnlineMatchTest, AKilledGameLeavesTheOtherToPlayTheMatchToItsEnd) {
+    Start();
+    const uint32_t seed = Seed();
+    std::unique_ptr<ChildProcess> ann;
+    std::unique_ptr<ChildProcess> bob;
+    ASSERT_NO_FATAL_FAILURE(Meet(seed, ann, bob));
+    ASSERT_TRUE(bob->WaitForText("autoplay: a flick in global turn 4", kMatchWait)) << bob->Output();
+    bob->Kill();
+    // The authority plays Bob's turns as time-outs; Ann gets the final score.
+    const auto deadline = Clock::now() + kMatchWait;
+    std::optional<int> exitAnn;
+    while (!exitAnn && Clock::now() < deadline) {
+        for (ChildProcess* p : {ann.get(), rooms.get(), web.get()}) {
+            (void)p->WaitForLine([](const std::string&) { return false; }, std::chrono::milliseconds(20));
+        }
+        exitAnn = ann->WaitExit(std::chrono::milliseconds(0));
+    }
+    KeepLogs({{"rooms", rooms.get()}, {"ann", ann.get()}});
+    ASSERT_TRUE(exitAnn) << rooms->Output() << ann->Output();
+    EXPECT_EQ(*exitAnn, 0) << ann->Output();
+    EXPECT_NE(rooms->Output().find("actor 2 left room"), std::string::npos) << rooms->Output();
+    EXPECT_NE(rooms->Output().find("match over"), std::string::npos) << rooms->Output();
+    const auto a = ReadReport(Report("ann"));
+    ASSERT_TRUE(a);
+    EXPECT_GE((*a)["globalTurns"].get<int>(), 4);
 }
 
 TEST_F(OnlineMatchTest, ARejoinPastTheSeatLifetimeFindsTheMatchOver) {

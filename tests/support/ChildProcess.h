@@ -96,6 +96,16 @@ class ChildProcess {
         return status_;
     }
 
+    // Kills the program at once (SIGKILL), as a crash or a dead battery would end it.
+    void Kill() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGKILL);
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+        pid_ = -1;
+        status_ = -1;
+    }
+
     // Ends the program: SIGTERM, up to the hang guard, then SIGKILL. Returns its exit status (-1: killed).
     int Stop() {
         if (pid_ <= 0) return status_;

@@ -1,6 +1,7 @@
 // A loopback TCP relay a test owns: it accepts connections on a port of its own and pipes each one to a
 // target port, so the test can cut a client's connection (Cut) or hold new ones back (Hold) while the
-// programs on both ends go on. Connections are numbered in the order they were accepted. Header-only.
+// programs on both ends go on, or keep new connections waiting unanswered (Park) until it lets them through
+// (Release). Connections are numbered in the order they were accepted. Header-only.
 #pragma once
 
 #include <arpa/inet.h>
@@ -39,6 +40,7 @@ class TcpRelay {
         acceptor_.join();
         ::close(listen_);
         std::lock_guard<std::mutex> lock(mutex_);
+        for (int client : waiting_) ::close(client);
         for (auto& p : pipes_) {
             p->cut = true;
             if (p->worker.joinable()) p->worker.join();
@@ -60,6 +62,20 @@ class TcpRelay {
     }
     // While held, new connections are closed as soon as they arrive.
     void Hold(bool held) { held_ = held; }
+    // While parked, new connections are accepted but not piped on; Release pipes the waiting ones on.
+    void Park(bool parked) { parked_ = parked; }
+    [[nodiscard]] size_t waiting() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return waiting_.size();
+    }
+    void Release() {
+        std::vector<int> clients;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            clients.swap(waiting_);
+        }
+        for (int client : clients) Open(client);
+    }
 
   private:
     struct Pipe {
@@ -79,6 +95,16 @@ class TcpRelay {
                 ::close(client);
                 continue;
             }
+            if (parked_) {
+                std::lock_guard<std::mutex> lock(mutex_);
+                waiting_.push_back(client);
+                continue;
+            }
+            Open(client);
+        }
+    }
+    void Open(int client) {
+        {
             const int server = ::socket(AF_INET, SOCK_STREAM, 0);
             sockaddr_in a{};
             a.sin_family = AF_INET;
@@ -87,7 +113,7 @@ class TcpRelay {
             if (::connect(server, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
                 ::close(server);
                 ::close(client);
-                continue;
+                return;
             }
             auto pipe = std::make_unique<Pipe>();
             pipe->a = client;
@@ -134,6 +160,8 @@ class TcpRelay {
     int port_ = 0;
     std::atomic<bool> stop_{false};
     std::atomic<bool> held_{false};
+    std::atomic<bool> parked_{false};
+    std::vector<int> waiting_;
     std::mutex mutex_;
     std::vector<std::unique_ptr<Pipe>> pipes_;
     std::thread acceptor_;
