@@ -606,6 +606,7 @@ void NetworkDirector::OnJoinRoomFailed(int32_t code) {
         return;
     }
     // The room is gone: the match is over for this device.
+    engine::Log::Info("NetworkDirector: the room is gone (" + std::to_string(code) + "): the match is over");
     GameManager* gm = GameManager::Instance();
     PanelMessagesDirector* boxes = gm ? gm->panelMessagesDirector.get() : nullptr;
     auto leave = [] {

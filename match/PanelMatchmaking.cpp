@@ -8,6 +8,7 @@
 #include "core/GameInfoManager.h"
 #include "core/GameManager.h"
 #include "core/PlayerManager.h"
+#include "core/ScreenParts.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -400,19 +401,22 @@ void PanelMatchmaking::EnterMatch() {
 }
 
 PanelMatchmaking* PanelMatchmaking::Create(engine::GameObject* parent) {
+    if (!parent) {
+        // A scene without the menu's UI camera: the screen brings a UI root of its own.
+        parent = engine::GameObject::Create("UI Root (matchmaking)");
+        parent->AddComponent<engine::UIRoot>()->manualHeight = 1280;
+        parent->AddComponent<engine::UIPanel>();
+    }
     engine::GameObject* root = engine::GameObject::Create("PanelMatchmaking", parent);
     auto* screen = root->AddComponent<PanelMatchmaking>();
     screen->panel = root->AddComponent<engine::UIPanel>();
     screen->panel->depth(30);
+    ScreenParts::Sprite(root, "Background", "Common", "Pitch", 720, 1280, engine::Vector3(), 0);
     auto label = [](engine::GameObject* under, const char* name, engine::Vector3 pos) {
-        engine::GameObject* o = engine::GameObject::Create(name, under);
-        o->SetLocalPosition(pos);
-        return o->AddComponent<engine::UILabel>();
+        return ScreenParts::Label(under, name, 600, 60, pos, 40, 3);
     };
     auto sprite = [](engine::GameObject* under, const char* name, engine::Vector3 pos) {
-        engine::GameObject* o = engine::GameObject::Create(name, under);
-        o->SetLocalPosition(pos);
-        return o->AddComponent<engine::UISprite>();
+        return ScreenParts::Sprite(under, name, "Common", "ImageNoFB", 140, 140, pos, 2);
     };
     screen->labNickP1 = label(root, "LabNickP1", engine::Vector3(0.0f, -300.0f, 0.0f));
     screen->flagP1 = sprite(root, "FlagP1", engine::Vector3(-150.0f, -300.0f, 0.0f));

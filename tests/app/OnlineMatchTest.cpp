@@ -141,11 +141,26 @@ class OnlineMatchTest : public testing::Test {
     }
     std::string Report(const std::string& name) const { return folder.path() + "/" + name + ".json"; }
 
+    // Waits for a line with text from `who` while reading what every other program writes (a program whose
+    // output nobody reads stops once its pipe is full).
+    bool Await(ChildProcess& who, const std::string& text, std::chrono::seconds wait) {
+        const auto deadline = Clock::now() + wait;
+        auto never = [](const std::string&) { return false; };
+        while (Clock::now() < deadline) {
+            if (who.WaitForText(text, std::chrono::milliseconds(10))) return true;
+            for (ChildProcess* p : {rooms.get(), web.get(), annProcess, bobProcess}) {
+                if (p && p != &who) (void)p->WaitForLine(never, std::chrono::milliseconds(10));
+            }
+        }
+        return false;
+    }
+
     // Ann opens the room and Bob joins it at once: Bob starts first and his room connection waits at the
     // relay until Ann's room exists (the authority gives a room left alone the bot after a short wait).
     void Meet(uint32_t seed, std::unique_ptr<ChildProcess>& ann, std::unique_ptr<ChildProcess>& bob) {
         relay->Park(true);
         bob = Game("bob", seed * 2 + 2);
+        bobProcess = bob.get();
         const auto deadline = Clock::now() + kStartWait;
         while (relay->waiting() == 0 && Clock::now() < deadline) {
             (void)bob->WaitForLine([](const std::string&) { return false; }, std::chrono::milliseconds(20));
@@ -153,7 +168,8 @@ class OnlineMatchTest : public testing::Test {
         ASSERT_EQ(relay->waiting(), 1u) << bob->Output();
         relay->Park(false);
         ann = Game("ann", seed * 2 + 1);
-        ASSERT_TRUE(rooms->WaitForText("created in lobby 'kickvaleLobby'", kStartWait)) << ann->Output();
+        annProcess = ann.get();
+        ASSERT_TRUE(Await(*rooms, "created in lobby 'kickvaleLobby'", kStartWait)) << ann->Output();
         relay->Release();
     }
 
@@ -214,6 +230,8 @@ class OnlineMatchTest : public testing::Test {
     std::unique_ptr<ChildProcess> rooms;
     std::unique_ptr<testing_support::TcpRelay> relay;
     std::unique_ptr<ChildProcess> web;
+    ChildProcess* annProcess = nullptr;
+    ChildProcess* bobProcess = nullptr;
     int webPort = 0;
 };
 
@@ -242,7 +260,7 @@ TEST_F(OnlineMatchTest, ACutConnectionRejoinsItsSeatAndTheMatchEndsAlike) {
     std::unique_ptr<ChildProcess> bob;
     ASSERT_NO_FATAL_FAILURE(Meet(seed, ann, bob));
     // Ann's connection (the relay's first) is cut in the third turn and comes back through the relay.
-    ASSERT_TRUE(ann->WaitForText("autoplay: a flick in global turn 3", kMatchWait)) << ann->Output();
+    ASSERT_TRUE(Await(*ann, "autoplay: a flick in global turn 3", kMatchWait)) << ann->Output();
     relay->Cut(0);
     std::optional<int> exitAnn;
     std::optional<int> exitBob;
@@ -264,7 +282,7 @@ TEST_F(OnlineMatchTest, AKilledGameLeavesTheOtherToPlayTheMatchToItsEnd) {
     std::unique_ptr<ChildProcess> ann;
     std::unique_ptr<ChildProcess> bob;
     ASSERT_NO_FATAL_FAILURE(Meet(seed, ann, bob));
-    ASSERT_TRUE(bob->WaitForText("autoplay: a flick in global turn 4", kMatchWait)) << bob->Output();
+    ASSERT_TRUE(Await(*bob, "autoplay: a flick in global turn 4", kMatchWait)) << bob->Output();
     bob->Kill();
     // The authority plays Bob's turns as time-outs; Ann gets the final score.
     const auto deadline = Clock::now() + kMatchWait;
@@ -290,13 +308,14 @@ TEST_F(OnlineMatchTest, ARejoinPastTheSeatLifetimeFindsTheMatchOver) {
     // her seat for 0.25 s and is removed 0.125 s after it empties (at time scale 8).
     Start({"realtime.maxPlayerTtlMs=2000", "realtime.maxEmptyRoomTtlMs=1000"}, 2);
     auto ann = Game("ann", Seed() * 2 + 1);
-    ASSERT_TRUE(rooms->WaitForText("the match starts against the bot", kStartWait))
+    annProcess = ann.get();
+    ASSERT_TRUE(Await(*rooms, "the match starts against the bot", kStartWait))
         << rooms->Output() << ann->Output();
     relay->Hold(true);
     relay->Cut(0);
-    ASSERT_TRUE(rooms->WaitForText("removed", kStartWait)) << rooms->Output();
+    ASSERT_TRUE(Await(*rooms, "removed", kStartWait)) << rooms->Output();
     relay->Hold(false);
-    EXPECT_TRUE(ann->WaitForText("the match is over", kStartWait)) << ann->Output();
+    EXPECT_TRUE(Await(*ann, "the match is over", kStartWait)) << ann->Output();
     ann->Stop();
 }
 

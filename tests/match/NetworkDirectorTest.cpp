@@ -403,6 +403,20 @@ TEST_F(NetworkDirectorTest, AFriendRoomIsOpenedAndJoinedWithTheIdsSwapped) {
     EXPECT_EQ(director->matchOpponentType, OppType::ForceFriend);
 }
 
+TEST_F(NetworkDirectorTest, ADropInAMatchReconnectsAndTakesTheSeatBack) {
+    StartRoomService(1.0);
+    ASSERT_TRUE(server);
+    ASSERT_TRUE(Play());
+    const std::string room = Room().name;
+    director->gameState = Structs::GameState::StrategyPhase;
+    network->client().Disconnect();
+    ASSERT_TRUE(Pump([&] { return director->gameState == Structs::GameState::Disconnected; }));
+    ASSERT_TRUE(Pump([&] { return network->IsJoined; }));
+    EXPECT_EQ(Room().name, room);
+    EXPECT_EQ(network->myPlayerID, 1);
+    EXPECT_EQ(director->gameState, Structs::GameState::Disconnected);
+}
+
 TEST_F(NetworkDirectorTest, AFriendRoomThatNeverComesEndsTheSearch) {
     engine::LogCapture log;
     director->gameState = Structs::GameState::Matchmaking;
