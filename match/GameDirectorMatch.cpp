@@ -41,6 +41,7 @@
 #include "pitch/CapEvents.h"
 #include "pitch/CapPhysics.h"
 #include "pitch/ElementsCap.h"
+#include "pitch/GoalParticles.h"
 #include "shop/NotificationsManager.h"
 #include "social/ChatDirector.h"
 #include "tutorial/TutorialMenuDirector.h"
@@ -245,6 +246,7 @@ engine::Routine GameDirector::InitialPositionWait() {
     }
     engine::Physics2D::SetSimulationMode(engine::SimulationMode2D::FixedUpdate);
     if (GameScene* scene = Pitch(); scene && scene->ball) scene->ball->ShowBall(engine::Vector2());
+    engine::Log::Info("GameDirector: the pitch is set, ready for the first turn");
     if (NetworkDirector* network = NetworkDirector::Current()) network->DoPlayerReady();
 }
 
@@ -299,7 +301,7 @@ engine::Routine GameDirector::GoalRoutine(bool isMeGoal) {
         step = 4;
         PanelGame* hud = Hud();
         if (numberCurrentTurn < 2) {
-            if (hud && hud->particlesGoalInvalid) hud->particlesGoalInvalid->Play();
+            if (hud && hud->particlesGoalInvalid) hud->particlesGoalInvalid->ShowGoal(true);
             if (network) network->DoPlayerGoal(true, true);
         } else {
             step = 5;

@@ -27,9 +27,9 @@ using Json = platform::Json;
 using Clock = std::chrono::steady_clock;
 
 constexpr auto kStartWait = std::chrono::seconds(60);
-// A whole match (6 turns and two extended stages of 2 at most) at time scale 8, with room for a loaded
-// machine and the sanitizers.
-constexpr auto kMatchWait = std::chrono::seconds(600);
+// A whole match (6 turns and two extended stages of 2 at most) at time scale 8 takes about a minute; the
+// bound leaves room for a loaded machine and the sanitizers and stays under the suite's timeout per test.
+constexpr auto kMatchWait = std::chrono::seconds(200);
 constexpr const char* kTimeScale = "timeScale=8";
 
 int PortOf(const std::string& line) {
@@ -38,8 +38,8 @@ int PortOf(const std::string& line) {
     return static_cast<int>(platform::ParseInteger(tail).value_or(0));
 }
 
-// A player with these wins and losses, and its id; 0 when refused. Past the first matches from 2 wins, past
-// the bot rooms from 5 matches.
+// A player past the tutorials with these wins and losses, and its id; 0 when refused. Past the first matches
+// from 2 wins, past the bot rooms from 5 matches.
 int64_t SeedPlayer(int webPort, const std::string& guid, const std::string& nick, int wins, int losses) {
     Json fields = Json::array();
     for (auto [key, value] :
@@ -47,7 +47,9 @@ int64_t SeedPlayer(int webPort, const std::string& guid, const std::string& nick
                                                           {"nickname", nick},
                                                           {"cups", "480"},
                                                           {"stats_matchs_wins", std::to_string(wins)},
-                                                          {"stats_matchs_loses", std::to_string(losses)}})
+                                                          {"stats_matchs_loses", std::to_string(losses)},
+                                                          {"tutorial_game", "0"},
+                                                          {"tutorial_menu", "0"}})
         fields.push_back({{"key", key}, {"value", value}});
     const Json pool = {{"idplayers", 0}, {"listFieldsValues", fields}, {"listSaveCards", Json::array()}};
     httplib::Client web("127.0.0.1", webPort);
@@ -213,6 +215,13 @@ class OnlineMatchTest : public testing::Test {
                     m[1].str().c_str(), m[2].str().c_str(), m[3].str().c_str(), desyncs, seconds);
     }
 
+    static std::string Exits(const std::optional<int>& a, const std::optional<int>& b) {
+        auto text = [](const std::optional<int>& e) {
+            return e ? std::to_string(*e) : std::string("running");
+        };
+        return "ann: " + text(a) + ", bob: " + text(b) + "\n";
+    }
+
     bool RunToTheEnd(ChildProcess& a, ChildProcess& b, std::optional<int>& exitA, std::optional<int>& exitB) {
         const auto deadline = Clock::now() + kMatchWait;
         auto never = [](const std::string&) { return false; };
@@ -246,7 +255,9 @@ TEST_F(OnlineMatchTest, TwoGamesPlayAWholeMatchAndTheirReportsAgree) {
     std::optional<int> exitBob;
     const bool ended = RunToTheEnd(*ann, *bob, exitAnn, exitBob);
     KeepLogs({{"rooms", rooms.get()}, {"ann", ann.get()}, {"bob", bob.get()}});
-    ASSERT_TRUE(ended) << rooms->Output() << "\n--- ann\n" << ann->Output() << "\n--- bob\n" << bob->Output();
+    ASSERT_TRUE(ended) << Exits(exitAnn, exitBob) << rooms->Output() << "\n--- ann\n"
+                       << ann->Output() << "\n--- bob\n"
+                       << bob->Output();
     EXPECT_EQ(*exitAnn, 0) << ann->Output();
     EXPECT_EQ(*exitBob, 0) << bob->Output();
     ExpectReportsAgree(seed, start);
@@ -266,7 +277,9 @@ TEST_F(OnlineMatchTest, ACutConnectionRejoinsItsSeatAndTheMatchEndsAlike) {
     std::optional<int> exitBob;
     const bool ended = RunToTheEnd(*ann, *bob, exitAnn, exitBob);
     KeepLogs({{"rooms", rooms.get()}, {"ann", ann.get()}, {"bob", bob.get()}});
-    ASSERT_TRUE(ended) << rooms->Output() << "\n--- ann\n" << ann->Output() << "\n--- bob\n" << bob->Output();
+    ASSERT_TRUE(ended) << Exits(exitAnn, exitBob) << rooms->Output() << "\n--- ann\n"
+                       << ann->Output() << "\n--- bob\n"
+                       << bob->Output();
     EXPECT_EQ(*exitAnn, 0) << ann->Output();
     EXPECT_EQ(*exitBob, 0) << bob->Output();
     const std::string annOut = ann->Output();
@@ -311,6 +324,8 @@ TEST_F(OnlineMatchTest, ARejoinPastTheSeatLifetimeFindsTheMatchOver) {
     annProcess = ann.get();
     ASSERT_TRUE(Await(*rooms, "the match starts against the bot", kStartWait))
         << rooms->Output() << ann->Output();
+    // Cut inside the match: a drop still on the versus screen only calls the search off.
+    ASSERT_TRUE(Await(*ann, "ready for the first turn", kStartWait)) << ann->Output();
     relay->Hold(true);
     relay->Cut(0);
     ASSERT_TRUE(Await(*rooms, "removed", kStartWait)) << rooms->Output();

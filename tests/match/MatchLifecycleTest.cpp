@@ -110,7 +110,7 @@ TEST_F(MatchLifecycleTest, AWinIsCappedAtMaxCupsAndRaisesTheBests) {
     EXPECT_EQ(profile->stats_matchs_wins_3_goals, 1);
     EXPECT_EQ(profile->stats_matchs_wins, 6);
     EXPECT_EQ(profile->streak_victory, 1);
-    EXPECT_EQ(gameOver->result, Result::WinMe);
+    EXPECT_EQ(gameOver->result(), Result::WinMe);
 }
 
 TEST_F(MatchLifecycleTest, NoCupsAreTakenInTheFirstMatchesNorInFriendMatches) {
@@ -156,7 +156,7 @@ TEST_F(MatchLifecycleTest, AGoalThatReachesTheTargetEndsWithoutRestartUntilTheFi
     Frames(60);
     EXPECT_EQ(authority.Sent().Count(protocol::MatchEvent::kReady), 1);
     End(kGoals, 0);
-    EXPECT_EQ(gameOver->result, Result::WinMe);
+    EXPECT_EQ(gameOver->result(), Result::WinMe);
 }
 
 TEST_F(MatchLifecycleTest, AnOrdinaryGoalRestartsTheCapsAndSendsReady) {
@@ -205,7 +205,7 @@ TEST_F(MatchLifecycleTest, PracticeAndFriendWinsChangeNoStatisticAndGiveNoChest)
         EXPECT_EQ(profile->stats_matchs_wins, 5);
         EXPECT_EQ(profile->streak_victory, 0);
         EXPECT_EQ(profile->chest_slot0_state, 0);
-        EXPECT_EQ(gameOver->idSlot, 0);
+        EXPECT_EQ(director->lastSlot, 0);
         // A goal conceded counts in any match.
         EXPECT_EQ(profile->stats_goal_against, 1);
         Fresh();
@@ -218,7 +218,7 @@ TEST_F(MatchLifecycleTest, AWinWithEveryChestSlotTakenGetsSlotMinusOneAndAsksNoN
     Prepare();
     engine::LogCapture log;
     End(1, 0);
-    EXPECT_EQ(gameOver->idSlot, -1);
+    EXPECT_EQ(director->lastSlot, -1);
     EXPECT_FALSE(log.Contains("getNextChest"));
 }
 

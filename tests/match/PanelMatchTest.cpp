@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/EventsManager.h"
+#include "engine/Log.h"
 #include "leagues/PanelChangeLeaguePositions.h"
 #include "rewards/ChestSlot.h"
 #include "shop/OffersManager.h"
@@ -261,11 +262,15 @@ TEST_F(PanelMatchTest, PlayInMaintenanceTriesNoConnection) {
     EXPECT_EQ(director->gameState, Structs::GameState::NoGame);
     EXPECT_EQ(NoticeText(), "AdviseGameOff");
 
+    // Out of maintenance Play searches a normal match; with no room-service address here the connection
+    // fails at once and the search is called off.
     gameManager->isInMaintenance = false;
     director->matchOpponentType = Opponent::Practice;
+    engine::LogCapture log;
     tab->OnButtonPlay();
-    EXPECT_EQ(director->gameState, Structs::GameState::Matchmaking);
+    EXPECT_TRUE(log.Contains("NetworkDirector.Connect: no room-service address"));
     EXPECT_EQ(director->matchOpponentType, Opponent::Normal);
+    EXPECT_EQ(director->gameState, Structs::GameState::NoGame);
 }
 
 }  // namespace

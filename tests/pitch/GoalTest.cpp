@@ -40,6 +40,8 @@ TEST_F(GoalTest, BallEnteringRaisesTheGoalForThisDeviceAndKeepsAQuarterOfItsSpee
         bool expected;
     };
     const Case cases[] = {{1, true, true}, {2, true, false}, {1, false, false}, {2, false, true}};
+    // Out of a match, so the director's goal routine leaves the ball alone between the cases.
+    director->gameState = Structs::GameState::NoGame;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << "device of side " << c.me << (c.high ? ", goal at +y" : ", goal at -y"));
