@@ -269,6 +269,7 @@ void GameDirector::DoShot(bool withCheckEnd) {
 }
 
 void GameDirector::FinishTurn() {
-    gameState = State::FinishingTurn;
+    // A device that lost its room waits for the authority's first event after the rejoin to wake it.
+    if (gameState != State::Disconnected) gameState = State::FinishingTurn;
     engine::AudioSystem::Post("Game_CambioTurno", gameObject());
 }

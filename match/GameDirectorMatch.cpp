@@ -246,7 +246,7 @@ engine::Routine GameDirector::InitialPositionWait() {
     }
     engine::Physics2D::SetSimulationMode(engine::SimulationMode2D::FixedUpdate);
     if (GameScene* scene = Pitch(); scene && scene->ball) scene->ball->ShowBall(engine::Vector2());
-    engine::Log::Info("GameDirector: the pitch is set, ready for the first turn");
+    engine::Log::Info("GameDirector: the pitch is set; ready");
     if (NetworkDirector* network = NetworkDirector::Current()) network->DoPlayerReady();
 }
 

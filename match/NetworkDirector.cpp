@@ -637,7 +637,10 @@ engine::Routine NetworkDirector::RetryFriendJoin() {
 void NetworkDirector::OnActorLeft(int32_t actorNumber, bool /*seatKept*/) {
     GameScene* scene = GameScene::isValid() ? GameScene::Instance() : nullptr;
     PlayerController* opp = scene ? scene->playerOpp.get() : nullptr;
-    if (opp && actorNumber == opp->IDPlayer) opp->IsAlive(false);
+    if (opp && actorNumber == opp->IDPlayer) {
+        engine::Log::Info("NetworkDirector: the opponent left the room");
+        opp->IsAlive(false);
+    }
 }
 
 // ---- room ----

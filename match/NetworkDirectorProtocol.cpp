@@ -390,6 +390,8 @@ void NetworkDirector::OnFinalScore(const std::string& content) {
         EventsManager::CastCancelInitMatch();
         return;
     }
+    engine::Log::Info("NetworkDirector: the final score " + std::to_string(score.player1Goals) + "-" +
+                      std::to_string(score.player2Goals));
     director->WaitForFinishGame(score.player1Goals, score.player2Goals);
 }
 

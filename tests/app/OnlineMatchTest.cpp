@@ -3,7 +3,6 @@
 // final score and exit; their match reports agree with each other and with the authority's last report.
 // The seed comes from KICKVALE_ONLINE_SEED when set (scripts/soak-online), else 1.
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -12,18 +11,18 @@
 #include <sstream>
 #include <string>
 
-#include "core/CryptManager.h"
 #include "platform/Json.h"
 #include "platform/Numbers.h"
-#include "platform/Preferences.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/OnlineServices.h"
 #include "tests/support/TcpRelay.h"
 
 namespace {
 
 using testing_support::ChildProcess;
 using Json = platform::Json;
+using testing_support::PortOf;
 using Clock = std::chrono::steady_clock;
 
 constexpr auto kStartWait = std::chrono::seconds(60);
@@ -32,46 +31,16 @@ constexpr auto kStartWait = std::chrono::seconds(60);
 constexpr auto kMatchWait = std::chrono::seconds(200);
 constexpr const char* kTimeScale = "timeScale=8";
 
-int PortOf(const std::string& line) {
-    std::string tail = line.substr(line.rfind(':') + 1);
-    while (!tail.empty() && (tail.back() == '/' || tail.back() == '\r')) tail.pop_back();
-    return static_cast<int>(platform::ParseInteger(tail).value_or(0));
-}
-
-// A player past the tutorials with these wins and losses, and its id; 0 when refused. Past the first matches
-// from 2 wins, past the bot rooms from 5 matches.
+// A player past the tutorials with these wins and losses, and its id; 0 when refused. Past the first
+// matches from 2 wins, past the bot rooms from 5 matches.
 int64_t SeedPlayer(int webPort, const std::string& guid, const std::string& nick, int wins, int losses) {
-    Json fields = Json::array();
-    for (auto [key, value] :
-         std::vector<std::pair<std::string, std::string>>{{"guid", guid},
-                                                          {"nickname", nick},
-                                                          {"cups", "480"},
-                                                          {"stats_matchs_wins", std::to_string(wins)},
-                                                          {"stats_matchs_loses", std::to_string(losses)},
-                                                          {"tutorial_game", "0"},
-                                                          {"tutorial_menu", "0"}})
-        fields.push_back({{"key", key}, {"value", value}});
-    const Json pool = {{"idplayers", 0}, {"listFieldsValues", fields}, {"listSaveCards", Json::array()}};
-    httplib::Client web("127.0.0.1", webPort);
-    web.set_read_timeout(10);
-    auto reply = web.Post("/saveUserInfo.php",
-                          httplib::Params{{"json", CryptManager::EncryptString(platform::DumpJson(pool))}});
-    if (!reply || reply->status != 200) return 0;
-    auto answer = CryptManager::DecryptString(reply->body);
-    if (!answer) return 0;
-    auto parsed = platform::ParseJson(answer.Value());
-    if (!parsed) return 0;
-    auto profile = CryptManager::DecryptString(parsed.Value()["response"]["message"].get<std::string>());
-    if (!profile) return 0;
-    auto json = platform::ParseJson(profile.Value());
-    return json ? json.Value().value("idplayers", int64_t{0}) : 0;
-}
-
-void DeviceOf(const std::string& folder, int64_t id) {
-    std::filesystem::create_directories(folder);
-    platform::Preferences prefs(folder + "/prefs.db");
-    prefs.SetInt("IDPLAYER", static_cast<int32_t>(id));
-    ASSERT_TRUE(prefs.Save());
+    return testing_support::SeedPlayer(webPort, {{"guid", guid},
+                                                 {"nickname", nick},
+                                                 {"cups", "480"},
+                                                 {"stats_matchs_wins", std::to_string(wins)},
+                                                 {"stats_matchs_loses", std::to_string(losses)},
+                                                 {"tutorial_game", "0"},
+                                                 {"tutorial_menu", "0"}});
 }
 
 std::optional<Json> ReadReport(const std::string& path) {
@@ -127,8 +96,8 @@ class OnlineMatchTest : public testing::Test {
         const int64_t bob = SeedPlayer(webPort, "GUIDBOB" + std::to_string(seed), "Bob", 3, 7);
         ASSERT_GT(ann, 0);
         ASSERT_GT(bob, 0);
-        DeviceOf(folder.path() + "/ann", ann);
-        DeviceOf(folder.path() + "/bob", bob);
+        ASSERT_TRUE(testing_support::DeviceOf(folder.path() + "/ann", ann));
+        ASSERT_TRUE(testing_support::DeviceOf(folder.path() + "/bob", bob));
     }
 
     std::unique_ptr<ChildProcess> Game(const std::string& name, uint32_t seed) {
@@ -185,7 +154,6 @@ class OnlineMatchTest : public testing::Test {
         }
     }
 
-    // Reads what every program writes until both games ended or the wait is over.
     // Both reports agree with each other and with the authority's "match over" line; prints the line.
     void ExpectReportsAgree(uint32_t seed, Clock::time_point start) {
         const auto a = ReadReport(Report("ann"));
@@ -215,24 +183,29 @@ class OnlineMatchTest : public testing::Test {
                     m[1].str().c_str(), m[2].str().c_str(), m[3].str().c_str(), desyncs, seconds);
     }
 
-    static std::string Exits(const std::optional<int>& a, const std::optional<int>& b) {
+    // Reads what every program writes until both games exited or the wait is over; both must exit 0.
+    void BothPlayToTheEnd(ChildProcess& ann, ChildProcess& bob) {
+        const auto deadline = Clock::now() + kMatchWait;
+        auto never = [](const std::string&) { return false; };
+        std::optional<int> exitAnn;
+        std::optional<int> exitBob;
+        while (Clock::now() < deadline && (!exitAnn || !exitBob)) {
+            for (ChildProcess* p : {&ann, &bob, rooms.get(), web.get()}) {
+                (void)p->WaitForLine(never, std::chrono::milliseconds(20));
+            }
+            if (!exitAnn) exitAnn = ann.WaitExit(std::chrono::milliseconds(0));
+            if (!exitBob) exitBob = bob.WaitExit(std::chrono::milliseconds(0));
+        }
+        KeepLogs({{"rooms", rooms.get()}, {"ann", &ann}, {"bob", &bob}});
         auto text = [](const std::optional<int>& e) {
             return e ? std::to_string(*e) : std::string("running");
         };
-        return "ann: " + text(a) + ", bob: " + text(b) + "\n";
-    }
-
-    bool RunToTheEnd(ChildProcess& a, ChildProcess& b, std::optional<int>& exitA, std::optional<int>& exitB) {
-        const auto deadline = Clock::now() + kMatchWait;
-        auto never = [](const std::string&) { return false; };
-        while (Clock::now() < deadline && (!exitA || !exitB)) {
-            for (ChildProcess* p : {&a, &b, rooms.get(), web.get()}) {
-                (void)p->WaitForLine(never, std::chrono::milliseconds(20));
-            }
-            if (!exitA) exitA = a.WaitExit(std::chrono::milliseconds(0));
-            if (!exitB) exitB = b.WaitExit(std::chrono::milliseconds(0));
-        }
-        return exitA && exitB;
+        ASSERT_TRUE(exitAnn && exitBob) << "ann: " << text(exitAnn) << ", bob: " << text(exitBob) << "\n"
+                                        << rooms->Output() << "\n--- ann\n"
+                                        << ann.Output() << "\n--- bob\n"
+                                        << bob.Output();
+        EXPECT_EQ(*exitAnn, 0) << ann.Output();
+        EXPECT_EQ(*exitBob, 0) << bob.Output();
     }
 
     testing_support::TempFolder folder;
@@ -251,15 +224,7 @@ TEST_F(OnlineMatchTest, TwoGamesPlayAWholeMatchAndTheirReportsAgree) {
     std::unique_ptr<ChildProcess> ann;
     std::unique_ptr<ChildProcess> bob;
     ASSERT_NO_FATAL_FAILURE(Meet(seed, ann, bob));
-    std::optional<int> exitAnn;
-    std::optional<int> exitBob;
-    const bool ended = RunToTheEnd(*ann, *bob, exitAnn, exitBob);
-    KeepLogs({{"rooms", rooms.get()}, {"ann", ann.get()}, {"bob", bob.get()}});
-    ASSERT_TRUE(ended) << Exits(exitAnn, exitBob) << rooms->Output() << "\n--- ann\n"
-                       << ann->Output() << "\n--- bob\n"
-                       << bob->Output();
-    EXPECT_EQ(*exitAnn, 0) << ann->Output();
-    EXPECT_EQ(*exitBob, 0) << bob->Output();
+    ASSERT_NO_FATAL_FAILURE(BothPlayToTheEnd(*ann, *bob));
     ExpectReportsAgree(seed, start);
 }
 
@@ -270,18 +235,10 @@ TEST_F(OnlineMatchTest, ACutConnectionRejoinsItsSeatAndTheMatchEndsAlike) {
     std::unique_ptr<ChildProcess> ann;
     std::unique_ptr<ChildProcess> bob;
     ASSERT_NO_FATAL_FAILURE(Meet(seed, ann, bob));
-    // Ann's connection (the relay's first) is cut in the third turn and comes back through the relay.
-    ASSERT_TRUE(Await(*ann, "autoplay: a flick in global turn 3", kMatchWait)) << ann->Output();
+    // Ann's connection (the relay's first) is cut as her first flick flies, and comes back through the relay.
+    ASSERT_TRUE(Await(*ann, "autoplay: a flick in global turn", kMatchWait)) << ann->Output();
     relay->Cut(0);
-    std::optional<int> exitAnn;
-    std::optional<int> exitBob;
-    const bool ended = RunToTheEnd(*ann, *bob, exitAnn, exitBob);
-    KeepLogs({{"rooms", rooms.get()}, {"ann", ann.get()}, {"bob", bob.get()}});
-    ASSERT_TRUE(ended) << Exits(exitAnn, exitBob) << rooms->Output() << "\n--- ann\n"
-                       << ann->Output() << "\n--- bob\n"
-                       << bob->Output();
-    EXPECT_EQ(*exitAnn, 0) << ann->Output();
-    EXPECT_EQ(*exitBob, 0) << bob->Output();
+    ASSERT_NO_FATAL_FAILURE(BothPlayToTheEnd(*ann, *bob));
     const std::string annOut = ann->Output();
     EXPECT_NE(annOut.find("reconnecting to rejoin room"), std::string::npos) << annOut;
     EXPECT_NE(annOut.find("resumes the match"), std::string::npos) << annOut;
@@ -295,7 +252,7 @@ TEST_F(OnlineMatchTest, AKilledGameLeavesTheOtherToPlayTheMatchToItsEnd) {
     std::unique_ptr<ChildProcess> ann;
     std::unique_ptr<ChildProcess> bob;
     ASSERT_NO_FATAL_FAILURE(Meet(seed, ann, bob));
-    ASSERT_TRUE(Await(*bob, "autoplay: a flick in global turn 4", kMatchWait)) << bob->Output();
+    ASSERT_TRUE(Await(*bob, "autoplay: a flick in global turn", kMatchWait)) << bob->Output();
     bob->Kill();
     // The authority plays Bob's turns as time-outs; Ann gets the final score.
     const auto deadline = Clock::now() + kMatchWait;
@@ -311,6 +268,9 @@ TEST_F(OnlineMatchTest, AKilledGameLeavesTheOtherToPlayTheMatchToItsEnd) {
     EXPECT_EQ(*exitAnn, 0) << ann->Output();
     EXPECT_NE(rooms->Output().find("actor 2 left room"), std::string::npos) << rooms->Output();
     EXPECT_NE(rooms->Output().find("match over"), std::string::npos) << rooms->Output();
+    const std::string annOut = ann->Output();
+    EXPECT_NE(annOut.find("the opponent left the room"), std::string::npos) << annOut;
+    EXPECT_NE(annOut.find("NetworkDirector: the final score"), std::string::npos) << annOut;
     const auto a = ReadReport(Report("ann"));
     ASSERT_TRUE(a);
     EXPECT_GE((*a)["globalTurns"].get<int>(), 4);
@@ -325,7 +285,7 @@ TEST_F(OnlineMatchTest, ARejoinPastTheSeatLifetimeFindsTheMatchOver) {
     ASSERT_TRUE(Await(*rooms, "the match starts against the bot", kStartWait))
         << rooms->Output() << ann->Output();
     // Cut inside the match: a drop still on the versus screen only calls the search off.
-    ASSERT_TRUE(Await(*ann, "ready for the first turn", kStartWait)) << ann->Output();
+    ASSERT_TRUE(Await(*ann, "the pitch is set; ready", kStartWait)) << ann->Output();
     relay->Hold(true);
     relay->Cut(0);
     ASSERT_TRUE(Await(*rooms, "removed", kStartWait)) << rooms->Output();

@@ -2,63 +2,28 @@
 // kickvale processes press Play against them, and the second starts only once the room service reports
 // the first one's room.
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <string>
 
-#include "core/CryptManager.h"
-#include "platform/Json.h"
-#include "platform/Numbers.h"
-#include "platform/Preferences.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/HangGuard.h"
+#include "tests/support/OnlineServices.h"
 
 namespace {
 
 using testing_support::ChildProcess;
-using Json = platform::Json;
+using testing_support::PortOf;
 
 constexpr auto kWait = testing_support::kHangGuard;
 
-// The number after the last ':' of a line ("... serving on 127.0.0.1:4242"), or 0.
-int PortOf(const std::string& line) {
-    std::string tail = line.substr(line.rfind(':') + 1);
-    while (!tail.empty() && (tail.back() == '/' || tail.back() == '\r')) tail.pop_back();
-    return static_cast<int>(platform::ParseInteger(tail).value_or(0));
-}
-
-// A player the web service knows, with 3 wins in 10 matches (random joins from 5), and its id; 0 when the
-// service refuses.
+// A player with 3 wins in 10 matches (random joins from 5).
 int64_t SeedPlayer(int webPort, const std::string& guid, const std::string& nick) {
-    Json fields = Json::array();
-    for (auto [key, value] : std::vector<std::pair<std::string, std::string>>{{"guid", guid},
-                                                                              {"nickname", nick},
-                                                                              {"cups", "480"},
-                                                                              {"stats_matchs_wins", "3"},
-                                                                              {"stats_matchs_loses", "7"}})
-        fields.push_back({{"key", key}, {"value", value}});
-    const Json pool = {{"idplayers", 0}, {"listFieldsValues", fields}, {"listSaveCards", Json::array()}};
-    httplib::Client web("127.0.0.1", webPort);
-    web.set_read_timeout(testing_support::kHangGuard);
-    auto reply = web.Post("/saveUserInfo.php",
-                          httplib::Params{{"json", CryptManager::EncryptString(platform::DumpJson(pool))}});
-    if (!reply || reply->status != 200) return 0;
-    auto answer = CryptManager::DecryptString(reply->body);
-    if (!answer) return 0;
-    auto parsed = platform::ParseJson(answer.Value());
-    if (!parsed) return 0;
-    auto profile = CryptManager::DecryptString(parsed.Value()["response"]["message"].get<std::string>());
-    if (!profile) return 0;
-    auto json = platform::ParseJson(profile.Value());
-    return json ? json.Value().value("idplayers", int64_t{0}) : 0;
-}
-
-// A device whose preference store already knows its player id.
-void DeviceOf(const std::string& folder, int64_t id) {
-    platform::Preferences prefs(folder + "/prefs.db");
-    prefs.SetInt("IDPLAYER", static_cast<int32_t>(id));
-    ASSERT_TRUE(prefs.Save());
+    return testing_support::SeedPlayer(webPort, {{"guid", guid},
+                                                 {"nickname", nick},
+                                                 {"cups", "480"},
+                                                 {"stats_matchs_wins", "3"},
+                                                 {"stats_matchs_loses", "7"}});
 }
 
 TEST(TwoPlayersMeetTest, TwoGamesMeetInOneRoomOfASeparateRoomService) {
@@ -82,8 +47,7 @@ TEST(TwoPlayersMeetTest, TwoGamesMeetInOneRoomOfASeparateRoomService) {
     ASSERT_GT(bob, 0);
     ASSERT_NE(ann, bob);
     for (auto [name, id] : {std::pair<const char*, int64_t>{"ann", ann}, {"bob", bob}}) {
-        std::filesystem::create_directories(folder.path() + "/" + name);
-        DeviceOf(folder.path() + "/" + name, id);
+        ASSERT_TRUE(testing_support::DeviceOf(folder.path() + "/" + name, id));
     }
     auto game = [&](const std::string& name) {
         return std::make_unique<ChildProcess>(

@@ -57,6 +57,23 @@ TEST_F(RejoinTest, ADropInAMatchCoversThePitchAndMarksTheLocalSideGone) {
     EXPECT_FALSE(lost->labLostConnection->gameObject()->activeSelf());
 }
 
+TEST_F(RejoinTest, AGoalRoutineThatEndsAfterTheDropLeavesTheDeviceWaitingForTheRejoin) {
+    PrepareMatch();
+    authority.SendTurnState(authority.FirstTurn(1));
+    const int readies = authority.Sent().Count(protocol::MatchEvent::kReady);
+    EventsManager::CastDoGoal(true);
+    network->OnDisconnected(0, "test drop");
+    authority.Connect();
+    // The routine's restart ends with the ready message.
+    ASSERT_TRUE(StepUntil([&] { return authority.Sent().Count(protocol::MatchEvent::kReady) > readies; }));
+    EXPECT_EQ(director->gameState, State::Disconnected);
+    EXPECT_TRUE(lost->isShowing);
+    authority.SendTurnState(authority.FirstTurn(2));
+    EXPECT_EQ(director->gameState, State::ConnectingPlayers);
+    Frames(30);
+    EXPECT_FALSE(lost->isShowing);
+}
+
 TEST_F(RejoinTest, ADropOutsideAMatchStartsNoRejoin) {
     for (State state : {State::NoGame, State::FinishGame}) {
         SCOPED_TRACE(static_cast<int>(state));
