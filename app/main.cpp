@@ -26,6 +26,8 @@
 #include "match/GameSceneTemplate.h"
 #include "match/InstallMatchHooks.h"
 #include "match/MatchDevOptions.h"
+#include "match/PanelGameTemplate.h"
+#include "match/PanelGameoverTemplate.h"
 #include "pitch/TestPitchScene.h"
 #include "platform/LocalAnalyticsSdk.h"
 #include "platform/Paths.h"
@@ -61,6 +63,8 @@ class QuitOnSignal final : public engine::EngineSystem {
     engine::Engine& engine_;
 };
 
+constexpr const char* kPracticeStart = "Practice";
+
 const char* kHelp =
     "usage: kickvale [options]\n"
     "  --headless            run without a window\n"
@@ -71,10 +75,11 @@ const char* kHelp =
     "  --scene NAME          start in scene NAME instead of the first scene (e.g. TestPitch: drag a cap and "
     "flick it)\n"
     "                        (TestModels: the developers' character viewer)\n"
+    "                        (Practice: the usual start, then a practice match against the bot)\n"
     "  --play                press Play once the game has started: look for a match (headless runs reach a "
     "room)\n"
-    "  --autoplay SEED       with --play: play the local side automatically (seeded flicks and defence "
-    "moves)\n"
+    "  --autoplay SEED       with --play or --scene Practice: play the local side automatically\n"
+    "                        (seeded flicks and defence moves)\n"
     "  --match-report FILE   write the final score, global turns and last turn state's snapshot as JSON\n"
     "  --exit-after-match    quit once the match is over (and its report written)\n"
     "  --verbose             log informational lines too\n"
@@ -241,8 +246,7 @@ int main(int argc, char** argv) {
     engine.AddSystem<QuitOnSignal>(engine);
     if (front && !front->ok() && !options.screenshot.empty()) return 1;
     // The sound content's banks: which events are music and which flip the sound and music switches.
-    if (auto* audio = engine::AudioSystem::Current())
-        audio->LoadBanks(std::string(KICKVALE_DATA_DIR) + "/audio");
+    if (auto* audio = engine::AudioSystem::Current()) audio->LoadBanks(std::string(KICKVALE_DATA_DIR) + "/audio");
     // The later subsystems fill the game core's hooks before anything runs.
     InstallMatchHooks();
     InstallShopHooks();
@@ -260,6 +264,8 @@ int main(int argc, char** argv) {
     engine.AddSystem<platform::LocalAnalyticsSdk>(analytics);
     RegisterGameScenes();
     GameSceneTemplate::Register();
+    PanelGameTemplate::Register();
+    PanelGameoverTemplate::Register();
     RegisterMenuScene();
     RegisterTestPitchScene();
     TestModelsScene::Register();
@@ -276,12 +282,15 @@ int main(int argc, char** argv) {
                           seconds);
             engine::Log::Info(text);
         });
-    const std::string firstScene = options.scene.empty() ? std::string(kBootScene) : options.scene;
+    // "Practice" is the usual start followed by the practice button.
+    const bool practice = options.scene == kPracticeStart;
+    const std::string firstScene =
+        options.scene.empty() || practice ? std::string(kBootScene) : options.scene;
     if (!engine::SceneManager::HasScene(firstScene)) {
         std::fprintf(stderr, "kickvale: there is no scene named '%s'\n", firstScene.c_str());
         return 2;
     }
-    if (options.play) CommandLinePlay::InstallOnBoot();
+    if (options.play || practice) CommandLinePlay::InstallOnBoot(practice);
     if (options.match.autoplaySeed || !options.match.matchReport.empty() || options.match.exitAfterMatch) {
         MatchDevOptions::Install(options.match);
     }

@@ -16,6 +16,7 @@
 #include "match/NetworkDirector.h"
 #include "match/PanelMatch.h"
 #include "match/PanelMatchmaking.h"
+#include "match/PracticeMode.h"
 
 namespace {
 
@@ -36,7 +37,8 @@ engine::WaitUntil Within(std::function<bool()> done, float& deadline) {
 
 }  // namespace
 
-void CommandLinePlay::InstallOnBoot() {
+void CommandLinePlay::InstallOnBoot(bool practice) {
+    practice_ = practice;
     static int owner = 0;
     engine::SceneManager::sceneLoaded().Add(&owner, "CommandLinePlay",
                                             [](engine::Scene* scene, engine::LoadSceneMode) {
@@ -107,6 +109,13 @@ engine::Routine CommandLinePlay::Play() {
     if (!GameDirector::Current()) {
         managers->AddComponent<GameDirector>();
         co_await engine::NextFrame();
+    }
+    if (practice_) {
+        PracticeMode* practice = Ensure<PracticeMode>(managers);
+        co_await engine::NextFrame();  // it registers in the game manager
+        engine::Log::Info("kickvale: a practice match for player " + std::to_string(profile->idplayers));
+        practice->InitMatch();
+        co_return;
     }
     engine::Log::Info("kickvale --play: looking for a match as player " + std::to_string(profile->idplayers));
     // The menu's Play button when the menu is up (it opens the matchmaking screen); else its steps.

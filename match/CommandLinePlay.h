@@ -3,7 +3,9 @@
 // still be missing (the version record, the profile, the game data), then does what the Play button does:
 // the maintenance check, then the menu's Play button (without a menu, its steps: the opponent type Normal,
 // the game state Matchmaking, the matchmaking screen, NetworkDirector::Connect).
-// A load that does not finish within kLoadSeconds of real time is logged and the run stops there.
+// With practice set, it presses the practice button instead (PracticeMode::InitMatch): a practice match
+// against the bot. A load that does not finish within kLoadSeconds of real time is logged and the run stops
+// there.
 #pragma once
 
 #include "engine/Component.h"
@@ -16,8 +18,9 @@ class CommandLinePlay : public engine::Component {
     void Start() override;
 
     // Puts the component on the game manager's object once the boot scene has made it.
-    static void InstallOnBoot();
+    static void InstallOnBoot(bool practice = false);
 
   private:
     engine::Routine Play();
+    static inline bool practice_ = false;
 };

@@ -5,6 +5,8 @@
 #include <exception>
 #include <string>
 
+#include "bot/IABehaviour.h"
+#include "bot/IAExpressions.h"
 #include "cards/CharacterAlteredStates.h"
 #include "cards/CharacterAnimator.h"
 #include "cards/CharacterBase.h"
@@ -18,6 +20,7 @@
 #include "core/SerializationManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Camera.h"
 #include "engine/particles/CosmeticRandom.h"
@@ -32,8 +35,10 @@
 #include "match/NetworkDirector.h"
 #include "match/PanelConnectionLost.h"
 #include "match/PanelGame.h"
+#include "match/PanelGameTemplate.h"
 #include "match/PanelGameover.h"
 #include "match/PanelInfoMatch.h"
+#include "match/PanelMatch.h"
 #include "match/PlayerController.h"
 #include "match/UIPlayer.h"
 #include "pitch/BallController.h"
@@ -48,6 +53,7 @@
 #include "ui/MenuDirector.h"
 #include "ui/PanelFade.h"
 #include "ui/PanelInfoText.h"
+#include "ui/PanelMenu.h"
 
 namespace {
 
@@ -558,9 +564,9 @@ void GameDirector::WriteOutcome(int32_t g, int32_t o) {
     }
     EventsManager::CastChangePlayerStats();
     if (vsIA) {
+        if (IAExpressions* emotes = IAExpressions::Instance()) emotes->OnEndMatch(g > o);
         GameScene* scene = Pitch();
-        if (scene && scene->iaController)
-            engine::Log::Info(std::string("GameDirector: the bot ") + (g > o ? "lost" : "did not lose"));
+        if (scene && scene->iaController) scene->iaController->FinishIA();
     }
     if (counting && profile) ++profile->streak_matches;
     lastSlot = idSlot;
@@ -604,6 +610,11 @@ engine::Routine GameDirector::MatchOverShow(Structs::ResultMatch result, int32_t
     if (hud && hud->labMatchOver) {
         engine::DOScaleY(hud->labMatchOver->gameObject(), 0.0f, 0.3f).SetEase(engine::Ease::InBack);
     }
+    if (!panelGameover && engine::Resources::HasTemplate(PanelGameover::kTemplatePath)) {
+        engine::GameObject* screen =
+            engine::Resources::Instantiate(PanelGameover::kTemplatePath, PanelGameTemplate::MatchUiRoot());
+        if (screen) panelGameover = screen->GetComponent<PanelGameover>();
+    }
     if (panelGameover) {
         panelGameover->Setup(result, idSlot);
     } else {
@@ -643,6 +654,9 @@ void GameDirector::ExitToMenu() {
         gm->chatDirector->ChangeStatus(2);
     }
     if (hud && hud->panelConnectionLost) hud->panelConnectionLost->Hide(true, 0.0f);
+    MenuDirector* menu = MenuDirector::Instance();
+    if (menu && menu->panelMenu) menu->panelMenu->Show(0.0f);
+    if (PanelMatch* tab = PanelMatch::Instance()) tab->CheckSetup(true, true, false);
 }
 
 void GameDirector::ResetGame() {

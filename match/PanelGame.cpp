@@ -24,6 +24,7 @@
 #include "leagues/ExpressionPlayer.h"
 #include "match/GameDirector.h"
 #include "match/GameScene.h"
+#include "match/PanelGameTemplate.h"
 #include "match/PlayerController.h"
 #include "match/PracticeMode.h"
 #include "match/TurnChangeFX.h"
@@ -73,7 +74,8 @@ float ScreenWidthInUnits(engine::GameObject* object) {
 PanelGame* PanelGame::Instance() {
     if (instance_) return instance_;
     if (!engine::Resources::HasTemplate(kTemplatePath)) return nullptr;
-    engine::GameObject* object = engine::Resources::Instantiate(kTemplatePath);
+    engine::GameObject* object =
+        engine::Resources::Instantiate(kTemplatePath, PanelGameTemplate::MatchUiRoot());
     return object ? object->GetComponent<PanelGame>() : nullptr;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIResources.h"
+#include "engine/ui/UIRoot.h"
 #include "leagues/ButtonExpression.h"
 #include "leagues/ExpressionPlayer.h"
 #include "match/PanelGame.h"
@@ -146,6 +147,18 @@ PanelGame* PanelGameTemplate::Create(engine::GameObject* parent) {
     Register();
     engine::GameObject* o = engine::Resources::Instantiate(PanelGame::kTemplatePath, parent);
     return o ? o->GetComponent<PanelGame>() : nullptr;
+}
+
+engine::GameObject* PanelGameTemplate::MatchUiRoot() {
+    static engine::Ref<engine::GameObject> root;
+    if (root) return root.get();
+    engine::GameObject* object = engine::GameObject::Create("UI Root (match)");
+    auto* ui = object->AddComponent<engine::UIRoot>();
+    ui->manualWidth = 1080;
+    ui->manualHeight = 1920;
+    object->AddComponent<engine::UIPanel>();
+    root = object;
+    return object;
 }
 
 void PanelGameTemplate::Build(engine::GameObject& root) {

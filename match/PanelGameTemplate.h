@@ -15,5 +15,8 @@ struct PanelGameTemplate {
     static void Register();
     // A match screen under parent, made from the template.
     static PanelGame* Create(engine::GameObject* parent);
+    // The UI root of the match's screens (the match screen and the result screen), on the match's virtual
+    // screen (1080 x 1920); made on first use.
+    static engine::GameObject* MatchUiRoot();
     static void Build(engine::GameObject& root);
 };

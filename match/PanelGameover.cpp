@@ -9,7 +9,6 @@
 #include "core/PlayerManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Scene.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
@@ -422,7 +421,8 @@ void PanelGameover::GoHome() {
     if (handTutorial) engine::DOKill(handTutorial.get());
     Hide(false, 0.0f);
     if (GameDirector* director = GameDirector::Current()) {
-        director->gameState = Structs::GameState::NoGame;
+        director->ExitGame();
+    } else {
+        engine::Log::Error("PanelGameover.GoHome: there is no match director to leave the match");
     }
-    engine::SceneManager::LoadSceneAsync("1-Menu");
 }

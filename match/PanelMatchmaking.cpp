@@ -32,8 +32,12 @@
 #include "ui/MenuDirector.h"
 #include "ui/PanelFade.h"
 #include "ui/PanelInfoText.h"
+#include "ui/PanelMenu.h"
 
 namespace {
+
+// The versus screen's pictures, flags and buttons.
+constexpr const char* kAtlas = "Matchmaking";
 
 using OpponentType = Structs::MatchOpponentType;
 
@@ -357,8 +361,10 @@ engine::Routine PanelMatchmaking::Reveal() {
         }
         if (flagP2) {
             flagP2->gameObject()->SetActive(true);
-            flagP2->spriteName("flag (" + (network ? network->GetPlayerValue(p + "flag") : std::string("0")) +
-                               ")");
+            // A room without the opponent's flag (the bot's) shows flag 0.
+            std::string id = network ? network->GetPlayerValue(p + "flag") : std::string();
+            if (id.empty()) id = "0";
+            flagP2->spriteName("flag (" + id + ")");
         }
         if (containerPlayerOpp)
             engine::DOPunchScale(containerPlayerOpp.get(), engine::Vector3(0.2f, 0.2f, 0.2f), 0.5f, 8);
@@ -385,6 +391,8 @@ engine::Routine PanelMatchmaking::Reveal() {
 }
 
 void PanelMatchmaking::EnterMatch() {
+    MenuDirector* menu = MenuDirector::Instance();
+    if (menu && menu->panelMenu) menu->panelMenu->Hide(true, 0.0f);
     Hide(true, 0.0f);
     if (PanelGame* hud = PanelGame::Instance()) hud->Show(0.0f);
     PlayerManager* profile = match::Profile();
@@ -415,33 +423,50 @@ PanelMatchmaking* PanelMatchmaking::Create(engine::GameObject* parent) {
     auto label = [](engine::GameObject* under, const char* name, engine::Vector3 pos) {
         return ScreenParts::Label(under, name, 600, 60, pos, 40, 3);
     };
-    auto sprite = [](engine::GameObject* under, const char* name, engine::Vector3 pos) {
-        return ScreenParts::Sprite(under, name, "Common", "ImageNoFB", 140, 140, pos, 2);
+    auto sprite = [](engine::GameObject* under, const char* name, const char* picture, int w, int h,
+                     engine::Vector3 pos) {
+        return ScreenParts::Sprite(under, name, kAtlas, picture, w, h, pos, 2);
     };
-    screen->labNickP1 = label(root, "LabNickP1", engine::Vector3(0.0f, -300.0f, 0.0f));
-    screen->flagP1 = sprite(root, "FlagP1", engine::Vector3(-150.0f, -300.0f, 0.0f));
-    screen->imageFBMe = sprite(root, "ImageFBMe", engine::Vector3(0.0f, -450.0f, 0.0f));
+    auto picture = [&sprite](engine::GameObject* under, const char* name, engine::Vector3 pos) {
+        return sprite(under, name, "ImageNoFB", 140, 140, pos);
+    };
+    auto flag = [&sprite](engine::GameObject* under, const char* name, engine::Vector3 pos) {
+        return sprite(under, name, "flag (0)", 90, 60, pos);
+    };
+    screen->labNickP1 = label(root, "LabNickP1", engine::Vector3(0.0f, -260.0f, 0.0f));
+    screen->flagP1 = flag(root, "FlagP1", engine::Vector3(-240.0f, -260.0f, 0.0f));
+    screen->imageFBMe = picture(root, "ImageFBMe", engine::Vector3(0.0f, -380.0f, 0.0f));
     engine::GameObject* opp = engine::GameObject::Create("ContainerPlayerOpp", root);
     opp->SetLocalPosition(engine::Vector3(0.0f, 300.0f, 0.0f));
     screen->containerPlayerOpp = opp;
     screen->labNickP2 = label(opp, "LabNickP2", engine::Vector3(0.0f, -100.0f, 0.0f));
-    screen->flagP2 = sprite(opp, "FlagP2", engine::Vector3(-150.0f, -100.0f, 0.0f));
+    screen->flagP2 = flag(opp, "FlagP2", engine::Vector3(-240.0f, -100.0f, 0.0f));
     engine::GameObject* reelHolder = engine::GameObject::Create("GeoImageOpp", opp);
-    reelHolder->SetLocalPosition(engine::Vector3(0.0f, 100.0f, 0.0f));
+    reelHolder->SetLocalPosition(engine::Vector3(0.0f, 70.0f, 0.0f));
     screen->geoImageOpp = reelHolder;
+    // The reel shows through a window of one picture.
+    auto* window = reelHolder->AddComponent<engine::UIPanel>();
+    window->depth(31);
+    window->clipping(engine::UIPanel::Clipping::SoftClip);
+    window->baseClipRegion({0.0f, 0.0f, 150.0f, 150.0f});
     auto* reel = reelHolder->AddComponent<ImageBlurMatchmaking>();
-    reel->listImages.emplace_back(sprite(reelHolder, "Image0", engine::Vector3()));
-    reel->listImages.emplace_back(sprite(reelHolder, "Image1", engine::Vector3()));
+    reel->listImages.emplace_back(picture(reelHolder, "Image0", engine::Vector3()));
+    reel->listImages.emplace_back(picture(reelHolder, "Image1", engine::Vector3()));
     screen->imageFBOpp = reel;
     screen->labSearching = label(root, "LabSearching", engine::Vector3(0.0f, 0.0f, 0.0f));
     static_cast<engine::UILabel*>(screen->labSearching.get())->text("...");
-    screen->ballSearching = sprite(root, "BallSearching", engine::Vector3(120.0f, 0.0f, 0.0f));
+    screen->ballSearching =
+        sprite(root, "BallSearching", "Searching", 48, 48, engine::Vector3(120.0f, 0.0f, 0.0f));
     engine::GameObject* tip = engine::GameObject::Create("ContainerTip", root);
-    tip->SetLocalPosition(engine::Vector3(0.0f, -650.0f, 0.0f));
+    tip->SetLocalPosition(engine::Vector3(0.0f, -500.0f, 0.0f));
     screen->containerTip = tip;
     screen->labNameCardTip = label(tip, "LabNameCardTip", engine::Vector3(0.0f, 40.0f, 0.0f));
     screen->labTip = label(tip, "LabTip", engine::Vector3(0.0f, -20.0f, 0.0f));
-    engine::UISprite* cancel = sprite(root, "ButtonCancel", engine::Vector3(0.0f, -850.0f, 0.0f));
+    engine::UISprite* cancel =
+        ScreenParts::Sprite(root, "ButtonCancel", kAtlas, "Spr_Button_Red", 220, 90,
+                            engine::Vector3(0.0f, -590.0f, 0.0f), 2, engine::UIBasicSprite::Type::Sliced);
+    ScreenParts::Label(cancel->gameObject(), "LabCancel", 200, 60, engine::Vector3(), 36, 3)
+        ->text(CorvathUtils::GetTextFromSmartLoc("ButtonCancel"));
     screen->buttonCancel = cancel;
     screen->buttonCancelCollider = cancel->gameObject()->AddComponent<engine::UIBoxCollider>();
     auto* button = cancel->gameObject()->AddComponent<engine::UIButton>();

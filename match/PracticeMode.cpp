@@ -7,8 +7,13 @@
 #include "engine/Log.h"
 #include "match/GameDirector.h"
 #include "match/NetworkDirector.h"
+#include "match/PanelMatchmaking.h"
+#include "social/PanelMessageFromUser.h"
+#include "ui/BottomButtons.h"
+#include "ui/ButtonMainBottom.h"
 #include "ui/MenuDirector.h"
 #include "ui/PanelInfoText.h"
+#include "ui/PanelMenu.h"
 #include "ui/PanelMessagesDirector.h"
 
 void PracticeMode::Start() {
@@ -34,7 +39,13 @@ void PracticeMode::InitMatch() {
     }
     GameDirector* director = GameDirector::Current();
     if (director) director->matchOpponentType = Structs::MatchOpponentType::Practice;
+    if (PanelMessageFromUser* messages = PanelMessageFromUser::Instance()) messages->CancelChallenge();
+    MenuDirector* menu = gm->menuDirector.get();
+    PanelMenu* tabs = menu ? menu->panelMenu.get() : nullptr;
+    BottomButtons* bar = tabs ? tabs->bottomButtons.get() : nullptr;
+    if (ButtonMainBottom* match = bar ? bar->buttonMatch.get() : nullptr) match->OnClick();
     if (director) director->gameState = Structs::GameState::Matchmaking;
+    if (PanelMatchmaking* matchmaking = PanelMatchmaking::Instance()) matchmaking->Show(0.0f);
     if (NetworkDirector* network = NetworkDirector::Current()) network->Connect();
 }
 

@@ -198,6 +198,7 @@ TEST_F(MatchLifecycleTest, AWinPaysTheStadiumsCoinsUntilTheDaysTwentiethWin) {
 TEST_F(MatchLifecycleTest, PracticeAndFriendWinsChangeNoStatisticAndGiveNoChest) {
     for (Opp type : {Opp::Practice, Opp::ForceFriend}) {
         SCOPED_TRACE(static_cast<int>(type));
+        profile->pCups(100);
         Prepare(type);
         Goal(false, 3);
         ASSERT_TRUE(StepUntil([&] { return authority.Sent().Count(protocol::MatchEvent::kReady) == 2; }));
@@ -206,6 +207,7 @@ TEST_F(MatchLifecycleTest, PracticeAndFriendWinsChangeNoStatisticAndGiveNoChest)
         EXPECT_EQ(profile->streak_victory, 0);
         EXPECT_EQ(profile->chest_slot0_state, 0);
         EXPECT_EQ(director->lastSlot, 0);
+        EXPECT_EQ(profile->pCups(), 100);
         // A goal conceded counts in any match.
         EXPECT_EQ(profile->stats_goal_against, 1);
         Fresh();
@@ -235,6 +237,20 @@ TEST_F(MatchLifecycleTest, AFinalScoreDuringThePreparationCallsItOffAsATie) {
     Frames(300);
     EXPECT_EQ(authority.Sent().Count(protocol::MatchEvent::kReady), 0);
     EXPECT_EQ(profile->stats_matchs_ties, 1);
+}
+
+TEST_F(MatchLifecycleTest, TheResultScreensHomeButtonLeavesTheMatchForTheMenu) {
+    Prepare();
+    End(1, 0);
+    int endMatches = 0;
+    EventsManager::OnEndMatch.Add(this, "end matches", [&endMatches] { ++endMatches; });
+    gameOver->GoHome();
+    ASSERT_TRUE(StepUntil([&] { return endMatches == 1; }));
+    EventsManager::OnEndMatch.Remove(this, "end matches");
+    EXPECT_EQ(director->gameState, State::NoGame);
+    EXPECT_FALSE(gameOver->gameObject()->activeSelf());
+    EXPECT_FALSE(hud->gameObject()->activeSelf());
+    EXPECT_FALSE(scene->gameObject()->activeSelf());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// Practice on one device: the match screen's leave button shows only in practice, the cancel answer keeps
+// Practice on one device: starting it opens the versus screen and connects (not under maintenance), the
+// match screen's leave button shows only in practice, the cancel answer keeps
 // the match going, and leaving sends the leave-practice event, after which the authority's final score
 // ends the match.
 #include <gtest/gtest.h>
@@ -6,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/Log.h"
+#include "match/PanelMatchmaking.h"
 #include "match/PracticeMode.h"
 #include "tests/match/HudFixture.h"
 
@@ -29,6 +32,23 @@ TEST_F(PracticeModeTest, TheLeaveButtonShowsOnlyInPractice) {
         EXPECT_EQ(hud->buttonEndPractice->activeSelf(), type == Structs::MatchOpponentType::Practice);
     }
     EXPECT_EQ(gameManager->practiceMode.get(), practice);
+}
+
+TEST_F(PracticeModeTest, StartingPracticeOpensTheVersusScreenAndConnects) {
+    PanelMatchmaking* screen = PanelMatchmaking::Create(uiRoot->gameObject());
+    engine::LogCapture log;
+    practice->InitMatch();
+    EXPECT_EQ(director->matchOpponentType, Structs::MatchOpponentType::Practice);
+    EXPECT_TRUE(screen->isShowing);
+    // There is no room service here: the connection is tried and fails.
+    EXPECT_TRUE(log.Contains("NetworkDirector.Connect"));
+
+    gameManager->isInMaintenance = true;
+    director->matchOpponentType = Structs::MatchOpponentType::Normal;
+    screen->Hide(true, 0.0f);
+    practice->InitMatch();
+    EXPECT_EQ(director->matchOpponentType, Structs::MatchOpponentType::Normal);
+    EXPECT_FALSE(screen->isShowing);
 }
 
 TEST_F(PracticeModeTest, CancelKeepsPlayingAndLeavingSendsTheLeaveThatTheFinalScoreEnds) {
