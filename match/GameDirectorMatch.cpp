@@ -183,7 +183,8 @@ engine::Routine GameDirector::PrepareMatch() {
             info->ShowAndHidePlayersName();
         }
         step = 4;
-        gameState = State::ConnectingPlayers;
+        // A device that lost its room before the preparation began waits for the rejoin's wake.
+        if (gameState != State::Disconnected) gameState = State::ConnectingPlayers;
         step = 5;
         checkExtendedState = Structs::ExtendedState::Normal;
         extendedState = Structs::ExtendedState::Normal;

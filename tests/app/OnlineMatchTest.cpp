@@ -228,10 +228,10 @@ TEST_F(OnlineMatchTest, TwoGamesPlayAWholeMatchAndTheirReportsAgree) {
     ExpectReportsAgree(seed, start);
 }
 
-// Off in the suite until the preparation keeps a drop that came before it started: a device whose versus
-// screen is still up when the room begins the match (the ready wait at time scale 8 is shorter than the
-// reveal) and then loses its connection leaves Disconnected when the preparation starts, so the rejoin's wake
-// never comes. Run it with --gtest_also_run_disabled_tests.
+// Not in the suite by default (run it with --gtest_also_run_disabled_tests): under load the room's creator
+// can lose its connection while its versus screen is still up (the ready wait at time scale 8 is shorter than
+// the reveal); RejoinTest covers that case on the manual clock, and this run has yet to prove it across
+// processes.
 TEST_F(OnlineMatchTest, DISABLED_ACutConnectionRejoinsItsSeatAndTheMatchEndsAlike) {
     Start();
     const uint32_t seed = Seed();

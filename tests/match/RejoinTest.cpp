@@ -74,6 +74,20 @@ TEST_F(RejoinTest, AGoalRoutineThatEndsAfterTheDropLeavesTheDeviceWaitingForTheR
     EXPECT_FALSE(lost->isShowing);
 }
 
+TEST_F(RejoinTest, APreparationThatStartsAfterTheDropLeavesTheDeviceWaitingForTheRejoin) {
+    // The room began the match while the versus screen was still up, then the connection dropped.
+    authority.Connect();
+    director->gameState = State::Matchmaking;
+    authority.StartMatch(false);
+    authority.SendTurnState(authority.FirstTurn(1));
+    network->OnDisconnected(0, "test drop");
+    authority.Connect();
+    director->StartMatch();
+    Frames(5);
+    EXPECT_EQ(director->gameState, State::Disconnected);
+    EXPECT_TRUE(lost->isShowing);
+}
+
 TEST_F(RejoinTest, ADropOutsideAMatchStartsNoRejoin) {
     for (State state : {State::NoGame, State::FinishGame}) {
         SCOPED_TRACE(static_cast<int>(state));
