@@ -90,10 +90,7 @@ void DrawText(Texture2D& page, int x, int y, int w, int h, const std::string& te
     // Measure first to centre, shrinking the size until the text fits the width.
     auto measure = [&](UIFont::Face* f, int& width) {
         width = 0;
-        for (char32_t c : codes) {
-            const UIGlyph* g = f->GetGlyph(c);
-            if (g) width += g->advance;
-        }
+        for (char32_t c : codes) width += f->Advance(c).value_or(0);
     };
     int tw = 0;
     measure(face, tw);

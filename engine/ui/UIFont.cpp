@@ -21,6 +21,8 @@ bool EnsureTtf() {
     return true;
 }
 
+int pageGrowths = 0;
+
 int NextPowerOfTwo(int v) {
     int p = 64;
     while (p < v) p *= 2;
@@ -33,9 +35,12 @@ UIFont::Face::Face(_TTF_Font* font, int pixelSize, const std::string& name)
     : font_(font), pixelSize_(pixelSize) {
     ascent_ = TTF_FontAscent(font_);
     lineHeight_ = std::max(TTF_FontLineSkip(font_), TTF_FontHeight(font_));
-    // Sized so the Latin-1 range fits on the first page in most cases.
-    int side = NextPowerOfTwo(static_cast<int>(std::sqrt(200.0 * pixelSize * pixelSize)));
-    page_ = std::make_unique<Texture2D>(name + "@" + std::to_string(pixelSize), side, side);
+    // The page starts small and doubles as glyphs are drawn into it, up to a width that holds the
+    // Latin-1 range on one page in most cases: a face only measured, or used for a few characters, stays
+    // small.
+    maxPageWidth_ =
+        std::min(4096, NextPowerOfTwo(static_cast<int>(std::sqrt(200.0 * pixelSize * pixelSize))));
+    page_ = std::make_unique<Texture2D>(name + "@" + std::to_string(pixelSize), 64, 64);
 }
 
 UIFont::Face::~Face() {
@@ -44,6 +49,13 @@ UIFont::Face::~Face() {
 
 bool UIFont::Face::Pack(int w, int h, int& x, int& y) {
     const int gap = 1;
+    int width = page_->width();
+    while (shelfX_ + w + gap > width && width < maxPageWidth_) width *= 2;
+    if (width != page_->width()) {
+        page_->Resize(width, page_->height());
+        ++pageGeneration_;
+        ++pageGrowths;
+    }
     if (shelfX_ + w + gap > page_->width()) {
         shelfX_ = 1;
         shelfY_ += shelfHeight_ + gap;
@@ -54,6 +66,7 @@ bool UIFont::Face::Pack(int w, int h, int& x, int& y) {
         if (page_->height() >= 4096) return false;
         page_->Resize(page_->width(), page_->height() * 2);
         ++pageGeneration_;
+        ++pageGrowths;
     }
     x = shelfX_;
     y = shelfY_;
@@ -62,17 +75,25 @@ bool UIFont::Face::Pack(int w, int h, int& x, int& y) {
     return true;
 }
 
-const UIGlyph* UIFont::Face::GetGlyph(char32_t ch) {
-    if (auto it = glyphs_.find(ch); it != glyphs_.end()) return &it->second;
-    if (missing_.count(ch)) return nullptr;
+std::optional<int> UIFont::Face::Advance(char32_t ch) {
+    if (auto it = glyphs_.find(ch); it != glyphs_.end()) return it->second.advance;
+    if (auto it = advances_.find(ch); it != advances_.end()) return it->second;
+    if (missing_.count(ch)) return std::nullopt;
     int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
     if (ch > 0xFFFF || !TTF_GlyphIsProvided32(font_, static_cast<Uint32>(ch)) ||
         TTF_GlyphMetrics32(font_, static_cast<Uint32>(ch), &minX, &maxX, &minY, &maxY, &advance) != 0) {
         missing_[ch] = true;
-        return nullptr;
+        return std::nullopt;
     }
+    return advances_[ch] = advance;
+}
+
+const UIGlyph* UIFont::Face::GetGlyph(char32_t ch) {
+    if (auto it = glyphs_.find(ch); it != glyphs_.end()) return &it->second;
+    const std::optional<int> advance = Advance(ch);
+    if (!advance) return nullptr;
     UIGlyph g;
-    g.advance = advance;
+    g.advance = *advance;
     SDL_Surface* rendered =
         TTF_RenderGlyph32_Blended(font_, static_cast<Uint32>(ch), SDL_Color{255, 255, 255, 255});
     if (rendered) {
@@ -143,6 +164,10 @@ std::unique_ptr<UIFont> UIFont::Load(const std::string& path) {
 }
 
 UIFont::~UIFont() = default;
+
+int UIFont::PageGrowths() {
+    return pageGrowths;
+}
 
 UIFont::Face* UIFont::GetFace(int pixelSize) {
     if (!valid_) return nullptr;

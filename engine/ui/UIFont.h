@@ -1,9 +1,11 @@
 // A TrueType font of the labels (DejaVu through SDL_ttf, headless too). Each pixel size is a face with
-// real glyph metrics and its own glyph page, filled as characters are first used.
+// real glyph metrics and its own glyph page, filled (and grown) as characters are first drawn; measuring
+// text does not draw it.
 #pragma once
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/ui/Texture2D.h"
@@ -36,8 +38,10 @@ class UIFont {
         [[nodiscard]] int pixelSize() const { return pixelSize_; }
         [[nodiscard]] int ascent() const { return ascent_; }
         [[nodiscard]] int lineHeight() const { return lineHeight_; }
-        // Null for a character the font cannot show at all.
+        // Null for a character the font cannot show at all. Draws the glyph into the page on first use.
         const UIGlyph* GetGlyph(char32_t ch);
+        // The pen advance of a character, without drawing it; none for one the font cannot show.
+        std::optional<int> Advance(char32_t ch);
         [[nodiscard]] int Kerning(char32_t previous, char32_t ch) const;
         [[nodiscard]] Texture2D* texture() const { return page_.get(); }
         // Changes when the page grows, which moves every glyph's texture coordinates.
@@ -50,7 +54,9 @@ class UIFont {
         int ascent_ = 0;
         int lineHeight_ = 0;
         std::unique_ptr<Texture2D> page_;
+        int maxPageWidth_ = 64;
         std::map<char32_t, UIGlyph> glyphs_;
+        std::map<char32_t, int> advances_;
         std::map<char32_t, bool> missing_;
         int shelfX_ = 1;
         int shelfY_ = 1;
@@ -66,6 +72,9 @@ class UIFont {
     [[nodiscard]] bool valid() const { return valid_; }
     // The face at that pixel size (clamped to 1..512); null when the font is invalid.
     Face* GetFace(int pixelSize);
+    // Counts every growth of a glyph page of any font, so a pass over labels can tell whether texture
+    // coordinates it made may have moved.
+    [[nodiscard]] static int PageGrowths();
     [[nodiscard]] bool premultipliedAlphaShader() const { return false; }
     [[nodiscard]] bool packedFontShader() const { return false; }
 

@@ -193,9 +193,9 @@ Texture2D* UILabel::mainTexture() const {
 
 float UILabel::Advance(UIFont::Face* face, char32_t prev, char32_t ch) const {
     if (!face) return std::round(mFinalSize * 0.6f) + mSpacingX;
-    const UIGlyph* g = face->GetGlyph(ch);
-    if (!g) g = face->GetGlyph(U'?');
-    return float((g ? g->advance : 0) + face->Kerning(prev, ch) + mSpacingX);
+    std::optional<int> advance = face->Advance(ch);
+    if (!advance) advance = face->Advance(U'?');
+    return float(advance.value_or(0) + face->Kerning(prev, ch) + mSpacingX);
 }
 
 void UILabel::ProcessText() {
@@ -293,6 +293,12 @@ void UILabel::OnUpdate() {
     if (mFace && mFace->pageGeneration() != mPageGeneration) MarkAsChanged();
 }
 
+void UILabel::RefreshIfPageMoved() {
+    if (!mFace || mFace->pageGeneration() == mPageGeneration) return;
+    MarkAsChanged();
+    UpdateGeometry();
+}
+
 Color UILabel::textColor() const {
     Color c = mColor;
     c.a = finalAlpha();
@@ -312,6 +318,15 @@ void UILabel::PrintText(UIVerts& verts, UIUVs& uvs, UICols& cols, Color tint) {
     if (align == Alignment::Automatic) {
         float px = pivotOffset().x;
         align = px < 0.25f ? Alignment::Left : px > 0.75f ? Alignment::Right : Alignment::Center;
+    }
+    // Every glyph goes into the page before any texture coordinate is taken, as a new one may grow it.
+    if (mFace) {
+        for (const auto& line : mLines) {
+            for (const auto& sc : line) {
+                if (!mFace->GetGlyph(sc.ch)) mFace->GetGlyph(U'?');
+            }
+        }
+        mPageGeneration = mFace->pageGeneration();
     }
     const Texture2D* page = mFace ? mFace->texture() : nullptr;
     for (size_t li = 0; li < mLines.size(); ++li) {

@@ -71,6 +71,8 @@ class UILabel : public UIWidget {
     [[nodiscard]] static std::vector<StyledChar> ParseMarkup(const std::string& text, Color base,
                                                              bool encoding);
     [[nodiscard]] static std::string StripMarkup(const std::string& text);
+    // Fills the label again when its glyph page grew since it was filled.
+    void RefreshIfPageMoved();
 
   protected:
     void OnUpdate() override;

@@ -5,6 +5,8 @@
 #include <tuple>
 
 #include "engine/ui/KeyInput.h"
+#include "engine/ui/UIFont.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIResources.h"
 #include "engine/ui/UIRoot.h"
@@ -168,8 +170,16 @@ void UISystem::Update(float) {
 }
 
 void UISystem::LateUpdate(float) {
+    const int growths = UIFont::PageGrowths();
     for (UIRoot* r : roots_) {
         for (UIWidget* w : WidgetsOf(r)) w->UpdateGeometry();
+    }
+    // A label filled later in the pass may have grown a glyph page that one filled earlier uses.
+    if (UIFont::PageGrowths() == growths) return;
+    for (UIRoot* r : roots_) {
+        for (UIWidget* w : WidgetsOf(r)) {
+            if (auto* label = dynamic_cast<UILabel*>(w)) label->RefreshIfPageMoved();
+        }
     }
 }
 

@@ -69,6 +69,22 @@ TEST_F(LabelTest, ShrinkContentFitsItsBox) {
     EXPECT_FALSE(l->geometry().verts.empty());
 }
 
+// Shrinking tries every size from the label's own down to one that fits: the sizes only measured keep an
+// empty page, and the size drawn holds a page as large as its few glyphs need.
+TEST_F(LabelTest, ShrinkingDrawsOnlyTheSizeItKeeps) {
+    auto* l = AddLabel("GOAL", 100, 40);
+    l->fontSize(177);
+    l->overflowMethod(UILabel::Overflow::ShrinkContent);
+    Frame();
+    ASSERT_LT(l->finalFontSize(), 60);
+    ASSERT_FALSE(l->geometry().verts.empty());
+    const engine::Texture2D* measured = l->font()->GetFace(177)->texture();
+    EXPECT_EQ(measured->width() * measured->height(), 64 * 64);
+    const engine::Texture2D* drawn = l->mainTexture();
+    EXPECT_LE(drawn->width(), 256);
+    EXPECT_LE(drawn->height(), 64);
+}
+
 TEST_F(LabelTest, OverflowModes) {
     auto* clamp = AddLabel("one two three four five six seven", 80, 30);
     clamp->fontSize(20);
