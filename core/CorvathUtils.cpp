@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "core/EasyLocalizationDataBase.h"
+#include "core/LeagueHooks.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ProcessReset.h"
@@ -337,12 +338,19 @@ std::string CorvathUtils::TwoDigits(int32_t value) {
     return text;
 }
 
-void CorvathUtils::SetupProfile(engine::UISprite* back, engine::UISprite* front, int32_t rangeInternal,
-                                int32_t rangeExternal) {
+void CorvathUtils::SetupProfile(int32_t idLeague, engine::UISprite* back, engine::UISprite* front,
+                                float initScale, float scaleOffset) {
+    if (idLeague < 0) {
+        if (back) back->spriteName("");
+        if (front) front->spriteName("LeagueProfile00");
+        return;
+    }
+    const std::optional<core::LeagueFrame> frame = core::FrameOfLeague(idLeague);
+    if (!frame) return;
     if (back) {
-        back->spriteName("LeagueBack" + TwoDigits(rangeInternal));
-        const float scale = 0.5f + static_cast<float>(rangeExternal - 1) * 0.025f;
+        back->spriteName("LeagueBack" + TwoDigits(frame->rangeInternal));
+        const float scale = initScale + static_cast<float>(frame->rangeExternal - 1) * scaleOffset;
         back->gameObject()->SetLocalScale({scale, scale, scale});
     }
-    if (front) front->spriteName("LeagueProfile" + TwoDigits(rangeExternal));
+    if (front) front->spriteName("LeagueProfile" + TwoDigits(frame->rangeExternal));
 }

@@ -125,10 +125,12 @@ class CorvathUtils {
     }
 
     // ---- looks ----
-    // A league frame around a player's picture: the back "LeagueBack" + rangeInternal in two digits, scaled
-    // to 0.5 + (rangeExternal - 1) x 0.025, and the front "LeagueProfile" + rangeExternal in two digits.
-    static void SetupProfile(engine::UISprite* back, engine::UISprite* front, int32_t rangeInternal,
-                             int32_t rangeExternal);
+    // A league frame around a player's picture. Below league 0 the back is emptied and the front is
+    // "LeagueProfile00"; otherwise, from the league's ranges, the back is "LeagueBack" + rangeInternal in two
+    // digits scaled to initScale + (rangeExternal - 1) x scaleOffset, and the front "LeagueProfile" +
+    // rangeExternal in two digits. A league the table does not hold leaves both as they are.
+    static void SetupProfile(int32_t idLeague, engine::UISprite* back, engine::UISprite* front,
+                             float initScale, float scaleOffset);
     // A number in at least two digits ("07", "12").
     [[nodiscard]] static std::string TwoDigits(int32_t value);
 

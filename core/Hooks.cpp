@@ -101,6 +101,11 @@ std::vector<int32_t> DivisionCups() {
     return hook ? hook() : std::vector<int32_t>{};
 }
 
+std::optional<LeagueFrame> FrameOfLeague(int32_t idLeague) {
+    const auto& hook = Leagues().leagueFrame;
+    return hook ? hook(idLeague) : std::nullopt;
+}
+
 engine::Routine LoadChestTable(bool cacheIsCurrent) {
     const auto& load = cacheIsCurrent ? Chests().loadChestInfoFromFile : Chests().loadChestInfo;
     if (!load || !load()) {

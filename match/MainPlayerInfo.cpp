@@ -1,6 +1,5 @@
 #include "match/MainPlayerInfo.h"
 
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -12,7 +11,6 @@
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIResources.h"
 #include "engine/ui/UIWidget.h"
-#include "leagues/LeaguesManager.h"
 #include "pitch/FXBarFull.h"
 #include "rewards/RewardCareerPlayer.h"
 #include "rewards/TimedRewards.h"
@@ -23,7 +21,7 @@
 
 namespace {
 
-constexpr const char* kAtlas = "PlayerCard";
+constexpr const char* kAtlas = MainPlayerInfo::kAtlasName;
 // Career steps that start a level up to this one are the level-up's own reward.
 constexpr int32_t kLastLevelStartReward = 12;
 
@@ -50,15 +48,6 @@ int32_t ExpOfLevel(const GameInfoManager& info, int32_t level) {
 
 float Fraction(int32_t part, int32_t whole) {
     return whole > 0 ? static_cast<float>(part) / static_cast<float>(whole) : 1.0f;
-}
-
-// The ranges of the league's frame (internal, external); none while the league table holds no such league.
-std::optional<std::pair<int32_t, int32_t>> LeagueRanges(int32_t index) {
-    GameManager* gm = Game();
-    const LeaguesManager* leagues = gm ? gm->leaguesManager.get() : nullptr;
-    const LeaguesManager::League* league = leagues ? leagues->GetLeague(index) : nullptr;
-    if (!league) return std::nullopt;
-    return std::pair{league->rangeInternal, league->rangeExternal};
 }
 
 }  // namespace
@@ -88,13 +77,7 @@ void MainPlayerInfo::Setup() {
 void MainPlayerInfo::ChangeLeague() {
     PlayerManager* player = Player();
     if (!player) return;
-    if (player->pLeague() < 0) {
-        if (backProfile) backProfile->spriteName("");
-        if (overProfile) overProfile->spriteName("LeagueProfile00");
-        return;
-    }
-    if (const auto ranges = LeagueRanges(player->pLeague()))
-        CorvathUtils::SetupProfile(backProfile.get(), overProfile.get(), ranges->first, ranges->second);
+    CorvathUtils::SetupProfile(player->pLeague(), backProfile.get(), overProfile.get(), 0.5f, 0.025f);
 }
 
 void MainPlayerInfo::ChangeImageFB() {

@@ -23,6 +23,8 @@ class MainPlayerInfo : public engine::Component {
   public:
     // From this level on the bar is full and shows "MAX".
     static constexpr int32_t kMaxLevel = 13;
+    // The card's atlas, which also holds the league frames of player pictures.
+    static constexpr const char* kAtlasName = "PlayerCard";
 
     engine::Ref<engine::UIWidget> widget;
     engine::Ref<UISpriteMOD> background;

@@ -32,6 +32,7 @@
 #include "match/TurnsBar.h"
 #include "match/UIPlayer.h"
 #include "pitch/GoalParticles.h"
+#include "tutorial/HandTutorial.h"
 #include "ui/UISpriteMOD.h"
 
 namespace {
@@ -172,7 +173,11 @@ void PanelGame::Setup() {
     Activate(ElixirBarOvertime2FX, false);
     if (myTurnFX) myTurnFX->TurnOff();
     if (oppTurnFX) oppTurnFX->TurnOff();
-    Activate(handTutorial, false);
+    if (HandTutorial* hand = handTutorial.get()) {
+        hand->KillAllTween();
+        hand->ForceHide();
+        hand->gameObject()->SetActive(false);
+    }
     if (containerInstruction) containerInstruction->SetLocalScale(engine::Vector3(0.0f, 0.0f, 0.0f));
     // 8. The turns bar.
     ActivateOwner(labTurnsRemain, false);

@@ -17,6 +17,7 @@
 class ButtonExpression;
 class ExpressionPlayer;
 class GoalParticles;
+class HandTutorial;
 class PanelConnectionLost;
 class PanelInfoMatch;
 class TurnChangeFX;
@@ -99,7 +100,7 @@ class PanelGame : public PanelTransitions {
     engine::Ref<PanelInfoMatch> panelInfoMatch;
     engine::Ref<PanelConnectionLost> panelConnectionLost;
     engine::Ref<engine::GameObject> dialogTutorial;
-    engine::Ref<engine::GameObject> handTutorial;
+    engine::Ref<HandTutorial> handTutorial;
     engine::Ref<engine::GameObject> containerInstruction;
     engine::Ref<engine::UILabel> labTitleInstruction;
     engine::Ref<engine::UILabel> labDialogInstruction;

@@ -14,11 +14,13 @@
 #include "engine/ui/UIRoot.h"
 #include "leagues/ButtonExpression.h"
 #include "leagues/ExpressionPlayer.h"
+#include "match/MainPlayerInfo.h"
 #include "match/PanelGame.h"
 #include "match/TurnChangeFX.h"
 #include "match/TurnTimeBar.h"
 #include "match/UIPlayer.h"
 #include "pitch/GoalParticles.h"
+#include "tutorial/HandTutorial.h"
 #include "ui/UIBuild.h"
 #include "ui/UILabelMOD.h"
 #include "ui/UISpriteMOD.h"
@@ -69,11 +71,22 @@ UIPlayer* Badge(engine::GameObject* parent, const std::string& name, float side)
     UISpriteMOD* back = Sprite(o, "Back", "HudBadgeBack", 420, 150, 10, {in * 225.0f, 0.0f, 0.0f});
     badge->listWidgetToBlack.emplace_back(back);
     const engine::Vector3 pic(in * 90.0f, 0.0f, 0.0f);
+    // The league frame: its back glows behind the time ring, its front rings the picture.
+    engine::UIAtlas* frames = engine::UIResources::GetAtlas(MainPlayerInfo::kAtlasName);
+    auto frame = [&](const char* name, const char* sprite, int size, int depth) {
+        return ui_build::Sprite(o, name, frames, sprite, size, size, depth, pic, Type::Simple);
+    };
+    badge->backProfileBlack = frame("BackProfileBlack", "", 440, 10);
+    badge->backProfileBlack->gameObject()->SetActive(false);
+    badge->backProfile = frame("BackProfile", "", 440, 10);
     for (const char* ring : {"TimeRing"}) {
         UISpriteMOD* s = Sprite(o, ring, "HudRing", 128, 128, 11, pic, Type::Filled);
         s->fillDirection(engine::UIBasicSprite::FillDirection::Radial360);
         badge->timeSprites.emplace_back(s);
     }
+    badge->overProfileBlack = frame("OverProfileBlack", "LeagueProfile00", 124, 12);
+    badge->overProfileBlack->gameObject()->SetActive(false);
+    badge->overProfile = frame("OverProfile", "LeagueProfile00", 124, 12);
     Sprite(o, "PictureBack", "HudPictureBack", 112, 112, 12, pic, Type::Simple);
     badge->imageFBBlack = Sprite(o, "PictureBlack", UIPlayer::kNoPicture, 104, 104, 13, pic, Type::Simple);
     badge->imageFBBlack->gameObject()->SetActive(false);
@@ -141,6 +154,16 @@ void PanelGameTemplate::Register() {
     if (!engine::Resources::HasTemplate(PanelGame::kTemplatePath))
         engine::Resources::RegisterTemplate(PanelGame::kTemplatePath, &Build);
     CardTrayTemplate::Register();
+}
+
+HandTutorial* PanelGameTemplate::Hand(engine::GameObject* parent, engine::Vector3 at, int depth) {
+    engine::GameObject* o = Group(parent, "HandTutorial", at);
+    auto* hand = o->AddComponent<HandTutorial>();
+    hand->handContainer = ui_build::Sprite(o, "Hand", engine::UIResources::GetAtlas("MatchTab"),
+                                           "handTutorial_base", 84, 96, depth, {}, Type::Simple);
+    hand->handContainer->alpha(0.0f);
+    o->SetActive(false);
+    return hand;
 }
 
 PanelGame* PanelGameTemplate::Create(engine::GameObject* parent) {
@@ -324,11 +347,12 @@ void PanelGameTemplate::Build(engine::GameObject& root) {
     // Holders of the scripted first match.
     for (auto* field :
          {&hud->arrowTime, &hud->arrowTimePlayers, &hud->arrowTimeOpps, &hud->arrowTimeP1, &hud->arrowTimeP2,
-          &hud->arrowTimeOpp, &hud->dialogTutorial, &hud->handTutorial, &hud->containerInstruction}) {
+          &hud->arrowTimeOpp, &hud->dialogTutorial, &hud->containerInstruction}) {
         engine::GameObject* o = Group(r, "TutorialHolder");
         o->SetActive(false);
         *field = o;
     }
+    hud->handTutorial = PanelGameTemplate::Hand(r, {}, 80);
     hud->containerInstruction->SetActive(true);
     hud->containerInstruction->SetLocalScale(engine::Vector3(0.0f, 0.0f, 0.0f));
     hud->labTitleInstruction = Label(hud->containerInstruction.get(), "LabTitle", "", 800, 60, 44, 80);

@@ -3,9 +3,12 @@
 // foot. Register() makes it known; PanelGame::Instance() makes the screen from it on first use.
 #pragma once
 
+#include "engine/Math.h"
+
 namespace engine {
 class GameObject;
 }
+class HandTutorial;
 class PanelGame;
 
 struct PanelGameTemplate {
@@ -19,4 +22,6 @@ struct PanelGameTemplate {
     // screen (1080 x 1920); made on first use.
     static engine::GameObject* MatchUiRoot();
     static void Build(engine::GameObject& root);
+    // The hint hand of the match's screens at `at` under parent, hidden.
+    static HandTutorial* Hand(engine::GameObject* parent, engine::Vector3 at, int depth);
 };

@@ -1,6 +1,8 @@
 #include "match/PanelGameover.h"
 
 #include <cstdio>
+#include <limits>
+#include <optional>
 #include <string>
 
 #include "core/CorvathUtils.h"
@@ -19,12 +21,23 @@
 #include "match/GameDirector.h"
 #include "match/GameScene.h"
 #include "match/PlayerController.h"
+#include "platform/Numbers.h"
 #include "shop/AdsDirector.h"
+#include "tutorial/HandTutorial.h"
 
 namespace {
 
 using Opponent = Structs::MatchOpponentType;
 using Result = Structs::ResultMatch;
+
+// The opponent's published league; the default frame (-1) when it is not a number.
+int32_t LeagueOf(const PlayerController& opp) {
+    const std::optional<int64_t> league = platform::ParseInteger(opp.onlineData.league);
+    if (!league || *league < std::numeric_limits<int32_t>::min() ||
+        *league > std::numeric_limits<int32_t>::max())
+        return -1;
+    return static_cast<int32_t>(*league);
+}
 
 PlayerManager* Profile() {
     GameManager* gm = GameManager::Instance();
@@ -138,7 +151,19 @@ void PanelGameover::Setup(Result result, int32_t idSlot) {
         ActivateOwner(buttonMenu, false);
         isVideoShowed_ = false;
         step = 2;
-        Activate(handTutorial, wins <= 2 && gameMatch);
+        if (HandTutorial* hand = handTutorial.get()) {
+            if (wins <= 2 && gameMatch) {
+                hand->SetHandClick(0.0f);
+            } else {
+                hand->KillAllTween();
+                hand->gameObject()->SetActive(false);
+            }
+        }
+        step = 3;
+        const int32_t leagueOpp = type == Opponent::Tutorial ? 0 : (opp ? LeagueOf(*opp) : -1);
+        CorvathUtils::SetupProfile(profile ? profile->pLeague() : -1, profileMeBack.get(),
+                                   profileMeOver.get(), 0.8f, 0.0f);
+        CorvathUtils::SetupProfile(leagueOpp, profileOppBack.get(), profileOppOver.get(), 0.8f, 0.0f);
         step = 4;
         Activate(crestMe, false);
         Activate(crestOpp, false);
@@ -418,7 +443,7 @@ void PanelGameover::OnShowVideo() {
 }
 
 void PanelGameover::GoHome() {
-    if (handTutorial) engine::DOKill(handTutorial.get());
+    if (HandTutorial* hand = handTutorial.get()) hand->KillAllTween();
     Hide(false, 0.0f);
     if (GameDirector* director = GameDirector::Current()) {
         director->ExitGame();

@@ -23,6 +23,8 @@ class UISprite;
 class UIWidget;
 }  // namespace engine
 
+class HandTutorial;
+
 class PanelGameover : public PanelTransitions {
   public:
     static constexpr const char* kTemplatePath = "UI/PanelGameover";
@@ -77,7 +79,8 @@ class PanelGameover : public PanelTransitions {
     engine::Ref<engine::GameObject> containerOpp;
     std::array<engine::Ref<engine::UIWidget>, 2> playerScores;
     std::array<engine::Ref<engine::GameObject>, 2> containerPlayer;
-    engine::Ref<engine::GameObject> handTutorial;
+    // The hint hand on the home button for a new player.
+    engine::Ref<HandTutorial> handTutorial;
 
     // The multiplier factor of a draw r in 0..99: 4 below 21, 5 below 51, else 6.
     [[nodiscard]] static int32_t FactorFromRoll(int32_t r);

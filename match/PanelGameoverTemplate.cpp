@@ -8,8 +8,10 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIResources.h"
+#include "match/MainPlayerInfo.h"
 #include "match/PanelGameTemplate.h"
 #include "match/PanelGameover.h"
+#include "tutorial/HandTutorial.h"
 #include "ui/UIBuild.h"
 #include "ui/UILabelMOD.h"
 #include "ui/UISpriteMOD.h"
@@ -58,12 +60,16 @@ void Column(PanelGameover* s, engine::GameObject* root, bool mine) {
     lights->SetActive(false);
     (mine ? s->lightsMe : s->lightsOpp) = lights;
     Sprite(card, "Card", "GameOverCard", 440, 520, 10, {0.0f, -80.0f, 0.0f});
+    // The picture in its league frame: the back glows behind it, the front rings it.
+    engine::UIAtlas* frames = engine::UIResources::GetAtlas(MainPlayerInfo::kAtlasName);
+    const engine::Vector3 pic(0.0f, 60.0f, 0.0f);
     (mine ? s->profileMeBack : s->profileOppBack) =
-        Sprite(card, "ProfileBack", "HudPictureBack", 200, 200, 11, {0.0f, 60.0f, 0.0f}, Type::Simple);
-    (mine ? s->imageFBMe : s->imageFBOpp) =
-        Sprite(card, "Picture", "ImageNoFB", 180, 180, 12, {0.0f, 60.0f, 0.0f}, Type::Simple);
+        ui_build::Sprite(card, "ProfileBack", frames, "", 300, 300, 11, pic, Type::Simple);
     (mine ? s->profileMeOver : s->profileOppOver) =
-        Sprite(card, "ProfileOver", "", 1, 1, 13, {0.0f, 60.0f, 0.0f}, Type::Simple);
+        ui_build::Sprite(card, "ProfileOver", frames, "LeagueProfile00", 212, 212, 11, pic, Type::Simple);
+    Sprite(card, "PictureBack", "HudPictureBack", 200, 200, 11, pic, Type::Simple);
+    (mine ? s->imageFBMe : s->imageFBOpp) =
+        Sprite(card, "Picture", "ImageNoFB", 180, 180, 12, pic, Type::Simple);
     (mine ? s->flagMe : s->flagOpp) =
         Sprite(card, "Flag", "flag (0)", 72, 48, 14, {-150.0f, 130.0f, 0.0f}, Type::Simple);
     engine::GameObject* crest = Group(card, "Crest", {150.0f, 130.0f, 0.0f});
@@ -182,7 +188,5 @@ void PanelGameoverTemplate::Build(engine::GameObject& root) {
         button->gameObject()->SetActive(false);
     }
 
-    engine::GameObject* hand = Group(r, "HandTutorial");
-    hand->SetActive(false);
-    s->handTutorial = hand;
+    s->handTutorial = PanelGameTemplate::Hand(r, {90.0f, -800.0f, 0.0f}, 60);
 }

@@ -1,11 +1,12 @@
 #include "match/UIPlayer.h"
 
+#include "core/CorvathUtils.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 
-void UIPlayer::Setup(const std::string& playerName, int32_t newScore, int32_t idFlag, int32_t /*idLeague*/,
+void UIPlayer::Setup(const std::string& playerName, int32_t newScore, int32_t idFlag, int32_t idLeague,
                      const std::string& picture) {
     if (labPlayerName) labPlayerName->text(playerName);
     score = newScore;
@@ -16,6 +17,8 @@ void UIPlayer::Setup(const std::string& playerName, int32_t newScore, int32_t id
     const std::string shown = picture.empty() ? std::string(kNoPicture) : picture;
     if (imageFB) imageFB->spriteName(shown);
     if (imageFBBlack) imageFBBlack->spriteName(shown);
+    CorvathUtils::SetupProfile(idLeague, backProfile.get(), overProfile.get(), 0.3f, 0.025f);
+    CorvathUtils::SetupProfile(idLeague, backProfileBlack.get(), overProfileBlack.get(), 0.3f, 0.025f);
 }
 
 void UIPlayer::UpdateTimeSprite(double timeSprite) {

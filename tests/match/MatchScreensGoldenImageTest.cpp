@@ -58,6 +58,8 @@ class MatchScreensGoldenImageTest : public HudTest {
 
 TEST_F(MatchScreensGoldenImageTest, APracticeMatchMidTurnMatchesTheCommittedImage) {
     director->matchOpponentType = Structs::MatchOpponentType::Practice;
+    // The practice bot's emote personality is drawn from the wall clock: its bubbles stay muted.
+    PanelGame::muteExpressions(true);
     authority.Connect();
     StartMatch(true);
     Side(2)->playerName = "Coach";

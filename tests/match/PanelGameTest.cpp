@@ -11,6 +11,7 @@
 #include "engine/ui/UISprite.h"
 #include "leagues/ButtonExpression.h"
 #include "leagues/ExpressionPlayer.h"
+#include "leagues/LeaguesManager.h"
 #include "match/TurnChangeFX.h"
 #include "tests/match/HudFixture.h"
 #include "ui/UISpriteMOD.h"
@@ -176,6 +177,37 @@ TEST_F(PanelGameTest, ABadgeWithoutAPictureShowsTheShippedOne) {
     badge1->Setup("Ann", 0, 5, 0, "Coach");
     EXPECT_EQ(badge1->imageFB->spriteName(), "Coach");
     EXPECT_EQ(badge1->imageFBBlack->spriteName(), "Coach");
+}
+
+TEST_F(PanelGameTest, ABadgesLeagueFrameComesFromTheLeagueTable) {
+    auto* leagues = gameManager->gameObject()->AddComponent<LeaguesManager>();
+    Frame();
+    LeaguesManager::League league;
+    league.rangeInternal = 3;
+    league.rangeExternal = 5;
+    leagues->leagues = {league};
+    struct Case {
+        int32_t idLeague;
+        const char* back;
+        float scale;
+        const char* over;
+    };
+    // A league the table does not hold keeps the frame of the case before.
+    const Case cases[] = {
+        {0, "LeagueBack03", 0.4f, "LeagueProfile05"},
+        {-1, "", 0.4f, "LeagueProfile00"},
+        {7, "", 0.4f, "LeagueProfile00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.idLeague);
+        badge2->Setup("Bo", 0, 3, c.idLeague, "");
+        for (engine::UISprite* back : {badge2->backProfile.get(), badge2->backProfileBlack.get()}) {
+            EXPECT_EQ(back->spriteName(), c.back);
+            EXPECT_FLOAT_EQ(back->gameObject()->localScale().x, c.scale);
+        }
+        EXPECT_EQ(badge2->overProfile->spriteName(), c.over);
+        EXPECT_EQ(badge2->overProfileBlack->spriteName(), c.over);
+    }
 }
 
 TEST_F(PanelGameTest, SetupPutsTheBadgesOffScreenAndTheirSlideBringsThemToTheEdges) {

@@ -10,10 +10,12 @@
 #include "core/CorvathUtils.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "leagues/LeaguesManager.h"
 #include "match/PanelGameover.h"
 #include "match/PanelGameoverTemplate.h"
 #include "shop/AdsDirector.h"
 #include "tests/match/HudFixture.h"
+#include "tutorial/HandTutorial.h"
 
 namespace match_test {
 namespace {
@@ -160,6 +162,58 @@ TEST_F(PanelGameoverTest, FriendAndPracticeMatchesShowNoCupsChestCoinsOrMultipli
         if (type == Opponent::Practice) EXPECT_EQ(screen->imageFBOpp->spriteName(), "Coach");
         screen->Hide(true, 0.0f);
     }
+}
+
+TEST_F(PanelGameoverTest, TheHintHandPointsOnlyForANewPlayerAfterAGameMatch) {
+    struct Case {
+        int32_t wins;
+        Opponent type;
+        bool points;
+    };
+    const Case cases[] = {
+        {2, Opponent::Normal, true},
+        {3, Opponent::Normal, false},
+        {1, Opponent::Practice, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wins);
+        profile->stats_matchs_wins = c.wins;
+        Finish(Result::WinOpp, -1, 0, 1, c.type);
+        Frames(10);
+        ASSERT_TRUE(screen->handTutorial);
+        EXPECT_EQ(screen->handTutorial->gameObject()->activeInHierarchy(), c.points);
+        EXPECT_EQ(screen->handTutorial->isClicking(), c.points);
+        screen->Hide(true, 0.0f);
+    }
+}
+
+TEST_F(PanelGameoverTest, TheLeagueFramesAreBothPlayersLeaguesAtOneScale) {
+    auto* leagues = gameManager->gameObject()->AddComponent<LeaguesManager>();
+    Frame();
+    LeaguesManager::League first, second;
+    first.rangeInternal = 3;
+    first.rangeExternal = 5;
+    second.rangeInternal = 2;
+    second.rangeExternal = 2;
+    leagues->leagues = {first, second};
+    profile->current_league = 1;
+    director->matchOpponentType = Opponent::Normal;
+    StartMatch();
+    Side(2)->onlineData.league = "0";
+    screen->Setup(Result::WinMe, 0);
+    EXPECT_EQ(screen->profileMeBack->spriteName(), "LeagueBack02");
+    EXPECT_EQ(screen->profileMeOver->spriteName(), "LeagueProfile02");
+    EXPECT_EQ(screen->profileOppBack->spriteName(), "LeagueBack03");
+    EXPECT_EQ(screen->profileOppOver->spriteName(), "LeagueProfile05");
+    for (engine::UISprite* back : {screen->profileMeBack.get(), screen->profileOppBack.get()})
+        EXPECT_FLOAT_EQ(back->gameObject()->localScale().x, 0.8f);
+
+    // An opponent's league that is not a number gets the default frame.
+    screen->Hide(true, 0.0f);
+    Side(2)->onlineData.league = "gold";
+    screen->Setup(Result::WinMe, 0);
+    EXPECT_EQ(screen->profileOppBack->spriteName(), "");
+    EXPECT_EQ(screen->profileOppOver->spriteName(), "LeagueProfile00");
 }
 
 TEST_F(PanelGameoverTest, ADrawShowsNoCupsWonTheDrawBannerAndNoRewards) {
