@@ -11,6 +11,7 @@
 #include "bot/IABehaviour.h"
 #include "bot/IAGrid.h"
 #include "bot/IASearchWorkers.h"
+#include "bot/SpellBaseIA.h"
 #include "core/CorvathUtils.h"
 #include "core/EventsManager.h"
 #include "core/GameInfoManager.h"
@@ -412,6 +413,7 @@ std::vector<IAOfensive::SimulationResult> IAOfensive::SimulateCandidates(bool st
     const bool inTurn = playerIA && playerIA->ItsTurn();
     for (SimulationPitch* world : worlds) {
         AbilityBaseIA::MirrorAbilities(*world);
+        SpellBaseIA::MirrorSpells(*world);
         caps.push_back(CapsOf(*world, playerIA.get(), playerMe.get()));
         world->record = SimulationPitch::Record();
         world->record.strategyPhase = strategy;
@@ -722,6 +724,7 @@ IAOfensive::SimulationResult IAOfensive::SimulateShot(CapController* cap, Vector
     }
     capSelectedToSimulate = cap;
     AbilityBaseIA::MirrorAbilities(*pitch);
+    SpellBaseIA::MirrorSpells(*pitch);
     GameDirector* director = Director();
     pitch->record.selected = twin;
     pitch->record.selectedInTurn = cap->playerController && cap->playerController->ItsTurn();
@@ -756,6 +759,7 @@ bool IAOfensive::TryShot(CapController* currentCap, Vector2& shotDirection, floa
     pitch->record.selected = twin;
     pitch->record.selectedInTurn = mine && mine->ItsTurn();
     pitch->record.strategyPhase = director && director->gameState == Structs::GameState::StrategyPhase;
+    SpellBaseIA::MirrorSpells(*pitch);
     pitch->ResetTwins();
     // The real shot scales the vector the same way, so the prediction matches it to the bit.
     twin->DoShot(ShotForce(currentCap, turned));

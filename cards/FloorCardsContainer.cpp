@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "bot/SpellBaseIA.h"
 #include "cards/CardGame.h"
 #include "cards/SpellBase.h"
 #include "cards/SpellsBank.h"
@@ -285,5 +286,6 @@ SpellBase* FloorCardsContainer::NewSpell(int32_t idSpell, engine::Vector2 positi
     }
     const GameInfoManager* data = GameInfoManager::Instance();
     ok = spell->Setup(data ? data->GetIdCardFromIdSpell(idSpell) : 0, position, itsMine, caps, level);
+    SpellBaseIA::MirrorSpell(spell, idSpell, caps);
     return spell;
 }

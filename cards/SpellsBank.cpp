@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "bot/SpellPhysicsIA.h"
 #include "cards/SpellFamily.h"
 #include "engine/GameObject.h"
 #include "engine/ProcessReset.h"
@@ -77,6 +78,26 @@ std::vector<TemplateBuilder> SpellTemplates() {
     return list;
 }
 
+// The bot's mirror of a drag zone: a trigger circle on a body that does not move, on the hidden pitch.
+TemplateBuilder DragMirror(float factor) {
+    return [factor](GameObject& root) {
+        auto* body = root.AddComponent<engine::Rigidbody2D>();
+        body->SetBodyType(engine::RigidbodyType2D::Kinematic);
+        auto* circle = root.AddComponent<engine::CircleCollider2D>();
+        circle->SetIsTrigger(true);
+        auto* mirror = root.AddComponent<SpellDragIA>();
+        mirror->colliderCircle = circle;
+        mirror->factor = factor;
+    };
+}
+
+std::vector<TemplateBuilder> MirrorTemplates() {
+    std::vector<TemplateBuilder> list(static_cast<size_t>(SpellIds::Count));
+    list[static_cast<size_t>(SpellIds::Mud)] = DragMirror(1.0f);
+    list[static_cast<size_t>(SpellIds::Ice)] = DragMirror(-1.0f);
+    return list;
+}
+
 }  // namespace
 
 const bool SpellsBank::resetRegistered_ = engine::OnProcessReset([] { instance_ = nullptr; });
@@ -85,8 +106,7 @@ void SpellsBank::RegisterTemplate() {
     engine::Resources::RegisterTemplate(kTemplatePath, [](GameObject& root) {
         auto* bank = root.AddComponent<SpellsBank>();
         bank->listSpells = SpellTemplates();
-        // The bot's mirrors of the spells come with the simulation mirrors.
-        bank->listSpellsIA.assign(static_cast<size_t>(SpellIds::Count), TemplateBuilder());
+        bank->listSpellsIA = MirrorTemplates();
     });
 }
 
