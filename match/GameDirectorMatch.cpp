@@ -47,6 +47,7 @@
 #include "pitch/CapPhysics.h"
 #include "pitch/ElementsCap.h"
 #include "pitch/GoalParticles.h"
+#include "rewards/GoalChest.h"
 #include "shop/NotificationsManager.h"
 #include "social/ChatDirector.h"
 #include "tutorial/TutorialMenuDirector.h"
@@ -314,7 +315,6 @@ engine::Routine GameDirector::GoalRoutine(bool isMeGoal) {
             step = 5;
             if (hud) hud->ShowGoal(isMeGoal);
             PlayerManager* profile = match::Profile();
-            const GameInfoManager* data = match::GameData();
             PlayerController* scorer =
                 scene ? (isMeGoal ? scene->playerMe.get() : scene->playerOpp.get()) : nullptr;
             engine::ParticleSystem* fx = nullptr;
@@ -323,10 +323,7 @@ engine::Routine GameDirector::GoalRoutine(bool isMeGoal) {
                     scene->capSeletedToShoot->capEvents->CastMeGoal();
                 }
                 if (profile) {
-                    if (IsGameMatch() && profile->stats_matchs_wins > 1 && profile->goalschestavailable > 0 &&
-                        profile->goalschestcurrent < (data ? data->gameplayStat.chestGoals : 0)) {
-                        ++profile->goalschestcurrent;
-                    }
+                    if (IsGameMatch()) GoalChest::AddGoalFromMatch(*profile);
                     if (CupsMatch(matchOpponentType))
                         profile->pStats_goal_favor(profile->stats_goal_favor + 1);
                     if (isMyTurn() && shooterCharacter >= 0) profile->AddGoalToCharacter(shooterCharacter);
