@@ -53,4 +53,6 @@ class TopInfo : public engine::Component {
 
     engine::Tween coinsPunch_;
     engine::Tween gemsPunch_;
+    // The level's punch (on expIcon); nothing in the game punches the level yet.
+    engine::Tween levelPunch_;
 };

@@ -13,6 +13,7 @@
 #include "platform/Preferences.h"
 #include "rewards/DailyRewardSlot.h"
 #include "rewards/PanelOpenChest.h"
+#include "rewards/PanelShowResources.h"
 #include "shop/NotificationsManager.h"
 #include "ui/MenuDirector.h"
 
@@ -31,6 +32,17 @@ PlayerManager* Player() {
     GameManager* gm = GameManager::Instance();
     return gm ? gm->playerManager.get() : nullptr;
 }
+
+// The menu's fly-in, with the screen centre the day's reward flies from.
+PanelShowResources* FlyIn(engine::Vector3& from) {
+    MenuDirector* menu = MenuDirector::Instance();
+    if (!menu) return nullptr;
+    from = menu->cameraUI ? menu->cameraUI->position() : engine::Vector3{};
+    return menu->panelShowResources.get();
+}
+
+// The fly-in's burst row of the coin days.
+constexpr int32_t kCoinsBurstRow = 2;
 
 }  // namespace
 
@@ -224,6 +236,9 @@ void DailyRewardManager::GetCards(Rarity rarity, int32_t amount) {
         return;
     }
     player->AddCards(card, amount);
+    engine::Vector3 from;
+    if (PanelShowResources* flyIn = FlyIn(from))
+        flyIn->ShowResources(card, PanelShowResources::Kind::Cards, amount, from, true);
 }
 
 void DailyRewardManager::GetCoins(int32_t amount) {
@@ -234,6 +249,9 @@ void DailyRewardManager::GetCoins(int32_t amount) {
     if (AnalyticsManager::instance)
         AnalyticsManager::instance->EarnGoldCurrency(static_cast<float>(amount),
                                                      "DAILYREWARD_" + std::to_string(currentDay()));
+    engine::Vector3 from;
+    if (PanelShowResources* flyIn = FlyIn(from))
+        flyIn->ShowResources(kCoinsBurstRow, PanelShowResources::Kind::Coins, amount, from, true);
 }
 
 void DailyRewardManager::OpenChest(Structs::ChestType chestType) {

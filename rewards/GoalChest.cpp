@@ -21,6 +21,8 @@
 #include "rewards/TimedRewards.h"
 #include "shop/AdsDirector.h"
 #include "shop/NotificationsManager.h"
+#include "shop/PanelPopup.h"
+#include "ui/MenuDirector.h"
 #include "ui/UIBuild.h"
 #include "ui/UILabelMOD.h"
 #include "ui/UISpriteMOD.h"
@@ -70,6 +72,7 @@ void GoalChest::OnDisable() {
 void GoalChest::OnDestroy() {
     EventsManager::OnUpdate.Remove(this, &GoalChest::DoUpdate);
     EventsManager::OnFinishOpenChest.Remove(this, &GoalChest::SetCanRefresh);
+    EventsManager::OnFinishOpenChest.Remove(this, &GoalChest::ShowPopupVideo);
     punch_.Kill();
 }
 
@@ -200,6 +203,27 @@ void GoalChest::ActiveFromVideo() {
         true, {UserFields::goalschesttime, UserFields::refresh_goal_chest, UserFields::goalschestavailable});
     StartRoutine(RedrawLater(0.5f));
     NotificationsManager::CancelNotification(NotificationsManager::NOTIFICATION_IDS::GOAL_CHEST);
+}
+
+void GoalChest::ShowPopupVideo() {
+    EventsManager::OnFinishOpenChest.Remove(this, &GoalChest::ShowPopupVideo);
+    PlayerManager* player = Player();
+    const GameInfoManager* data = GameInfoManager::Instance();
+    if (!player || !data) return;
+    if (CorvathUtils::RandomRange(1, 101) > data->gameplayStat.popupGoalChest) return;
+    if (player->goalschestavailable > 0 || player->refresh_goal_chest <= 0) return;
+    MenuDirector* menu = MenuDirector::Instance();
+    PanelPopup* popup = menu ? dynamic_cast<PanelPopup*>(menu->panelPopup.get()) : nullptr;
+    if (!popup) {
+        PanelPopup::NotShown(nullptr);
+        return;
+    }
+    engine::Ref<GoalChest> self(this);
+    popup->ShowGoalChest(
+        [self] {
+            if (self) self->ActiveFromVideo();
+        },
+        nullptr);
 }
 
 engine::Routine GoalChest::RedrawLater(float seconds) {

@@ -63,6 +63,9 @@ class GoalChest : public engine::Component {
     void SetCanRefresh();
     // The refill video was watched: the chest collects again at once.
     void ActiveFromVideo();
+    // Once per subscription to the end of an opening show: by chance (popupGoalChest percent), while the
+    // chest rests with refills left, the shop's video popup offers the refill.
+    void ShowPopupVideo();
 
     void OnEnable() override;
     void OnDisable() override;

@@ -7,6 +7,10 @@ void PanelPopup::ShowEvolveChestEndMatch(std::function<void()> /*videoReward*/, 
     NotShown(close);
 }
 
+void PanelPopup::ShowGoalChest(std::function<void()> /*videoReward*/, std::function<void()> close) {
+    NotShown(close);
+}
+
 void PanelPopup::NotShown(const std::function<void()>& close) {
     if (close) close();
     GameManager* gm = GameManager::Instance();

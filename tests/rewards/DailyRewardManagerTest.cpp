@@ -2,6 +2,7 @@
 // the reminder's time, the slots' looks and the seven rewards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "platform/LocalNotifications.h"
 #include "rewards/DailyRewardManager.h"
 #include "rewards/DailyRewardSlot.h"
+#include "rewards/PanelShowResources.h"
+#include "rewards/ShowResourceItem.h"
 #include "shop/MobileNotificationsManager.h"
 #include "tests/rewards/ChestShowFixture.h"
 #include "ui/UILabelMOD.h"
@@ -206,6 +209,36 @@ TEST_F(DailyRewardTest, EachDayGrantsItsReward) {
         }
     }
     EXPECT_EQ(player->pCoins() - coins0, 1310);
+}
+
+TEST_F(DailyRewardTest, CardAndCoinDaysFlyInTheirReward) {
+    using Kind = PanelShowResources::Kind;
+    PanelShowResources* flyIn = PanelShowResources::Build(menu->cameraUI.get(), 50);
+    menu->panelShowResources = flyIn;
+    // The most icons of the kind in flight at once over the next second.
+    auto mostFlying = [&](Kind kind) {
+        int most = 0;
+        for (int i = 0; i < 30; ++i) {
+            Frame();
+            most = std::max(most, flyIn->FlyingIcons(kind));
+        }
+        return most;
+    };
+    Own({2});
+    At(2027, 3, 1, 9, 0);
+    ASSERT_TRUE(CheckAndClaim());
+    EXPECT_EQ(mostFlying(Kind::Cards), 10) << "row 0 for an icon named by its card";
+    ASSERT_FALSE(flyIn->Flying(Kind::Cards).empty());
+    for (ShowResourceItem* icon : flyIn->Flying(Kind::Cards))
+        EXPECT_EQ(icon->spriteAnim->spriteName(), "Card2");
+
+    At(2027, 3, 2, 9, 0);
+    ASSERT_TRUE(CheckAndClaim());
+    PanelOpenChest::Instance()->Hide(true, 0.0f);
+    EXPECT_EQ(mostFlying(Kind::Coins), 0) << "a chest day flies no coins";
+    At(2027, 3, 3, 9, 0);
+    ASSERT_TRUE(CheckAndClaim());
+    EXPECT_EQ(mostFlying(Kind::Coins), 25) << "the big burst row";
 }
 
 TEST_F(DailyRewardTest, ACardDayWithoutAnOwnedCardOfItsRarityTakesOneOpenAtTheStadium) {

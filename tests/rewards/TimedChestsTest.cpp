@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "core/CorvathUtils.h"
 #include "core/UpdateManager.h"
 #include "engine/Time.h"
 #include "engine/ui/UIWidget.h"
@@ -15,6 +18,7 @@
 #include "rewards/ShowParticles.h"
 #include "shop/MobileNotificationsManager.h"
 #include "shop/NotificationsManager.h"
+#include "shop/PanelPopup.h"
 #include "tests/rewards/ChestShowFixture.h"
 #include "ui/UILabelMOD.h"
 #include "ui/UISpriteMOD.h"
@@ -66,6 +70,87 @@ class TimedChestsTest : public ChestShowTest {
     FreeChest* freeChest = nullptr;
     GoalChest* goalChest = nullptr;
 };
+
+// The shop's video popup, keeping the goals chest offers it gets.
+class OfferPopup : public PanelPopup {
+  public:
+    void ShowGoalChest(std::function<void()> videoReward, std::function<void()> close) override {
+        rewards.push_back(std::move(videoReward));
+        closes.push_back(std::move(close));
+    }
+    std::vector<std::function<void()>> rewards;
+    std::vector<std::function<void()>> closes;
+};
+
+class GoalChestOfferTest : public TimedChestsTest {
+  protected:
+    void SetUp() override {
+        TimedChestsTest::SetUp();
+        popup = engine::GameObject::Create("PanelPopup", uiRoot)->AddComponent<OfferPopup>();
+        menu->panelPopup = popup;
+        player->goalschestavailable = 0;
+        player->refresh_goal_chest = 1;
+        player->goalsChestDateTime = kTen + hours(5);
+        goalChest->Setup();
+    }
+    OfferPopup* popup = nullptr;
+};
+
+TEST_F(GoalChestOfferTest, TheOfferNeedsTheChanceARestAndARefillLeft) {
+    struct Case {
+        const char* what;
+        int32_t percent, available, refills;
+        bool offered;
+    } cases[] = {
+        {"always, resting with a refill", 100, 0, 1, true},
+        {"never", 0, 0, 1, false},
+        {"collecting", 100, 1, 1, false},
+        {"no refill left", 100, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        popup->rewards.clear();
+        data.gameplayStat.popupGoalChest = c.percent;
+        player->goalschestavailable = c.available;
+        player->refresh_goal_chest = c.refills;
+        for (int i = 0; i < 20; ++i) goalChest->ShowPopupVideo();
+        EXPECT_EQ(popup->rewards.size(), c.offered ? 20u : 0u);
+    }
+    EXPECT_EQ(player->goalschestavailable, 0) << "an offer alone changes nothing";
+}
+
+TEST_F(GoalChestOfferTest, TheDrawFromOneToAHundredIsOfferedUpToThePercentInclusive) {
+    for (uint32_t seed : {3u, 11u, 42u}) {
+        SCOPED_TRACE(seed);
+        CorvathUtils::SetRandomSeed(seed);
+        const int32_t draw = CorvathUtils::RandomRange(1, 101);
+        for (int32_t percent : {draw - 1, draw}) {
+            popup->rewards.clear();
+            data.gameplayStat.popupGoalChest = percent;
+            CorvathUtils::SetRandomSeed(seed);
+            goalChest->ShowPopupVideo();
+            EXPECT_EQ(popup->rewards.size(), percent == draw ? 1u : 0u) << "draw " << draw;
+        }
+    }
+}
+
+TEST_F(GoalChestOfferTest, TheOfferFollowsOneShowEndAndItsVideoRefillsTheChest) {
+    data.gameplayStat.popupGoalChest = 100;
+    EventsManager::OnFinishOpenChest.Add(goalChest, &GoalChest::ShowPopupVideo);
+    EventsManager::CastFinishOpenChest();
+    EventsManager::CastFinishOpenChest();
+    ASSERT_EQ(popup->rewards.size(), 1u) << "it unsubscribes itself";
+    EXPECT_FALSE(popup->closes.front()) << "no close action";
+
+    popup->rewards.front()();
+    EXPECT_EQ(player->goalschestavailable, 1);
+    EXPECT_EQ(player->refresh_goal_chest, 0);
+    EXPECT_EQ(PoolValue("refresh_goal_chest"), "0");
+    EXPECT_TRUE(videos.empty()) << "the popup plays the video itself";
+    Run(0.6);
+    EXPECT_FALSE(Shown(goalChest->timeContainer));
+    EXPECT_FALSE(Shown(goalChest->containerVideoElements));
+}
 
 TEST_F(TimedChestsTest, TheFreeChestTakenAtTenIsBackAtFourteen) {
     player->freeChestDateTime = kTen - minutes(1);
