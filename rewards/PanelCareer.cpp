@@ -443,6 +443,7 @@ void PanelCareer::Setup(PlayerManagerBase* player) {
         crest->Setup(player->current_club, shape, shapeColor, shapeColor, pattern, patternColor, foreground,
                      nullptr);
     SetSprite(imageFB, "ImageNoFB");
+    CorvathUtils::SetupProfile(player->current_league, profileBack.get(), profileOver.get(), 0.5f, 0.025f);
     SetSecure();
 
     // The basic cap at the player's level.

@@ -32,6 +32,8 @@ using Style = TextTypes::TEXT_TYPES;
 using Reward = Structs::CareerTypeReward;
 
 constexpr const char* kAtlas = "Career";
+// The league frames of the player pictures.
+constexpr const char* kFrameAtlas = "PlayerCard";
 constexpr float kRowStep = 120.0f;
 constexpr float kFirstRowY = 230.0f;
 constexpr float kBarX = -190.0f;
@@ -210,11 +212,13 @@ void PanelCareer::BuildTemplate(GameObject& root) {
     // ---- identity ----
     GameObject* header = Group(&root, "Header", {0.0f, 490.0f, 0.0f});
     Sprite(header, "Back", "CareerHeader", {0, 0, 0}, 670, 220, 2);
-    screen->profileBack = Sprite(header, "ProfileBack", "CareerHeader", {-230.0f, 10.0f, 0.0f}, 170, 170, 3);
-    screen->imageFB =
-        Sprite(header, "ImageFB", "ImageNoFB", {-230.0f, 10.0f, 0.0f}, 140, 140, 4, false, "Match");
-    screen->profileOver = Sprite(header, "ProfileOver", "ExpThumb", {-230.0f, 10.0f, 0.0f}, 0, 0, 5, false);
-    screen->profileOver->gameObject()->SetActive(false);
+    // The picture in its league frame, drawn as the player card draws it: the back glows behind the
+    // picture at half its size and more, the front rings it.
+    const Vector3 picture(-230.0f, 10.0f, 0.0f);
+    screen->profileBack = Sprite(header, "ProfileBack", "", picture, 352, 352, 3, false, kFrameAtlas);
+    screen->imageFB = Sprite(header, "ImageFB", "ImageNoFB", picture, 140, 140, 5, false, "Match");
+    screen->profileOver =
+        Sprite(header, "ProfileOver", "LeagueProfile00", picture, 176, 176, 4, false, kFrameAtlas);
     Sprite(header, "LevelBadge", "LevelRow", {-160.0f, -60.0f, 0.0f}, 64, 64, 6, false);
     screen->labLevelTop =
         Label(header, "LabLevelTop", {-160.0f, -60.0f, 0.0f}, 60, 40, 30, 7, {}, Style::Header2);

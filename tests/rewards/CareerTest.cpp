@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/ui/UIScrollView.h"
+#include "leagues/LeaguesManager.h"
 #include "match/MainPlayerInfo.h"
 #include "match/PanelMatch.h"
 #include "rewards/CareerItem.h"
@@ -210,6 +211,31 @@ TEST_F(CareerTest, TheProfileShowsThePlayerTheBasicCapAtItsLevelAndItsProtection
         screen->OnClose();
         Run(0.5);
     }
+}
+
+TEST_F(CareerTest, ThePictureWearsThePlayersLeagueFrame) {
+    auto* leagues = gm->gameObject()->AddComponent<LeaguesManager>();
+    Run(0.1);
+    LeaguesManager::League league;
+    league.rangeInternal = 3;
+    league.rangeExternal = 5;
+    leagues->leagues = {league};
+
+    // A league of the table: the back of its inner range, scaled by its outer one, and the ring of it.
+    player->current_league = 0;
+    PanelCareer* screen = Open(2, 0, 0);
+    EXPECT_EQ(screen->profileBack->spriteName(), "LeagueBack03");
+    EXPECT_FLOAT_EQ(screen->profileBack->gameObject()->localScale().x, 0.6f);
+    EXPECT_EQ(screen->profileOver->spriteName(), "LeagueProfile05");
+    screen->OnClose();
+    Run(0.5);
+
+    // No league yet: the back emptied, not left as it was, and the plain ring.
+    player->current_league = -1;
+    screen = Open(2, 0, 0);
+    // An emptied name draws the atlas's first sprite, the frames' transparent "Empty".
+    EXPECT_EQ(screen->profileBack->spriteName(), "Empty");
+    EXPECT_EQ(screen->profileOver->spriteName(), "LeagueProfile00");
 }
 
 TEST_F(CareerTest, TheTeamTabAfterTheMailsTabHidesTheMailsAndScrollsTheDeckBack) {
