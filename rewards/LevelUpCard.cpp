@@ -12,6 +12,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/UIEventListener.h"
+#include "pitch/FXBarFull.h"
 #include "rewards/CollectionRules.h"
 #include "rewards/PanelCardStats.h"
 #include "rewards/PanelPlayerLevel.h"
@@ -91,7 +92,7 @@ engine::Routine LevelUpCard::ShowRoutine(bool playerLevelUp, int32_t nextUpgrade
     ProgressCard* bar = progress.get();
     const int32_t count = bar ? bar->amountCards : 0;
     const int32_t need = bar ? bar->needCards : 0;
-    if (bar && bar->fxBarFull) bar->ActiveProgress(true);
+    if (bar && bar->fxBarFull) bar->fxBarFull->Stop();
     const float drain = timeBarDown * T;
     for (float t = 0.0f; t < drain;) {
         co_await engine::NextFrame();

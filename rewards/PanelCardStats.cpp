@@ -217,18 +217,17 @@ void PanelCardStats::DrawUpgradeArea() {
                                Text("InventaryExperienceLabel"));
 }
 
-void PanelCardStats::DrawTrack(const std::vector<int32_t>& levels, const std::vector<int32_t>& kinds) {
-    // kinds: 0 a plain step, 1 a stat step, k + 10 the marker of skill k.
+void PanelCardStats::DrawTrack(const std::vector<TrackEntry>& entries) {
     const GameInfoManager* data = GameInfoManager::Instance();
     const int32_t maxLevel = data ? data->GetMaxLevelByRarity(cardStat.cardRarity) : 0;
     const std::string rarity = Structs::ToString(cardStat.cardRarity);
     for (size_t i = 0; i < listSkillLevels.size(); ++i) {
         UISpriteMOD* step = listSkillLevels[i].get();
         if (!step) continue;
-        const bool isStat = i < kinds.size() && kinds[i] == 1;
+        const bool isStat = i < entries.size() && entries[i].stat;
         step->gameObject()->SetActive(isStat);
         if (!isStat) continue;
-        const int32_t level = levels[i];
+        const int32_t level = entries[i].level;
         step->gameObject()->SetName("SkillLevel" + TwoDigits(level) + "Step");
         if (maxLevel < level) {
             step->gameObject()->SetActive(false);
@@ -236,14 +235,14 @@ void PanelCardStats::DrawTrack(const std::vector<int32_t>& levels, const std::ve
             step->spriteName(cardPlayer.level < level ? "BarBack" : "Bar" + rarity);
         }
     }
-    for (size_t i = 0; i < kinds.size(); ++i) {
-        if (kinds[i] < 10) continue;
-        const int32_t k = kinds[i] - 10;
+    for (const TrackEntry& entry : entries) {
+        if (entry.skill < 1 || entry.skill > 3) continue;
+        const int32_t k = entry.skill;
         const auto index = static_cast<size_t>(k - 1);
         if (index >= listWidgetSkills.size()) continue;
-        const bool locked = cardPlayer.level < levels[i];
+        const bool locked = cardPlayer.level < entry.level;
         if (engine::GameObject* marker = listWidgetSkills[index].get())
-            marker->SetName("SkillLevel" + TwoDigits(levels[i]) + "Main");
+            marker->SetName("SkillLevel" + TwoDigits(entry.level) + "Main");
         if (index < listOverSkills.size() && listOverSkills[index])
             listOverSkills[index]->spriteName(locked ? "BarBack" + std::to_string(k)
                                                      : "Bar" + rarity + std::to_string(k));
@@ -275,19 +274,19 @@ void PanelCardStats::DrawSpell() {
     levelSkill2 = data->GetLevelForSpellSkill(idSpell, 2);
     levelSkill3 = data->GetLevelForSpellSkill(idSpell, 3);
 
-    std::vector<int32_t> levels;
-    std::vector<int32_t> kinds;
+    // The first entry brings skill 1 and each upgrade entry the next one; a stat entry shows its step
+    // whether or not it brings a skill.
+    std::vector<TrackEntry> entries;
     int32_t marker = 0;
     const auto& progression = data->listCardSpells[static_cast<size_t>(idSpell)].progression;
     for (size_t i = 0; i < progression.size(); ++i) {
-        levels.push_back(progression[i].level);
-        if (i == 0 || progression[i].type == Structs::ProgressSpellType::Upgrade) {
-            kinds.push_back(++marker <= 3 ? 10 + marker : 0);
-        } else {
-            kinds.push_back(progression[i].type == Structs::ProgressSpellType::Stat ? 1 : 0);
-        }
+        TrackEntry entry;
+        entry.level = progression[i].level;
+        entry.stat = progression[i].type == Structs::ProgressSpellType::Stat;
+        if (i == 0 || progression[i].type == Structs::ProgressSpellType::Upgrade) entry.skill = ++marker;
+        entries.push_back(entry);
     }
-    DrawTrack(levels, kinds);
+    DrawTrack(entries);
 
     if (!spell) {
         if (engine::GameObject* holder = geoModel.get()) {
@@ -355,17 +354,15 @@ void PanelCardStats::DrawCharacter() {
     levelSkill2 = data->GetLevelForCharacterSkill(idCharacter, 2);
     levelSkill3 = data->GetLevelForCharacterSkill(idCharacter, 3);
 
-    std::vector<int32_t> levels;
-    std::vector<int32_t> kinds;
+    std::vector<TrackEntry> entries;
     for (const GameInfoManager::CharacterProgression& step : row.progression) {
-        levels.push_back(step.level);
-        if (step.type == Structs::ProgressCharType::Ability) {
-            kinds.push_back(step.abilityLevel >= 1 && step.abilityLevel <= 3 ? 10 + step.abilityLevel : 0);
-        } else {
-            kinds.push_back(step.type == Structs::ProgressCharType::Stat ? 1 : 0);
-        }
+        TrackEntry entry;
+        entry.level = step.level;
+        entry.stat = step.type == Structs::ProgressCharType::Stat;
+        if (step.type == Structs::ProgressCharType::Ability) entry.skill = step.abilityLevel;
+        entries.push_back(entry);
     }
-    DrawTrack(levels, kinds);
+    DrawTrack(entries);
 
     if (!character) {
         if (engine::GameObject* holder = geoModel.get()) {

@@ -134,8 +134,15 @@ class PanelCardStats : public PanelTransitions {
     void DrawUpgradeArea();
     void DrawSpell();
     void DrawCharacter();
-    // The level track: a step per progression entry, skill markers at the entries that bring a skill.
-    void DrawTrack(const std::vector<int32_t>& levels, const std::vector<int32_t>& kinds);
+    // One progression entry on the level track: its level, whether its step shows (a stat entry) and the
+    // skill (1 to 3) whose marker it places, 0 for none.
+    struct TrackEntry {
+        int32_t level = 0;
+        bool stat = false;
+        int32_t skill = 0;
+    };
+    // The level track: a step per stat entry, skill markers at the entries that bring a skill.
+    void DrawTrack(const std::vector<TrackEntry>& entries);
     void RegisterStat(UILabelMOD* label, float from, float gain);
     void DestroyModel();
 };

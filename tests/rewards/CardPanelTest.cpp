@@ -6,6 +6,8 @@
 
 #include "cards/CardItem.h"
 #include "core/EventsManager.h"
+#include "engine/ui/UIProgressBar.h"
+#include "pitch/FXBarFull.h"
 #include "platform/Preferences.h"
 #include "rewards/ContainerDeck.h"
 #include "rewards/LevelUpCard.h"
@@ -14,6 +16,7 @@
 #include "rewards/PanelNewCharacter.h"
 #include "rewards/PanelOpenChest.h"
 #include "rewards/PanelPlayerLevel.h"
+#include "rewards/ProgressCard.h"
 #include "shop/PanelConvertGemsDirector.h"
 #include "shop/RescuePurchase.h"
 #include "social/PanelCommunity.h"
@@ -167,10 +170,18 @@ TEST_F(CardPanelTest, AnUpgradeThatUnlocksASkillEndsWithThatSkillSelected) {
     player->pCoins(500);
     PanelCardStats* panel = OpenPanel();
     EXPECT_EQ(panel->nextUpgradeSkillUp, 1);
+    ProgressCard* bar = panel->levelUpCard->progress.get();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->fxBarFull);
+    EXPECT_TRUE(bar->fxBarFull->isPlaying) << "4 of 4 cards: the bar glows";
     panel->OnUpgrade();
     EXPECT_EQ(player->pCoins(), 300);
     EXPECT_TRUE(panel->levelUpCard->isRunning());
     EXPECT_FALSE(panel->buttonUpgrade->gameObject()->activeSelf());
+    // The bar drains the 4 cards spent, its glow off.
+    Run(0.4);
+    EXPECT_FALSE(bar->fxBarFull->isPlaying);
+    EXPECT_LT(bar->progressCard->value(), 0.9f);
     Run(4.0);
     EXPECT_FALSE(panel->levelUpCard->isRunning());
     EXPECT_TRUE(panel->buttonUpgrade->gameObject()->activeSelf());
@@ -217,6 +228,60 @@ TEST_F(CardPanelTest, TheShowCountsEachGrowingStatAndSkipsStraightToItsEndWithou
     EXPECT_EQ(panel->labStamina->text(), "12");
     Run(0.6);
     EXPECT_FALSE(show->isRunning());
+}
+
+TEST_F(CardPanelTest, ASpellsTrackShowsItsFirstStatStepBesideTheFirstSkill) {
+    using Kind = Structs::ProgressSpellType;
+    auto entry = [](int32_t level, Kind type) {
+        GameInfoManager::SpellProgression p;
+        p.level = level;
+        p.type = type;
+        return p;
+    };
+    GameInfoManager::CardSpellStats spell;
+    spell.progression = {entry(2, Kind::Stat), entry(3, Kind::Stat), entry(4, Kind::Upgrade),
+                         entry(5, Kind::Stat), entry(6, Kind::Upgrade)};
+    data.listCardSpells = {spell};
+    GameInfoManager::CardStats card;
+    card.idCard = 2;
+    card.cardType = Structs::CardType::Spell;
+    card.idType = 0;
+    card.cardRarity = Rarity::Common;
+    data.listCards.push_back(card);
+    CardPlayer owned(2, 1);
+    owned.level = 3;
+    owned.owner = true;
+    player->cardsManager.listCards = {owned};
+    OpenMenu();
+    screens->panelDeck->containerDeck->ShowInfoCard(2);
+    Run(0.5);
+    PanelCardStats* panel = PanelCardStats::Instance();
+
+    struct Step {
+        size_t index;
+        bool shown;
+        const char* name;
+        const char* sprite;
+    } steps[] = {
+        {0, true, "SkillLevel02Step", "BarCommon"},  // the first entry: a stat step and skill 1
+        {1, true, "SkillLevel03Step", "BarCommon"},
+        {2, false, "", ""},  // an upgrade entry has no step of its own
+        {3, true, "SkillLevel05Step", "BarBack"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.index);
+        engine::GameObject* go = panel->listSkillLevels[step.index]->gameObject();
+        EXPECT_EQ(go->activeSelf(), step.shown);
+        if (!step.shown) continue;
+        EXPECT_EQ(go->name(), step.name);
+        EXPECT_EQ(panel->listSkillLevels[step.index]->spriteName(), step.sprite);
+    }
+    const char* markers[] = {"SkillLevel02Main", "SkillLevel04Main", "SkillLevel06Main"};
+    const char* frames[] = {"BarCommon1", "BarBack2", "BarBack3"};
+    for (size_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(panel->listWidgetSkills[k]->name(), markers[k]);
+        EXPECT_EQ(panel->listOverSkills[k]->spriteName(), frames[k]);
+    }
 }
 
 class PlayerLevelTest : public CardPanelTest {
