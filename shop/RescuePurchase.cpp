@@ -2,13 +2,18 @@
 
 #include <algorithm>
 
+#include "core/AnalyticsManager.h"
 #include "core/EventsManager.h"
+#include "core/GameInfoManager.h"
 #include "core/GameManager.h"
 #include "core/PanelTransitions.h"
+#include "core/PersistentDataObject.h"
 #include "core/SerializationManager.h"
 #include "engine/Log.h"
 #include "engine/Routine.h"
+#include "engine/audio/AudioSystem.h"
 #include "rewards/PanelOpenChest.h"
+#include "rewards/PanelShowResources.h"
 #include "ui/MenuDirector.h"
 
 namespace {
@@ -18,6 +23,15 @@ using Content = Structs::ShopContentType;
 PlayerManager* Player() {
     GameManager* gm = GameManager::Instance();
     return gm ? gm->playerManager.get() : nullptr;
+}
+
+using Stats = PersistentDataObject;
+using Kind = PanelShowResources::Kind;
+
+void FlyIn(int32_t idType, Kind kind, int32_t amount, engine::Vector3 from) {
+    MenuDirector* menu = MenuDirector::Instance();
+    if (PanelShowResources* show = menu ? menu->panelShowResources.get() : nullptr)
+        show->ShowResources(idType, kind, amount, from, true);
 }
 
 PanelTransitions* WaitOverlay() {
@@ -81,6 +95,22 @@ engine::Routine RescuePurchase::ProcedToBuy() {
     if (PanelTransitions* overlay = WaitOverlay()) overlay->Show(0.0f);
     co_await engine::WaitForSeconds(0.5f);
 
+    const std::string purchaseItem = SerializationManager::ReadFileString("rescue_purchaseItemID", "");
+    const auto costType = static_cast<Structs::ShopCostType>(SerializationManager::ReadFileInt(
+        "rescue_costType", static_cast<int32_t>(Structs::ShopCostType::Money)));
+    const int32_t resourceRow = SerializationManager::ReadFileInt("rescue_idShowResourceAmount", 0);
+    const bool asOffer = SerializationManager::ReadFileInt("rescue_offerType", 1) ==
+                         static_cast<int32_t>(Structs::ShopOffers::Offers);
+    Stats::Stage(Stats::STRING_PARAMS::specialOfferName, "Offer_0");
+    Stats::Stage(Stats::STRING_PARAMS::productID, "Void");
+    Stats::Stage(Stats::STRING_PARAMS::productName, purchaseItem);
+    const bool single = listContent.size() == 1;
+    const engine::Vector3 here = gameObject()->position();
+    // Bought as an offer, the contents fly from the screen's origin, else from this component.
+    const engine::Vector3 from = asOffer ? engine::Vector3::zero() : here;
+    AnalyticsManager* analytics = AnalyticsManager::instance;
+    const GameInfoManager* data = GameInfoManager::Instance();
+
     for (const ShopContent& content : listContent) {
         PlayerManager* player = Player();
         if (content.contentType == Content::Chest) {
@@ -99,24 +129,54 @@ engine::Routine RescuePurchase::ProcedToBuy() {
                     co_await engine::NextFrame();
                 co_await engine::WaitForSeconds(1.0f);
             }
+            if (single) Stats::Stage(Stats::STRING_PARAMS::productName, purchaseItem);
             continue;
         }
         if (player) {
             switch (content.contentType) {
-                case Content::Card:
+                case Content::Card: {
                     player->AddCards(content.idType, content.amount);
+                    const GameInfoManager::CardStats* card =
+                        data ? data->GetCardByID(content.idType) : nullptr;
+                    const std::string name = card ? card->cardName : "";
+                    const std::string rarity = card ? Structs::ToString(card->cardRarity) : "";
+                    Stats::Stage(Stats::STRING_PARAMS::itemName, name);
+                    Stats::Stage(Stats::STRING_PARAMS::itemRarity, rarity);
+                    Stats::Stage(Stats::STRING_PARAMS::productName, name + "_" + rarity);
+                    Stats::Stage(Stats::INT_PARAMS::productAmount, content.amount);
+                    if (single && analytics) analytics->BuyCard(costType);
+                    FlyIn(content.idType, Kind::Cards, content.amount, from);
                     break;
-                case Content::Alignment:
+                }
+                case Content::Alignment: {
                     player->BuyAlignment(content.idType);
                     EventsManager::CastBuyAlignment(content.idType);
+                    if (data) {
+                        for (const GameInfoManager::AlignmentStat& alignment : data->listAlignments) {
+                            if (alignment.idAlignment == content.idType)
+                                Stats::Stage(Stats::STRING_PARAMS::itemName, alignment.alignmentName);
+                        }
+                    }
+                    if (single) {
+                        if (analytics) analytics->BuyAlignment();
+                        FlyIn(content.idType, Kind::Aligns, content.amount, here);
+                    }
                     break;
+                }
                 case Content::Coins:
                     player->pCoins(player->pCoins() + content.amount);
                     fields.push_back(PlayerManager::UserFields::coins);
+                    Stats::Stage(Stats::INT_PARAMS::productAmount, content.amount);
+                    if (single && analytics) analytics->BuyGold();
+                    FlyIn(resourceRow, Kind::Coins, content.amount, from);
+                    engine::AudioSystem::Post("UI_Coin_Buy", gameObject());
                     break;
                 case Content::Gems:
                     player->pGems(player->pGems() + content.amount);
                     fields.push_back(PlayerManager::UserFields::gems);
+                    Stats::Stage(Stats::INT_PARAMS::productAmount, content.amount);
+                    FlyIn(resourceRow, Kind::Gems, content.amount, from);
+                    engine::AudioSystem::Post("UI_Gems_Buy", gameObject());
                     break;
                 default:
                     engine::Log::Warning("RescuePurchase: a content of a kind the list never holds");

@@ -13,7 +13,10 @@
 #include "core/PlayerManager.h"
 #include "engine/GameObject.h"
 #include "platform/Preferences.h"
+#include "rewards/PanelShowResources.h"
 #include "tests/core/GameCoreFixture.h"
+#include "tests/ui/MenuFixture.h"
+#include "ui/MenuDirector.h"
 
 namespace {
 
@@ -109,6 +112,46 @@ TEST_F(RescuePurchaseTest, TheRescueGrantsWhatIsLeftOnceThenEmptiesTheListAndLet
     for (const auto& pair : player->poolSaveData->listFieldsValues) keys.push_back(pair.key);
     EXPECT_NE(std::find(keys.begin(), keys.end(), "coins"), keys.end());
     EXPECT_NE(std::find(keys.begin(), keys.end(), "gems"), keys.end());
+}
+
+// In the menu: each rescued content flies to its counter, coins and gems with their sounds, and the
+// analytics values are staged as for an offer bought with money.
+class RescueInTheMenuTest : public menu_test::MenuTest {};
+
+TEST_F(RescueInTheMenuTest, RescuedContentsFlyToTheirCountersWithTheirSoundsAndAnalytics) {
+    GameInfoManager::CardStats card;
+    card.idCard = 1;
+    card.cardName = "Chip";
+    card.cardRarity = Structs::CardRarity::Common;
+    data.listCards = {GameInfoManager::CardStats{}, card};
+    auto* rescue = gm->gameObject()->AddComponent<RescuePurchase>();
+    OpenMenu();
+    bool ended = false;
+    EventsManager::OnEndRescuePurchase.Add(this, "ends", [&](bool, bool, bool) { ended = true; });
+    rescue->SaveListContent({{Type::Coins, 0, 50}, {Type::Gems, 0, 5}, {Type::Card, 1, 2}});
+    rescue->ExecuteListContent();
+    using Kind = PanelShowResources::Kind;
+    PanelShowResources& flyIn = *menu->panelShowResources;
+    int coins = 0, gems = 0, cards = 0;
+    // The contents are granted in one frame; their bursts start a frame later.
+    for (int i = 0; i < 40; ++i) {
+        Frame(menu_test::kFrame);
+        coins = std::max(coins, flyIn.FlyingIcons(Kind::Coins));
+        gems = std::max(gems, flyIn.FlyingIcons(Kind::Gems));
+        cards = std::max(cards, flyIn.FlyingIcons(Kind::Cards));
+    }
+    ASSERT_TRUE(ended);
+    EXPECT_GT(coins, 0);
+    EXPECT_GT(gems, 0);
+    EXPECT_GT(cards, 0);
+    const std::vector<std::string> posted = Posted();
+    EXPECT_EQ(std::count(posted.begin(), posted.end(), "UI_Coin_Buy"), 1);
+    EXPECT_EQ(std::count(posted.begin(), posted.end(), "UI_Gems_Buy"), 1);
+    using S = PersistentDataObject::STRING_PARAMS;
+    EXPECT_EQ(store->GetString(S::specialOfferName), "Offer_0");
+    EXPECT_EQ(store->GetString(S::productID), "Void");
+    EXPECT_EQ(store->GetString(S::productName), "Chip_Common") << "the card's name and rarity";
+    EXPECT_EQ(store->GetInt(PersistentDataObject::INT_PARAMS::productAmount), 2);
 }
 
 }  // namespace
