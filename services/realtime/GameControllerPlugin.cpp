@@ -1,10 +1,10 @@
 #include "services/realtime/GameControllerPlugin.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 
 #include "protocol/MatchMessages.h"
-#include "protocol/NumberText.h"
 
 namespace realtime {
 
@@ -537,11 +537,14 @@ void GameControllerPlugin::OnGoal(int32_t player, const std::string& payload) {
 
 void GameControllerPlugin::EndMatch(const std::string& why) {
     StopTimers();
+    // Nine significant digits name the float exactly, so the line can be checked against a device's report.
+    char checksum[32];
+    std::snprintf(checksum, sizeof checksum, "%.9g", static_cast<double>(lastTurnChecksum_));
     phase_ = Phase::Over;
     room_->SendEvent(Event::kFinalScore, protocol::Encode(protocol::FinalScoreEvent{goals_[0], goals_[1]}));
     room_->Report("match over " + std::to_string(goals_[0]) + "-" + std::to_string(goals_[1]) + " after " +
-                  std::to_string(globalTurn_) + " global turns, last turn state checksum " +
-                  protocol::FloatText(lastTurnChecksum_) + ": " + why);
+                  std::to_string(globalTurn_) + " global turns, last turn state checksum " + checksum + ": " +
+                  why);
 }
 
 // ---- timers ----

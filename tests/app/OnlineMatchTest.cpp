@@ -228,11 +228,7 @@ TEST_F(OnlineMatchTest, TwoGamesPlayAWholeMatchAndTheirReportsAgree) {
     ExpectReportsAgree(seed, start);
 }
 
-// Not in the suite by default (run it with --gtest_also_run_disabled_tests): under load the room's creator
-// can lose its connection while its versus screen is still up (the ready wait at time scale 8 is shorter than
-// the reveal); RejoinTest covers that case on the manual clock, and this run has yet to prove it across
-// processes.
-TEST_F(OnlineMatchTest, DISABLED_ACutConnectionRejoinsItsSeatAndTheMatchEndsAlike) {
+TEST_F(OnlineMatchTest, ACutConnectionRejoinsItsSeatAndTheMatchEndsAlike) {
     Start();
     const uint32_t seed = Seed();
     const auto start = Clock::now();
