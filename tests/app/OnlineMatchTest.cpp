@@ -26,9 +26,9 @@ using testing_support::PortOf;
 using Clock = std::chrono::steady_clock;
 
 constexpr auto kStartWait = std::chrono::seconds(60);
-// A whole match (6 turns and two extended stages of 2 at most) at time scale 8 takes about a minute; the
-// bound leaves room for a loaded machine and the sanitizers and stays under the suite's timeout per test.
-constexpr auto kMatchWait = std::chrono::seconds(200);
+// A whole match (6 turns and two extended stages of 2 at most) at time scale 8 takes about a minute, and up
+// to about 160 s under the sanitizers on a loaded machine; the bound leaves room for that.
+constexpr auto kMatchWait = std::chrono::seconds(280);
 constexpr const char* kTimeScale = "timeScale=8";
 
 // A player past the tutorials with these wins and losses, and its id; 0 when refused. Past the first
