@@ -7,9 +7,12 @@
 
 #include "bot/IABehaviour.h"
 #include "bot/IAExpressions.h"
+#include "cards/AbilityBank.h"
 #include "cards/CharacterAlteredStates.h"
 #include "cards/CharacterAnimator.h"
 #include "cards/CharacterBase.h"
+#include "cards/SpellsBank.h"
+#include "cards/UICardGameManager.h"
 #include "core/AnalyticsManager.h"
 #include "core/CorvathUtils.h"
 #include "core/EventsManager.h"
@@ -34,6 +37,7 @@
 #include "match/MatchContext.h"
 #include "match/NetworkDirector.h"
 #include "match/PanelConnectionLost.h"
+#include "match/PanelExtendedTime.h"
 #include "match/PanelGame.h"
 #include "match/PanelGameTemplate.h"
 #include "match/PanelGameover.h"
@@ -46,6 +50,7 @@
 #include "pitch/CapEvents.h"
 #include "pitch/CapPhysics.h"
 #include "pitch/ElementsCap.h"
+#include "pitch/FXManager.h"
 #include "pitch/GoalParticles.h"
 #include "rewards/GoalChest.h"
 #include "shop/NotificationsManager.h"
@@ -153,6 +158,8 @@ void PlayEnd(PlayerController* side, bool victory) {
 void GameDirector::StartMatch() {
     if (PanelGame* hud = Hud()) {
         if (hud->containerTimer) hud->containerTimer->SetActive(true);
+        // The extended-time notice of a running game stands over the match screen.
+        if (!panelExtendedTime) panelExtendedTime = PanelExtendedTime::Create(hud->gameObject());
     }
     if (startMatchRoutine.IsRunning()) StopRoutine(startMatchRoutine);
     startMatchRoutine = StartRoutine(PrepareMatch());
@@ -163,7 +170,8 @@ engine::Routine GameDirector::PrepareMatch() {
     GameScene* scene = nullptr;
     PanelGame* hud = Hud();
     try {
-        nextFirstTurnAfterGoal = false;
+        // The opening turn counts as the first turn after a goal: its goal would not count anyway.
+        nextFirstTurnAfterGoal = true;
         engine::Physics2D::SetSimulationMode(engine::SimulationMode2D::Script);
         step = 2;
         scene = Pitch();
@@ -186,6 +194,11 @@ engine::Routine GameDirector::PrepareMatch() {
         step = 4;
         // A device that lost its room before the preparation began waits for the rejoin's wake.
         if (gameState != State::Disconnected) gameState = State::ConnectingPlayers;
+        // The match's effects, abilities and spells live under the pitch; the effects still held from an
+        // earlier match go back to their pools.
+        if (FXManager* fx = FXManager::Instance()) fx->Setup(scene->gameObject());
+        if (AbilityBank* abilities = AbilityBank::Instance()) abilities->Setup(scene->gameObject());
+        if (SpellsBank* spells = SpellsBank::Instance()) spells->Setup(scene->gameObject());
         step = 5;
         checkExtendedState = Structs::ExtendedState::Normal;
         extendedState = Structs::ExtendedState::Normal;
@@ -218,10 +231,13 @@ engine::Routine GameDirector::PrepareMatch() {
     hud = Hud();
     if (hud) hud->ShowInfoUIPlayer();
     TweenCamera(Pitch(), MatchCameraSize(NormalRatio(), 30.0f, 35.0f), 0.5f);
+    if (hud && hud->uiCardGameManager) hud->uiCardGameManager->ShowContainerCards();
     co_await engine::WaitForSeconds(kPrepareBadgesTime);
+    hud = Hud();
     PanelInfoMatch* info = panelInfoMatch.get();
     if (!info && hud) info = hud->panelInfoMatch.get();
     if (info) info->Hide();
+    if (hud && hud->uiCardGameManager) hud->uiCardGameManager->SetPosInitCard();
     co_await InitialPositionWait();
     startMatchRoutine = engine::RoutineHandle();
 }

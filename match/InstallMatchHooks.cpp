@@ -3,8 +3,10 @@
 #include "core/GameManager.h"
 #include "core/MatchHooks.h"
 #include "core/NetworkHooks.h"
+#include "core/PlayerManager.h"
 #include "core/StartupHooks.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "match/GameDirector.h"
 #include "match/NetworkDirector.h"
 #include "match/PanelNoInternet.h"
@@ -35,6 +37,15 @@ void InstallMatchHooks() {
         NetworkDirector* client = RoomClient();
         if (client) client->Reconnect();
         return client != nullptr;
+    };
+    // A refused profile save checks the room connection; in a match the rejoin follows.
+    PlayerManager::hooks.checkConnectionAndReconnect = [](const std::string& errorPlace) {
+        if (NetworkDirector* client = RoomClient()) {
+            client->CheckConnectionAndReconnect(errorPlace);
+        } else {
+            engine::Log::Warning("the room connection cannot be checked after \"" + errorPlace +
+                                 "\": there is no room client");
+        }
     };
     core::Startup().persistentParts["match"] = [](engine::GameObject& persistent) {
         persistent.AddComponent<NetworkDirector>();

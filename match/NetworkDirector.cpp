@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <random>
 
+#include "bot/IABehaviour.h"
 #include "core/CorvathUtils.h"
 #include "core/EventsManager.h"
 #include "core/GameInfoManager.h"
@@ -191,6 +192,15 @@ void NetworkDirector::ReconnectWithMessage(const std::string& errCode) {
     });
 }
 
+void NetworkDirector::CheckConnectionAndReconnect(const std::string& errorPlace) {
+    engine::Log::Warning("NetworkDirector: the room connection is checked after \"" + errorPlace + "\"");
+    if (client_ && client_->IsConnected()) {
+        client_->Disconnect();
+        return;
+    }
+    OnDisconnected(0, errorPlace);
+}
+
 std::string NetworkDirector::DisconnectionText(const std::string& lostConnectionText,
                                                const std::string& errCode) {
     std::string text = lostConnectionText + "\n\n";
@@ -301,6 +311,13 @@ void NetworkDirector::OnDisconnected(int32_t code, const std::string& reason) {
     // A drop inside a match: cover the pitch and take the seat back.
     if (director->gameState != Structs::GameState::Disconnected) {
         rejoinTries_ = 0;
+        // The bot plays no further while its match is cut off; the rejoined turn starts it again.
+        if (director->vsIA) {
+            GameScene* pitch = GameScene::isValid() ? GameScene::Instance() : nullptr;
+            IABehaviour* bot = pitch ? pitch->iaController.get() : nullptr;
+            if (!bot && gm) bot = gm->iaController.get();
+            if (bot) bot->FinishIA();
+        }
         PanelGame* hud = PanelGame::isValid() ? PanelGame::Instance() : nullptr;
         if (hud && hud->panelConnectionLost) hud->panelConnectionLost->Show(0.0f);
         director->gameState = Structs::GameState::Disconnected;

@@ -233,6 +233,9 @@ class NetworkDirector : public engine::Component, public protocol::RoomClient::L
     // Ends any match, drops the room connection and shows the disconnection message whose button runs
     // Reconnect. In a scene without message boxes the message is logged as an error and the restart waits.
     void ReconnectWithMessage(const std::string& errCode);
+    // After a failure elsewhere (a refused profile save): a connection that is up is dropped, and its
+    // disconnection handling follows; otherwise that handling runs at once.
+    void CheckConnectionAndReconnect(const std::string& errorPlace);
     // The text of the disconnection message for a code: the lost-connection text, two line breaks and
     // " [code]" when the code is not empty.
     static std::string DisconnectionText(const std::string& lostConnectionText, const std::string& errCode);

@@ -1,30 +1,29 @@
 // The notice shown at the first turn of each extended-time stage with the elixir each turn of the stage
-// now gives. It stands on its own object and shows or hides that object; the panel transitions are not
-// built.
+// now gives: "+" and the amount, a burst of particles and a sound, hidden again after two seconds.
 #pragma once
 
 #include <cstdint>
 
-#include "engine/Component.h"
+#include "core/PanelTransitions.h"
 #include "engine/Object.h"
-#include "engine/Routine.h"
 
 namespace engine {
+class GameObject;
+class ParticleSystem;
 class UILabel;
-}
+}  // namespace engine
 
-class PanelExtendedTime : public engine::Component {
+class PanelExtendedTime : public PanelTransitions {
   public:
     static constexpr float kShownTime = 2.0f;
 
     engine::Ref<engine::UILabel> labElixir;
+    engine::Ref<engine::ParticleSystem> particles;
 
-    // "+" and the elixir on the label, the sound "Game_Extratime", shown for kShownTime seconds.
+    // "+" and the elixir on the label, the particles played, the sound "Game_Extratime", and the notice
+    // shown at once so that it hides itself after kShownTime seconds.
     void ShowExtended(int32_t elixir);
-    [[nodiscard]] bool isShowing() const;
-    // At once when obligue, else after delay seconds.
-    void Hide(bool obligue, float delay);
 
-  private:
-    engine::Routine HideAfter(float seconds);
+    // A hidden notice with its label and particles under parent (a root object when parent is null).
+    static PanelExtendedTime* Create(engine::GameObject* parent);
 };

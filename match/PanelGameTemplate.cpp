@@ -15,7 +15,9 @@
 #include "leagues/ButtonExpression.h"
 #include "leagues/ExpressionPlayer.h"
 #include "match/MainPlayerInfo.h"
+#include "match/PanelConnectionLost.h"
 #include "match/PanelGame.h"
+#include "match/PanelInfoMatch.h"
 #include "match/TurnChangeFX.h"
 #include "match/TurnTimeBar.h"
 #include "match/UIPlayer.h"
@@ -357,4 +359,8 @@ void PanelGameTemplate::Build(engine::GameObject& root) {
     hud->containerInstruction->SetLocalScale(engine::Vector3(0.0f, 0.0f, 0.0f));
     hud->labTitleInstruction = Label(hud->containerInstruction.get(), "LabTitle", "", 800, 60, 44, 80);
     hud->labDialogInstruction = Label(hud->containerInstruction.get(), "LabDialog", "", 800, 200, 36, 80);
+
+    // Over the rest: the match info popup of the preparation and the connection-lost panel, both hidden.
+    hud->panelInfoMatch = PanelInfoMatch::Create(r);
+    hud->panelConnectionLost = PanelConnectionLost::Create(r);
 }

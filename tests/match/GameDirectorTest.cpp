@@ -10,6 +10,7 @@
 #include "bot/IADefender.h"
 #include "bot/IAExpressions.h"
 #include "core/EventsManager.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "tests/support/MatchFixture.h"
@@ -245,11 +246,12 @@ TEST_F(GameDirectorTest, TheNoticeHidesItselfAfterTwoSeconds) {
     PrepareMatch();
     authority.SendTurnState(TurnOf(1, 1));
     authority.SendTurnState(TurnOf(2, 2, Stage::Extended1));
-    ASSERT_TRUE(extendedNotice->isShowing());
+    ASSERT_TRUE(extendedNotice->isShowing);
+    EXPECT_TRUE(extendedNotice->particles->isPlaying());
     Frames(57);
-    EXPECT_TRUE(extendedNotice->isShowing());
+    EXPECT_TRUE(extendedNotice->isShowing);
     Frames(4);
-    EXPECT_FALSE(extendedNotice->isShowing());
+    EXPECT_FALSE(extendedNotice->isShowing);
 }
 
 }  // namespace

@@ -6,11 +6,17 @@
 
 #include <string>
 
+#include "cards/CardGame.h"
+#include "cards/UICardGameManager.h"
 #include "core/EventsManager.h"
 #include "core/PlayerManager.h"
 #include "core/SerializationManager.h"
 #include "engine/Log.h"
+#include "match/PanelConnectionLost.h"
 #include "match/PanelGameover.h"
+#include "match/PanelInfoMatch.h"
+#include "pitch/FXManager.h"
+#include "tests/match/HudFixture.h"
 #include "tests/support/MatchFixture.h"
 
 namespace match_test {
@@ -72,6 +78,21 @@ class MatchLifecycleTest : public testing_support::MatchTest {
 
     PanelGameover* gameOver = nullptr;
 };
+
+TEST_F(MatchLifecycleTest, ThePreparationDealsTheTrayAndSetsThePitchUpForTheOpeningTurn) {
+    Prepare();
+    // The tray slid in and the hand cards rest on their places.
+    EXPECT_FLOAT_EQ(cardBar->containerCards->localPosition().y, -750.0f);
+    ASSERT_FALSE(cardBar->listCardsPos.empty());
+    EXPECT_EQ(card->gameObject()->localPosition(), cardBar->listCardsPos[0]);
+    EXPECT_EQ(card->posInit, cardBar->listCardsPos[0]);
+    EXPECT_NE(card->posInit.y, -550.0f);
+    // The bot treats the opening turn like the first turn after a goal.
+    EXPECT_TRUE(director->nextFirstTurnAfterGoal);
+    // The match's effects stand under the pitch.
+    ASSERT_NE(FXManager::Existing(), nullptr);
+    EXPECT_EQ(FXManager::Existing()->gameObject()->parent(), scene->gameObject());
+}
 
 TEST_F(MatchLifecycleTest, CupsAreTakenInAdvanceAndTheResultSettlesThem) {
     struct Case {
@@ -251,6 +272,30 @@ TEST_F(MatchLifecycleTest, TheResultScreensHomeButtonLeavesTheMatchForTheMenu) {
     EXPECT_FALSE(gameOver->gameObject()->activeSelf());
     EXPECT_FALSE(hud->gameObject()->activeSelf());
     EXPECT_FALSE(scene->gameObject()->activeSelf());
+}
+
+// The match screen as a running game makes it, from its template.
+class MatchScreenLifecycleTest : public HudTest {};
+
+TEST_F(MatchScreenLifecycleTest, TheTemplatesScreenCarriesTheInfoPopupTheLostPanelAndTheExtendedNotice) {
+    ASSERT_NE(hud->panelInfoMatch.get(), nullptr);
+    ASSERT_NE(hud->panelConnectionLost.get(), nullptr);
+    director->panelExtendedTime = nullptr;
+    authority.Connect();
+    director->gameState = State::Matchmaking;
+    authority.StartMatch(false);
+    hud->Show(0.0f);
+    director->StartMatch();
+    Frames(30);
+    EXPECT_TRUE(hud->panelInfoMatch->isShowing);
+    EXPECT_EQ(hud->panelInfoMatch->labPlayer->text(), "Ann");
+    ASSERT_NE(director->panelExtendedTime.get(), nullptr);
+    EXPECT_EQ(director->panelExtendedTime->gameObject()->parent(), hud->gameObject());
+    ASSERT_TRUE(StepUntil([&] { return authority.Sent().Count(protocol::MatchEvent::kReady) == 1; }));
+    EXPECT_FALSE(hud->panelInfoMatch->isShowing);
+    authority.SendTurnState(authority.FirstTurn(1));
+    network->OnDisconnected(0, "test drop");
+    EXPECT_TRUE(hud->panelConnectionLost->isShowing);
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 
 #include <string>
 
+#include "bot/IABehaviour.h"
 #include "core/EventsManager.h"
+#include "core/PlayerManager.h"
 #include "engine/Log.h"
 #include "engine/ui/UILabel.h"
 #include "match/PanelConnectionLost.h"
@@ -55,6 +57,52 @@ TEST_F(RejoinTest, ADropInAMatchCoversThePitchAndMarksTheLocalSideGone) {
     lost->Connected();
     EXPECT_EQ(lost->iconWifi->spriteName(), "InternetConnected");
     EXPECT_FALSE(lost->labLostConnection->gameObject()->activeSelf());
+}
+
+TEST_F(RejoinTest, ADropInTheBotsTurnStopsTheBot) {
+    PrepareMatch(1, true);
+    authority.SendTurnState(authority.FirstTurn(1));
+    authority.SendTurnState(authority.NextTurn());  // the bot's turn
+    ASSERT_TRUE(scene->iaController->doingTurn);
+    network->OnDisconnected(0, "test drop");
+    EXPECT_EQ(director->gameState, State::Disconnected);
+    EXPECT_FALSE(scene->iaController->doingTurn);
+    EXPECT_FALSE(scene->iaController->iaRoutine.valid());
+}
+
+TEST_F(RejoinTest, TheDisconnectionMessageEndsTheMatchWithoutARejoin) {
+    const struct {
+        const char* code;
+        const char* text;
+    } cases[] = {{"", ".\n\n (no message boxes"}, {"getRanking:1", ".\n\n [getRanking:1] (no message boxes"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        PrepareMatch();
+        authority.SendTurnState(authority.FirstTurn(1));
+        engine::LogCapture log;
+        network->ReconnectWithMessage(c.code);
+        EXPECT_TRUE(log.Contains(c.text));
+        EXPECT_EQ(director->gameState, State::NoGame);
+        // The drop that follows is not repaired.
+        Frames(5);
+        network->OnDisconnected(0, "test drop");
+        EXPECT_EQ(director->gameState, State::NoGame);
+        EXPECT_FALSE(lost->isShowing);
+        EXPECT_FALSE(log.Contains("reconnecting to rejoin"));
+        Restart();
+        lost = PanelConnectionLost::Create(hud->gameObject());
+        hud->panelConnectionLost = lost;
+    }
+}
+
+TEST_F(RejoinTest, ARefusedSaveInAMatchDropsTheConnectionAndRejoins) {
+    PrepareMatch();
+    authority.SendTurnState(authority.FirstTurn(1));
+    ASSERT_TRUE(PlayerManager::hooks.checkConnectionAndReconnect);
+    PlayerManager::hooks.checkConnectionAndReconnect("saveplayer_code");
+    ASSERT_TRUE(StepUntil([&] { return director->gameState == State::Disconnected; }, 60));
+    EXPECT_TRUE(lost->isShowing);
+    EXPECT_FALSE(Side(1)->IsAlive());
 }
 
 TEST_F(RejoinTest, AGoalRoutineThatEndsAfterTheDropLeavesTheDeviceWaitingForTheRejoin) {

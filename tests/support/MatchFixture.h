@@ -185,11 +185,7 @@ class MatchTest : public EngineTest {
         profile->stats_matchs_wins = 5;
         network = managers->AddComponent<NetworkDirector>();
         director = managers->AddComponent<GameDirector>();
-        engine::GameObject* notice = engine::GameObject::Create("PanelExtendedTime");
-        extendedNotice = notice->AddComponent<PanelExtendedTime>();
-        extendedNotice->labElixir =
-            engine::GameObject::Create("LabElixir", notice)->AddComponent<engine::UILabel>();
-        notice->SetActive(false);
+        extendedNotice = PanelExtendedTime::Create(nullptr);
         director->panelExtendedTime = extendedNotice;
         Frame();  // starts: the profile and the room client register in the game manager
     }
