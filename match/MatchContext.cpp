@@ -1,8 +1,13 @@
 #include "match/MatchContext.h"
 
+#include <climits>
+#include <optional>
+
 #include "core/GameInfoManager.h"
 #include "core/GameManager.h"
 #include "core/PlayerManager.h"
+#include "platform/Numbers.h"
+#include "social/CrestCustomizer.h"
 
 namespace match {
 
@@ -18,6 +23,38 @@ int32_t ProfileWins() {
 
 GameInfoManager* GameData() {
     return GameInfoManager::Instance();
+}
+
+int32_t ClubNumber(const PlayerManager& profile, const char* key) {
+    const platform::Json& manager = profile.clubManager;
+    if (!manager.is_object() || !manager.contains("club") || !manager["club"].is_object()) return 0;
+    const platform::Json& club = manager["club"];
+    if (!club.contains(key) || !club[key].is_number_integer()) return 0;
+    return club[key].get<int32_t>();
+}
+
+int32_t PublishedNumber(const std::string& text, int32_t fallback) {
+    const std::optional<int64_t> value = platform::ParseInteger(text);
+    if (!value || *value < INT32_MIN || *value > INT32_MAX) return fallback;
+    return static_cast<int32_t>(*value);
+}
+
+CrestIds OwnCrest(const PlayerManager& profile) {
+    CrestIds ids;
+    if (profile.current_club < 0) return ids;
+    ids.club = profile.current_club;
+    ids.shape = ClubNumber(profile, "idShape");
+    ids.shapeColor = ClubNumber(profile, "idColorShape");
+    ids.pattern = ClubNumber(profile, "idPattern");
+    ids.patternColor = ClubNumber(profile, "idColorPattern");
+    ids.foreground = ClubNumber(profile, "idForeground");
+    return ids;
+}
+
+void SetupCrest(CrestCustomizer* crest, const CrestIds& ids) {
+    if (!crest) return;
+    crest->Setup(ids.club, ids.shape, ids.shapeColor, ids.shapeColor, ids.pattern, ids.patternColor,
+                 ids.foreground, nullptr);
 }
 
 }  // namespace match

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
+class CrestCustomizer;
 class GameInfoManager;
 class PlayerManager;
 
@@ -15,5 +17,26 @@ namespace match {
 [[nodiscard]] int32_t ProfileWins();
 // The game data in use; null when none is loaded.
 [[nodiscard]] GameInfoManager* GameData();
+
+// A number of the player's club ("club" of the profile's clubManager: "idShape", "idColorShape",
+// "idPattern", "idColorPattern", "idForeground"); 0 when absent.
+[[nodiscard]] int32_t ClubNumber(const PlayerManager& profile, const char* key);
+// A number another device published as text; `fallback` when it is no 32-bit number.
+[[nodiscard]] int32_t PublishedNumber(const std::string& text, int32_t fallback);
+
+// A side's club crest, as the room publishes it: club id, shape, shape colour (top and bottom), pattern,
+// pattern colour and foreground.
+struct CrestIds {
+    int32_t club = -1;
+    int32_t shape = 0;
+    int32_t shapeColor = 0;
+    int32_t pattern = 0;
+    int32_t patternColor = 0;
+    int32_t foreground = 0;
+};
+// The local player's crest: the club's when the player is in one, else club -1 with every part 0.
+[[nodiscard]] CrestIds OwnCrest(const PlayerManager& profile);
+// Draws the crest on the widget (nothing without one).
+void SetupCrest(CrestCustomizer* crest, const CrestIds& ids);
 
 }  // namespace match

@@ -64,15 +64,6 @@ const std::vector<std::string>& LobbyKeys() {
     return keys;
 }
 
-// A number of the club model in the profile ("club" of clubManager), 0 when absent.
-int32_t ClubNumber(const PlayerManager& profile, const char* key) {
-    const platform::Json& manager = profile.clubManager;
-    if (!manager.is_object() || !manager.contains("club") || !manager["club"].is_object()) return 0;
-    const platform::Json& club = manager["club"];
-    if (!club.contains(key) || !club[key].is_number_integer()) return 0;
-    return club[key].get<int32_t>();
-}
-
 // The selected deck slot, or none when the profile has no such slot.
 const DeckSlots* SelectedDeck(const PlayerManager& profile) {
     if (profile.deckselected < 0 ||
@@ -83,11 +74,11 @@ const DeckSlots* SelectedDeck(const PlayerManager& profile) {
 
 // The crest, formation, kit and account keys of a side ("p1" or "p2").
 void PutSideKeys(RoomProperties& props, const std::string& side, PlayerManager& profile) {
-    props.Set(side + "ids", ClubNumber(profile, "idShape"));
-    props.Set(side + "idcs", ClubNumber(profile, "idColorShape"));
-    props.Set(side + "idp", ClubNumber(profile, "idPattern"));
-    props.Set(side + "idcp", ClubNumber(profile, "idColorPattern"));
-    props.Set(side + "idf", ClubNumber(profile, "idForeground"));
+    props.Set(side + "ids", match::ClubNumber(profile, "idShape"));
+    props.Set(side + "idcs", match::ClubNumber(profile, "idColorShape"));
+    props.Set(side + "idp", match::ClubNumber(profile, "idPattern"));
+    props.Set(side + "idcp", match::ClubNumber(profile, "idColorPattern"));
+    props.Set(side + "idf", match::ClubNumber(profile, "idForeground"));
     const DeckSlots* deck = SelectedDeck(profile);
     props.Set(side + "ida", deck ? deck->idAlignment : 0);
     props.Set(side + "idk", deck ? deck->idKits : 0);

@@ -12,12 +12,16 @@
 #include "engine/tween/WidgetTweens.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIResources.h"
 #include "engine/ui/UISprite.h"
 #include "match/GameDirector.h"
 #include "match/GameScene.h"
 #include "match/MatchContext.h"
 #include "match/PlayerController.h"
-#include "platform/Numbers.h"
+#include "social/CrestCustomizer.h"
+#include "ui/UIBuild.h"
+#include "ui/UILabelMOD.h"
+#include "ui/UISpriteMOD.h"
 
 namespace {
 
@@ -58,9 +62,11 @@ void PanelInfoMatch::Setup() {
         }
         step = 4;
         leagueMe = profile ? profile->pLeague() : -1;
-        const std::optional<int64_t> league =
-            opp ? platform::ParseInteger(opp->onlineData.league) : std::nullopt;
-        leagueOpp = league ? static_cast<int32_t>(*league) : -1;
+        leagueOpp = opp ? match::PublishedNumber(opp->onlineData.league, -1) : -1;
+        CorvathUtils::SetupProfile(leagueMe, backProfilePlayer.get(), overProfilePlayer.get(), kFrameScale,
+                                   kFrameOffset);
+        CorvathUtils::SetupProfile(leagueOpp, backProfileOpp.get(), overProfileOpp.get(), kFrameScale,
+                                   kFrameOffset);
         step = 5;
         const bool firstMatch = match::ProfileWins() == 1;
         SetFlag(flagMe.get(), !firstMatch, profile ? std::to_string(profile->idflag) : "0");
@@ -78,6 +84,22 @@ void PanelInfoMatch::Setup() {
         const bool coach = (gm && gm->tutorialMenuActive) ||
                            (director && director->matchOpponentType == Structs::MatchOpponentType::Practice);
         if (imageFBOpp) imageFBOpp->spriteName(coach ? "Coach" : "ImageNoFB");
+        step = 8;
+        const bool walkthrough = gm && gm->tutorialMenuActive;
+        if (crestMe) {
+            if (profile) match::SetupCrest(crestMe.get(), match::OwnCrest(*profile));
+            crestMe->gameObject()->SetActive(!walkthrough);
+        }
+        if (crestOpp) {
+            if (opp) {
+                const PlayerController::OnlineData& d = opp->onlineData;
+                match::SetupCrest(crestOpp.get(),
+                                  {match::PublishedNumber(d.idclub, -1), match::PublishedNumber(d.ids, 0),
+                                   match::PublishedNumber(d.idcs, 0), match::PublishedNumber(d.idp, 0),
+                                   match::PublishedNumber(d.idcp, 0), match::PublishedNumber(d.idf, 0)});
+            }
+            crestOpp->gameObject()->SetActive(!walkthrough);
+        }
         step = 9;
         if (containerPlayer) containerPlayer->SetLocalPosition(posInitPlayer);
         if (containerOpp) containerOpp->SetLocalPosition(posInitOpp);
@@ -135,41 +157,73 @@ PanelInfoMatch* PanelInfoMatch::Create(engine::GameObject* parent) {
     engine::GameObject* root = engine::GameObject::Create("PanelInfoMatch", parent);
     auto* popup = root->AddComponent<PanelInfoMatch>();
     popup->panel = root->AddComponent<engine::UIPanel>();
-    auto label = [](engine::GameObject* under, const std::string& name, engine::Vector3 pos) {
-        engine::GameObject* o = engine::GameObject::Create(name, under);
-        o->SetLocalPosition(pos);
-        return o->AddComponent<engine::UILabel>();
+    popup->panel->depth(45);
+    engine::UIAtlas* match = engine::UIResources::GetAtlas(kAtlas);
+    engine::UIAtlas* frames = engine::UIResources::GetAtlas(kFrameAtlas);
+    using Type = UIBasicSpriteMOD::Type;
+    ui_build::Sprite(root, "Backdrop", match, "HudBlack", 1080, 1500, 1, engine::Vector3(), Type::Sliced);
+    // One player's half: league frames behind the picture (the front one rings it), flag and crest
+    // above, name and level below.
+    struct Half {
+        engine::GameObject* root;
+        UISpriteMOD* back;
+        UISpriteMOD* over;
+        UISpriteMOD* picture;
+        UISpriteMOD* flag;
+        CrestCustomizer* crest;
+        UILabelMOD* name;
+        UILabelMOD* level;
     };
-    auto sprite = [](engine::GameObject* under, const std::string& name, engine::Vector3 pos) {
-        engine::GameObject* o = engine::GameObject::Create(name, under);
-        o->SetLocalPosition(pos);
-        return o->AddComponent<engine::UISprite>();
+    auto half = [&](const char* name, engine::Vector3 at) {
+        Half h{};
+        h.root = engine::GameObject::Create(name, root);
+        h.root->SetLocalPosition(at);
+        h.back = ui_build::Sprite(h.root, "BackProfile", frames, "", 420, 420, 2, {}, Type::Simple);
+        h.picture = ui_build::Sprite(h.root, "Picture", match, "ImageNoFB", 190, 190, 3, {}, Type::Simple);
+        h.over =
+            ui_build::Sprite(h.root, "OverProfile", frames, "LeagueProfile00", 230, 230, 2, {}, Type::Simple);
+        h.flag = ui_build::Sprite(h.root, "Flag", match, "flag (0)", 84, 56, 5, {-150.0f, 120.0f, 0.0f},
+                                  Type::Simple);
+        engine::GameObject* crestObject = engine::GameObject::Create("Crest", h.root);
+        crestObject->SetLocalPosition(engine::Vector3(150.0f, 120.0f, 0.0f));
+        h.crest = crestObject->AddComponent<CrestCustomizer>();
+        h.crest->back = ui_build::Sprite(crestObject, "Back", engine::UIResources::GetAtlas(kCrestAtlas),
+                                         "CrestSample", 70, 80, 5, {}, Type::Simple);
+        h.name = ui_build::Label(h.root, "LabName", 460, 60, 48, 6, {0.0f, -160.0f, 0.0f});
+        h.level = ui_build::Label(h.root, "LabLevel", 200, 50, 38, 6, {0.0f, -215.0f, 0.0f});
+        return h;
     };
-    engine::GameObject* me = engine::GameObject::Create("ContainerPlayer", root);
-    me->SetLocalPosition(engine::Vector3(-200.0f, 150.0f, 0.0f));
-    engine::GameObject* opp = engine::GameObject::Create("ContainerOpp", root);
-    opp->SetLocalPosition(engine::Vector3(200.0f, -150.0f, 0.0f));
-    popup->containerPlayer = me;
-    popup->containerOpp = opp;
-    popup->labPlayer = label(me, "LabPlayer", engine::Vector3(0.0f, -90.0f, 0.0f));
-    popup->labLevelMe = label(me, "LabLevel", engine::Vector3(0.0f, -130.0f, 0.0f));
-    popup->flagMe = sprite(me, "Flag", engine::Vector3(-80.0f, 60.0f, 0.0f));
-    popup->imageFBMe = sprite(me, "Picture", engine::Vector3());
-    popup->labOpp = label(opp, "LabOpp", engine::Vector3(0.0f, -90.0f, 0.0f));
-    popup->labLevelOpp = label(opp, "LabLevel", engine::Vector3(0.0f, -130.0f, 0.0f));
-    popup->flagOpp = sprite(opp, "Flag", engine::Vector3(80.0f, 60.0f, 0.0f));
-    popup->imageFBOpp = sprite(opp, "Picture", engine::Vector3());
-    engine::UILabel* vs = label(root, "VS", engine::Vector3());
+    const Half me = half("ContainerPlayer", engine::Vector3(-270.0f, 180.0f, 0.0f));
+    const Half opp = half("ContainerOpp", engine::Vector3(270.0f, -260.0f, 0.0f));
+    popup->containerPlayer = me.root;
+    popup->containerOpp = opp.root;
+    popup->labPlayer = me.name;
+    popup->labLevelMe = me.level;
+    popup->flagMe = me.flag;
+    popup->imageFBMe = me.picture;
+    popup->backProfilePlayer = me.back;
+    popup->overProfilePlayer = me.over;
+    popup->crestMe = me.crest;
+    popup->labOpp = opp.name;
+    popup->labLevelOpp = opp.level;
+    popup->flagOpp = opp.flag;
+    popup->imageFBOpp = opp.picture;
+    popup->backProfileOpp = opp.back;
+    popup->overProfileOpp = opp.over;
+    popup->crestOpp = opp.crest;
+    UILabelMOD* vs =
+        ui_build::Label(root, "VS", 240, 130, 110, 7, {}, engine::Color(1.0f, 0.82f, 0.23f, 1.0f));
     vs->text("VS");
     popup->VS = vs->gameObject();
     engine::GameObject* stadium = engine::GameObject::Create("ContainerInfoStadium", root);
-    stadium->SetLocalPosition(engine::Vector3(0.0f, 400.0f, 0.0f));
+    stadium->SetLocalPosition(engine::Vector3(0.0f, 600.0f, 0.0f));
     popup->containerInfoStadium = stadium->AddComponent<engine::UIWidget>();
     engine::GameObject* caption = engine::GameObject::Create("ContainerLabStadium", stadium);
     popup->containerLabStadium = caption;
-    popup->labNameField = label(caption, "LabNameField", engine::Vector3());
-    popup->labNumStadium = label(caption, "LabNumStadium", engine::Vector3(0.0f, -50.0f, 0.0f));
-    popup->labKickOff = label(root, "LabKickOff", engine::Vector3(0.0f, -400.0f, 0.0f));
+    popup->labNameField = ui_build::Label(caption, "LabNameField", 900, 90, 72, 8, {});
+    popup->labNumStadium = ui_build::Label(caption, "LabNumStadium", 600, 60, 44, 8, {0.0f, -80.0f, 0.0f});
+    popup->labKickOff = ui_build::Label(root, "LabKickOff", 900, 120, 96, 8, {0.0f, -640.0f, 0.0f},
+                                        engine::Color(1.0f, 0.82f, 0.23f, 1.0f));
     popup->labKickOff->text("KICK OFF");
     root->SetActive(false);
     return popup;

@@ -1,7 +1,7 @@
 // The match info popup that opens every match: the stadium's name and number, then the two players face to
-// face (name, level, flag, picture) with the "VS" mark, and a kick-off caption. The preparation sets it up,
-// plays its intro and hides it. League frames and club crests are not drawn (their widgets are not built);
-// the opponent's published league is still read, a league that is no number counting as none (-1).
+// face (name, level, flag, picture, league frame, club crest) with the "VS" mark, and a kick-off caption.
+// The preparation sets it up, plays its intro and hides it. An opponent's published league that is no
+// number shows the default frame (league -1).
 #pragma once
 
 #include <cstdint>
@@ -17,11 +17,20 @@ class UILabel;
 class UISprite;
 class UIWidget;
 }  // namespace engine
+class CrestCustomizer;
 
 class PanelInfoMatch : public PanelTransitions {
   public:
     // The whole intro, in seconds.
     static constexpr float kIntroTime = 4.5f;
+    // The league frames' scale and its step per outer range.
+    static constexpr float kFrameScale = 0.83f;
+    static constexpr float kFrameOffset = 0.041f;
+    // The atlases of its pictures and flags, and of the league frames.
+    static constexpr const char* kAtlas = "Match";
+    static constexpr const char* kFrameAtlas = "PlayerCard";
+    // The crests' base picture is tinted with the club's colour.
+    static constexpr const char* kCrestAtlas = "Collection";
 
     engine::Ref<engine::GameObject> containerPlayer;
     engine::Ref<engine::GameObject> containerOpp;
@@ -33,6 +42,12 @@ class PanelInfoMatch : public PanelTransitions {
     engine::Ref<engine::UISprite> flagOpp;
     engine::Ref<engine::UISprite> imageFBMe;
     engine::Ref<engine::UISprite> imageFBOpp;
+    engine::Ref<engine::UISprite> backProfilePlayer;
+    engine::Ref<engine::UISprite> overProfilePlayer;
+    engine::Ref<engine::UISprite> backProfileOpp;
+    engine::Ref<engine::UISprite> overProfileOpp;
+    engine::Ref<CrestCustomizer> crestMe;
+    engine::Ref<CrestCustomizer> crestOpp;
     engine::Ref<engine::GameObject> VS;
     engine::Ref<engine::UIWidget> containerInfoStadium;
     engine::Ref<engine::GameObject> containerLabStadium;
@@ -42,7 +57,7 @@ class PanelInfoMatch : public PanelTransitions {
     engine::Vector3 posInitPlayer;
     engine::Vector3 posInitOpp;
     engine::Vector3 posInitVS;
-    // The league numbers the frames would show (the local player's and the opponent's, -1 for none).
+    // The league numbers the frames show (the local player's and the opponent's, -1 for none).
     int32_t leagueMe = -1;
     int32_t leagueOpp = -1;
 

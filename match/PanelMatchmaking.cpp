@@ -15,6 +15,7 @@
 #include "engine/Time.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/particles/CosmeticRandom.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/WidgetTweens.h"
@@ -22,17 +23,21 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIResources.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "match/GameDirector.h"
 #include "match/MatchContext.h"
 #include "match/NetworkDirector.h"
 #include "match/PanelGame.h"
+#include "social/CrestCustomizer.h"
 #include "tutorial/TutorialMenuDirector.h"
 #include "ui/MenuDirector.h"
 #include "ui/PanelFade.h"
 #include "ui/PanelInfoText.h"
 #include "ui/PanelMenu.h"
+#include "ui/UIBuild.h"
+#include "ui/UISpriteMOD.h"
 
 namespace {
 
@@ -230,6 +235,14 @@ void PanelMatchmaking::Show(float delay) {
     if (ballSearching) ballSearching->alpha(1.0f);
     if (labNickP2) labNickP2->text(kUnknownOpponent);
     PlayerManager* profile = match::Profile();
+    CorvathUtils::SetupProfile(profile ? profile->current_league : -1, backProfilePlayer.get(),
+                               overProfilePlayer.get(), kFrameScale, kFrameOffset);
+    CorvathUtils::SetupProfile(0, backProfileOpp.get(), overProfileOpp.get(), kFrameScale, kFrameOffset);
+    if (crestCustomMe) {
+        match::SetupCrest(crestCustomMe.get(), profile ? match::OwnCrest(*profile) : match::CrestIds{});
+        GameManager* gm = GameManager::Instance();
+        crestCustomMe->gameObject()->SetActive(!(gm && gm->tutorialMenuActive));
+    }
     if (imageFBMe) imageFBMe->spriteName("ImageNoFB");
     if (imageFBOpp) imageFBOpp->Setup();
     EventsManager::OnBeginMatch.Remove(this, &PanelMatchmaking::FindOpp);
@@ -253,6 +266,7 @@ void PanelMatchmaking::Show(float delay) {
         flagP2->spriteName("flag (0)");
     }
     if (geoImageOpp) geoImageOpp->SetLocalRotation(0.0f);
+    if (crestCustomOpp) crestCustomOpp->gameObject()->SetActive(false);
     if (containerTip) {
         const bool hideTip = profile && profile->tutorial_menu == 1;
         containerTip->SetActive(!hideTip);
@@ -366,8 +380,22 @@ engine::Routine PanelMatchmaking::Reveal() {
             if (id.empty()) id = "0";
             flagP2->spriteName("flag (" + id + ")");
         }
+        if (crestCustomOpp && network) {
+            auto number = [&](const char* key, int32_t fallback) {
+                return match::PublishedNumber(network->GetPlayerValue(p + key), fallback);
+            };
+            match::SetupCrest(crestCustomOpp.get(),
+                              {number("idclub", -1), number("ids", 0), number("idcs", 0), number("idp", 0),
+                               number("idcp", 0), number("idf", 0)});
+            GameManager* gm = GameManager::Instance();
+            crestCustomOpp->gameObject()->SetActive(!(gm && gm->tutorialMenuActive));
+        }
+        CorvathUtils::SetupProfile(
+            network ? match::PublishedNumber(network->GetPlayerValue(p + "league"), -1) : -1,
+            backProfileOpp.get(), overProfileOpp.get(), kFrameScale, kFrameOffset);
         if (containerPlayerOpp)
             engine::DOPunchScale(containerPlayerOpp.get(), engine::Vector3(0.2f, 0.2f, 0.2f), 0.5f, 8);
+        if (fxFoundOpp) fxFoundOpp->Play();
         engine::AudioSystem::Post("UI_Vs_Player", gameObject());
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("PanelMatchmaking.Reveal: ") + e.what());
@@ -436,11 +464,44 @@ PanelMatchmaking* PanelMatchmaking::Create(engine::GameObject* parent) {
     screen->labNickP1 = label(root, "LabNickP1", engine::Vector3(0.0f, -260.0f, 0.0f));
     screen->flagP1 = flag(root, "FlagP1", engine::Vector3(-240.0f, -260.0f, 0.0f));
     screen->imageFBMe = picture(root, "ImageFBMe", engine::Vector3(0.0f, -380.0f, 0.0f));
+    // League frames behind a picture (the front one rings it), and a crest beside it.
+    auto frames = [&](engine::GameObject* under, engine::Vector3 at, engine::Ref<engine::UISprite>& back,
+                      engine::Ref<engine::UISprite>& over) {
+        back = ScreenParts::Sprite(under, "BackProfile", kFrameAtlas, "", 300, 300, at, 1);
+        over = ScreenParts::Sprite(under, "OverProfile", kFrameAtlas, "LeagueProfile00", 170, 170, at, 1);
+    };
+    auto crest = [](engine::GameObject* under, engine::Vector3 at) {
+        engine::GameObject* o = engine::GameObject::Create("Crest", under);
+        o->SetLocalPosition(at);
+        auto* c = o->AddComponent<CrestCustomizer>();
+        c->back =
+            ui_build::Sprite(o, "Back", engine::UIResources::GetAtlas(kCrestAtlas), "CrestSample", 56, 64, 3);
+        return c;
+    };
+    frames(root, engine::Vector3(0.0f, -380.0f, 0.0f), screen->backProfilePlayer, screen->overProfilePlayer);
+    screen->crestCustomMe = crest(root, engine::Vector3(240.0f, -260.0f, 0.0f));
     engine::GameObject* opp = engine::GameObject::Create("ContainerPlayerOpp", root);
     opp->SetLocalPosition(engine::Vector3(0.0f, 300.0f, 0.0f));
     screen->containerPlayerOpp = opp;
     screen->labNickP2 = label(opp, "LabNickP2", engine::Vector3(0.0f, -100.0f, 0.0f));
     screen->flagP2 = flag(opp, "FlagP2", engine::Vector3(-240.0f, -100.0f, 0.0f));
+    frames(opp, engine::Vector3(0.0f, 70.0f, 0.0f), screen->backProfileOpp, screen->overProfileOpp);
+    screen->crestCustomOpp = crest(opp, engine::Vector3(240.0f, -100.0f, 0.0f));
+    screen->crestCustomOpp->gameObject()->SetActive(false);
+    engine::GameObject* found = engine::GameObject::Create("FxFoundOpp", opp);
+    auto* burst = found->AddComponent<engine::ParticleSystem>();
+    burst->playOnAwake = false;
+    burst->looping = false;
+    burst->duration = 0.3f;
+    burst->rateOverTime = 0.0f;
+    burst->bursts.push_back({0.0f, 30});
+    burst->startLifetime = 0.7f;
+    burst->startSpeed = 260.0f;
+    burst->startSize = 18.0f;
+    burst->startColor = engine::Color(1.0f, 0.82f, 0.23f, 1.0f);
+    burst->colorOverLifeEnd = engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
+    burst->worldSpace = false;
+    screen->fxFoundOpp = burst;
     engine::GameObject* reelHolder = engine::GameObject::Create("GeoImageOpp", opp);
     reelHolder->SetLocalPosition(engine::Vector3(0.0f, 70.0f, 0.0f));
     screen->geoImageOpp = reelHolder;

@@ -1,8 +1,8 @@
 // The versus screen shown from the moment a match is asked for until the pitch shows: the local player on
 // one side, on the other a reel of pictures that spins until the match authority starts the match, then
-// slows down and stops on the opponent, whose name and flag follow; then a fade into the match. The player
-// can cancel while the search runs (not in the scripted first match). League frames, crests and the
-// stadium icon are not drawn (their widgets are not built).
+// slows down and stops on the opponent, whose name, flag, crest and league frame follow; then a fade into
+// the match. The player can cancel while the search runs (not in the scripted first match). The stadium
+// icon is not drawn (its widget is not built).
 #pragma once
 
 #include <cstdint>
@@ -21,7 +21,9 @@ class UIBoxCollider;
 class UILabel;
 class UISprite;
 class UIWidget;
+class ParticleSystem;
 }  // namespace engine
+class CrestCustomizer;
 
 // The reel of pictures on the opponent's side: two pictures stacked, moving up and wrapping, fast while
 // the search runs, then middle and final speeds, stopping with the opponent's picture in place.
@@ -67,6 +69,12 @@ class ImageBlurMatchmaking : public engine::Component {
 
 class PanelMatchmaking : public PanelTransitions {
   public:
+    // The league frames' scale and its step per outer range, and their atlas.
+    static constexpr float kFrameScale = 0.83f;
+    static constexpr float kFrameOffset = 0.041f;
+    static constexpr const char* kFrameAtlas = "PlayerCard";
+    // The crests' base picture is tinted with the club's colour.
+    static constexpr const char* kCrestAtlas = "Collection";
     static constexpr const char* kUnknownOpponent = "???????";
     // Seconds the reveal stays before the fade, the longest wait for the opponent's picture and for the
     // room service to confirm a leave after a cancel.
@@ -80,6 +88,13 @@ class PanelMatchmaking : public PanelTransitions {
     engine::Ref<engine::UISprite> flagP1;
     engine::Ref<engine::UISprite> flagP2;
     engine::Ref<engine::UISprite> imageFBMe;
+    engine::Ref<engine::UISprite> backProfilePlayer;
+    engine::Ref<engine::UISprite> overProfilePlayer;
+    engine::Ref<engine::UISprite> backProfileOpp;
+    engine::Ref<engine::UISprite> overProfileOpp;
+    engine::Ref<CrestCustomizer> crestCustomMe;
+    engine::Ref<CrestCustomizer> crestCustomOpp;
+    engine::Ref<engine::ParticleSystem> fxFoundOpp;
     engine::Ref<ImageBlurMatchmaking> imageFBOpp;
     engine::Ref<engine::GameObject> geoImageOpp;
     engine::Ref<engine::GameObject> containerPlayerOpp;

@@ -15,7 +15,9 @@
 #include "match/PanelConnectionLost.h"
 #include "match/PanelGameover.h"
 #include "match/PanelInfoMatch.h"
+#include "match/PlayerController.h"
 #include "pitch/FXManager.h"
+#include "social/CrestCustomizer.h"
 #include "tests/match/HudFixture.h"
 #include "tests/support/MatchFixture.h"
 
@@ -272,6 +274,43 @@ TEST_F(MatchLifecycleTest, TheResultScreensHomeButtonLeavesTheMatchForTheMenu) {
     EXPECT_FALSE(gameOver->gameObject()->activeSelf());
     EXPECT_FALSE(hud->gameObject()->activeSelf());
     EXPECT_FALSE(scene->gameObject()->activeSelf());
+}
+
+TEST_F(MatchLifecycleTest, TheInfoPopupFacesThePlayersWithTheirFlagsPicturesFramesAndCrests) {
+    const struct {
+        const char* what;
+        int32_t wins;
+        Opp type;
+        bool flags;
+        const char* oppPicture;
+    } cases[] = {{"a match", 5, Opp::Normal, true, "ImageNoFB"},
+                 {"practice", 5, Opp::Practice, true, "Coach"},
+                 {"the first match", 1, Opp::Normal, false, "ImageNoFB"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        profile->stats_matchs_wins = c.wins;
+        director->matchOpponentType = c.type;
+        PrepareMatch();
+        PlayerController::OnlineData& published = Side(2)->onlineData;
+        published.league = "gold";  // no number
+        published.flag = "7";
+        published.idclub = "12";
+        published.ids = "4";
+        published.idcs = "2";
+        PanelInfoMatch* popup = PanelInfoMatch::Create(hud->gameObject());
+        popup->overProfileOpp->spriteName("stale");
+        popup->Setup();
+        EXPECT_EQ(popup->overProfileOpp->spriteName(), "LeagueProfile00");
+        EXPECT_EQ(popup->labOpp->text(), Side(2)->playerName);
+        EXPECT_EQ(popup->flagMe->gameObject()->activeSelf(), c.flags);
+        EXPECT_EQ(popup->flagOpp->gameObject()->activeSelf(), c.flags);
+        if (c.flags) EXPECT_EQ(popup->flagOpp->spriteName(), "flag (7)");
+        EXPECT_EQ(popup->imageFBOpp->spriteName(), c.oppPicture);
+        EXPECT_EQ(popup->crestOpp->idCrest, 4);
+        EXPECT_EQ(popup->crestOpp->idColorCrestBottom, 2);
+        EXPECT_TRUE(popup->crestOpp->gameObject()->activeSelf());
+        Fresh();
+    }
 }
 
 // The match screen as a running game makes it, from its template.

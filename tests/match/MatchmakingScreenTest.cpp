@@ -10,6 +10,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "match/PanelMatchmaking.h"
+#include "social/CrestCustomizer.h"
 #include "tests/support/MatchFixture.h"
 
 namespace match_test {
@@ -52,6 +53,24 @@ TEST_F(MatchmakingScreenTest, TheFirstMatchAndTutorialRoomsCannotBeCancelled) {
     }
 }
 
+TEST_F(MatchmakingScreenTest, ThePlayersCrestIsTheClubsOrNone) {
+    profile->clubManager =
+        platform::Json::parse(R"({"club": {"idShape": 6, "idColorShape": 2, "idPattern": 3}})");
+    const struct {
+        int32_t club;
+        int32_t shape;
+        int32_t colour;
+    } cases[] = {{12, 6, 2}, {-1, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.club);
+        profile->current_club = c.club;
+        screen->Show(0.0f);
+        EXPECT_EQ(screen->crestCustomMe->idCrest, c.shape);
+        EXPECT_EQ(screen->crestCustomMe->idColorCrestBottom, c.colour);
+        EXPECT_TRUE(screen->crestCustomMe->gameObject()->activeSelf());
+    }
+}
+
 TEST_F(MatchmakingScreenTest, TwoCancelsLeaveOnceAndTheLeaveWaitsAtMostFiveSeconds) {
     screen->Show(0.0f);
     engine::LogCapture log;
@@ -85,10 +104,20 @@ TEST_F(MatchmakingScreenTest, TheBegunMatchStopsTheReelOnTheOpponentAndStartsThe
     authority.Connect();
     authority.SetPlayerProperty(2, "name", "Bob");
     authority.SetPlayerProperty(2, "flag", "4");
+    authority.SetPlayerProperty(2, "league", "gold");  // no number: the default frame
+    authority.SetPlayerProperty(2, "idclub", "12");
+    authority.SetPlayerProperty(2, "ids", "3");
+    authority.SetPlayerProperty(2, "idcs", "5");
+    screen->overProfileOpp->spriteName("stale");
+    EXPECT_FALSE(screen->crestCustomOpp->gameObject()->activeSelf());
     authority.StartMatch(false);
     EXPECT_FALSE(screen->cancelEnabled());
     ASSERT_TRUE(StepUntil([&] { return screen->labNickP2->text() == "Bob"; }, 600));
     EXPECT_EQ(screen->flagP2->spriteName(), "flag (4)");
+    EXPECT_EQ(screen->overProfileOpp->spriteName(), "LeagueProfile00");
+    EXPECT_TRUE(screen->crestCustomOpp->gameObject()->activeSelf());
+    EXPECT_EQ(screen->crestCustomOpp->idCrest, 3);
+    EXPECT_EQ(screen->crestCustomOpp->idColorCrestTop, 5);
     EXPECT_EQ(screen->imageFBOpp->phase, ImageBlurMatchmaking::PhaseMatchmaking::None);
     EXPECT_FALSE(director->startMatchRoutine.IsRunning());
     ASSERT_TRUE(StepUntil([&] { return director->startMatchRoutine.IsRunning(); }, 400));
