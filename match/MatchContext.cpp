@@ -6,6 +6,8 @@
 #include "core/GameInfoManager.h"
 #include "core/GameManager.h"
 #include "core/PlayerManager.h"
+#include "engine/GameObject.h"
+#include "engine/particles/ParticleSystem.h"
 #include "platform/Numbers.h"
 #include "social/CrestCustomizer.h"
 
@@ -55,6 +57,24 @@ void SetupCrest(CrestCustomizer* crest, const CrestIds& ids) {
     if (!crest) return;
     crest->Setup(ids.club, ids.shape, ids.shapeColor, ids.shapeColor, ids.pattern, ids.patternColor,
                  ids.foreground, nullptr);
+}
+
+engine::ParticleSystem* ScreenBurst(engine::GameObject* parent, const char* name, int count, float speed,
+                                    float size, engine::Color color) {
+    engine::GameObject* object = engine::GameObject::Create(name, parent);
+    auto* ps = object->AddComponent<engine::ParticleSystem>();
+    ps->playOnAwake = false;
+    ps->looping = false;
+    ps->duration = 0.3f;
+    ps->rateOverTime = 0.0f;
+    ps->bursts.push_back({0.0f, count});
+    ps->startLifetime = 0.8f;
+    ps->startSpeed = speed;
+    ps->startSize = size;
+    ps->startColor = color;
+    ps->colorOverLifeEnd = engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
+    ps->worldSpace = false;
+    return ps;
 }
 
 }  // namespace match

@@ -5,6 +5,12 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/Math.h"
+
+namespace engine {
+class GameObject;
+class ParticleSystem;
+}  // namespace engine
 class CrestCustomizer;
 class GameInfoManager;
 class PlayerManager;
@@ -38,5 +44,10 @@ struct CrestIds {
 [[nodiscard]] CrestIds OwnCrest(const PlayerManager& profile);
 // Draws the crest on the widget (nothing without one).
 void SetupCrest(CrestCustomizer* crest, const CrestIds& ids);
+
+// A one-off burst of `count` particles of a screen's celebration, in the parent's own space, played on
+// demand and fading as it flies out.
+engine::ParticleSystem* ScreenBurst(engine::GameObject* parent, const char* name, int count, float speed,
+                                    float size, engine::Color color);
 
 }  // namespace match

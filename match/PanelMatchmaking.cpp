@@ -488,20 +488,8 @@ PanelMatchmaking* PanelMatchmaking::Create(engine::GameObject* parent) {
     frames(opp, engine::Vector3(0.0f, 70.0f, 0.0f), screen->backProfileOpp, screen->overProfileOpp);
     screen->crestCustomOpp = crest(opp, engine::Vector3(240.0f, -100.0f, 0.0f));
     screen->crestCustomOpp->gameObject()->SetActive(false);
-    engine::GameObject* found = engine::GameObject::Create("FxFoundOpp", opp);
-    auto* burst = found->AddComponent<engine::ParticleSystem>();
-    burst->playOnAwake = false;
-    burst->looping = false;
-    burst->duration = 0.3f;
-    burst->rateOverTime = 0.0f;
-    burst->bursts.push_back({0.0f, 30});
-    burst->startLifetime = 0.7f;
-    burst->startSpeed = 260.0f;
-    burst->startSize = 18.0f;
-    burst->startColor = engine::Color(1.0f, 0.82f, 0.23f, 1.0f);
-    burst->colorOverLifeEnd = engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
-    burst->worldSpace = false;
-    screen->fxFoundOpp = burst;
+    screen->fxFoundOpp =
+        match::ScreenBurst(opp, "FxFoundOpp", 30, 260.0f, 18.0f, engine::Color(1.0f, 0.82f, 0.23f, 1.0f));
     engine::GameObject* reelHolder = engine::GameObject::Create("GeoImageOpp", opp);
     reelHolder->SetLocalPosition(engine::Vector3(0.0f, 70.0f, 0.0f));
     screen->geoImageOpp = reelHolder;
