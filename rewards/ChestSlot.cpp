@@ -57,6 +57,20 @@ void CheckAllBadges() {
     }
 }
 
+// The unlock reminder belongs to the one chest counting down: a chest that is ready, opened or bought while
+// another slot counts down leaves that chest's reminder pending.
+void CancelUnlockReminder(int32_t ownSlot) {
+    if (PlayerManager* player = Player()) {
+        const ChestSlot::DateTime now = PlayerManager::ServerNow();
+        for (int32_t s = 0; s < PlayerManager::kChestSlots; ++s) {
+            if (s == ownSlot) continue;
+            const PlayerManager::ChestSlotFields other = player->ChestSlotAt(s);
+            if (*other.state == static_cast<int32_t>(State::Opening) && !(*other.timeParsed < now)) return;
+        }
+    }
+    NotificationsManager::CancelNotification(NotificationsManager::NOTIFICATION_IDS::CHEST_UNLOCKED);
+}
+
 }  // namespace
 
 void ChestSlot::RegisterTemplates() {
@@ -173,7 +187,9 @@ void ChestSlot::SetDesign() {
         if (UISpriteMOD* back = background.get()) back->spriteName("chestBase_green");
         Show(chestLight.get(), true);
         StopBobbing();
-        NotificationsManager::CancelNotification(NotificationsManager::NOTIFICATION_IDS::CHEST_UNLOCKED);
+        CancelUnlockReminder(idSlot);
+        // A ready chest no longer blocks the unlock of another.
+        CheckAllBadges();
         return;
     }
     Play(particleOpening, true);
@@ -242,7 +258,7 @@ void ChestSlot::OpenChestOfSlot(int32_t slot, Structs::ChestType type, int32_t a
         *player->ChestSlotAt(slot).state = static_cast<int32_t>(State::Empty);
         player->SaveUser(true, {PlayerManager::ChestSlotField(slot, PlayerManager::ChestSlotPart::state)});
     }
-    NotificationsManager::CancelNotification(NotificationsManager::NOTIFICATION_IDS::CHEST_UNLOCKED);
+    CancelUnlockReminder(slot);
     if (PanelOpenChest* show = PanelOpenChest::Instance()) show->ShowChest(type, arena, withGems);
 }
 

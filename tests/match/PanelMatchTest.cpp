@@ -258,8 +258,14 @@ TEST_F(PanelMatchTest, ASilverChestGetsTheUpgradeOfferByTheGameDatasChance) {
 
 TEST_F(PanelMatchTest, PlayInMaintenanceTriesNoConnection) {
     gameManager->isInMaintenance = true;
-    tab->OnButtonPlay();
+    director->matchOpponentType = Opponent::Practice;
+    {
+        engine::LogCapture log;
+        tab->OnButtonPlay();
+        EXPECT_FALSE(log.Contains("NetworkDirector.Connect")) << "no connection is attempted";
+    }
     EXPECT_EQ(director->gameState, Structs::GameState::NoGame);
+    EXPECT_EQ(director->matchOpponentType, Opponent::Practice) << "no search is set up";
     EXPECT_EQ(NoticeText(), "AdviseGameOff");
 
     // Out of maintenance Play searches a normal match; with no room-service address here the connection

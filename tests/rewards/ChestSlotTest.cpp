@@ -32,16 +32,16 @@ TEST_F(ChestSlotTest, OnlyALockedSlotWithNothingCountingDownInvitesAnUnlock) {
     for (int i = 0; i < 330; ++i) Frame();  // 11 s
     for (int32_t i = 0; i < 4; ++i) EXPECT_FALSE(HandShown(i)) << "slot " << i;
 
-    // Slot 0's time is reached but it is not opened: it no longer blocks an unlock.
+    // Slot 0's time is reached but it is not opened: it no longer blocks an unlock, and the Locked slots
+    // invite one as soon as it turns ready.
     SetNow(Noon() + 1h + 1s);
     Frame();
     EXPECT_TRUE(Slot(0).isToOpen);
     EXPECT_FALSE(player->HasChestSlotOpening());
+    for (int32_t i = 1; i < 4; ++i) EXPECT_TRUE(Badge(i)) << "slot " << i;
     infoChest->Setup(1);
     EXPECT_TRUE(Shown(infoChest->buttonUnlock));
     EXPECT_FALSE(Shown(infoChest->containerOtherChest));
-    DrawSlots();
-    for (int32_t i = 1; i < 4; ++i) EXPECT_TRUE(Badge(i)) << "slot " << i;
 }
 
 TEST_F(ChestSlotTest, TheHintHandPointsAtTheFirstLockedChestTenSecondsLater) {
@@ -94,6 +94,31 @@ TEST_F(ChestSlotTest, AChestWhoseTimeRunsOutWhileTheMenuIsOpenTurnsGreenWithinAF
     EXPECT_EQ(Slot(0).background->spriteName(), "chestBase_green");
     EXPECT_TRUE(Slot(0).labOpen->gameObject()->activeSelf());
     EXPECT_EQ(Pending(), nullptr) << "the unlock reminder is cancelled";
+}
+
+TEST_F(ChestSlotTest, TheUnlockReminderStaysWhileItsChestCountsDown) {
+    // Slot 0 counts down with its reminder; slot 1 holds a ready chest, slot 2 a Locked one.
+    player->pGems(100);
+    PutChest(0, State::Opening, Type::Gold, Noon() + 1h);
+    PutChest(1, State::Opening, Type::Silver, Noon() - 1min);
+    PutChest(2, State::Locked, Type::Silver);
+    NotificationsManager::CreateNotification(NotificationsManager::NOTIFICATION_IDS::CHEST_UNLOCKED,
+                                             "Kickvale", "ready", 1h);
+    DrawSlots();
+    EXPECT_NE(Pending(), nullptr) << "a ready chest drawn";
+    Slot(1).OnClick();
+    EXPECT_EQ(player->chest_slot1_state, 0);
+    EXPECT_NE(Pending(), nullptr) << "a ready chest opened";
+    infoChest->Setup(2);
+    infoChest->OnButtonBuyGems();
+    EXPECT_EQ(player->chest_slot2_state, 0);
+    EXPECT_NE(Pending(), nullptr) << "a Locked chest bought";
+
+    // The chest it belongs to is bought: the reminder goes.
+    infoChest->Setup(0);
+    infoChest->OnButtonBuyGems();
+    EXPECT_EQ(player->chest_slot0_state, 0);
+    EXPECT_EQ(Pending(), nullptr);
 }
 
 TEST_F(ChestSlotTest, ATapActsByTheSlotsState) {
