@@ -465,11 +465,11 @@ void GameControllerPlugin::FinishShot() {
         room_->Report("desync in global turn " + std::to_string(globalTurn_) + ": player 1's checksum " +
                       std::to_string(read[0]->chk) + ", player 2's " + std::to_string(read[1]->chk));
     }
-    // The shooter's (or the bot's device's) snapshot counts; else any other that holds.
+    // The shooter's (or the bot's device's) snapshot counts; else any other that holds. The shooter is
+    // the authority's own: a device's flag saying it shot is not taken on trust.
     const protocol::DataGameFromNet* chosen = nullptr;
-    for (size_t i = 0; i < 2 && !chosen; ++i) {
-        if (read[i] && ends_[i]->shooterOrBot && read[i]->CheckSumCompare()) chosen = &*read[i];
-    }
+    const size_t shooter = static_cast<size_t>(ShooterDevice() - 1);
+    if (read[shooter] && read[shooter]->CheckSumCompare()) chosen = &*read[shooter];
     for (size_t i = 0; i < 2 && !chosen; ++i) {
         if (read[i] && read[i]->CheckSumCompare()) chosen = &*read[i];
     }

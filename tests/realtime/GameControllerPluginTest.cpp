@@ -190,6 +190,13 @@ TEST_F(GameControllerPluginTest, TheShootersSnapshotCountsAndADifferentOneIsLogg
     broken.chk = 1.0f;
     PlayTurn(broken.ToJson(), Snapshot("5", "6"));
     EXPECT_EQ(LastTurn(*ann).lElem[0].pX, "5");
+
+    // Player 2 shoots; player 1's device claims the shot as its own and answers first.
+    ASSERT_EQ(LastTurn(*ann).idTrn, 2);
+    Raise(*bo, Event::kShot, Encode(ShotEvent{}));
+    Raise(*ann, Event::kEndShot, Encode(EndShotEvent{true, Snapshot("7", "7")}));
+    Raise(*bo, Event::kEndShot, Encode(EndShotEvent{true, Snapshot("8", "8")}));
+    EXPECT_EQ(LastTurn(*ann).lElem[0].pX, "8");
 }
 
 TEST_F(GameControllerPluginTest, TheClockIsCorrectedEveryFiveSecondsAndRunsOutOnItsOwn) {
