@@ -122,6 +122,8 @@ PitchCorrection Check(const DataGameFromNet& state, GameScene& scene, const Game
         c.data = &e;
         c.position = {Parse(e.pX, "a cap's x"), Parse(e.pY, "a cap's y")};
         c.staminaTurn = Parse(e.stmTrn, "a cap's stamina");
+        if (e.pHolX) Parse(*e.pHolX, "a hologram's x");
+        if (e.pHolY) Parse(*e.pHolY, "a hologram's y");
         if (e.idCh < 0 || static_cast<size_t>(e.idCh) >= data.listCardCharacters.size()) {
             throw std::out_of_range("there is no character " + std::to_string(e.idCh));
         }

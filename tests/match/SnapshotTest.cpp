@@ -263,6 +263,8 @@ TEST_F(SnapshotTest, ABadPitchPartMovesNothingAndLeavesTheSteppingAsItWas) {
         {"a side that is not there", [](DataGameFromNet& s) { s.lElem[9].idP = 3; }, Mode::FixedUpdate},
         {"a stamina text that is no number", [](DataGameFromNet& s) { s.lElem[9].stmTrn = "x"; },
          Mode::Script},
+        {"a hologram position that is no number", [](DataGameFromNet& s) { s.lElem[9].pHolY = "1.5.0"; },
+         Mode::FixedUpdate},
         {"an unknown character", [](DataGameFromNet& s) { s.lElem[9].idCh = 99; }, Mode::FixedUpdate},
         {"an unknown altered state",
          [](DataGameFromNet& s) {
