@@ -101,8 +101,12 @@ void GameControllerPlugin::OnJoin(RoomHost& /*room*/, const protocol::ActorInfo&
             return;
         }
         room_->Report("player " + std::to_string(player) + " is back");
+        // The device's first event after a rejoin only wakes it; the second is applied.
+        const std::string state = protocol::Encode(protocol::RejoinStateEvent{player, StateNow().ToJson()});
+        room_->SendEvent(Event::kRejoinState, state, {actor.actorNumber});
         if (phase_ == Phase::Starting || phase_ == Phase::Goal) {
-            // It does not restart its caps again: it counts as ready.
+            // Awake, it takes the next turn state as it comes. It does not restart its caps again: it
+            // counts as ready.
             ready_.insert(player);
             CheckAllReady();
             return;
@@ -111,9 +115,6 @@ void GameControllerPlugin::OnJoin(RoomHost& /*room*/, const protocol::ActorInfo&
             // Its pitch missed the shot: the snapshot that follows brings it in step.
             awaitingEnd_.erase(player);
         }
-        // The device's first event after a rejoin only wakes it; the second is applied.
-        const std::string state = protocol::Encode(protocol::RejoinStateEvent{player, StateNow().ToJson()});
-        room_->SendEvent(Event::kRejoinState, state, {actor.actorNumber});
         room_->SendEvent(Event::kRejoinState, state, {actor.actorNumber});
         if (phase_ == Phase::Shot) CheckAllEnded();
         return;

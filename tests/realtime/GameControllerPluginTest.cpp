@@ -488,4 +488,21 @@ TEST_F(GameControllerPluginTest, ARejoiningDeviceGetsTheStateTwiceAndAMissingSid
     EXPECT_TRUE(ann->Events(Event::kRejoinState).empty());
 }
 
+TEST_F(GameControllerPluginTest, ADeviceBackDuringTheRestartIsWokenBeforeTheNextTurnState) {
+    StartHumanMatch();
+    PlayTurn(Snapshot("0", "0"), Snapshot("0", "0"));
+    Raise(*bo, Event::kShot, Encode(ShotEvent{}));
+    const std::string goal = Encode(GoalEvent{true, false, 2, Snapshot("7", "8")});
+    Raise(*bo, Event::kGoal, goal);
+    Raise(*ann, Event::kGoal, goal);
+    service.Drop(*bo);
+    Client& back = service.Open("Bo#2", "77");
+    back.Send(RejoinRoomRequest{"room_1", bo->rejoinToken()});
+    Raise(*ann, Event::kReady);
+    // Its first event after the rejoin only wakes it, so the turn state comes second and is applied.
+    EXPECT_EQ(back.EventCodes(), (std::vector<uint8_t>{Event::kRejoinState, Event::kTurnState}));
+    EXPECT_EQ(LastTurn(back).gbTrn, 3);
+    EXPECT_EQ(LastTurn(back).p1G, 1);
+}
+
 }  // namespace
