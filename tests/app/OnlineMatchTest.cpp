@@ -25,7 +25,9 @@ using Json = platform::Json;
 using testing_support::PortOf;
 using Clock = std::chrono::steady_clock;
 
-constexpr auto kStartWait = std::chrono::seconds(60);
+// Starting the services and two games under the sanitizers, beside a full suite on a loaded machine, has
+// taken over a minute.
+constexpr auto kStartWait = std::chrono::seconds(180);
 // A whole match (6 turns and two extended stages of 2 at most) at time scale 8 takes about a minute, and up
 // to about 160 s under the sanitizers on a loaded machine; the bound leaves room for that.
 constexpr auto kMatchWait = std::chrono::seconds(280);
