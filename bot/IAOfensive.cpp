@@ -391,7 +391,8 @@ std::vector<std::pair<int32_t, Vector2>> IAOfensive::DefenseForces() const {
     const auto maxRange = static_cast<float>(data->gameplayStat.maxRangeShoot);
     for (const auto& [index, direction] : human->listMoveDefenses) {
         CapController* cap = CapAt(playerMe, static_cast<size_t>(index));
-        if (!cap || !cap->capPhysics || !IABehaviour::CanShoot(cap)) continue;
+        // As the shot applies the moves: a stunned cap keeps still, a confused one still moves.
+        if (!cap || !cap->capPhysics || !cap->CanShoot()) continue;
         const CapPhysics* body = cap->capPhysics;
         const Vector2 force = CorvathUtils::RoundVector(
             direction * maxRange * body->Defense * engine::Mathf::Clamp(body->Force, 0.0f, 175.0f) * 0.01f);
@@ -770,7 +771,7 @@ bool IAOfensive::TryShot(CapController* currentCap, Vector2& shotDirection, floa
             if (index < 0 || static_cast<size_t>(index) >= opponent->listCaps.size()) continue;
             CapController* defender = opponent->listCaps[static_cast<size_t>(index)].get();
             CapSimulationCollider* other = pitch->TwinOf(defender);
-            if (!other || !defender->capPhysics || !IABehaviour::CanShoot(defender)) continue;
+            if (!other || !defender->capPhysics || !defender->CanShoot()) continue;
             const CapPhysics* body = defender->capPhysics;
             other->DoDefense(CorvathUtils::RoundVector(direction * maxRange * body->Defense *
                                                        engine::Mathf::Clamp(body->Force, 0.0f, 175.0f) * 0.01f));

@@ -3,13 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "cards/CharacterAlteredStates.h"
+#include "cards/CharacterBase.h"
 #include "core/EventsManager.h"
 #include "engine/physics/Physics2D.h"
 #include "match/GameDirector.h"
+#include "pitch/CapDirection.h"
 #include "pitch/CapEvents.h"
+#include "pitch/CapSimulationCollider.h"
+#include "pitch/ElementsCap.h"
 #include "tests/bot/BotMatch.h"
 
 namespace {
@@ -222,6 +228,56 @@ TEST_F(IAOfensiveTest, WithNothingToPickTheBotStillShoots) {
     EXPECT_EQ(attacker->selectedShot.checkPosition, Vector3(0, -600, 0));
     EXPECT_EQ(attacker->selectedShot.iaConditions.dragForce.x, 0.0f);
     EXPECT_GT(attacker->selectedShot.iaConditions.dragForce.y, 0.0f);
+}
+
+// The shot applies a planned defence move of a confused cap and drops one of a stunned cap; the bot's
+// search and the human's aim assist play the move the same way, so their prediction matches the shot.
+TEST_F(IAOfensiveTest, PlannedDefenceMovesAreSimulatedAsTheShotAppliesThem) {
+    using S = Structs::AlteredStates;
+    struct Case {
+        const char* name;
+        std::optional<S> state;
+        bool applied;
+    };
+    const Case cases[] = {
+        {"free", std::nullopt, true}, {"confused", S::Confused, true}, {"stunned", S::Stunned, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        StartBotMatch(0);
+        MidMatch();
+        attacker->searchThreads = 1;
+        int moves = 0;
+        auto watch = [&](CapController* defender) {
+            defender->capSimulationCollider->OnDefense.Add(&moves, "count", [&moves] { ++moves; });
+            if (c.state) defender->elements->character->characterAlteredState->AddAlteredState(*c.state, 2);
+        };
+
+        // The bot's search, with a move planned for the human's cap 0.
+        CapController* human = Cap(1, 0);
+        watch(human);
+        Side(1)->listMoveDefenses[0] = Vector2(1, 0);
+        EXPECT_EQ(human->CanShoot(), c.applied);
+        attacker->mustBeGoal = false;
+        attacker->BuildCandidates();
+        const size_t played = attacker->SimulateCandidates(false).size();
+        ASSERT_GT(played, 0u);
+        EXPECT_EQ(moves, c.applied ? static_cast<int>(played) : 0) << "the bot's search";
+
+        // The aim assist of the human's flick, with a move planned for the bot's cap 0.
+        authority.SendTurnState(testing_support::ScriptedAuthority::FirstTurn(1));
+        moves = 0;
+        watch(Cap(2, 0));
+        Side(2)->listMoveDefenses.clear();
+        Side(2)->listMoveDefenses[0] = Vector2(-1, 0);
+        int callbacks = 0;
+        Cap(1, 1)->capDirection->StartRoutine(attacker->SimulatePlayerShot(
+            Cap(1, 1), Vector2(0, -150), [&callbacks](Vector2) { ++callbacks; }));
+        for (int i = 0; i < 5; ++i) Frame();
+        ASSERT_EQ(callbacks, 1);
+        EXPECT_GT(attacker->numeroDePhysicsSimulation, 0);
+        EXPECT_EQ(moves, c.applied ? attacker->numeroDePhysicsSimulation : 0) << "the aim assist";
+    }
 }
 
 // ---- the search as it runs ----
