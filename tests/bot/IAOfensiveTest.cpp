@@ -447,4 +447,38 @@ TEST_F(IAOfensiveTest, AnEndOfTurnDuringTheSearchGivesThePhysicsItsStepBack) {
     EXPECT_TRUE(authority.Shots().empty()) << "the stopped search shoots nothing";
 }
 
+TEST_F(IAOfensiveTest, ALostConnectionStopsTheBot) {
+    struct Case {
+        const char* name;
+        bool duringSearch;
+    };
+    const Case cases[] = {{"during the opening pause", false}, {"during the search", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        StartBotMatch(4000);
+        MidMatch();
+        auto turn = testing_support::ScriptedAuthority::FirstTurn(2);
+        turn.trnTm = turn.maxTime = 60.0;
+        authority.SendTurnState(turn);
+        ASSERT_TRUE(bot->doingTurn);
+        if (c.duringSearch) {
+            ASSERT_TRUE(StepUntil([&] { return !attacker->shots.empty(); }, 300));
+        } else {
+            Frames(3);
+            ASSERT_TRUE(attacker->shots.empty());
+        }
+        network->OnDisconnected(0, "test drop");
+        EXPECT_EQ(director->gameState, State::Disconnected);
+        EXPECT_FALSE(bot->doingTurn);
+        EXPECT_FALSE(bot->iaRoutine.valid());
+        EXPECT_EQ(engine::Physics2D::simulationMode(), engine::SimulationMode2D::FixedUpdate);
+        EXPECT_FALSE(IAOfensive::isSimulating);
+        const size_t searched = attacker->shots.size();
+        Frames(200);
+        EXPECT_EQ(attacker->shots.size(), searched) << "no search starts";
+        EXPECT_TRUE(authority.Shots().empty()) << "the stopped bot shoots nothing";
+    }
+}
+
 }  // namespace
