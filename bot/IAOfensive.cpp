@@ -319,7 +319,8 @@ void IAOfensive::BuildCandidates() {
 
     for (size_t i = 0; i < botSide->listCaps.size(); ++i) {
         CapController* cap = botSide->listCaps[i].get();
-        if (!cap || !cap->capPhysics) continue;
+        // A stunned cap cannot be shot, by a finger or by the bot.
+        if (!cap || !cap->capPhysics || !cap->CanShoot()) continue;
         const Vector2 p = cap->capPhysics->Position();
         float d = (p - b).sqrMagnitude();
         if (p.y < b.y) d *= 2.0f;

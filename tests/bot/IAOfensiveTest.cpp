@@ -280,6 +280,33 @@ TEST_F(IAOfensiveTest, PlannedDefenceMovesAreSimulatedAsTheShotAppliesThem) {
     }
 }
 
+TEST_F(IAOfensiveTest, AStunnedCapIsNeverShot) {
+    StartBotMatch(0);
+    Layout(kInFront, kHumanFar, {0, 12});
+    attacker->mustBeGoal = false;
+    auto stun = [&](int32_t index) {
+        Cap(2, index)->elements->character->characterAlteredState->AddAlteredState(Structs::AlteredStates::Stunned,
+                                                                                  2);
+    };
+    stun(2);
+    attacker->BuildCandidates();
+    EXPECT_EQ(CandidatesPerCap(), (std::vector<int>{4, 4, 0, 6, 6}));
+    // A confused cap still shoots, as a human's does.
+    Cap(2, 3)->elements->character->characterAlteredState->AddAlteredState(Structs::AlteredStates::Confused, 2);
+    attacker->BuildCandidates();
+    EXPECT_EQ(CandidatesPerCap(), (std::vector<int>{4, 4, 0, 6, 6}));
+
+    // With every cap stunned the bot has nothing to shoot, not even the straight shot of the last resort.
+    for (int32_t i = 0; i < 5; ++i) stun(i);
+    attacker->BuildCandidates();
+    EXPECT_TRUE(attacker->shots.empty());
+    attacker->NormalShots.clear();
+    attacker->GoalShots.clear();
+    attacker->OwnGoalShots.clear();
+    attacker->ChooseShot();
+    EXPECT_EQ(attacker->selectedShot.cap.get(), nullptr);
+}
+
 // ---- the search as it runs ----
 
 int RecordedOutcomes(const IAOfensive& a) {
