@@ -133,6 +133,9 @@ PitchCorrection Check(const DataGameFromNet& state, GameScene& scene, const Game
             throw std::out_of_range("level " + std::to_string(e.lvlCh) + " is out of range");
         }
         if (!std::isfinite(e.force) || e.cTrn < 0) throw std::out_of_range("a cap's force or stamina turns");
+        if (!match::AbilityStateInRange(e)) {
+            throw std::out_of_range("a cap's ability replays " + std::to_string(e.amAct) + " actions");
+        }
         for (const protocol::AlteredData& a : e.lAlt) {
             if (a.stt < 1 || a.stt > kLastAlteredState || a.trns < 1) {
                 throw std::out_of_range("altered state " + std::to_string(a.stt) + " for " +

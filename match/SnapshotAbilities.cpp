@@ -54,6 +54,10 @@ void match::WriteAbilityState(const CapController& cap, protocol::ElementData& e
     }
 }
 
+bool match::AbilityStateInRange(const protocol::ElementData& e) {
+    return e.amAct <= kMaxReplayedActions;
+}
+
 bool match::ApplyAbilityState(CapController& cap, const protocol::ElementData& e) {
     int32_t idCharacter = 0;
     AbilityBase* ability = FirstAbility(cap, &idCharacter);

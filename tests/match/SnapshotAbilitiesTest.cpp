@@ -67,6 +67,21 @@ TEST_F(SnapshotAbilitiesTest, ShieldsHitCountsAndImmovableTurnsTravelBothWays) {
     EXPECT_TRUE(Cap(1, 2)->capPhysics->IsKinematic());
 }
 
+TEST_F(SnapshotAbilitiesTest, AnActionCountBeyondAnyMatchIsRefusedWithTheWholeCorrection) {
+    Begin();
+    // Dunkan (13) counts its hits; replaying a count of a million would hold the device for the replay.
+    Cap(1, 1)->SummonCharacter(13, 1);
+    Run(1.0);
+    const float stamina = Cap(1, 3)->capStamina->staminaTurn;
+    DataGameFromNet state = Now();
+    Element(state, 1, 1).amAct = 1000000;
+    Element(state, 1, 3).stmTrn = "10";
+    Send(state);
+    EXPECT_EQ(First(1, 1)->amountActions, 0);
+    // Nothing of that correction is applied, another cap's stamina included.
+    EXPECT_EQ(Cap(1, 3)->capStamina->staminaTurn, stamina);
+}
+
 TEST_F(SnapshotAbilitiesTest, AnAbilityMadeByASnapshotSkipsOnlyItsEntranceAndActsAfterwards) {
     Begin();
     CapController* hurt = Cap(1, 3);
