@@ -118,7 +118,11 @@ void Collider2D::Build() {
     def.isSensor = isTrigger_;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     CreateShapes(geometry_, attached_ ? attached_->body_ : scene_->ground(), def);
-    if (attached_) attached_->ApplyMass();
+    if (attached_) {
+        attached_->ApplyMass();
+        // A new or switched-on shape on a resting body still meets what it overlaps.
+        attached_->WakeUp();
+    }
 }
 
 void Collider2D::DestroyFixtures() {

@@ -110,6 +110,8 @@ void Rigidbody2D::SyncFromTransform() {
     Vector2 position = p == syncedPosition_ ? bodyPosition_ : p;
     float angle = degrees == syncedDegrees_ ? syncedAngle_ : degrees * Mathf::Deg2Rad;
     body_->SetTransform(b2Vec2(position.x, position.y), angle);
+    // A body put somewhere else enters and leaves what it now overlaps, even when all were at rest.
+    if (bodyType_ != RigidbodyType2D::Static) body_->SetAwake(true);
     syncedPosition_ = p;
     syncedDegrees_ = degrees;
     bodyPosition_ = position;
@@ -203,6 +205,8 @@ void Rigidbody2D::SetPosition(Vector2 p) {
     }
     if (scene_) scene_->SyncTransforms();  // a pending transform rotation is not lost
     body_->SetTransform(b2Vec2(p.x, p.y), body_->GetAngle());
+    // As for a moved transform: what it now overlaps, or no longer does, is told.
+    if (bodyType_ != RigidbodyType2D::Static) body_->SetAwake(true);
     WriteToTransform();
 }
 

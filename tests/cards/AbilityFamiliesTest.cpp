@@ -141,6 +141,33 @@ TEST_F(AbilityFamiliesTest, ACapLeavingOneOfTwoSacredAreasStaysSacredUntilItLeav
     EXPECT_FALSE(States(guest)->HasAlteredState(S::Sacred));
 }
 
+TEST_F(AbilityFamiliesTest, CapsAtRestPutInOrOutOfASacredAreaGainOrLoseSacred) {
+    // Caps put somewhere else at once, as a correction of the match state or a new start does, while
+    // every body has come to rest.
+    ClearPitch();
+    CapController* owner = Cap(1, 0);
+    CapController* inside = Cap(1, 1);
+    CapController* outside = Cap(1, 2);
+    Place(owner, {0, -8});
+    Place(inside, {3, -8});
+    Place(outside, {-12, -16});
+    Give(owner, {.id = AbilityIds::SacredArea,
+                 .trigger = Trigger::OnSummon,
+                 .target = Target::MyselfArea,
+                 .affect = Affect::Friends,
+                 .effect = Effect::Beneficial,
+                 .radius = 6.0f});
+    owner->capEvents->CastSummon();
+    Run(1.1);
+    ASSERT_TRUE(States(inside)->HasAlteredState(S::Sacred));
+    Run(2.0);
+    Place(inside, {-6, -16});
+    Place(outside, {-3, -8});
+    Run(0.1);
+    EXPECT_FALSE(States(inside)->HasAlteredState(S::Sacred));
+    EXPECT_TRUE(States(outside)->HasAlteredState(S::Sacred));
+}
+
 TEST_F(AbilityFamiliesTest, PoisonOnAPoisonedCapBitesWithTheLatestOwnersDamage) {
     CapController* target = Cap(1, 0);
     CapController* weak = Cap(2, 0);

@@ -152,5 +152,31 @@ TEST_F(PhysicsTest, DisabledColliderEndsContactWithExit) {
     EXPECT_EQ(r->exits, 1);
 }
 
+TEST_F(PhysicsTest, BodiesAtRestTellATriggerWhenItIsSwitchedOnAndWhenTheyArePutInOrOut) {
+    // A disc carrying a trigger circle, and two discs, all resting long enough to fall asleep.
+    auto* holder = Disc("holder", {0.0f, 0.0f});
+    auto* area = engine::GameObject::Create("area", holder->gameObject());
+    auto* circle = area->AddComponent<engine::CircleCollider2D>();
+    circle->SetRadius(3.0f);
+    circle->SetIsTrigger(true);
+    circle->SetEnabled(false);
+    auto* r = area->AddComponent<Recorder>();
+    auto* near = Disc("near", {2.0f, 0.0f});
+    auto* far = Disc("far", {10.0f, 0.0f});
+    Steps(60);
+    ASSERT_FALSE(holder->IsAwake());
+    ASSERT_FALSE(near->IsAwake());
+    circle->SetEnabled(true);
+    Steps(1);
+    EXPECT_EQ(r->triggerEnters, 1);
+    Steps(60);
+    // Put elsewhere by their body and by their transform.
+    near->SetPosition({-10.0f, 0.0f});
+    far->gameObject()->SetPosition({0.0f, 2.0f, 0.0f});
+    Steps(1);
+    EXPECT_EQ(r->triggerExits, 1);
+    EXPECT_EQ(r->triggerEnters, 2);
+}
+
 }  // namespace
 }  // namespace physics_test
