@@ -9,6 +9,7 @@
 #include "cards/CharacterAlteredStates.h"
 #include "cards/CharacterAnimator.h"
 #include "cards/CharacterBase.h"
+#include "cards/UICardGameManager.h"
 #include "core/EventsManager.h"
 #include "core/GameInfoManager.h"
 #include "core/GameManager.h"
@@ -24,6 +25,7 @@
 #include "match/GameDirector.h"
 #include "match/GameScene.h"
 #include "match/NetworkDirector.h"
+#include "match/PanelGame.h"
 #include "match/PlayerController.h"
 #include "pitch/ArrowCap.h"
 #include "pitch/BallController.h"
@@ -175,10 +177,17 @@ void CapDirection::FixedTick() {
 
 // ---- finger drag ----
 
+namespace {
+// Aiming waits while a card of the match screen's hand is selected (or being dragged).
+bool HandCardSelected() {
+    if (!PanelGame::isValid()) return false;
+    UICardGameManager* bar = PanelGame::Instance()->uiCardGameManager.get();
+    return bar && bar->cardSelected;
+}
+}  // namespace
+
 void CapDirection::SetDragGesture(const engine::DragGesture& gesture) {
-    if (!capController || !InState(State::StrategyPhase)) return;
-    // Aiming waits while a card of the hand is selected. Not built: the match screen's card bar, so no card
-    // is ever selected here.
+    if (!capController || !InState(State::StrategyPhase) || HandCardSelected()) return;
     PlayerController* side = capController->playerController.get();
     const bool counts = side && side->CanControl() && !capController->isSummoning &&
                         capController->CanShoot() && gesture.selection == gameObject();

@@ -5,10 +5,14 @@
 
 #include <cmath>
 
+#include "cards/CardGame.h"
 #include "cards/CharacterAlteredStates.h"
 #include "cards/CharacterAnimator.h"
 #include "cards/CharacterBase.h"
+#include "cards/UICardGameManager.h"
+#include "core/EventsManager.h"
 #include "engine/Time.h"
+#include "match/PanelGame.h"
 #include "pitch/CapDirectionTutorial.h"
 #include "pitch/CapDrag.h"
 #include "pitch/CapEvents.h"
@@ -228,6 +232,44 @@ TEST_F(CapDirectionTest, DragThatStopsCountingWhileChargingIsCancelledOnBothSide
     EXPECT_FALSE(cap->capDirection->selectedCap());
     ASSERT_EQ(sent.CancelDrags().size(), 1u);
     EXPECT_EQ(sent.CancelDrags()[0].cap, 0);
+}
+
+TEST_F(CapDirectionTest, AimingWaitsWhileACardOfTheHandIsSelected) {
+    engine::GameObject* hudObject = engine::GameObject::Create("PanelGame");
+    PanelGame* hud = hudObject->AddComponent<PanelGame>();
+    UICardGameManager* bar =
+        engine::GameObject::Create("CardBar", hudObject)->AddComponent<UICardGameManager>();
+    CardGame* card = engine::GameObject::Create("Card", bar->gameObject())->AddComponent<CardGame>();
+    hud->uiCardGameManager = bar;
+    bar->cardSelected = card;
+
+    BeginTurn(1);
+    CapController* cap = Cap(1, 0);
+    int selections = 0;
+    EventsManager::OnSelectCapGame.Add(this, "count", [&selections] { ++selections; });
+    const Vector2 start = Middle();
+    const Vector2 end = start - Vector2(0.0f, 120.0f);
+    cap->capDirection->SetDragGesture(Drag(cap, kPhaseStarted, start, start));
+    cap->capDirection->SetDragGesture(Drag(cap, kPhaseUpdated, start, end));
+    cap->capDirection->SetDragGesture(Drag(cap, kPhaseEnded, start, end));
+    Frames(2);
+    EXPECT_EQ(selections, 0);
+    EXPECT_FALSE(cap->capDirection->selectedCap());
+    EXPECT_FALSE(cap->capDirection->isShowArrow);
+    EXPECT_TRUE(sent.Aims().empty());
+    EXPECT_TRUE(sent.Shots().empty());
+
+    // The card put back, the same drag aims and shoots.
+    bar->cardSelected = nullptr;
+    cap->capDirection->SetDragGesture(Drag(cap, kPhaseStarted, start, start));
+    cap->capDirection->SetDragGesture(Drag(cap, kPhaseUpdated, start, end));
+    EXPECT_TRUE(cap->capDirection->isDragging);
+    cap->capDirection->SetDragGesture(Drag(cap, kPhaseEnded, start, end));
+    Frames(2);
+    EXPECT_EQ(selections, 1);
+    EXPECT_EQ(sent.Aims().size(), 2u) << "the start and the end";
+    EXPECT_EQ(sent.Shots().size(), 1u);
+    EventsManager::OnSelectCapGame.Remove(this, "count");
 }
 
 TEST_F(CapDirectionTest, SwipePlansADefenceMoveAndATapCancelsIt) {
