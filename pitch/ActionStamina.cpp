@@ -1,12 +1,15 @@
 #include "pitch/ActionStamina.h"
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "match/PlayerController.h"
 #include "pitch/CapController.h"
 #include "pitch/CapStamina.h"
 #include "pitch/CapUI.h"
+#include "pitch/FXSettings.h"
+#include "pitch/FX_TYPE.h"
 #include "pitch/PitchSprites.h"
 
 namespace {
@@ -31,10 +34,8 @@ ActionStamina* ActionStamina::Create(engine::GameObject* parent) {
     bar->fill = AddPart(root, "Fill", "StaminaFill", bar->size, 5);
     bar->empty = AddPart(root, "Empty", "StaminaEmpty", bar->size, 5);
     bar->overlay = AddPart(root, "Overlay", "StaminaUsing", bar->size, 6);
-    bar->shield = AddPart(root, "Shield", "StaminaShield", bar->size * 1.3f, 3);
     bar->empty->gameObject()->SetActive(false);
     bar->overlay->gameObject()->SetActive(false);
-    bar->shield->gameObject()->SetActive(false);
     return bar;
 }
 
@@ -71,12 +72,24 @@ void ActionStamina::UpdateStamina(float value) {
 void ActionStamina::ActivateUsing(bool activate, bool hasExtraShot) {
     pulse_.Kill();
     gameObject()->SetLocalScale(engine::Vector3::one());
-    if (shield) shield->gameObject()->SetLocalScale(engine::Vector3::one());
+    if (engine::GameObject* shield = shield_.get()) shield->SetLocalScale(engine::Vector3::one());
     if (overlay) overlay->gameObject()->SetActive(activate && !hasExtraShot);
-    if (shield) shield->gameObject()->SetActive(activate && hasExtraShot);
     using_ = activate;
     if (!activate) return;
-    engine::GameObject* target = hasExtraShot && shield ? shield->gameObject() : gameObject();
+    engine::GameObject* target = gameObject();
+    if (hasExtraShot) {
+        // The shield is the last extra-shot shield effect the ability attached to this bar.
+        shield_ = nullptr;
+        for (FXSettings* fx : gameObject()->GetComponentsInChildren<FXSettings>(true)) {
+            if (fx->type == FX_TYPE::FX_ABILITY_CLEO_BAR_SHIELD) shield_ = fx->gameObject();
+        }
+        target = shield_.get();
+        if (!target) {
+            engine::Log::Error(
+                "ActionStamina.ActivateUsing: no extra-shot shield effect on the bar; nothing pulses");
+            return;
+        }
+    }
     pulse_ = engine::DOScale(target, hasExtraShot ? kShieldPulseScale : kPulseScale, kPulseTime)
                  .SetEase(engine::Ease::InOutSine)
                  .SetLoops(-1, engine::LoopType::Yoyo);

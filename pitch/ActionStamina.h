@@ -1,6 +1,6 @@
 // One stamina bar of a cap's world display: a background and a fill drawn with the owner's sprites of the
 // cap's display, an empty mark once the bar is spent, and the pulse that previews the stamina a shot will
-// spend (on the shield effect instead when the cap holds an extra shot).
+// spend (on the extra-shot shield effect attached to the bar instead when the cap holds an extra shot).
 #pragma once
 
 #include "engine/Component.h"
@@ -23,7 +23,6 @@ class ActionStamina : public engine::Component {
     engine::SpriteRenderer* fill = nullptr;
     engine::SpriteRenderer* empty = nullptr;
     engine::SpriteRenderer* overlay = nullptr;
-    engine::SpriteRenderer* shield = nullptr;
     // Size of the bar in world units.
     engine::Vector2 size{1.1f, 0.45f};
 
@@ -41,6 +40,8 @@ class ActionStamina : public engine::Component {
 
   private:
     engine::Ref<CapController> capController_;
+    // The extra-shot shield effect last pulsed; put back to scale one when the pulse stops.
+    engine::Ref<engine::GameObject> shield_;
     float fillFraction_ = 0.0f;
     bool using_ = false;
     engine::Tween pulse_;

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "core/CorvathUtils.h"
+#include "engine/Log.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "pitch/ActionStamina.h"
 #include "pitch/CapEvents.h"
 #include "pitch/CapStamina.h"
 #include "pitch/CapUI.h"
+#include "pitch/FXSettings.h"
+#include "pitch/FX_TYPE.h"
 #include "pitch/WorldLabel.h"
 #include "tests/pitch/PitchInputFixture.h"
 
@@ -85,13 +88,39 @@ TEST_F(CapUITest, ChargePreviewPulsesTheCurrentBarOrTheExtraShotShield) {
     cap->capEvents->OnPrepareExtraShot.Add(this, "extra",
                                            [&](CapController*, bool on) { prepared += on ? 1 : -10; });
     cap->capStamina->hasExtraShot = true;
-    ui->UpdateUsingStamina(1, true);
     ActionStamina* topBar = ui->listActions[static_cast<size_t>(top - 1)];
-    EXPECT_TRUE(topBar->isUsing());
-    EXPECT_TRUE(topBar->shield->gameObject()->activeSelf());
+    {
+        // No shield effect on the bar: the failure is logged and nothing pulses.
+        engine::LogCapture log;
+        ui->UpdateUsingStamina(1, true);
+        EXPECT_TRUE(log.ContainsError("ActionStamina.ActivateUsing"));
+    }
     EXPECT_EQ(prepared, 1);
     Frames(5);
-    EXPECT_GT(topBar->shield->gameObject()->localScale().x, 1.0f);
+    for (ActionStamina* bar : ui->listActions)
+        EXPECT_EQ(bar->gameObject()->localScale(), engine::Vector3::one());
+    ui->UpdateUsingStamina(1, false);
+
+    // The pulse goes to the last shield effect among the bar's children, inactive ones included.
+    auto attach = [&](const char* name, FX_TYPE type, bool active) {
+        engine::GameObject* object = engine::GameObject::Create(name, topBar->gameObject());
+        object->SetActive(active);
+        object->AddComponent<FXSettings>()->type = type;
+        return object;
+    };
+    engine::GameObject* oldShield = attach("OldShield", FX_TYPE::FX_ABILITY_CLEO_BAR_SHIELD, true);
+    engine::GameObject* shield = attach("Shield", FX_TYPE::FX_ABILITY_CLEO_BAR_SHIELD, false);
+    engine::GameObject* glow = attach("Glow", FX_TYPE::FX_ABILITY_CLEO_BAR, true);
+    ui->UpdateUsingStamina(1, true);
+    EXPECT_TRUE(topBar->isUsing());
+    Frames(5);
+    EXPECT_GT(shield->localScale().x, 1.0f);
+    EXPECT_EQ(oldShield->localScale(), engine::Vector3::one());
+    EXPECT_EQ(glow->localScale(), engine::Vector3::one());
+    EXPECT_EQ(topBar->gameObject()->localScale(), engine::Vector3::one());
+    ui->UpdateUsingStamina(1, false);
+    EXPECT_EQ(shield->localScale(), engine::Vector3::one());
+    EXPECT_EQ(prepared, 2 - 10 - 10);
     cap->capEvents->OnPrepareExtraShot.Remove(this, "extra");
 }
 
