@@ -3,7 +3,10 @@
 // the twins' layers come back when a simulated shot ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "bot/AbilityBaseIA.h"
 #include "bot/AbilityHologramIA.h"
@@ -189,25 +192,60 @@ TEST_F(AbilityMirrorTest, AVolleyLiftsTheBallTwinOverTheCapsOnlyOnTheShootersSho
     EXPECT_NE(inTheWay->capSimulationCollider->Position(), Vector2(0, 2));
 }
 
-TEST_F(AbilityMirrorTest, TheWindPushesTheTwinsAsTheRealShotPushesTheCaps) {
+TEST_F(AbilityMirrorTest, TheWindPushesTheTwinsBesideTheShotByTheDragVectorOverTheirDistance) {
     BeginTurn(1);
     CapController* owner = Cap(1, 0);
-    CapController* pushed = Cap(2, 0);
-    ClearField({owner, pushed});
+    CapController* leftFoe = Cap(2, 0);
+    CapController* rightFriend = Cap(1, 1);
+    CapController* farFoe = Cap(2, 1);
+    ClearField({owner, leftFoe, rightFriend, farFoe});
     Place(owner, {0, -12});
-    Place(pushed, {-1.5f, -6});
+    Place(leftFoe, {-1.5f, -6});
+    Place(rightFriend, {1.2f, -3});
+    Place(farFoe, {6, -6});
     ball->Position({12, 8});
-    ASSERT_NE(Give(owner, AbilityIds::WindForce, Trigger::OnTrajectory, 1, 300.0f, 10.0f), nullptr);
-    // A flick too weak to reach the pushed cap.
-    const Vector2 drag = FullDrag({0, 0.1f});
-    Simulate(owner, drag);
-    const Vector2 twinAt = pushed->capSimulationCollider->Position();
-    EXPECT_LT(twinAt.x, -2.0f);
-    owner->capDirection->shootDirection = drag;
-    owner->capEvents->CastTrajectory(owner);
-    for (int i = 0; i < 3; ++i) Step();
-    RealFlick(owner, drag);
-    EXPECT_NEAR((pushed->capPhysics->Position() - twinAt).magnitude(), 0.0f, 0.01f);
+    // Strong enough that one step leaves the pushed twins above the stop speed.
+    const float amount = 60.0f;
+    ASSERT_NE(Give(owner, AbilityIds::WindForce, Trigger::OnTrajectory, 1, amount, 10.0f), nullptr);
+    // Half a full drag: the push grows with the drag's length.
+    const Vector2 drag = FullDrag({0, 0.5f});
+    const Vector2 shot = IAOfensive::ShotForce(owner, drag);
+    // The drag vector the push is worked from: the shot without the cap's force (size factor kept).
+    const Vector2 g = shot / engine::Mathf::Clamp(owner->capPhysics->Force, 0.0f, 175.0f);
+    const Vector2 p(-g.y, g.x);
+
+    // The velocity of each twin one step after the push it got.
+    auto velocities = [&](const std::function<void()>& push) {
+        pitch->ResetTwins();
+        push();
+        pitch->Step();
+        std::vector<Vector2> v;
+        for (CapController* c : {leftFoe, rightFriend, farFoe})
+            v.push_back(c->capSimulationCollider->Velocity());
+        return v;
+    };
+    const std::vector<Vector2> wind = velocities([&] { owner->capSimulationCollider->DoShot(shot); });
+    // Expected: away from the line, divided by the distance to it (at least 3), times the amount, friend
+    // or foe; a twin outside the band is not pushed.
+    auto distance = [&](Vector2 at) {
+        const Vector2 from(0, -12);
+        const Vector2 end = g * 30.0f;
+        const float t =
+            engine::Mathf::Clamp01(Vector2::Dot(at - from, end - from) / (end - from).sqrMagnitude());
+        return std::max(3.0f, (at - (from + (end - from) * t)).magnitude());
+    };
+    const std::vector<Vector2> expected = velocities([&] {
+        leftFoe->capSimulationCollider->AddForce(p / distance({-1.5f, -6}) * amount);
+        rightFriend->capSimulationCollider->AddForce(-p / distance({1.2f, -3}) * amount);
+    });
+    ASSERT_EQ(wind.size(), expected.size());
+    EXPECT_GT(expected[0].magnitude(), 0.0f);
+    for (size_t i = 0; i < wind.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(wind[i].x, expected[i].x, 1e-4f);
+        EXPECT_NEAR(wind[i].y, expected[i].y, 1e-4f);
+    }
+    EXPECT_EQ(wind[2], Vector2());
 }
 
 TEST_F(AbilityMirrorTest, AnImmovableCapStaysPutUnderAnEnemyShotOnTheTwins) {
