@@ -45,6 +45,7 @@
 #include "match/PanelMatch.h"
 #include "match/PlayerController.h"
 #include "match/UIPlayer.h"
+#include "pitch/BackgroundController.h"
 #include "pitch/BallController.h"
 #include "pitch/CapController.h"
 #include "pitch/CapEvents.h"
@@ -662,7 +663,13 @@ void GameDirector::ExitToMenu() {
     ResetGame();
     PanelGame* hud = Hud();
     if (hud) hud->Hide(true, 0.0f);
-    if (GameScene* scene = Pitch()) scene->gameObject()->SetActive(false);
+    if (GameScene* scene = Pitch()) {
+        scene->gameObject()->SetActive(false);
+        // The stadium dressing goes with the match; the next match's set-up loads it again.
+        if (BackgroundController* dressing = scene->backgroundController.get())
+            engine::GameObject::Destroy(dressing->gameObject());
+        scene->backgroundController = nullptr;
+    }
     GameManager* gm = GameManager::Instance();
     if (gm && gm->chatDirector) {
         gm->chatDirector->ChangeStatus(2);

@@ -217,6 +217,22 @@ TEST_F(GameSceneTest, TheStadiumIsKeptUntilThePlayersStadiumChanges) {
     EXPECT_EQ(scene->gameObject()->GetComponentsInChildren<BackgroundController>().size(), 1u);
 }
 
+TEST_F(GameSceneTest, TheExitToTheMenuDestroysTheStadiumAndTheNextMatchLoadsItAgain) {
+    profile->stadium = 2;
+    PrepareMatch();
+    engine::Ref<BackgroundController> first = scene->backgroundController;
+    ASSERT_TRUE(first);
+    director->ExitGame();
+    Frame();
+    EXPECT_EQ(director->gameState, State::NoGame);
+    EXPECT_FALSE(first) << "the dressing is destroyed, not only hidden with the pitch";
+    EXPECT_FALSE(scene->backgroundController);
+    PrepareMatch();
+    ASSERT_TRUE(scene->backgroundController);
+    EXPECT_EQ(scene->backgroundController->idStadium, 2);
+    EXPECT_EQ(scene->gameObject()->GetComponentsInChildren<BackgroundController>().size(), 1u);
+}
+
 TEST_F(GameSceneTest, TheDoorsOpenAtSetupAndCloseLater) {
     PrepareMatch();
     BackgroundController* stadium = scene->backgroundController.get();
