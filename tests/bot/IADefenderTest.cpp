@@ -22,8 +22,8 @@ class IADefenderTest : public BotMatch {
     // ball; cap 4 at y = 16 on the path itself.
     void SetUpDefence(int32_t cups) {
         StartBotMatch(cups);
-        Layout({{2, 0}, {-2.5f, 3}, {3, 6}, {5, -8}, {0, 16}}, {{0, -10}, {-8, -4}, {8, -4}, {-10, 2}, {10, 2}},
-               {0, -5});
+        Layout({{2, 0}, {-2.5f, 3}, {3, 6}, {5, -8}, {0, 16}},
+               {{0, -10}, {-8, -4}, {8, -4}, {-10, 2}, {10, 2}}, {0, -5});
         authority.SendTurnState(testing_support::ScriptedAuthority::FirstTurn(1));
     }
     // One aim update of the human's cap 0, upwards at full drag; the plan of the bot's side after it.
@@ -74,6 +74,47 @@ TEST_F(IADefenderTest, BlockingChancesAndTheTwoNearestBlockers) {
         EXPECT_LE(blocks0, c.high);
         if (c.cups >= 1000) EXPECT_GT(allThree, 150);
     }
+}
+
+TEST_F(IADefenderTest, OfThreeEligibleBlockersOnlyTheTwoMeetingTheBallNearestBlock) {
+    // The human's cap 0 aims along the diagonal at the ball, so every block runs across the diagonal, a
+    // direction no repositioning step takes. Bot caps 0, 1 and 2 stand beside the ball's path, their
+    // meeting points about 11, 5 and 8 from the ball: caps 1 and 2 block, cap 0 does not. Caps 3 and 4
+    // stand in front of the ball.
+    StartBotMatch(1000);
+    const Vector2 ballAt(0, -5);
+    const Vector2 n = Vector2(1, 1).normalized();
+    const Vector2 m(-n.y, n.x);
+    auto beside = [&](float t, float s) { return ballAt + n * t + m * s; };
+    const std::vector<Vector2> botCaps = {
+        beside(11, 2.5f), beside(5, -2.5f), beside(8, 2.5f), {-8, -12}, {6, -12}};
+    Layout(botCaps, {{-5, -10}, {-11, -14}, {11, -14}, {-11, 2}, {11, 2}}, ballAt);
+    authority.SendTurnState(testing_support::ScriptedAuthority::FirstTurn(1));
+    // The way to the meeting point on the path, which runs from the ball toward 100 n from the pitch's
+    // origin.
+    auto block = [&](Vector2 p) {
+        const Vector2 end = n * 100.0f;
+        const float t = Vector2::Dot(p - ballAt, end - ballAt) / (end - ballAt).sqrMagnitude();
+        return (ballAt + (end - ballAt) * t - p).normalized();
+    };
+    int allThree = 0;
+    for (uint32_t seed = 0; seed < 100; ++seed) {
+        CorvathUtils::SetRandomSeed(seed);
+        CapController* cap = Cap(1, 0);
+        const Vector2 at = cap->capPhysics->Position();
+        cap->capDirection->DoManagerDirection(2, at, at - Vector2(300, 300), true);
+        if (Candidates() != std::vector<int32_t>{1, 2, 0}) continue;
+        ++allThree;
+        std::map<int32_t, Vector2> plan;
+        for (const auto& [index, direction] : Side(2)->listMoveDefenses) plan[index] = direction;
+        ASSERT_NEAR(Vector2::Distance(plan.at(1), block(botCaps[1])), 0.0f, 1e-4f);
+        ASSERT_NEAR(Vector2::Distance(plan.at(2), block(botCaps[2])), 0.0f, 1e-4f);
+        const auto third = plan.find(0);
+        if (third != plan.end()) {
+            ASSERT_GT(Vector2::Distance(third->second, block(botCaps[0])), 0.1f) << "seed " << seed;
+        }
+    }
+    EXPECT_GT(allThree, 50);
 }
 
 TEST_F(IADefenderTest, TheOtherCapsStepTowardsEmptierPoints) {

@@ -113,11 +113,12 @@ TEST_F(IASummonerTest, AnUnaffordableChoiceStaysChosenAndIsPlayedFirstOnceAfford
     EXPECT_EQ(summoner().cardIndex, 0);
     EXPECT_EQ(Side(2)->currentElixir(), 5.0f);
     EXPECT_EQ(Deck(), (std::vector<int32_t>{16, 22, 22, 22, 2, 3, 4, 5}));
-    // The next turn brings elixir: the same card is played, onto the cap nearest the bot's goal point.
-    Side(2)->currentElixir(7.0f);
+    // The next turn brings exactly the cost: the same card is played, onto the cap nearest the bot's goal
+    // point, and the elixir is spent to the last drop.
+    Side(2)->currentElixir(6.0f);
     EXPECT_TRUE(summoner().SummonCard());
     EXPECT_EQ(Cap(2, 1)->characterStats.idCard, 16);
-    EXPECT_EQ(Side(2)->currentElixir(), 1.0f);
+    EXPECT_EQ(Side(2)->currentElixir(), 0.0f);
     EXPECT_EQ(Deck(), (std::vector<int32_t>{2, 22, 22, 22, 3, 4, 5, 16}));
     EXPECT_EQ(summoner().cardIndex, -1);
 }

@@ -61,17 +61,21 @@ class HandTest : public CardBarTest {
 };
 
 TEST_F(HandTest, BeforeTheSecondWinTheFirstHandIsSlots0To3AndTheNextCardSlot6WithoutRandomDraws) {
-    for (int32_t wins : {0, 1}) {
+    // From exactly two wins on the deck is shuffled, which draws from the game-rule source.
+    for (int32_t wins : {0, 1, 2}) {
         SCOPED_TRACE(wins);
+        const bool shuffled = wins >= 2;
         CorvathUtils::SetRandomSeed(7u);
         const int32_t expected = CorvathUtils::RandomRange(0, 1000000);
         CorvathUtils::SetRandomSeed(7u);
         Deal({1, 2, 3, 4, 5, 9, 10, 11}, wins);
-        EXPECT_EQ(HandIds(), (std::vector<int32_t>{1, 2, 3, 4}));
-        EXPECT_EQ(cardBar->nextCard->idCard, 10);
-        EXPECT_EQ(PileIds(), (std::vector<int32_t>{10, 9, 5, 11}));
-        EXPECT_EQ(CorvathUtils::RandomRange(0, 1000000), expected)
-            << "the deal drew from the game-rule source";
+        if (!shuffled) {
+            EXPECT_EQ(HandIds(), (std::vector<int32_t>{1, 2, 3, 4}));
+            EXPECT_EQ(cardBar->nextCard->idCard, 10);
+            EXPECT_EQ(PileIds(), (std::vector<int32_t>{10, 9, 5, 11}));
+        }
+        EXPECT_EQ(CorvathUtils::RandomRange(0, 1000000) != expected, shuffled)
+            << "whether the deal drew from the game-rule source";
         Restart();
     }
 }

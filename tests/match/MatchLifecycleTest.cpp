@@ -237,6 +237,27 @@ TEST_F(MatchLifecycleTest, PracticeAndFriendWinsChangeNoStatisticAndGiveNoChest)
     }
 }
 
+TEST_F(MatchLifecycleTest, TheWinThatReachesTheFreeChestCountStillEarnsTheFreeChest) {
+    struct Case {
+        int32_t freeChestWins;  // the win brings the profile from 5 to 6 wins
+        Structs::ChestType chest;
+    };
+    const Case cases[] = {
+        {7, Structs::ChestType::Free}, {6, Structs::ChestType::Free}, {5, Structs::ChestType::Gold}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.freeChestWins);
+        data->gameplayStat.initMatchsWinsFreeChest = c.freeChestWins;
+        profile->next_chest_type = static_cast<int32_t>(Structs::ChestType::Gold);
+        ASSERT_EQ(profile->stats_matchs_wins, 5);
+        Prepare();
+        End(1, 0);
+        EXPECT_EQ(profile->stats_matchs_wins, 6);
+        EXPECT_EQ(director->lastSlot, 0);
+        EXPECT_EQ(profile->chest_slot0_type, static_cast<int32_t>(c.chest));
+        Fresh();
+    }
+}
+
 TEST_F(MatchLifecycleTest, AWinWithEveryChestSlotTakenGetsSlotMinusOneAndAsksNoNextChest) {
     for (int32_t s = 0; s < PlayerManager::kChestSlots; ++s)
         ASSERT_GE(profile->AddChest(Structs::ChestType::Silver), 0);
