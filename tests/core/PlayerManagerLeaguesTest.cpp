@@ -91,12 +91,11 @@ class LeagueCallsTest : public ProfileTest {
         std::lock_guard lock(mutex);
         return requests;
     }
-    // A few frames with real time passing, to show that nothing more goes out.
+    // Two seconds on the frame clock, longer than a retry's wait, then until whatever those frames sent
+    // has had its answer: a request sent again would be counted.
     void Linger() {
-        for (int i = 0; i < 20; ++i) {
-            Frame(0.1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+        for (int i = 0; i < 20; ++i) Frame(0.1);
+        ASSERT_TRUE(PumpUntil([&] { return engine->RoutineCount() == 0; }));
     }
 
     // Answers a script holds back wait here until the test opens them.
@@ -311,15 +310,21 @@ TEST_F(LeagueCallsTest, EndOfSeasonAppliesTheAnswerOverThePendingChanges) {
 // A league answer the service made before a save would undo that save's changes, so a league call and a
 // save are never on their way at once: the call waits for a save's answer, and saves wait for its answer.
 TEST_F(LeagueCallsTest, ALeagueCallAndASaveAreNeverOnTheirWayAtOnce) {
-    // Each answer is held back 300 ms; the log says when each request came and when its answer went.
+    // The first save's answer and the league answer are held until the test opens them, while the frames
+    // that would send the other request run; the log says when each request came and when its answer went.
     std::mutex logMutex;
     std::vector<std::string> log;
-    Serve([&](const Sent& sent, int) {
+    auto logged = [&] {
+        std::lock_guard lock(logMutex);
+        return log;
+    };
+    Serve([&](const Sent& sent, int hit) {
         {
             std::lock_guard lock(logMutex);
             log.push_back("in " + sent.path);
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        if (hit == 1) held.Wait();
+        if (sent.path == "/userInfo.php") heldNext.Wait();
         {
             std::lock_guard lock(logMutex);
             log.push_back("out " + sent.path);
@@ -338,21 +343,20 @@ TEST_F(LeagueCallsTest, ALeagueCallAndASaveAreNeverOnTheirWayAtOnce) {
     player->SaveUserForce({PlayerManager::UserFields::level});
     ASSERT_TRUE(player->IsSaving());
     player->GetOnlyLeagues(false);
-    // While the refresh is on its way, a change is queued and the tick comes.
-    ASSERT_TRUE(PumpUntil([&] {
-        std::lock_guard lock(logMutex);
-        return log.size() >= 3;
-    }));
+    ASSERT_TRUE(PumpUntil([&] { return logged().size() == 1; }));
+    Frames(30);
+    held.Open();
+    ASSERT_TRUE(PumpUntil([&] { return logged().size() >= 3; }));
+    // While the refresh is on its way, a change is queued and the pooled save's tick comes.
     player->pCoins(77);
     player->SaveUser(true, {PlayerManager::UserFields::coins});
-    ASSERT_TRUE(PumpUntil([&] {
-        std::lock_guard lock(logMutex);
-        return log.size() == 6 && !player->IsSaving() && player->poolSaveData->IsEmpty();
-    }));
-    std::lock_guard lock(logMutex);
-    EXPECT_EQ(log, (std::vector<std::string>{"in /saveUserInfo.php", "out /saveUserInfo.php",
-                                             "in /userInfo.php", "out /userInfo.php", "in /saveUserInfo.php",
-                                             "out /saveUserInfo.php"}));
+    Frames(45);
+    heldNext.Open();
+    ASSERT_TRUE(PumpUntil(
+        [&] { return logged().size() == 6 && !player->IsSaving() && player->poolSaveData->IsEmpty(); }));
+    EXPECT_EQ(logged(), (std::vector<std::string>{"in /saveUserInfo.php", "out /saveUserInfo.php",
+                                                  "in /userInfo.php", "out /userInfo.php",
+                                                  "in /saveUserInfo.php", "out /saveUserInfo.php"}));
     EXPECT_EQ(player->pLevel(), 3);
     EXPECT_EQ(rankRefreshes, 1);
 }
@@ -562,10 +566,9 @@ class LeaguesServiceTest : public ProfileTest {
 TEST_F(LeaguesServiceTest, TheRefreshJoinsAGroupFromLevelThreeAndRaisesTheChangeOnlyForANewGroup) {
     OnlinePlayerAt(2);
     player->GetOnlyLeagues(false);
-    for (int i = 0; i < 20; ++i) {
-        Frame(0.1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    // Below level 3 nothing is sent: two seconds on the frame clock leave no request on its way.
+    for (int i = 0; i < 20; ++i) Frame(0.1);
+    EXPECT_EQ(engine->RoutineCount(), 0u);
     EXPECT_EQ(rankRefreshes, 0);
     EXPECT_EQ(player->current_league_game, -1);
     EXPECT_EQ(Stored(player->idplayers)["current_league_game"], -1);

@@ -514,11 +514,10 @@ TEST_F(PlayerManagerAnswersTest, PurchasesRetryUnusableAnswersAndGiveUpAtTheEigh
         // Until the last answer was handled: a request asked again would be a call still on its way.
         ASSERT_TRUE(PumpUntil([&] { return Hits(c.path) >= c.hits && engine->RoutineCount() == 0; }))
             << c.what;
-        // A few more frames with real time passing show that nothing else goes out.
-        for (int i = 0; i < 20; ++i) {
-            Frame(0.1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+        // Two seconds on the frame clock, longer than a retry's wait, then until whatever those frames
+        // sent has had its answer: a request asked again would be counted.
+        for (int i = 0; i < 20; ++i) Frame(0.1);
+        ASSERT_TRUE(PumpUntil([&] { return engine->RoutineCount() == 0; })) << c.what;
         EXPECT_EQ(Hits(c.path), c.hits) << c.what;
         EXPECT_EQ(disconnections, c.codes) << c.what;
         EndCase();
