@@ -139,8 +139,8 @@ WorldCaps CapsOf(const SimulationPitch& world, const PlayerController* botSide, 
     return out;
 }
 
-// The Part's order of the reset: the ball, then the bot's and the human's cap i for i = 0..4; then the
-// hidden world starts over so the shot does not depend on the one before it.
+// Resets in one fixed order, the ball, then the bot's and the human's cap i for i = 0..4, so the hidden
+// world is rebuilt alike every time; then it starts over so the shot does not depend on the one before it.
 void ResetWorld(SimulationPitch& world, const WorldCaps& caps) {
     if (BallSimulationCollider* ball = world.ball()) {
         ball->ResetPosition();

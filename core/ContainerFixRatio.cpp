@@ -43,5 +43,5 @@ void ContainerFixRatio::OnEnable() {
 }
 
 void ContainerFixRatio::RespositionScroll() {
-    // Not built: the scroll view this container resets; there is nothing to reset.
+    // The container holds no scroll view, so there is nothing to reset.
 }

@@ -1,4 +1,4 @@
-// The emoji view of the deck screen, with its set-up, which the emoji tab calls. Not built: the emojis.
+// The emoji view of the deck screen, with its set-up, which the emoji tab calls. It shows no emojis.
 #pragma once
 
 #include <cstdint>

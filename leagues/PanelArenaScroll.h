@@ -1,6 +1,5 @@
-// The arena ladder screen opened from the match tab's stadium icon, with its own chest info popup. Only
-// what the match tab and the arena pages call exists so far; until its template is registered there is no
-// instance.
+// The arena ladder screen opened from the match tab's stadium icon, with its own chest info popup, as far as
+// the match tab and the arena pages call it; until its template is registered there is no instance.
 #pragma once
 
 #include "core/PanelTransitions.h"
@@ -19,7 +18,7 @@ class PanelArenaScroll : public PanelTransitions {
     engine::Ref<PanelInfoChest> panelInfoChest;
     bool isSetted = false;
 
-    // Sets every row up once (not built yet: there are no rows).
+    // Sets every row up once; the ladder has no rows.
     void Setup();
 
     void Awake() override;

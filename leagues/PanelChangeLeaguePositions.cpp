@@ -4,7 +4,7 @@
 #include "match/PanelMatch.h"
 
 void PanelChangeLeaguePositions::ShowPosition() {
-    engine::Log::Warning("PanelChangeLeaguePositions: the league-rise popup is not built; nothing is shown");
+    engine::Log::Warning("PanelChangeLeaguePositions: the league-rise popup is empty; nothing is shown");
 }
 
 void PanelChangeLeaguePositions::Close() {

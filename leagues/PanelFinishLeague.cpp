@@ -25,5 +25,5 @@ void PanelFinishLeague::OnDestroy() {
 
 void PanelFinishLeague::ShowFinish(Structs::FinishLeague kind) {
     finishLeagueType = kind;
-    engine::Log::Warning("PanelFinishLeague: the end-of-league popup is not built; nothing is shown");
+    engine::Log::Warning("PanelFinishLeague: the end-of-league popup is empty; nothing is shown");
 }

@@ -1,6 +1,5 @@
-// The end-of-league popup, opened by the match tab's chain once the player's league has finished. Only what
-// the chain calls exists so far; until its template is registered there is no instance and the chain goes
-// on without it.
+// The end-of-league popup, opened by the match tab's chain once the player's league has finished, with what
+// the chain calls; until its template is registered there is no instance and the chain goes on without it.
 #pragma once
 
 #include "core/PanelTransitions.h"
@@ -15,7 +14,7 @@ class PanelFinishLeague : public PanelTransitions {
 
     Structs::FinishLeague finishLeagueType = Structs::FinishLeague::Nothing;
 
-    // Shows the result of the league (not built yet: only the kind is kept).
+    // Keeps the kind of the league's end and logs that the popup has no contents; nothing is shown.
     void ShowFinish(Structs::FinishLeague kind);
 
     void Awake() override;

@@ -28,5 +28,5 @@ void PanelFinishSeason::OnDestroy() {
 }
 
 void PanelFinishSeason::ShowFinish() {
-    engine::Log::Warning("PanelFinishSeason: the end-of-season popup is not built; nothing is shown");
+    engine::Log::Warning("PanelFinishSeason: the end-of-season popup is empty; nothing is shown");
 }

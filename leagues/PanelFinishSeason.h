@@ -1,6 +1,6 @@
-// The end-of-season popup, opened by the match tab's chain once the season has ended. Only what the chain
-// and the resource fly-in reach exists so far; until its template is registered there is no instance and
-// the chain goes on without it.
+// The end-of-season popup, opened by the match tab's chain once the season has ended, with what the chain
+// and the resource fly-in reach; until its template is registered there is no instance and the chain goes
+// on without it.
 #pragma once
 
 #include "core/PanelTransitions.h"
@@ -18,7 +18,7 @@ class PanelFinishSeason : public PanelTransitions {
     // Where the cups of the season fly to.
     engine::Ref<engine::GameObject> containerChest;
 
-    // Shows the season's end (not built yet: nothing is shown).
+    // Logs that the popup is empty; nothing is shown.
     void ShowFinish();
 
     void Awake() override;

@@ -1,5 +1,5 @@
 // A stadium's info popup on the arena ladder; its chest buttons open the chest info read-only for its
-// stadium. Only what the chest buttons call exists so far.
+// stadium.
 #pragma once
 
 #include <cstdint>

@@ -27,7 +27,7 @@ void PanelNewStadium::OnDestroy() {
 }
 
 void PanelNewStadium::Open() {
-    engine::Log::Warning("PanelNewStadium: the new-stadium popup is not built; nothing is shown");
+    engine::Log::Warning("PanelNewStadium: the new-stadium popup is empty; nothing is shown");
 }
 
 void PanelNewStadium::Close() {

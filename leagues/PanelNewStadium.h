@@ -1,6 +1,6 @@
 // The popup of a stadium reached for the first time (below the seasons), opened by the match tab's
-// chain. Only what the chain calls exists so far; until its template is registered there is no instance
-// and the chain goes on without it.
+// chain, with what the chain calls; until its template is registered there is no instance and the chain
+// goes on without it.
 #pragma once
 
 #include "core/PanelTransitions.h"
@@ -12,7 +12,7 @@ class PanelNewStadium : public PanelTransitions {
     // The popup, made on first use under the menu panel; null while its template does not exist.
     [[nodiscard]] static PanelNewStadium* Instance();
 
-    // Shows the new stadium (not built yet: nothing is shown).
+    // Logs that the popup is empty; nothing is shown.
     void Open();
     // Hides the popup and lets the match tab's chain go on.
     void Close();

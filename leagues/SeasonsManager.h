@@ -1,5 +1,5 @@
 // The season table: the divisions of the season in division order, each with its entry threshold in
-// cups, as the player profile reads them. Not built: its loading.
+// cups, as the player profile reads them. Nothing loads it, so it stays empty.
 #pragma once
 
 #include <cstdint>

@@ -4,8 +4,8 @@
 // from a match or one of its popups closes, the tab runs one chain of checks that shows at most one popup
 // (a club acceptance, a new stadium, the rescue of bought contents, the end of a season or a league, a
 // rise in the league, an offer); when none is due, the chest won in the match flies into its slot and the
-// match's coins, gems and goals are credited with their fly-in. A popup that is not built yet (its screen
-// does not exist) is passed over as one whose conditions fail.
+// match's coins, gems and goals are credited with their fly-in. A popup whose screen does not exist is
+// passed over as one whose conditions fail.
 #pragma once
 
 #include <cstdint>

@@ -426,8 +426,7 @@ void PanelMatchmaking::EnterMatch() {
     PlayerManager* profile = match::Profile();
     GameDirector* director = GameDirector::Current();
     if (profile && profile->pStats_total_matches() == 1) {
-        engine::Log::Warning(
-            "PanelMatchmaking: the scripted first match is not built; the match does not start");
+        engine::Log::Warning("PanelMatchmaking: there is no scripted first match; the match does not start");
         return;
     }
     if (director) {

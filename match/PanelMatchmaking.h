@@ -2,7 +2,7 @@
 // one side, on the other a reel of pictures that spins until the match authority starts the match, then
 // slows down and stops on the opponent, whose name, flag, crest and league frame follow; then a fade into
 // the match. The player can cancel while the search runs (not in the scripted first match). The stadium
-// icon is not drawn (its widget is not built).
+// icon is not drawn.
 #pragma once
 
 #include <cstdint>

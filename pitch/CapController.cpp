@@ -203,7 +203,6 @@ void CapController::ShotWithDrag(Vector2 v) {
         if (NetworkDirector* network = NetworkDirector::Current()) {
             network->DoBeginShot(idElement, v, listExtraForce);
         }
-        // Not built: the analytics values of the shot.
         if (localInTurn && !CapPhysics::IsZero(v) && director) director->hasShot = true;
     }
     capUI->UpdateUsingStamina(capStamina->currentTurns, false);

@@ -26,7 +26,6 @@ void Goal::OnTriggerEnter2D(engine::Collider2D* other) {
     engine::GameObject* object = other ? other->gameObject() : nullptr;
     if (!object) return;
     if (object->CompareTag(Structs::TagBall)) {
-        // Not built: the analytics flag of a scored goal.
         GameScene* scene = GameScene::Instance();
         if (!scene || !scene->ball || !scene->playerMe) {
             engine::Log::Error(

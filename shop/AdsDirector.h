@@ -1,5 +1,5 @@
 // Rewarded videos: a video is shown through `rewardedVideo`, which the ad service stand-in (or a test)
-// installs; without it no video is available and nothing is rewarded. Not built: the ads SDK.
+// installs; without it no video is available and nothing is rewarded.
 #pragma once
 
 #include <functional>

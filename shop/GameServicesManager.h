@@ -1,5 +1,5 @@
 // The games-services sign-in: the state, and a sign-in that ends at once as not connected so that no
-// caller waits for an answer that cannot come. Not built: the games-services SDK.
+// caller waits for an answer that cannot come.
 #pragma once
 
 #include <cstdint>

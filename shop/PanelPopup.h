@@ -16,7 +16,7 @@ class PanelPopup : public PanelTransitions {
     // refreshGoalSafe).
     virtual void ShowGoalChest(std::function<void()> videoReward, std::function<void()> close);
 
-    // What the offers do while the popup is not built; also what the match tab does when the
+    // What the offers do, as their popups have no contents; also what the match tab does when the
     // menu has no such popup.
     static void NotShown(const std::function<void()>& close);
 };

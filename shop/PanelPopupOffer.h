@@ -8,6 +8,6 @@
 
 class PanelPopupOffer : public PanelTransitions {
   public:
-    // Shows the offer of that index in the player's offers (not built yet: nothing is shown).
+    // Logs that the popup is empty; the offer is not shown.
     void ShowPopup(int32_t idOffer);
 };

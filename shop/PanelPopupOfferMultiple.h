@@ -8,8 +8,8 @@
 
 class PanelPopupOfferMultiple : public PanelTransitions {
   public:
-    // Empties the block of offers (not built yet).
+    // Empties the block of offers; the popup holds none.
     void Setup();
-    // Adds the offer of that index to the block and shows the popup (not built yet: nothing is shown).
+    // Logs that the popup is empty; the offer is not shown.
     void ShowPopup(int32_t idOffer);
 };

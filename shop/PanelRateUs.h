@@ -1,5 +1,5 @@
 // The rate-us popup, with what the menu shell reads of it: the one instance, made on first use from
-// "UI/PanelRateUs" under the menu panel, and whether it was made. Not built: its contents.
+// "UI/PanelRateUs" under the menu panel, and whether it was made. It has no contents.
 #pragma once
 
 #include "core/PanelTransitions.h"

@@ -1,6 +1,6 @@
 // The shop tab of the main menu, the page "ContainerShop", with what the menu shell calls: its set-up (the
-// wait overlay and the shop tab's highlight), its re-layout and the items it reads. Not built: the offers,
-// the daily slots, the packs and their table.
+// wait overlay and the shop tab's highlight), its re-layout and the items it reads. It shows no offers,
+// daily slots or packs.
 #pragma once
 
 #include <vector>

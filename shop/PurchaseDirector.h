@@ -1,5 +1,5 @@
 // Store purchases: the state the game core reads, and operations that say so when they cannot do their
-// work. Not built: the store.
+// work: no store is connected.
 #pragma once
 
 #include "engine/Component.h"

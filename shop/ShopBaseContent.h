@@ -1,6 +1,6 @@
 // One item of the shop: what it grants (listContent, in grant order), its section, how it is paid and
-// whether it was bought; the grantable content a purchase, or the rescue list, is made of. So far the members
-// the daily refresh fills and the redraw it asks for; the buy flow (tap, payment, grant) is not built.
+// whether it was bought; the grantable content a purchase, or the rescue list, is made of. It holds the
+// members the daily refresh fills and the redraw it asks for; a tap on it buys nothing.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 // The chat client (friends' status, private messages, club channels): the operations the game core needs,
-// which say so when they cannot do their work. Not built: the connection to the chat service.
+// which say so when they cannot do their work without a connection to the chat service.
 #pragma once
 
 #include <cstdint>

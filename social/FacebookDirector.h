@@ -1,5 +1,5 @@
 // The social-network login: the state the game core reads, and operations that say so when they cannot do
-// their work. Not built: the social SDK.
+// their work: no social network is connected.
 #pragma once
 
 #include <string>

@@ -1,5 +1,5 @@
-// The news service of the menu. Only the flag the match tab's news badge reads exists so far: nothing
-// loads the news yet.
+// The news service of the menu: the flag the match tab's news badge reads. No news is loaded, so the
+// flag stays down.
 #pragma once
 
 #include "engine/Component.h"

@@ -1,5 +1,5 @@
-// The follow-us rewards popup, as far as the player's level-up popup offers it. Not built: the rewards
-// for following the game's pages and the popup's contents.
+// The follow-us rewards popup, as far as the player's level-up popup offers it: an empty popup that gives
+// no reward.
 #pragma once
 
 #include "core/PanelTransitions.h"

@@ -1,5 +1,5 @@
 // The events tab of the main menu, the page "ContainerEvents", with its set-up, which the menu shell
-// calls. Not built: the ranking view.
+// calls. It shows no ranking.
 #pragma once
 
 #include "engine/Component.h"

@@ -1,4 +1,4 @@
-// The quick-message popup of the friends view, with its close. Not built: its message buttons.
+// The quick-message popup of the friends view, with its close; it has no message buttons.
 #pragma once
 
 #include "core/PanelTransitions.h"

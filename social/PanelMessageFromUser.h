@@ -1,6 +1,6 @@
 // The popup for messages and challenges from friends, with what the menu shell calls: the one instance,
-// made on first use from "UI/PanelMessageFromUser" under the menu panel, and its set-up. Not built: its
-// message and challenge blocks.
+// made on first use from "UI/PanelMessageFromUser" under the menu panel, and its set-up; it shows no
+// message or challenge blocks.
 #pragma once
 
 #include "core/PanelTransitions.h"

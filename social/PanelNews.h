@@ -1,6 +1,6 @@
 // The news panel of the main menu, with what the menu shell calls: the one instance, made on first use from
 // "UI/PanelNews" under the menu panel, its set-up and its show, which names the analytics screen
-// "partidas_news" and puts its close on the back-key list. Not built: the news list.
+// "partidas_news" and puts its close on the back-key list. It lists no news.
 #pragma once
 
 #include "core/PanelTransitions.h"

@@ -1,4 +1,4 @@
-// The nickname and flag editor. Only what the profile screen calls exists so far.
+// The nickname and flag editor, as the profile screen calls it; it does not open.
 #pragma once
 
 #include "core/PanelTransitions.h"

@@ -1,5 +1,5 @@
 // The social tab of the main menu, the page "ContainerSocial", with what the menu shell calls: its set-up,
-// the club view's set-up and the friends view. Not built: the club, friends and search views.
+// the club view's set-up and the friends view. The club, friends and search views are empty.
 #pragma once
 
 #include "engine/Component.h"

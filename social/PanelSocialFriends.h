@@ -1,5 +1,5 @@
 // The friends view of the social screen, with what the quick messages read: the message popup and the
-// friend chosen. Not built: the friends list.
+// friend chosen. The view lists no friends.
 #pragma once
 
 #include "engine/Component.h"

@@ -1,5 +1,5 @@
-// The animated hint hand of the tutorial screens and the chest slots. Only the tap hint exists so far:
-// the hand fades in over its spot, presses and fades out, over and over, until it is stopped.
+// The animated hint hand of the tutorial screens and the chest slots, as a tap hint: the hand fades in
+// over its spot, presses and fades out, over and over, until it is stopped.
 #pragma once
 
 #include "engine/Component.h"

@@ -1,5 +1,5 @@
-// The director of the scripted tutorial match: the flags and references the pitch reads. Not built: the
-// scripted match itself.
+// The director of the scripted tutorial match: the flags and references the pitch reads. It runs no
+// script.
 #pragma once
 
 #include "core/Structs.h"

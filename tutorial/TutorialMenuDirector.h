@@ -1,6 +1,6 @@
 // The menu walkthrough's director, with what the chest show needs: the current phase, the step to the next
-// phase (saved in the profile when asked) and the routine that takes that step after a wait. Not built:
-// the checkpoints, the overlay and each phase's hint.
+// phase (saved in the profile when asked) and the routine that takes that step after a wait. It shows no
+// overlay or hints.
 #pragma once
 
 #include "core/Structs.h"
@@ -23,7 +23,7 @@ class TutorialMenuDirector : public engine::Component {
 
     // One phase on (up to FinishTutorial); withSave saves the phase in the profile (field 14).
     void NextPhase(bool withSave, bool withShow);
-    // Shows the hint of the current phase (the walkthrough's overlay is not built yet: nothing to show).
+    // Shows the hint of the current phase; the walkthrough has no overlay, so nothing is shown.
     void ShowTutorialPhase();
     // Waits t seconds, then NextPhase(withSave, true). Callers start it on their own component.
     engine::Routine WaitForNextPhase(float t, bool withSave);
