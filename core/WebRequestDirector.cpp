@@ -1,5 +1,6 @@
 #include "core/WebRequestDirector.h"
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 
@@ -19,6 +20,8 @@ struct PathState {
     std::unique_ptr<platform::HttpClient> owned;
     engine::Engine* ownedFor = nullptr;
 };
+
+std::atomic<int> requestsSent{0};
 
 PathState& State() {
     static PathState state;
@@ -53,6 +56,7 @@ engine::Routine WebRequestDirector::Invoke(std::string uri, Form form, ERROR_TYP
             spec.contentType = "application/x-www-form-urlencoded";
         }
         std::shared_ptr<platform::HttpRequest> request = Client().Send(std::move(spec));
+        requestsSent.fetch_add(1, std::memory_order_relaxed);
         // Polled with a trivially destructible awaitable: g++ 12 destroys a co_await temporary that owns
         // resources (WaitUntil's predicate, holding the request) twice. An answer already there still waits
         // for the next frame, so it never runs inside the call that sent the request.
@@ -152,4 +156,8 @@ bool ContentRetry::Failed(const std::string& code) {
     if (numTrys < WebRequestDirector::kMaxContentTries) return true;
     WebRequestDirector::ReconnectWithMessage(code);
     return false;
+}
+
+int WebRequestDirector::RequestsSent() {
+    return requestsSent.load(std::memory_order_relaxed);
 }

@@ -96,6 +96,9 @@ class WebRequestDirector {
     static void SetClient(platform::HttpClient* client);
     // Drops the default client (waits for its workers).
     static void ResetClient();
+    // How many requests the path has sent since the process started, retries included; tests wait until a
+    // service has seen them all.
+    [[nodiscard]] static int RequestsSent();
 };
 
 // The caller's side of unusable answers: one counter per kind of request, raised before each request and

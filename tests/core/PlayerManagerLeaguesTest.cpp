@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 #include "core/LeagueHooks.h"
 #include "core/PlayerManagerFacebook.h"
@@ -90,6 +92,16 @@ class LeagueCallsTest : public ProfileTest {
     std::vector<Sent> Requests() {
         std::lock_guard lock(mutex);
         return requests;
+    }
+    // Until the scripted service has seen every request the web path sent since it had sent `from`; false
+    // when the hang guard runs out first.
+    bool ServiceSawAllSentSince(int from) {
+        const auto deadline = std::chrono::steady_clock::now() + testing_support::kHangGuard;
+        while (RequestCount() != static_cast<size_t>(WebRequestDirector::RequestsSent() - from)) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
     }
     // Two seconds on the frame clock, longer than a retry's wait, then until whatever those frames sent
     // has had its answer: a request sent again would be counted.
@@ -338,19 +350,28 @@ TEST_F(LeagueCallsTest, ALeagueCallAndASaveAreNeverOnTheirWayAtOnce) {
         return Reply{200, GroupAnswer(50)};
     });
     MakeOnlinePlayer(2, R"({"current_league_game":50})");
+    const int sentBefore = WebRequestDirector::RequestsSent();
     // A level-up saved at once, then the refresh the level-up asks for.
     player->pLevel(3);
     player->SaveUserForce({PlayerManager::UserFields::level});
     ASSERT_TRUE(player->IsSaving());
     player->GetOnlyLeagues(false);
-    ASSERT_TRUE(PumpUntil([&] { return logged().size() == 1; }));
+    ASSERT_TRUE(PumpUntil([&] { return !logged().empty(); }));
+    // Frames that would send the refresh, and every request they sent reaches the service while the save's
+    // answer is held.
     Frames(30);
+    ASSERT_TRUE(ServiceSawAllSentSince(sentBefore));
+    ASSERT_EQ(logged(), std::vector<std::string>{"in /saveUserInfo.php"}) << "the refresh waits for the save";
     held.Open();
     ASSERT_TRUE(PumpUntil([&] { return logged().size() >= 3; }));
     // While the refresh is on its way, a change is queued and the pooled save's tick comes.
     player->pCoins(77);
     player->SaveUser(true, {PlayerManager::UserFields::coins});
     Frames(45);
+    ASSERT_TRUE(ServiceSawAllSentSince(sentBefore));
+    ASSERT_EQ(logged(),
+              (std::vector<std::string>{"in /saveUserInfo.php", "out /saveUserInfo.php", "in /userInfo.php"}))
+        << "the save waits for the refresh";
     heldNext.Open();
     ASSERT_TRUE(PumpUntil(
         [&] { return logged().size() == 6 && !player->IsSaving() && player->poolSaveData->IsEmpty(); }));
@@ -565,10 +586,11 @@ class LeaguesServiceTest : public ProfileTest {
 
 TEST_F(LeaguesServiceTest, TheRefreshJoinsAGroupFromLevelThreeAndRaisesTheChangeOnlyForANewGroup) {
     OnlinePlayerAt(2);
+    const int sentBefore = WebRequestDirector::RequestsSent();
     player->GetOnlyLeagues(false);
-    // Below level 3 nothing is sent: two seconds on the frame clock leave no request on its way.
+    // Below level 3 nothing is sent, not even two seconds later on the frame clock.
     for (int i = 0; i < 20; ++i) Frame(0.1);
-    EXPECT_EQ(engine->RoutineCount(), 0u);
+    EXPECT_EQ(WebRequestDirector::RequestsSent(), sentBefore);
     EXPECT_EQ(rankRefreshes, 0);
     EXPECT_EQ(player->current_league_game, -1);
     EXPECT_EQ(Stored(player->idplayers)["current_league_game"], -1);
