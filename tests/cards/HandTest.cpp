@@ -60,7 +60,7 @@ class HandTest : public CardBarTest {
     }
 };
 
-TEST_F(HandTest, BeforeTheSecondWinTheFirstHandIsSlots0To3AndTheNextCardSlot6WithoutRandomDraws) {
+TEST_F(HandTest, BeforeTheSecondWinTheFirstHandIsSlots0To3AndTheNextCardSlot6FromItTheDeckIsShuffled) {
     // From exactly two wins on the deck is shuffled, which draws from the game-rule source.
     for (int32_t wins : {0, 1, 2}) {
         SCOPED_TRACE(wins);
