@@ -56,6 +56,7 @@ class LeagueCallsTest : public ProfileTest {
     void OnLeagueChange() { ++leagueChanges; }
 
     void Serve(Script script) {
+        sentAtServe = WebRequestDirector::RequestsSent();
         scripted =
             std::make_unique<web_test::ScriptedServer>([this, script](const httplib::Request& req, int) {
                 Sent sent{req.path, Json()};
@@ -93,21 +94,21 @@ class LeagueCallsTest : public ProfileTest {
         std::lock_guard lock(mutex);
         return requests;
     }
-    // Until the scripted service has seen every request the web path sent since it had sent `from`; false
+    // Until the scripted service has seen every request the web path sent since the service started; false
     // when the hang guard runs out first.
-    bool ServiceSawAllSentSince(int from) {
+    bool ServiceSawAllSent() {
         const auto deadline = std::chrono::steady_clock::now() + testing_support::kHangGuard;
-        while (RequestCount() != static_cast<size_t>(WebRequestDirector::RequestsSent() - from)) {
+        while (RequestCount() != static_cast<size_t>(WebRequestDirector::RequestsSent() - sentAtServe)) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return true;
     }
-    // Two seconds on the frame clock, longer than a retry's wait, then until whatever those frames sent
-    // has had its answer: a request sent again would be counted.
+    // Two seconds on the frame clock, longer than a retry's wait, then until the service has seen whatever
+    // those frames sent: a request sent again would be counted.
     void Linger() {
         for (int i = 0; i < 20; ++i) Frame(0.1);
-        ASSERT_TRUE(PumpUntil([&] { return engine->RoutineCount() == 0; }));
+        ASSERT_TRUE(ServiceSawAllSent());
     }
 
     // Answers a script holds back wait here until the test opens them.
@@ -116,6 +117,8 @@ class LeagueCallsTest : public ProfileTest {
     std::unique_ptr<web_test::ScriptedServer> scripted;
     std::mutex mutex;
     std::vector<Sent> requests;
+    // What the web path had sent when the scripted service started.
+    int sentAtServe = 0;
     int rankRefreshes = 0;
     int overlayShown = 0;
     int overlayHidden = 0;
@@ -350,7 +353,6 @@ TEST_F(LeagueCallsTest, ALeagueCallAndASaveAreNeverOnTheirWayAtOnce) {
         return Reply{200, GroupAnswer(50)};
     });
     MakeOnlinePlayer(2, R"({"current_league_game":50})");
-    const int sentBefore = WebRequestDirector::RequestsSent();
     // A level-up saved at once, then the refresh the level-up asks for.
     player->pLevel(3);
     player->SaveUserForce({PlayerManager::UserFields::level});
@@ -360,7 +362,7 @@ TEST_F(LeagueCallsTest, ALeagueCallAndASaveAreNeverOnTheirWayAtOnce) {
     // Frames that would send the refresh, and every request they sent reaches the service while the save's
     // answer is held.
     Frames(30);
-    ASSERT_TRUE(ServiceSawAllSentSince(sentBefore));
+    ASSERT_TRUE(ServiceSawAllSent());
     ASSERT_EQ(logged(), std::vector<std::string>{"in /saveUserInfo.php"}) << "the refresh waits for the save";
     held.Open();
     ASSERT_TRUE(PumpUntil([&] { return logged().size() >= 3; }));
@@ -368,7 +370,7 @@ TEST_F(LeagueCallsTest, ALeagueCallAndASaveAreNeverOnTheirWayAtOnce) {
     player->pCoins(77);
     player->SaveUser(true, {PlayerManager::UserFields::coins});
     Frames(45);
-    ASSERT_TRUE(ServiceSawAllSentSince(sentBefore));
+    ASSERT_TRUE(ServiceSawAllSent());
     ASSERT_EQ(logged(),
               (std::vector<std::string>{"in /saveUserInfo.php", "out /saveUserInfo.php", "in /userInfo.php"}))
         << "the save waits for the refresh";
