@@ -401,8 +401,16 @@ void ChatDirector::OnPrivateMessage(const std::string& sender, const std::string
     EvaluateMessage(sender, text);
 }
 
-void ChatDirector::OnSubscribed(const std::string& channel, bool) {
+void ChatDirector::OnSubscribed(const std::string& channel, bool ok) {
+    if (!ok) engine::Log::Warning("ChatDirector: the chat refused the channel " + channel);
+    LogSubscribers(channel);
     EventsManager::CastSubscribeUserChannel(channel, std::to_string(OwnId()));
+}
+
+void ChatDirector::LogSubscribers(const std::string& channel) const {
+    if (channel.rfind(kClubChannel, 0) != 0) return;
+    engine::Log::Info("ChatDirector: " + channel + " has " + std::to_string(GetOnlineUsers(channel)) +
+                      " subscribers");
 }
 
 void ChatDirector::OnStatusUpdate(const std::string& userId, int32_t status, bool hasMessage,
@@ -419,9 +427,11 @@ void ChatDirector::OnStatusUpdate(const std::string& userId, int32_t status, boo
 }
 
 void ChatDirector::OnUserSubscribed(const std::string& channel, const std::string& userId) {
+    LogSubscribers(channel);
     EventsManager::CastSubscribeUserChannel(channel, userId);
 }
 
 void ChatDirector::OnUserUnsubscribed(const std::string& channel, const std::string&) {
+    LogSubscribers(channel);
     EventsManager::CastUnsubscribeUserChannel(channel);
 }

@@ -113,6 +113,8 @@ class ChatDirector : public engine::Component, public protocol::ChatClient::List
     engine::Routine Replay(std::string channel, std::vector<protocol::ChatRecord> records);
     void Attach();
     void Detach();
+    // The club channel's subscriber count, to the log.
+    void LogSubscribers(const std::string& channel) const;
     [[nodiscard]] int32_t OwnId() const;
     [[nodiscard]] int32_t OwnClub() const;
 
