@@ -216,12 +216,20 @@ engine::Routine ChatDirector::ConnectRoutine() {
     if (client_) client_->SetListener(nullptr);
     client_ = std::make_unique<protocol::ChatClient>(this);
     const engine::Settings& settings = engine::Settings::Global();
-    engine::Log::Info("ChatDirector: connecting to the chat at " + version->urlPhoton + ":" +
-                      std::to_string(version->portPhoton) + " (region " +
-                      settings.GetString("chatRegion", "EU") + ", " +
+    // The chat shares the room service's address unless "chatServer" ("host:port") names another.
+    std::string host = version->urlPhoton;
+    int port = version->portPhoton;
+    const std::string server = settings.GetString("chatServer", "");
+    if (const size_t colon = server.rfind(':'); colon != std::string::npos && colon > 0) {
+        if (auto p = Number(server.substr(colon + 1)); p && *p > 0 && *p <= 65535) {
+            host = server.substr(0, colon);
+            port = *p;
+        }
+    }
+    engine::Log::Info("ChatDirector: connecting to the chat at " + host + ":" + std::to_string(port) +
+                      " (region " + settings.GetString("chatRegion", "EU") + ", " +
                       settings.GetString("chatProtocol", "UDP") + " asked, TCP frames used)");
-    client_->Connect(version->urlPhoton, version->portPhoton, version->photonChat, kAppVersion,
-                     std::to_string(OwnId()));
+    client_->Connect(host, port, version->photonChat, kAppVersion, std::to_string(OwnId()));
 }
 
 void ChatDirector::DoUpdate() {

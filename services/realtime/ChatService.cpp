@@ -245,6 +245,11 @@ bool ChatService::ForgedGlobalCommand(const std::string& sender, const std::stri
 
 void ChatService::Join(SessionId id, Session& s, const std::string& name, Kind kind, int64_t club, bool deaf,
                        int32_t history) {
+    if (s.channels.contains(name)) {
+        // Asked twice while the web service was answering the first.
+        transport_.Send(id, protocol::ChatSubscribedMessage{name, true, {}});
+        return;
+    }
     Channel& channel = channels_[name];
     channel.kind = kind;
     channel.club = club;

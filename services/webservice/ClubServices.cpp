@@ -138,7 +138,8 @@ Answer ClubServices::Record(int64_t idPlayer, int64_t idClub, bool internal, con
     }
     if (*type == kJoinRequest) {
         auto player = context_.store().LoadPlayer(idPlayer);
-        outNickname = player ? TextOf(player->profile, "nickname") : std::string();
+        if (!player) return UnknownPlayer();
+        outNickname = TextOf(player->profile, "nickname");
         outRole = ClubStore::kNone;
     }
     std::optional<std::array<int64_t, 4>> card;
