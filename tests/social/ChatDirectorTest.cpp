@@ -120,7 +120,10 @@ class ChatDirectorTest : public testing_support::EngineTest {
             messages.emplace_back(s, n);
         };
         ChatDirector::receivers.showChallengeReceive = [this](int32_t s) { challenges.push_back(s); };
-        ChatDirector::receivers.addClubRequests = [this] { requestsAtRecord.push_back(clubRecords.size()); };
+        ChatDirector::receivers.addClubRequests = [this] {
+            requestsAtRecord.push_back(clubRecords.size());
+            requestsAtFrame = frame;
+        };
         EventsManager::OnMessageClub.Add(this, &ChatDirectorTest::OnClubRecord);
     }
     void TearDown() override {
@@ -176,6 +179,7 @@ class ChatDirectorTest : public testing_support::EngineTest {
     std::vector<int32_t> challenges;
     std::vector<ClubRecord> clubRecords;
     std::vector<size_t> requestsAtRecord;
+    int requestsAtFrame = 0;
 };
 
 TEST_F(ChatDirectorTest, ConnectsToItsChannelsAndGoesOnlineWithItsGuid) {
@@ -215,7 +219,8 @@ TEST_F(ChatDirectorTest, AClubHistoryIsReplayedTwoFramesARecordThenTheRequests) 
     ASSERT_EQ(club.size(), 50u);
     EXPECT_EQ(platform::ParseJson(club.front().text).Value()["message"], "5");
     EXPECT_EQ(platform::ParseJson(club.back().text).Value()["message"], "54");
-    EXPECT_GE(club.back().frame - club.front().frame, 98);
+    // Two frames a record, and the requests only after the last one's.
+    EXPECT_GE(requestsAtFrame - club.front().frame, 100);
     EXPECT_EQ(requestsAtRecord[0], clubRecords.size());
 }
 
