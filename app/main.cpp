@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "core/GameScenes.h"
@@ -15,8 +16,8 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Settings.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/Time.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/ui/UIResources.h"
 #include "engine/ui/UISystem.h"
 #include "engine/window/EngineModules.h"
@@ -198,6 +199,16 @@ int main(int argc, char** argv) {
     std::unique_ptr<webservice::EmbeddedServer> localService;
     std::unique_ptr<realtime::RealtimeServer> localRooms;
     if (settings.GetString("gameVersionUrl").empty() && settings.GetInt("webservice.portPhoton", 0) == 0) {
+        // The chat beside the rooms hands club records to the web service below with a key of this run's
+        // own, unless the settings name one for both.
+        if (!settings.Has("realtime.chatForwardKey") && !settings.Has("realtime.chatForwardKeyFile") &&
+            !settings.Has("webservice.chatForwardKey") && !settings.Has("webservice.chatForwardKeyFile")) {
+            std::random_device random;
+            std::string key;
+            for (int i = 0; i < 4; ++i) key += std::to_string(random());
+            settings.Set("realtime.chatForwardKey", key);
+            settings.Set("webservice.chatForwardKey", key);
+        }
         realtime::RealtimeServer::Options rooms;
         rooms.report = [](const std::string& line) { engine::Log::Info("kickvale-realtime: " + line); };
         auto started =
@@ -221,6 +232,7 @@ int main(int argc, char** argv) {
         if (started) {
             localService = std::move(started).Value();
             settings.Set("gameVersionUrl", localService->versionUrl());
+            if (localRooms) localRooms->SetChatForwardUrl(localService->baseUrl() + "chatRecord.php");
         } else {
             engine::Log::Error("kickvale: the local web service did not start: " + started.Error());
         }
@@ -246,7 +258,8 @@ int main(int argc, char** argv) {
     engine.AddSystem<QuitOnSignal>(engine);
     if (front && !front->ok() && !options.screenshot.empty()) return 1;
     // The sound content's banks: which events are music and which flip the sound and music switches.
-    if (auto* audio = engine::AudioSystem::Current()) audio->LoadBanks(std::string(KICKVALE_DATA_DIR) + "/audio");
+    if (auto* audio = engine::AudioSystem::Current())
+        audio->LoadBanks(std::string(KICKVALE_DATA_DIR) + "/audio");
     // The later subsystems fill the game core's hooks before anything runs.
     InstallMatchHooks();
     InstallShopHooks();

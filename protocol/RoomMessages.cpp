@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "protocol/MessageCodec.h"
 #include "protocol/WireFormat.h"
 
 namespace protocol {
@@ -10,22 +11,8 @@ namespace {
 
 // ---- field groups ----
 
-void WriteStrings(ByteWriter& w, const std::vector<std::string>& list) {
-    w.VarUInt(list.size());
-    for (const auto& s : list) w.String(s);
-}
-
-bool ReadStrings(ByteReader& r, std::vector<std::string>& out) {
-    uint64_t count = 0;
-    if (!r.VarUInt(count) || count > r.remaining()) return false;
-    out.clear();
-    for (uint64_t i = 0; i < count; ++i) {
-        std::string s;
-        if (!r.String(s)) return false;
-        out.push_back(std::move(s));
-    }
-    return true;
-}
+using codec::ReadStrings;
+using codec::WriteStrings;
 
 void WriteValues(ByteWriter& w, const std::vector<RoomValue>& list) {
     w.VarUInt(list.size());
@@ -284,40 +271,16 @@ static_assert(std::size(kServiceTypes) == std::variant_size_v<ServiceMessage>);
 
 template <class Variant, size_t N>
 std::string EncodeBodyOf(const Variant& message, const MessageType (&types)[N]) {
-    ByteWriter w;
-    w.UInt8(static_cast<uint8_t>(types[message.index()]));
-    std::visit([&](const auto& m) { Write(w, m); }, message);
-    return w.Take();
+    return codec::EncodeVariant(message, types, [](ByteWriter& w, const auto& m) { Write(w, m); });
 }
 
 std::string Framed(const std::string& body) {
     return platform::FrameAssembler::Frame(body);
 }
 
-template <class Variant, size_t I = 0>
-bool DecodeAlternative(size_t index, ByteReader& r, Variant& out) {
-    if constexpr (I < std::variant_size_v<Variant>) {
-        if (index == I) {
-            std::variant_alternative_t<I, Variant> m;
-            if (!Read(r, m) || !r.AtEnd()) return false;
-            out = std::move(m);
-            return true;
-        }
-        return DecodeAlternative<Variant, I + 1>(index, r, out);
-    } else {
-        return false;
-    }
-}
-
 template <class Variant, size_t N>
 bool DecodeOf(std::string_view body, Variant& out, const MessageType (&types)[N]) {
-    ByteReader r(body);
-    uint8_t raw = 0;
-    if (!r.UInt8(raw)) return false;
-    for (size_t i = 0; i < N; ++i) {
-        if (static_cast<uint8_t>(types[i]) == raw) return DecodeAlternative(i, r, out);
-    }
-    return false;
+    return codec::DecodeVariant(body, out, types, [](ByteReader& r, auto& m) { return Read(r, m); });
 }
 
 }  // namespace

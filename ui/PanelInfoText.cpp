@@ -18,9 +18,18 @@ void PanelInfoText::ShowText(const std::string& text) {
 }
 
 void PanelInfoText::ShowText(const std::string& text, engine::Vector3 initPos) {
+    Show(text, initPos, true);
+}
+
+void PanelInfoText::ShowPlainText(const std::string& text) {
+    Show(text, engine::Vector3(0.0f, 0.0f, 0.0f), false);
+}
+
+void PanelInfoText::Show(const std::string& text, engine::Vector3 initPos, bool markup) {
     engine::UILabel* label = labText.get();
     if (!label) return;
     engine::GameObject* go = label->gameObject();
+    label->supportEncoding(markup);
     label->text(text);
     seqText.Kill();
     label->alpha(0.0f);

@@ -29,6 +29,8 @@ class PanelInfoText : public engine::Component {
     void ShowText(const std::string& text);
     // Starts the notice at the label's local position initPos.
     void ShowText(const std::string& text, engine::Vector3 initPos);
+    // A text that carries another player's or the service's words: its colour markup is drawn as typed.
+    void ShowPlainText(const std::string& text);
 
     void Start() override;
 
@@ -36,5 +38,6 @@ class PanelInfoText : public engine::Component {
     static PanelInfoText* Create(engine::GameObject* parent, int depth);
 
   private:
+    void Show(const std::string& text, engine::Vector3 initPos, bool markup);
     engine::Sequence seqText;
 };

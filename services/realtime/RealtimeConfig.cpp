@@ -20,6 +20,7 @@ RealtimeConfig RealtimeConfig::FromSettings(const engine::Settings& s) {
         std::max(64, s.GetInt("realtime.maxFrameBytes", static_cast<int>(c.maxFrameBytes))));
     c.maxQueuedBytes = static_cast<uint32_t>(
         std::max(65536, s.GetInt("realtime.maxQueuedBytes", static_cast<int>(c.maxQueuedBytes))));
+    c.chat = ChatConfig::FromSettings(s);
     return c;
 }
 

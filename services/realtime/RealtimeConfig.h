@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "services/realtime/ChatConfig.h"
+
 namespace engine {
 class Settings;
 }
@@ -23,6 +25,9 @@ struct RealtimeConfig {
     uint32_t maxFrameBytes = 256 * 1024;
     // A client that lets more than this wait unread is disconnected.
     uint32_t maxQueuedBytes = 8 * 1024 * 1024;
+
+    // The chat service beside the rooms.
+    ChatConfig chat;
 
     // Reads the "realtime.*" settings over these defaults.
     [[nodiscard]] static RealtimeConfig FromSettings(const engine::Settings& settings);

@@ -9,6 +9,8 @@
 #include <map>
 #include <thread>
 
+#include "protocol/ChatMessages.h"
+#include "services/realtime/ChatService.h"
 #include "services/realtime/RoomService.h"
 
 namespace realtime {
@@ -20,7 +22,7 @@ using SessionId = RoomService::SessionId;
 
 }  // namespace
 
-struct RealtimeServer::Impl : RoomService::Transport {
+struct RealtimeServer::Impl : RoomService::Transport, ChatService::Transport {
     struct Connection {
         explicit Connection(asio::io_context& io, uint32_t maxFrameBytes)
             : socket(io), frames(maxFrameBytes) {}
@@ -33,13 +35,17 @@ struct RealtimeServer::Impl : RoomService::Transport {
         // Close once the queue is sent; read nothing more.
         bool closing = false;
         bool closed = false;
+        // Routed by the first frame: a chat connect makes this a chat connection.
+        bool routed = false;
+        bool chat = false;
     };
 
     Impl(RealtimeConfig settings, Options options)
         : config(settings),
           acceptor(io),
           report(std::move(options.report)),
-          service(std::move(settings), std::move(options.plugins), *this, report) {}
+          service(settings, std::move(options.plugins), *this, report),
+          chat(std::move(settings.chat), *this, ChatService::HttpForwarder(), report) {}
 
     // ---- Transport (service thread) ----
     void Send(SessionId id, const protocol::ServiceMessage& message) override {
@@ -127,6 +133,7 @@ struct RealtimeServer::Impl : RoomService::Transport {
                 while (!c->closing) {
                     auto body = c->frames.Next();
                     if (!body) break;
+                    if (RouteToChat(id, *c, *body)) continue;
                     protocol::ClientMessage message;
                     if (!protocol::Decode(*body, message)) {
                         Report("closing a connection that sent a frame it cannot read");
@@ -173,7 +180,53 @@ struct RealtimeServer::Impl : RoomService::Transport {
         std::error_code ignored;
         c->socket.shutdown(tcp::socket::shutdown_both, ignored);
         c->socket.close(ignored);
-        Guard("closing a connection", [&] { service.OnClosed(id); });
+        Guard("closing a connection", [&] {
+            if (c->chat) {
+                chat.OnClosed(id);
+            } else {
+                service.OnClosed(id);
+            }
+        });
+    }
+
+    // ---- the chat service's connections ----
+    // A connection whose first frame is a chat connect belongs to the chat service from then on; true
+    // when the frame was the chat's (handled, or its connection closed).
+    bool RouteToChat(SessionId id, Connection& c, const std::string& body) {
+        if (!c.routed) {
+            c.routed = true;
+            if (protocol::IsChatConnect(body)) {
+                c.chat = true;
+                Guard("opening a chat connection", [&] {
+                    service.OnClosed(id);
+                    chat.OnOpen(id);
+                });
+            }
+        }
+        if (!c.chat) return false;
+        protocol::ChatClientMessage message;
+        if (!protocol::DecodeChat(body, message)) {
+            Report("closing a chat connection that sent a frame it cannot read");
+            CloseNow(id);
+            return true;
+        }
+        Guard("handling a chat message", [&] { chat.OnMessage(id, std::move(message)); });
+        return true;
+    }
+
+    void Send(SessionId id, const protocol::ChatServiceMessage& message) override {
+        auto it = connections.find(id);
+        if (it == connections.end() || it->second->closing) return;
+        Connection& c = *it->second;
+        std::string frame = protocol::EncodeChatFrame(message);
+        c.queuedBytes += frame.size();
+        if (c.queuedBytes > config.maxQueuedBytes) {
+            Report("closing a chat connection that does not read what it is sent");
+            CloseNow(id);
+            return;
+        }
+        c.outgoing.push_back(std::move(frame));
+        Flush(id);
     }
 
     template <class Fn>
@@ -214,6 +267,7 @@ struct RealtimeServer::Impl : RoomService::Transport {
     tcp::acceptor acceptor;
     std::function<void(const std::string&)> report;
     RoomService service;
+    ChatService chat;
     SessionId nextSession = 1;
     RoomService::TimerId nextTimer = 1;
     int port = 0;
@@ -270,6 +324,12 @@ void RealtimeServer::Stop() {
     // Run the aborted handlers so that nothing they hold outlives the service.
     raw->io.restart();
     raw->io.run();
+}
+
+void RealtimeServer::SetChatForwardUrl(std::string url) {
+    if (impl_->stopped) return;
+    Impl* raw = impl_.get();
+    asio::post(raw->io, [raw, url = std::move(url)]() mutable { raw->chat.SetForwardUrl(std::move(url)); });
 }
 
 int RealtimeServer::port() const {

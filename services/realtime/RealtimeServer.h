@@ -1,6 +1,6 @@
-// Runs the room service on a loopback TCP port inside the current process (the game, tests, the
-// kickvale-realtime program): binds 127.0.0.1 on a free port (or the one asked for), serves on its own
-// thread, stops on Stop() or destruction.
+// Runs the room service (and the chat service beside it, on the same port) on a loopback TCP port inside the
+// current process (the game, tests, the kickvale-realtime program): binds 127.0.0.1 on a free port (or the
+// one asked for), serves on its own thread, stops on Stop() or destruction.
 //
 //   auto server = realtime::RealtimeServer::Start(realtime::RealtimeConfig::FromSettings(settings));
 //   if (server) settings.Set("webservice.portPhoton", std::to_string(server.Value()->port()));
@@ -39,6 +39,9 @@ class RealtimeServer {
     RealtimeServer& operator=(const RealtimeServer&) = delete;
 
     void Stop();
+    // Where the chat service beside the rooms hands club records to the web service, for a web service
+    // started after this one.
+    void SetChatForwardUrl(std::string url);
     [[nodiscard]] int port() const;
     [[nodiscard]] std::string host() const { return "127.0.0.1"; }
     // The names of the rooms that exist now, asked of the service thread; empty when it does not answer

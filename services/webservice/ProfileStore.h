@@ -150,6 +150,8 @@ class ProfileStore {
     void RefuseTransactionStatements(std::function<bool(std::string_view statement)> refuse);
 
   private:
+    // The club tables live in this store's database and its transactions.
+    friend class ClubStore;
     class Statement;
 
     ProfileStore() = default;

@@ -41,6 +41,8 @@ ServiceConfig ServiceConfig::FromSettings(const engine::Settings& s) {
     c.urlPhoton = s.GetString("webservice.urlPhoton", c.urlPhoton);
     c.portPhoton = s.GetInt("webservice.portPhoton", c.portPhoton);
     c.photonChat = s.GetString("webservice.photonChat", c.photonChat);
+    c.chatForwardKey = s.GetString("webservice.chatForwardKey", "");
+    c.chatForwardKeyFile = s.GetString("webservice.chatForwardKeyFile", "");
     c.versionBundleCharacters = s.GetInt("webservice.versionBundleCharacters", c.versionBundleCharacters);
     c.versionBundleStadiums = s.GetInt("webservice.versionBundleStadiums", c.versionBundleStadiums);
     c.bundleFolder = s.GetString("webservice.bundleFolder", dataDir + "/bundles");

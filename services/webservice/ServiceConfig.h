@@ -1,6 +1,6 @@
 // What the local web service needs to know: where it keeps its store, the passphrase it shares with the
-// game, the shipped game data and chest table it serves, the start-up configuration it hands to the game, and the limits
-// of its HTTP front.
+// game, the shipped game data and chest table it serves, the start-up configuration it hands to the game, and
+// the limits of its HTTP front.
 #pragma once
 
 #include <cstddef>
@@ -36,7 +36,12 @@ struct ServiceConfig {
     bool inMaintenance = false;
     std::string urlPhoton = "127.0.0.1";
     int portPhoton = 0;
-    std::string photonChat;
+    // The chat application id the game connects with (the chat service's "realtime.chatAppId").
+    std::string photonChat = "kickvale-chat";
+    // The key the chat service sends with club records ("chatRecord.php"); never logged. A file whose first
+    // line is the key wins over it. Empty: club records are refused.
+    std::string chatForwardKey;
+    std::string chatForwardKeyFile;
     int versionBundleCharacters = 1;
     int versionBundleStadiums = 1;
     // Base addresses of the content packs; when empty, the server's own "<base>bundles".

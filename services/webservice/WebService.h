@@ -1,7 +1,7 @@
 // The local stand-in for the game's web service: answers every ".php" service of the game with the same
 // form fields, enciphered answers and failure cases, keeping profiles in a ProfileStore. This class routes
 // a request to the service of its file name; the services live by topic (VersionServices,
-// ProfileServices, LeagueServices, ShopServices), and HttpServer carries them over HTTP.
+// ProfileServices, LeagueServices, ShopServices, ClubServices), and HttpServer carries them over HTTP.
 //
 // It authenticates no one: the game's requests carry no credentials, so whoever reaches the port can read
 // and change any profile. It listens on loopback only.
@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "platform/Result.h"
+#include "services/webservice/ClubServices.h"
 #include "services/webservice/LeagueServices.h"
 #include "services/webservice/ProfileServices.h"
 #include "services/webservice/ProfileStore.h"
@@ -48,6 +49,7 @@ class WebService {
     [[nodiscard]] std::string baseUrl() const { return context_.baseUrl(); }
     [[nodiscard]] const ServiceConfig& config() const { return context_.config(); }
     [[nodiscard]] ProfileStore& store() { return context_.store(); }
+    [[nodiscard]] ClubStore& clubs() { return clubs_.clubs(); }
 
     // "yyyy-MM-dd HH:mm:ss" of the server clock (UTC).
     [[nodiscard]] static std::string NowText() { return ServiceContext::NowText(); }
@@ -60,6 +62,7 @@ class WebService {
     ProfileServices profiles_;
     LeagueServices leagues_;
     ShopServices shop_;
+    ClubServices clubs_;
     ServiceTable table_;
 };
 

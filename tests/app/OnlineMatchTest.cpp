@@ -73,7 +73,8 @@ class OnlineMatchTest : public testing::Test {
         rooms = std::make_unique<ChildProcess>(KICKVALE_REALTIME_BIN, args);
         auto roomsLine = rooms->WaitForText("kickvale-realtime: serving on", kStartWait);
         ASSERT_TRUE(roomsLine) << rooms->Output();
-        relay = std::make_unique<testing_support::TcpRelay>(PortOf(*roomsLine));
+        roomsPort = PortOf(*roomsLine);
+        relay = std::make_unique<testing_support::TcpRelay>(roomsPort);
         // Short matches: the service hands out game data of 6 normal and 2 extended turns (a data version of
         // its own, so the games load it instead of their built-in tables).
         std::ifstream shipped(std::string(KICKVALE_DATA_DIR) + "/gamedata/Info.json");
@@ -109,7 +110,9 @@ class OnlineMatchTest : public testing::Test {
                 "--headless", "--play", "--verbose", "--autoplay", std::to_string(seed), "--match-report",
                 Report(name), "--exit-after-match", "--set", "dataFolder=" + folder.path() + "/" + name,
                 "--set", kTimeScale, "--set",
-                "gameVersionUrl=http://127.0.0.1:" + std::to_string(webPort) + "/gameInfoURL.php"},
+                "gameVersionUrl=http://127.0.0.1:" + std::to_string(webPort) + "/gameInfoURL.php",
+                // The chat goes straight to the service, so only the room connections pass the relay.
+                "--set", "chatServer=127.0.0.1:" + std::to_string(roomsPort)},
             std::vector<std::string>{"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
     }
     std::string Report(const std::string& name) const { return folder.path() + "/" + name + ".json"; }
@@ -217,6 +220,7 @@ class OnlineMatchTest : public testing::Test {
     ChildProcess* annProcess = nullptr;
     ChildProcess* bobProcess = nullptr;
     int webPort = 0;
+    int roomsPort = 0;
 };
 
 TEST_F(OnlineMatchTest, TwoGamesPlayAWholeMatchAndTheirReportsAgree) {

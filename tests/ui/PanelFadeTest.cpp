@@ -121,5 +121,14 @@ TEST_F(PanelInfoTextTest, ANewNoticeReplacesTheOneOnScreen) {
     EXPECT_EQ(label->alpha(), 0.0f);
 }
 
+// Another player's words keep their brackets: no colour markup is read from them, and the game's own
+// notices read theirs again afterwards.
+TEST_F(PanelInfoTextTest, APlainNoticeDrawsItsMarkupAsTyped) {
+    notice->ShowPlainText("[FF0000]red[-] alert");
+    EXPECT_EQ(label->processedText(), "[FF0000]red[-] alert");
+    notice->ShowText("[FF0000]red[-] alert");
+    EXPECT_EQ(label->processedText(), "red alert");
+}
+
 }  // namespace
 }  // namespace panels_test

@@ -1,4 +1,4 @@
-// kickvale-realtime: the room service on its own, on a loopback port.
+// kickvale-realtime: the room service (and the chat service beside it) on its own, on a loopback port.
 //   kickvale-realtime --port N [--settings FILE] [--set KEY=VALUE]...
 // It prints one line when it serves ("kickvale-realtime: serving on 127.0.0.1:N") and then a line for
 // every room created or removed and every member who joins or leaves.
@@ -25,7 +25,9 @@ const char* kHelp =
     "  --port N          loopback port to serve on (0: any free port)\n"
     "  --settings FILE   setting defaults (default: the shipped settings.json)\n"
     "  --set KEY=VALUE   override a setting (realtime.gameVersion, realtime.clockScale,\n"
-    "                    realtime.maxPlayerTtlMs, realtime.maxEmptyRoomTtlMs, realtime.maxFrameBytes)\n";
+    "                    realtime.maxPlayerTtlMs, realtime.maxEmptyRoomTtlMs, realtime.maxFrameBytes,\n"
+    "                    realtime.chatAppId, realtime.chatServiceSender, realtime.chatForwardUrl,\n"
+    "                    realtime.chatForwardKey, realtime.chatForwardKeyFile)\n";
 
 }  // namespace
 
