@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsScene2D.h"
 
 #include <box2d/b2_distance.h>
+#include <box2d/b2_timer.h>
 #include <box2d/box2d.h>
 
 #include <algorithm>
@@ -11,6 +12,16 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/CollisionListener.h"
 #include "engine/physics/Rigidbody2D.h"
+
+// Box2D times every step, and every time-of-impact search, with gettimeofday for a profile that this
+// game never reads: over a third of a step's time. The library calls its timer through its symbol table,
+// so these definitions take the timer's place for every world of the program. They are here, in a file
+// every program with physics links, so the linker always keeps them.
+b2Timer::b2Timer() : m_start_sec(0), m_start_usec(0) {}
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const {
+    return 0.0f;
+}
 
 namespace engine {
 namespace {
