@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "engine/ui/UIResources.h"
 
@@ -22,12 +24,14 @@ class Sampler {
             rx_ = w * 0.5f - d;
             ry_ = h * 0.5f - d;
             empty_ = rx_ <= 0 || ry_ <= 0;
+            limit_ = 1.0f;
         } else if (kind_ == ShapeKind::RoundRect) {
             r_ = std::max(0.0f, std::min(s.radius, std::min(w, h) * 0.5f) - d);
             lo_ = d + r_;
             hiX_ = w - d - r_;
             hiY_ = h - d - r_;
             rr_ = r_ * r_ + 1e-4f;
+            limit_ = rr_;
         } else if (kind_ == ShapeKind::Triangle) {
             // The tip sits in the middle of the side named by direction, the base on the opposite side.
             sideways_ = s.direction == ShapeDirection::Left || s.direction == ShapeDirection::Right;
@@ -39,20 +43,38 @@ class Sampler {
         empty_ = empty_ || kind_ == ShapeKind::None;
     }
 
+    // What each column (and row) of pixels gives the test along its axis, the same for every row (column).
+    struct Line {
+        float at[4];           // the samples' coordinates
+        int in = 0;            // how many pass the box test
+        float nearest = 0.0f;  // circle and rounded rectangle: the smallest and largest term
+        float farthest = 0.0f;
+    };
+
+    void PrepareLines(int w, int h) {
+        columns_.resize(static_cast<size_t>(std::max(0, w)));
+        rows_.resize(static_cast<size_t>(std::max(0, h)));
+        for (int px = 0; px < w; ++px) Prepare(columns_[static_cast<size_t>(px)], px, true);
+        for (int py = 0; py < h; ++py) Prepare(rows_[static_cast<size_t>(py)], py, false);
+    }
+
     // How many of the pixel's 4x4 samples fall inside.
     int Hits(int px, int py) const {
         if (empty_) return 0;
-        float xs[4], ys[4];
-        int inX = 0, inY = 0;
-        for (int k = 0; k < 4; ++k) {
-            xs[k] = px + (k + 0.5f) / 4.0f;
-            ys[k] = py + (k + 0.5f) / 4.0f;
-            inX += InX(xs[k]);
-            inY += InY(ys[k]);
-        }
+        const Line& cx = columns_[static_cast<size_t>(px)];
+        const Line& cy = rows_[static_cast<size_t>(py)];
+        const float* xs = cx.at;
+        const float* ys = cy.at;
         // The box test splits into one over x and one over y, which is the whole of a rectangle.
-        if (inX == 0 || inY == 0) return 0;
-        if (kind_ == ShapeKind::Rect) return inX * inY;
+        if (cx.in == 0 || cy.in == 0) return 0;
+        if (kind_ == ShapeKind::Rect) return cx.in * cy.in;
+        if (kind_ == ShapeKind::Circle || kind_ == ShapeKind::RoundRect) {
+            // The test sums one term over x and one over y, each growing away from the centre (the inner
+            // box of a rounded rectangle), in floats too: the samples farthest out and nearest in bound all
+            // sixteen, so a pixel wholly inside or outside needs no sample by sample test.
+            if (!(cx.nearest + cy.nearest <= limit_)) return 0;
+            if (cx.in == 4 && cy.in == 4 && cx.farthest + cy.farthest <= limit_) return 16;
+        }
         int hits = 0;
         for (int sy = 0; sy < 4; ++sy) {
             if (!InY(ys[sy])) continue;
@@ -64,8 +86,31 @@ class Sampler {
     }
 
   private:
+    void Prepare(Line& line, int p, bool x) const {
+        float t[4];
+        for (int k = 0; k < 4; ++k) {
+            line.at[k] = p + (k + 0.5f) / 4.0f;
+            line.in += x ? InX(line.at[k]) : InY(line.at[k]);
+            t[k] = 0.0f;
+            if (!empty_ && (kind_ == ShapeKind::Circle || kind_ == ShapeKind::RoundRect))
+                t[k] = x ? TermX(line.at[k]) : TermY(line.at[k]);
+        }
+        line.nearest = std::min(std::min(t[0], t[1]), std::min(t[2], t[3]));
+        line.farthest = std::max(t[0], t[3]);
+    }
+
     bool InX(float px) const { return !(px < d_ || px > right_); }
     bool InY(float py) const { return !(py < d_ || py > bottom_); }
+
+    // The circle's and the rounded rectangle's terms of their inside test, as InShape works them out.
+    float TermX(float px) const {
+        float t = kind_ == ShapeKind::Circle ? (px - halfW_) / rx_ : px - std::clamp(px, lo_, hiX_);
+        return t * t;
+    }
+    float TermY(float py) const {
+        float t = kind_ == ShapeKind::Circle ? (py - halfH_) / ry_ : py - std::clamp(py, lo_, hiY_);
+        return t * t;
+    }
 
     bool InShape(float px, float py) const {
         switch (kind_) {
@@ -95,8 +140,10 @@ class Sampler {
     float d_, right_, bottom_, halfW_, halfH_;
     float rx_ = 0, ry_ = 0;                              // circle
     float r_ = 0, lo_ = 0, hiX_ = 0, hiY_ = 0, rr_ = 0;  // rounded rectangle
-    bool sideways_ = false, flip_ = false;               // triangle
+    float limit_ = 0;                       // circle and rounded rectangle: what the sum may reach
+    bool sideways_ = false, flip_ = false;  // triangle
     float len_ = 0, across_ = 0, halfLen_ = 0;
+    std::vector<Line> columns_, rows_;
 };
 
 }  // namespace
@@ -120,20 +167,47 @@ ShapeDirection ParseShapeDirection(const std::string& direction) {
 void DrawShape(Texture2D& page, int x, int y, int w, int h, const ShapeStyle& style) {
     bool outlined = style.outlineWidth > 0.0f && style.outline.a > 0.0f;
     if (style.shape != ShapeKind::None) {
-        const Sampler outer(style, float(w), float(h), 0.0f);
-        const Sampler inner(style, float(w), float(h), outlined ? style.outlineWidth : 0.0f);
+        Sampler outer(style, float(w), float(h), 0.0f);
+        Sampler inner(style, float(w), float(h), outlined ? style.outlineWidth : 0.0f);
+        outer.PrepareLines(w, h);
+        if (outlined) inner.PrepareLines(w, h);
+        // A pixel wholly covered by an opaque colour becomes that colour whatever lay below, as the blend
+        // would make it: its bytes are worked out once and copied.
+        struct Solid {
+            Color color;
+            uint8_t bytes[4] = {0, 0, 0, 0};
+            bool ready = false;
+        };
+        auto put = [&](int px, int py, Color color, int hits, Solid& solid) {
+            const int tx = x + px, ty = y + py;
+            if (hits < 16 || color.a < 1.0f || tx < 0 || ty < 0 || tx >= page.width() ||
+                ty >= page.height()) {
+                page.BlendPixel(tx, ty, color, hits / 16.0f);
+                return;
+            }
+            uint8_t* at = page.data() + (static_cast<size_t>(ty) * page.width() + tx) * 4;
+            if (!solid.ready) {
+                page.SetPixel(tx, ty, color);
+                std::memcpy(solid.bytes, at, 4);
+                solid.ready = true;
+            } else {
+                std::memcpy(at, solid.bytes, 4);
+            }
+        };
+        Solid ring;
         for (int py = 0; py < h; ++py) {
             Color fill = Color::Lerp(style.color, style.color2, h > 1 ? py / float(h - 1) : 0.0f);
+            Solid solid;
             for (int px = 0; px < w; ++px) {
                 if (outlined) {
                     int o = outer.Hits(px, py);
-                    if (o > 0) page.BlendPixel(x + px, y + py, style.outline, o / 16.0f);
                     // The inset shape lies inside the outer one: no outer samples, no inner ones.
                     int i = o > 0 ? inner.Hits(px, py) : 0;
-                    if (i > 0) page.BlendPixel(x + px, y + py, fill, i / 16.0f);
+                    if (o > 0 && !(i == 16 && fill.a >= 1.0f)) put(px, py, style.outline, o, ring);
+                    if (i > 0) put(px, py, fill, i, solid);
                 } else {
                     int c = outer.Hits(px, py);
-                    if (c > 0) page.BlendPixel(x + px, y + py, fill, c / 16.0f);
+                    if (c > 0) put(px, py, fill, c, solid);
                 }
             }
         }
