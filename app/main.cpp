@@ -238,6 +238,11 @@ int main(int argc, char** argv) {
         }
     }
 
+    // Atlas pages drawn once are kept in the data folder and reused while their recipes stay the same.
+    if (!settings.Has("uiAtlasCache")) {
+        if (auto folder = platform::DataFolder::Ensure())
+            settings.Set("uiAtlasCache", (folder.Value() / "ui-cache").string());
+    }
     engine::EngineConfig config;
     config.fixedDeltaTime = settings.GetFloat("fixedDeltaTime", config.fixedDeltaTime);
     config.maximumDeltaTime = settings.GetFloat("maximumDeltaTime", config.maximumDeltaTime);

@@ -4,7 +4,9 @@
 // A small timing program; run it beside the raw Box2D tool in one session and compare the rates.
 // With --abilities the caps carry characters whose abilities have mirrors on the hidden pitch (a level-3
 // dash and an immovable cap for the bot, a wind and a volley for the human).
-//   usage: bench_bot_search_bench [--reps N] [--abilities]
+// With --anchor the raw Box2D flick program at that path runs on the same thread counts in the same run,
+// and its flicks per second stand beside ours.
+//   usage: bench_bot_search_bench [--reps N] [--abilities] [--anchor PROGRAM]
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -227,6 +229,21 @@ double Median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
+// The raw program's flicks per second on that many threads (its median), or a negative number.
+double AnchorFlicks(const std::string& program, int threads) {
+    const std::string command = "'" + program + "' --threads " + std::to_string(threads) + " --reps 3 2>&1";
+    FILE* out = ::popen(command.c_str(), "r");
+    if (!out) return -1.0;
+    double flicks = -1.0;
+    char line[512];
+    const std::string marker = threads == 1 ? "1 thread :" : std::to_string(threads) + " threads:";
+    while (std::fgets(line, sizeof line, out)) {
+        const std::string text(line);
+        if (text.rfind(marker, 0) == 0) flicks = std::atof(text.c_str() + marker.size());
+    }
+    return ::pclose(out) == 0 ? flicks : -1.0;
+}
+
 std::string LoadAverage() {
     std::ifstream in("/proc/loadavg");
     std::string a, b, c;
@@ -239,13 +256,16 @@ std::string LoadAverage() {
 int main(int argc, char** argv) {
     int reps = 15;
     bool abilities = false;
+    std::string anchor;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--reps") == 0 && i + 1 < argc) {
             reps = std::max(1, std::atoi(argv[++i]));
         } else if (std::strcmp(argv[i], "--abilities") == 0) {
             abilities = true;
+        } else if (std::strcmp(argv[i], "--anchor") == 0 && i + 1 < argc) {
+            anchor = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: %s [--reps N] [--abilities]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--reps N] [--abilities] [--anchor PROGRAM]\n", argv[0]);
             return 2;
         }
     }
@@ -257,8 +277,9 @@ int main(int argc, char** argv) {
     if (abilities) match.GiveAbilities();
     IAOfensive& attacker = match.bot->iaOfensive;
     std::printf("load average at start: %s\n", LoadAverage().c_str());
-    std::printf("%-13s %7s %10s %11s %11s %10s %10s %9s %9s\n", "position", "threads", "candidates",
-                "steps/flick", "flicks/s", "whole ms", "simulate", "build", "choose");
+    std::printf("%-13s %7s %10s %11s %11s %22s %10s %9s %9s %12s\n", "position", "threads", "candidates",
+                "steps/flick", "flicks/s", "whole ms min/med/max", "simulate", "build", "choose",
+                "raw flicks/s");
     for (const Position& p : kPositions) {
         match.Place(p);
         for (int threads : {1, 2, 4, 8}) {
@@ -274,9 +295,14 @@ int main(int argc, char** argv) {
                 choose.push_back(last.chooseMs);
             }
             const double sim = Median(simulate);
-            std::printf("%-13s %7d %10d %11.1f %11.1f %10.2f %10.2f %9.3f %9.3f\n", p.name, threads,
+            const double raw = anchor.empty() ? -1.0 : AnchorFlicks(anchor, threads);
+            char range[64];
+            std::snprintf(range, sizeof range, "%.2f/%.2f/%.2f",
+                          *std::min_element(whole.begin(), whole.end()), Median(whole),
+                          *std::max_element(whole.begin(), whole.end()));
+            std::printf("%-13s %7d %10d %11.1f %11.1f %22s %10.2f %9.3f %9.3f %12.1f\n", p.name, threads,
                         last.candidates, last.steps / std::max(1, last.candidates),
-                        last.candidates / (sim / 1000.0), Median(whole), sim, Median(build), Median(choose));
+                        last.candidates / (sim / 1000.0), range, sim, Median(build), Median(choose), raw);
         }
     }
     std::printf("load average at end: %s\n", LoadAverage().c_str());

@@ -1,5 +1,5 @@
 // The flick fixture simulated to rest through our physics layer (components, transform sync,
-// callbacks), as flicks per second on one core and on all cores. Each flick starts in a rebuilt,
+// callbacks), as flicks per second on one core, on eight and on all cores. Each flick starts in a rebuilt,
 // fresh Box2D world, as the bot's look-ahead does. Compare with the raw Box2D figure from the same
 // machine and session.
 #include <benchmark/benchmark.h>
@@ -55,7 +55,9 @@ int main(int argc, char** argv) {
     for (int t = 0; t < cores; ++t)
         g_pitches.push_back(pitch_fixture::BuildPitch(physics->CreateScene("bench")));
 
-    benchmark::RegisterBenchmark("FlickToRest", BM_FlickToRest)->Threads(1)->Threads(cores)->UseRealTime();
+    auto* flicks = benchmark::RegisterBenchmark("FlickToRest", BM_FlickToRest)->Threads(1);
+    if (cores > 8) flicks->Threads(8);
+    flicks->Threads(cores)->UseRealTime();
     benchmark::RegisterBenchmark("FlickToRestFreshObjects", BM_FlickToRestFreshObjects)->UseRealTime();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -413,7 +413,10 @@ std::vector<IAOfensive::SimulationResult> IAOfensive::SimulateCandidates(bool st
     GameDirector* director = Director();
     const bool strategy = director && director->gameState == Structs::GameState::StrategyPhase;
     const bool inTurn = playerIA && playerIA->ItsTurn();
-    for (SimulationPitch* world : worlds) {
+    // Only the worlds that take jobs need this decision's mirrors.
+    const int used = workers_->ThreadsFor(static_cast<int>(shots.size()));
+    for (int i = 0; i < used; ++i) {
+        SimulationPitch* world = worlds[static_cast<size_t>(i)];
         AbilityBaseIA::MirrorAbilities(*world);
         SpellBaseIA::MirrorSpells(*world);
         caps.push_back(CapsOf(*world, playerIA.get(), playerMe.get()));

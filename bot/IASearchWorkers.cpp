@@ -1,5 +1,6 @@
 #include "bot/IASearchWorkers.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -16,26 +17,35 @@ void IASearchWorkers::Resize(int threads) {
         std::lock_guard lock(mutex_);
         quit_ = true;
     }
-    wake_.notify_all();
+    for (auto& wake : wake_) wake->notify_one();
     for (std::thread& t : workers_) t.join();
     workers_.clear();
+    wake_.clear();
     quit_ = false;
+    for (size_t i = 0; i < wanted; ++i) wake_.push_back(std::make_unique<std::condition_variable>());
     for (size_t i = 0; i < wanted; ++i) {
         workers_.emplace_back([this, i, seen = generation_] { Work(static_cast<int>(i) + 1, seen); });
     }
 }
 
+int IASearchWorkers::ThreadsFor(int count) const {
+    return std::clamp(count, 1, threads());
+}
+
 void IASearchWorkers::Run(int count, std::atomic<int>& last, const Job& job) {
+    int active = 0;
     {
         std::lock_guard lock(mutex_);
         count_ = count;
         next_.store(0);
         last_ = &last;
         job_ = &job;
-        busy_ = static_cast<int>(workers_.size());
+        active = ThreadsFor(count) - 1;
+        active_ = active;
+        busy_ = active;
         ++generation_;
     }
-    wake_.notify_all();
+    for (int i = 0; i < active; ++i) wake_[static_cast<size_t>(i)]->notify_one();
     Drain(0);
     std::unique_lock lock(mutex_);
     done_.wait(lock, [this] { return busy_ == 0; });
@@ -56,18 +66,21 @@ void IASearchWorkers::Drain(int world) {
 }
 
 void IASearchWorkers::Work(int world, uint64_t seen) {
+    std::condition_variable& wake = *wake_[static_cast<size_t>(world - 1)];
     while (true) {
         {
             std::unique_lock lock(mutex_);
-            wake_.wait(lock, [&] { return quit_ || generation_ != seen; });
+            // A run this worker takes no part in is passed over.
+            wake.wait(lock, [&] { return quit_ || (generation_ != seen && world <= active_); });
             if (quit_) return;
             seen = generation_;
         }
         Drain(world);
+        bool last = false;
         {
             std::lock_guard lock(mutex_);
-            --busy_;
+            last = --busy_ == 0;
         }
-        done_.notify_one();
+        if (last) done_.notify_one();
     }
 }

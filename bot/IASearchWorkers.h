@@ -1,13 +1,15 @@
 // The threads of the bot's search: each plays candidate shots on a hidden pitch of its own. Run hands
 // the jobs out in index order to the calling thread (world 0) and the workers (worlds 1 to n - 1) and
 // returns once every job handed out has ended, so no worker touches its pitch outside Run and the caller
-// reads the results with nothing else running.
+// reads the results with nothing else running. Only as many workers wake as there are jobs beyond the
+// caller's first.
 #pragma once
 
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -25,6 +27,8 @@ class IASearchWorkers {
     // Threads in all, the caller's included (at least 1).
     void Resize(int threads);
     [[nodiscard]] int threads() const { return static_cast<int>(workers_.size()) + 1; }
+    // Threads that take part in a run of count jobs, the caller's included: worlds 0 to this - 1.
+    [[nodiscard]] int ThreadsFor(int count) const;
 
     // Runs job for the indices 0 to count - 1 in order of hand-out; an index above `last` is not handed
     // out (a job may lower `last` to end the run early). A job that throws is logged and counts as ended.
@@ -36,9 +40,11 @@ class IASearchWorkers {
 
     std::vector<std::thread> workers_;
     std::mutex mutex_;
-    std::condition_variable wake_;
+    // One a worker, so a run wakes only the workers it hands jobs to.
+    std::vector<std::unique_ptr<std::condition_variable>> wake_;
     std::condition_variable done_;
     uint64_t generation_ = 0;
+    int active_ = 0;  // workers (worlds 1 to active_) taking part in the run of this generation
     int busy_ = 0;
     bool quit_ = false;
 

@@ -235,7 +235,11 @@ class Engine {
     Scene* buildingScene_ = nullptr;
     std::unique_ptr<Scene> kept_;
     std::vector<Component*> pendingStart_;
-    std::vector<Component*> tickers_;
+    // The ticking components, one list a kind of tick, each in the order they were enabled; a disabled
+    // one leaves a hole until the end of the frame.
+    std::vector<Component*> fixedTickers_;
+    std::vector<Component*> updateTickers_;
+    std::vector<Component*> lateTickers_;
     bool tickersDirty_ = false;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;

@@ -1,6 +1,7 @@
 // The lifecycle of components and objects: activation, Awake/OnEnable/Start, disabling, and destroying at
 // the end of the frame (or at once when a scene unloads).
 #include <algorithm>
+#include <utility>
 
 #include "engine/Component.h"
 #include "engine/Engine.h"
@@ -27,7 +28,9 @@ void Engine::AwakeAndEnable(Component* c) {
 void Engine::EnableComponent(Component* c) {
     if (c->enabledState_) return;
     c->enabledState_ = true;
-    if (c->tickFlags_ != kTickNone) tickers_.push_back(c);
+    if (c->tickFlags_ & kTickFixedUpdate) fixedTickers_.push_back(c);
+    if (c->tickFlags_ & kTickUpdate) updateTickers_.push_back(c);
+    if (c->tickFlags_ & kTickLateUpdate) lateTickers_.push_back(c);
     if (!c->started_) pendingStart_.push_back(c);
     try {
         c->OnEnable();
@@ -42,9 +45,12 @@ void Engine::DisableComponent(Component* c) {
     // Not started yet: drop it from the Start queue, which must never hold a component about to be deleted;
     // enabling it again queues it again.
     if (!c->started_) std::erase(pendingStart_, c);
-    if (c->tickFlags_ != kTickNone) {
-        auto it = std::find(tickers_.begin(), tickers_.end(), c);
-        if (it != tickers_.end()) {
+    const std::pair<unsigned, std::vector<Component*>*> lists[] = {
+        {kTickFixedUpdate, &fixedTickers_}, {kTickUpdate, &updateTickers_}, {kTickLateUpdate, &lateTickers_}};
+    for (const auto& [flag, list] : lists) {
+        if (!(c->tickFlags_ & flag)) continue;
+        auto it = std::find(list->begin(), list->end(), c);
+        if (it != list->end()) {
             *it = nullptr;
             tickersDirty_ = true;
         }
@@ -179,6 +185,7 @@ void Engine::ProcessDestroys() {
             if (it != list.end()) {
                 auto owned = std::move(*it);
                 list.erase(it);
+                owner->MarkComponentsChanged();
             }
         }
         std::vector<GameObject*> objects;

@@ -41,9 +41,9 @@ void Engine::RunFrame() {
         fixedTime_ += step;
         inFixedStep_ = true;
         for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->BeforeFixedStep(config_.fixedDeltaTime);
-        for (size_t i = 0; i < tickers_.size(); ++i) {
-            Component* c = tickers_[i];
-            if (c && c->enabledState_ && c->started_ && (c->tickFlags_ & kTickFixedUpdate)) c->FixedUpdate();
+        for (size_t i = 0; i < fixedTickers_.size(); ++i) {
+            Component* c = fixedTickers_[i];
+            if (c && c->enabledState_ && c->started_) c->FixedUpdate();
         }
         for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->PhysicsStep(config_.fixedDeltaTime);
         for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->AfterPhysics();
@@ -53,9 +53,9 @@ void Engine::RunFrame() {
     }
     if (accumulator_ < 0.0) accumulator_ = 0.0;
 
-    for (size_t i = 0; i < tickers_.size(); ++i) {
-        Component* c = tickers_[i];
-        if (c && c->enabledState_ && c->started_ && (c->tickFlags_ & kTickUpdate)) c->Update();
+    for (size_t i = 0; i < updateTickers_.size(); ++i) {
+        Component* c = updateTickers_[i];
+        if (c && c->enabledState_ && c->started_) c->Update();
     }
     for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->Update(deltaTime_);
 
@@ -63,9 +63,9 @@ void Engine::RunFrame() {
     RunInvocations();
     RunPendingStarts();
 
-    for (size_t i = 0; i < tickers_.size(); ++i) {
-        Component* c = tickers_[i];
-        if (c && c->enabledState_ && c->started_ && (c->tickFlags_ & kTickLateUpdate)) c->LateUpdate();
+    for (size_t i = 0; i < lateTickers_.size(); ++i) {
+        Component* c = lateTickers_[i];
+        if (c && c->enabledState_ && c->started_) c->LateUpdate();
     }
     for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->LateUpdate(deltaTime_);
 
@@ -77,7 +77,9 @@ void Engine::RunFrame() {
     ProcessDestroys();
 
     if (tickersDirty_) {
-        std::erase(tickers_, nullptr);
+        std::erase(fixedTickers_, nullptr);
+        std::erase(updateTickers_, nullptr);
+        std::erase(lateTickers_, nullptr);
         tickersDirty_ = false;
     }
 }

@@ -52,7 +52,8 @@ std::vector<GameObject*> AllRoots() {
 
 }  // namespace
 
-GameObject::GameObject(std::string name) : name_(std::move(name)), transformVersion_(NextTransformStamp()) {}
+GameObject::GameObject(std::string name)
+    : name_(std::move(name)), transformVersion_(NextTransformStamp()), componentsVersion_(NextTransformStamp()) {}
 
 GameObject::~GameObject() {
     // Children first, then components, so a component's destructor still sees its object.
@@ -107,6 +108,8 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::MarkTransformChanged() { transformVersion_ = NextTransformStamp(); }
+
+void GameObject::MarkComponentsChanged() { componentsVersion_ = NextTransformStamp(); }
 
 uint64_t GameObject::transformVersion() const {
     uint64_t v = 0;
@@ -295,6 +298,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(component));
+    MarkComponentsChanged();
     if (activeInHierarchy() && !destroyPending_) Engine::Get().AwakeAndEnable(raw);
 }
 

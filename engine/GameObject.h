@@ -114,6 +114,9 @@ public:
         return nullptr;
     }
     [[nodiscard]] const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Changes whenever a component is added or removed, and differs between objects, so a list made from
+    // the components can be kept until it does.
+    [[nodiscard]] uint64_t componentsVersion() const { return componentsVersion_; }
 
     // Destruction takes effect at the end of the frame.
     static void Destroy(GameObject* object);
@@ -133,6 +136,7 @@ private:
 
     void Attach(std::unique_ptr<Component> component);
     void MarkTransformChanged();
+    void MarkComponentsChanged();
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
@@ -154,6 +158,7 @@ private:
     float localRotation_ = 0.0f;
     Vector3 localScale_ = Vector3::one();
     uint64_t transformVersion_ = 0;
+    uint64_t componentsVersion_ = 0;
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;

@@ -143,6 +143,9 @@ void Collider2D::Sync() {
     uint64_t v = go->transformVersion();
     if (v == syncedVersion_) return;
     syncedVersion_ = v;
+    // Every collider is synced just before a body writes its pose, so a version that is the body's
+    // own write means only the body moved: the shapes, kept in body space, stand as they are.
+    if (attached_ && v == attached_->writtenVersion_) return;
     std::vector<float> g;
     Geometry(Frame(), g);
     if (g != geometry_) Build();

@@ -17,8 +17,21 @@ struct b2FixtureDef;
 
 namespace engine {
 
+class CollisionListener;
 class PhysicsScene2D;
 class Rigidbody2D;
+
+// The collision listeners among one object's components, in component order, kept until the object's
+// components change.
+struct ListenerList {
+    const class GameObject* object = nullptr;
+    uint64_t version = 0;
+    struct Entry {
+        CollisionListener* listener;
+        Component* component;
+    };
+    std::shared_ptr<const std::vector<Entry>> entries;
+};
 
 // Maps the collider's local points into the space of the body it is attached to.
 struct ColliderFrame {
@@ -82,6 +95,8 @@ class Collider2D : public Component {
     std::vector<b2Fixture*> fixtures_;
     std::vector<float> geometry_;
     uint64_t syncedVersion_ = 0;
+    // Listeners on the collider's object and on its body's object, told of its contacts.
+    ListenerList listeners_[2];
     int layer_ = 0;
     uint64_t serial_ = 0;
 };

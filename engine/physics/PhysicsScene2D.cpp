@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsScene2D.h"
 
 #include <box2d/b2_distance.h>
+#include <box2d/b2_timer.h>
 #include <box2d/box2d.h>
 
 #include <algorithm>
@@ -11,6 +12,16 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/CollisionListener.h"
 #include "engine/physics/Rigidbody2D.h"
+
+// Box2D times every step, and every time-of-impact search, with gettimeofday for a profile that this
+// game never reads: over a third of a step's time. The library calls its timer through its symbol table,
+// so these definitions take the timer's place for every world of the program. They are here, in a file
+// every program with physics links, so the linker always keeps them.
+b2Timer::b2Timer() : m_start_sec(0), m_start_usec(0) {}
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const {
+    return 0.0f;
+}
 
 namespace engine {
 namespace {
@@ -52,6 +63,20 @@ bool Listening(Component* c) {
         if (g->IsDestroyed()) return false;
     }
     return true;
+}
+
+// The object's listeners, made again only when its components changed since the list was made.
+std::shared_ptr<const std::vector<ListenerList::Entry>> ListenersOf(GameObject* target, ListenerList& list) {
+    if (list.object != target || list.version != target->componentsVersion() || !list.entries) {
+        auto entries = std::make_shared<std::vector<ListenerList::Entry>>();
+        for (const auto& c : target->components()) {
+            if (auto* l = dynamic_cast<CollisionListener*>(c.get())) entries->push_back({l, c.get()});
+        }
+        list.object = target;
+        list.version = target->componentsVersion();
+        list.entries = std::move(entries);
+    }
+    return list.entries;
 }
 
 }  // namespace
@@ -146,8 +171,21 @@ void PhysicsScene2D::Rebuild() {
     pairs_.clear();
     events_.clear();
     CreateWorld();
+    // The transforms were just synced, so every collider's body and shape numbers stand: the fixtures
+    // are made again from them, in the order a fresh world makes them, without working them out anew.
+    auto remake = [](Collider2D* c, b2Body* body) {
+        PhysicsMaterial2D defaults;
+        const PhysicsMaterial2D& m = c->material_ ? *c->material_ : defaults;
+        b2FixtureDef def;
+        def.friction = m.friction;
+        def.restitution = m.bounciness;
+        def.density = 0.0f;
+        def.isSensor = c->isTrigger_;
+        def.userData.pointer = reinterpret_cast<uintptr_t>(c);
+        c->CreateShapes(c->geometry_, body, def);
+    };
     for (Collider2D* c : colliders_) {
-        if (!c->attached_) c->Build();
+        if (!c->attached_) remake(c, ground_);
     }
     for (size_t i = 0; i < bodies_.size(); ++i) {
         Rigidbody2D* b = bodies_[i];
@@ -156,7 +194,7 @@ void PhysicsScene2D::Rebuild() {
         AddBody(b);
         bodies_.pop_back();  // AddBody appended it again; keep the original order
         for (Collider2D* c : colliders_) {
-            if (c->attached_ == b) c->Build();
+            if (c->attached_ == b) remake(c, b->body_);
         }
         b->ApplyMass();
         b->body_->SetLinearVelocity(motion[i].v);
@@ -316,11 +354,14 @@ void PhysicsScene2D::Deliver() {
             if (Rigidbody2D* rb = self->attachedRigidbody(); rb && rb->gameObject() != targets[0]) {
                 targets[1] = rb->gameObject();
             }
-            for (GameObject* target : targets) {
+            for (int t = 0; t < 2; ++t) {
+                GameObject* target = targets[t];
                 if (!target) continue;
-                for (CollisionListener* l : target->GetComponents<CollisionListener>()) {
-                    auto* comp = dynamic_cast<Component*>(l);
-                    if (!Listening(comp)) continue;
+                // Held for the loop: a callback adding or removing components makes a new list.
+                const auto entries = ListenersOf(target, self->listeners_[t]);
+                for (const ListenerList::Entry& entry : *entries) {
+                    CollisionListener* l = entry.listener;
+                    if (!Listening(entry.component)) continue;
                     if (e.trigger) {
                         if (e.kind == EventKind::Enter) l->OnTriggerEnter2D(other);
                         if (e.kind == EventKind::Stay) l->OnTriggerStay2D(other);

@@ -130,6 +130,7 @@ void Rigidbody2D::WriteToTransform() {
     bodyPosition_ = p;
     syncedAngle_ = angle;
     MarkSynced();
+    writtenVersion_ = syncedVersion_;
 }
 
 void Rigidbody2D::SetBodyType(RigidbodyType2D type) {

@@ -91,6 +91,9 @@ class Rigidbody2D : public Component {
     float syncedDegrees_ = 0.0f;
     Vector2 bodyPosition_;  // body side
     float syncedAngle_ = 0.0f;
+    // The transform version this body's own last write to its transform left; colliders that see it
+    // moved only with their body.
+    uint64_t writtenVersion_ = 0;
 };
 
 }  // namespace engine

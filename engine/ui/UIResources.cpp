@@ -56,7 +56,7 @@ void UIResources::LoadAll(const std::string& folder) {
 
 UIAtlas* UIResources::LoadAtlas(const std::string& path) {
     std::string error;
-    auto atlas = UIAtlasRecipe::Load(path, error);
+    auto atlas = UIAtlasRecipe::Load(path, error, Settings::Global().GetString("uiAtlasCache"));
     if (!atlas) {
         Log::Error(error + "; its sprites draw as placeholders");
         std::string name = path.substr(path.find_last_of('/') + 1);

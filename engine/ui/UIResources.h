@@ -18,8 +18,9 @@ class UIResources {
     [[nodiscard]] static std::string Folder();
     // Loads every "*.atlas.json" of the folder and the font settings "fonts.json".
     static void LoadAll(const std::string& folder = Folder());
-    // Loads one recipe; a failure logs an error naming the file and registers an empty atlas of that
-    // name, so its sprites draw as placeholders.
+    // Loads one recipe; the setting "uiAtlasCache" names a folder where drawn pages are kept between
+    // starts (none: every start draws). A failure logs an error naming the file and registers an empty atlas
+    // of that name, so its sprites draw as placeholders.
     static UIAtlas* LoadAtlas(const std::string& path);
     static UIAtlas* AddAtlas(std::unique_ptr<UIAtlas> atlas);
     // A loaded atlas by name, or null.

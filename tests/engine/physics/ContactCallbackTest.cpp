@@ -52,6 +52,22 @@ TEST_F(PhysicsTest, StaysAreReportedWhileTouching) {
     EXPECT_EQ(r->stays, 1);
 }
 
+// The listeners of an object are found again once its components change: one added while its collider
+// touches something is told of the very next stay.
+TEST_F(PhysicsTest, AListenerAddedDuringAContactIsToldOfTheNextStay) {
+    auto* a = Disc("a", {0.0f, 0.0f});
+    auto* b = Disc("b", {0.9f, 0.0f});
+    b->SetIsKinematic(true);
+    auto* first = a->gameObject()->AddComponent<Recorder>();
+    Steps(1);
+    ASSERT_EQ(first->enters, 1);
+    auto* second = a->gameObject()->AddComponent<Recorder>();
+    a->SetVelocity({1.0f, 0.0f});
+    Steps(1);
+    EXPECT_EQ(first->stays, 1);
+    EXPECT_EQ(second->stays, 1);
+}
+
 TEST_F(PhysicsTest, BallCrossingGoalAreaTriggersEnterAndExitOnce) {
     auto* goal = Box("Goal", {0.0f, 10.0f}, {6.0f, 2.0f}, true);
     auto* ball = Disc("Ball", {0.0f, 5.0f}, 0.5f, 0.3f);

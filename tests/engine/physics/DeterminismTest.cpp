@@ -1,4 +1,6 @@
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/engine/physics/PhysicsTestSupport.h"
 #include "tests/engine/physics/PitchFixture.h"
@@ -48,6 +50,28 @@ TEST_F(PhysicsTest, ParallelWorldsOnFourThreadsMatchTheSerialRun) {
     for (const Outcome& o : outcomes) {
         EXPECT_EQ(o.hash, kFlickZeroHash);
         EXPECT_EQ(o.steps, kFlickZeroSteps);
+    }
+}
+
+// Worlds made again after every flick, on up to fifteen threads at once, each repeat raw Box2D's batch.
+TEST_F(PhysicsTest, RebuiltWorldsOnManyThreadsRepeatRawBox2D) {
+    for (int count : {2, 8, 15}) {
+        SCOPED_TRACE(std::to_string(count) + " threads");
+        std::vector<pitch_fixture::Pitch> pitches;
+        for (int t = 0; t < count; ++t)
+            pitches.push_back(pitch_fixture::BuildPitch(physics->CreateScene("batch")));
+        std::vector<pitch_fixture::Batch> batches(pitches.size());
+        std::vector<std::thread> threads;
+        for (size_t t = 0; t < pitches.size(); ++t) {
+            threads.emplace_back([&, t] { batches[t] = pitch_fixture::RunBatch(pitches[t], 20); });
+        }
+        for (auto& th : threads) th.join();
+        for (const pitch_fixture::Batch& b : batches) {
+            EXPECT_EQ(b.hash, kTwentyFlicksHash);
+            EXPECT_EQ(b.steps, kTwentyFlicksSteps);
+        }
+        for (auto& p : pitches) engine::GameObject::Destroy(p.root);
+        engine->RunFrame();
     }
 }
 

@@ -108,6 +108,33 @@ TEST_F(PhysicsTest, TransformMovesBodyAndStepWritesBack) {
     EXPECT_EQ(rb->gameObject()->position().x, -1.0f);
 }
 
+// The layer keeps a moving body's shapes while only the body moved; a collider moved within its body, or
+// a body's object scaled, right after the body's pose was written back, still reshapes.
+TEST_F(PhysicsTest, ShapesFollowTheirObjectWithinAMovingBody) {
+    auto* rb = Disc("body", {0.0f, 0.0f}, 0.5f);
+    rb->SetDrag(0.0f);
+    auto* own = rb->gameObject()->GetComponent<engine::CircleCollider2D>();
+    auto* child = engine::GameObject::Create("arm", rb->gameObject());
+    child->SetLocalPosition({3.0f, 0.0f, 0.0f});
+    auto* arm = child->AddComponent<engine::CircleCollider2D>();
+    arm->SetRadius(0.5f);
+    rb->SetVelocity({0.0f, 1.0f});
+    Steps(5);
+    auto at = [&](float dx) { return engine::Physics2D::OverlapPoint(rb->position() + Vector2(dx, 0.0f)); };
+    EXPECT_EQ(at(3.0f), arm);
+    EXPECT_EQ(at(0.0f), own);
+
+    child->SetLocalPosition({-3.0f, 0.0f, 0.0f});
+    Steps(1);
+    EXPECT_EQ(at(-3.0f), arm);
+    EXPECT_EQ(at(3.0f), nullptr);
+
+    rb->gameObject()->SetLocalScale({4.0f, 4.0f, 1.0f});
+    Steps(1);
+    EXPECT_EQ(at(1.5f), own) << "the body's disc grew with its object";
+    EXPECT_EQ(at(-12.0f), arm) << "and the arm moved out with the scale";
+}
+
 TEST_F(PhysicsTest, KinematicBodyIsNotPushed) {
     auto* wall = Disc("immovable", {0.0f, 0.0f}, 1.0f, 1.0f);
     wall->SetIsKinematic(true);

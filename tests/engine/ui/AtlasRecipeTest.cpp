@@ -1,7 +1,10 @@
 // Atlas recipes: drawing, packing, and the errors of bad recipe files.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/ui/UIAtlasRecipe.h"
@@ -94,6 +97,70 @@ TEST_F(AtlasResourcesTest, ShippedRecipesLoad) {
     ASSERT_NE(common, nullptr);
     EXPECT_NE(common->GetSprite("Button"), nullptr);
     EXPECT_NE(common->GetSprite("Particle"), nullptr);
+}
+
+// The drawn page is kept under the recipe's key: a later load takes it back instead of drawing, and
+// any change to the recipe, or a cache file that is not whole, draws the page again.
+TEST_F(AtlasResourcesTest, CachedPageIsReusedOnlyForTheSameRecipe) {
+    testing_support::TempFolder folder;
+    const std::string recipe = folder.path() + "/Cached.atlas.json";
+    const std::string cache = folder.path() + "/cache";
+    const std::string cached = cache + "/Cached.atlas";
+    auto write = [&](const char* color) {
+        std::ofstream out(recipe, std::ios::trunc);
+        out << R"({"sprites": [{"name": "Box", "size": [16, 16], "shape": "roundrect", "radius": 4, "color": ")"
+            << color << R"(", "glyph": "A"}]})";
+    };
+    auto load = [&] {
+        std::string error;
+        auto atlas = UIAtlasRecipe::Load(recipe, error, cache);
+        EXPECT_TRUE(atlas) << error;
+        return atlas;
+    };
+    auto bytes = [](const engine::UIAtlas& atlas) {
+        const engine::Texture2D* page = atlas.texture();
+        return std::vector<uint8_t>(page->data(), page->data() + size_t(page->width()) * page->height() * 4);
+    };
+    auto centre = [](engine::UIAtlas& atlas) {
+        const auto* box = atlas.GetSprite("Box");
+        return atlas.texture()->GetPixel(box->x + 2, box->y + 8);
+    };
+
+    write("#ff0000");
+    std::string error;
+    const auto drawn = UIAtlasRecipe::Load(recipe, error);
+    ASSERT_TRUE(drawn) << error;
+    const auto first = load();
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(std::filesystem::exists(cached));
+    EXPECT_EQ(bytes(*first), bytes(*drawn)) << "a page from the cache is the page drawn";
+
+    // Taken back, not drawn: a page marked in the file shows up in the loaded atlas.
+    {
+        std::fstream file(cached, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(-1, std::ios::end);
+        file.put(char(0x5a));
+    }
+    const auto again = load();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(bytes(*again).back(), 0x5a);
+
+    write("#00ff00");
+    const auto changed = load();
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(centre(*changed), Color::green())
+        << "a changed recipe is drawn again, not taken from the cache";
+    EXPECT_EQ(bytes(*load()), bytes(*changed)) << "and its page replaces the stale one";
+
+    // A cut file is not used.
+    std::filesystem::resize_file(cached, std::filesystem::file_size(cached) / 2);
+    write("#0000ff");
+    const auto cut = load();
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(centre(*cut), Color::blue());
+    write("#00ff00");
+    std::filesystem::resize_file(cached, 100);
+    EXPECT_EQ(bytes(*load()), bytes(*changed));
 }
 
 }  // namespace
