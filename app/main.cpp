@@ -31,8 +31,10 @@
 #include "pitch/TestPitchScene.h"
 #include "platform/LocalAnalyticsSdk.h"
 #include "platform/Paths.h"
+#include "platform/Preferences.h"
 #include "rewards/InstallRewardsHooks.h"
 #include "services/realtime/RealtimeServer.h"
+#include "services/webservice/DemoProfile.h"
 #include "services/webservice/EmbeddedServer.h"
 #include "shop/InstallShopHooks.h"
 #include "social/InstallSocialHooks.h"
@@ -175,6 +177,22 @@ int ParseArgs(int argc, char** argv, Options& options) {
     return 0;
 }
 
+// "demoProfile": a device without a player of its own starts as the demo player of the local web service.
+void UseDemoProfile(webservice::WebService& service) {
+    auto folder = platform::DataFolder::Ensure();
+    if (!folder) return;
+    platform::Preferences prefs(folder.Value() / platform::Preferences::kDefaultFileName);
+    if (prefs.GetInt("IDPLAYER") > 0) return;
+    auto id = webservice::DemoProfile::Ensure(service);
+    if (!id) {
+        engine::Log::Error("kickvale: no demo profile: " + id.Error());
+        return;
+    }
+    prefs.SetInt("IDPLAYER", static_cast<int32_t>(id.Value()));
+    if (!prefs.Save()) engine::Log::Error("kickvale: the demo profile's id could not be stored");
+    engine::Log::Info("kickvale: playing as the demo player " + std::to_string(id.Value()));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -221,6 +239,7 @@ int main(int argc, char** argv) {
         if (started) {
             localService = std::move(started).Value();
             settings.Set("gameVersionUrl", localService->versionUrl());
+            if (settings.GetBool("demoProfile")) UseDemoProfile(localService->service());
         } else {
             engine::Log::Error("kickvale: the local web service did not start: " + started.Error());
         }
