@@ -22,6 +22,7 @@
 #include "engine/window/EngineModules.h"
 #include "engine/window/WindowSystem.h"
 #include "leagues/InstallLeagueHooks.h"
+#include "match/CommandLineOpen.h"
 #include "match/CommandLinePlay.h"
 #include "match/GameSceneTemplate.h"
 #include "match/InstallMatchHooks.h"
@@ -84,6 +85,8 @@ const char* kHelp =
     "                        (seeded flicks and defence moves)\n"
     "  --match-report FILE   write the final score, global turns and last turn state's snapshot as JSON\n"
     "  --exit-after-match    quit once the match is over (and its report written)\n"
+    "  --open NAME           once the menu is up, open a menu tab or panel (names below); with --screenshot\n"
+    "                        the PNG is taken once it has opened, and the game quits\n"
     "  --verbose             log informational lines too\n"
     "  --help                show this text\n"
     "Settings can also be overridden by environment variables: KICKVALE_<KEY> (e.g. KICKVALE_DATAFOLDER).\n";
@@ -98,6 +101,7 @@ struct Options {
     std::string settingsFile = std::string(KICKVALE_DATA_DIR) + "/settings.json";
     std::vector<std::string> assignments;
     std::string scene;
+    std::string open;
 };
 
 bool ParseNumber(const std::string& text, long& out) {
@@ -123,6 +127,9 @@ int ParseArgs(int argc, char** argv, Options& options) {
         };
         if (arg == "--help" || arg == "-h") {
             std::fputs(kHelp, stdout);
+            std::fputs("Screens for --open:\n", stdout);
+            for (const auto& screen : CommandLineOpen::Screens())
+                std::printf("  %-20s  %s\n", screen.name, screen.what);
             return 1;
         } else if (arg == "--headless") {
             options.headless = true;
@@ -165,6 +172,14 @@ int ParseArgs(int argc, char** argv, Options& options) {
             const char* v = next("--scene");
             if (!v) return 3;
             options.scene = v;
+        } else if (arg == "--open") {
+            const char* v = next("--open");
+            if (!v) return 3;
+            if (!CommandLineOpen::Knows(v)) {
+                std::fprintf(stderr, "kickvale: --open: there is no screen named '%s' (see --help)\n", v);
+                return 3;
+            }
+            options.open = v;
         } else if (arg == "--settings") {
             const char* v = next("--settings");
             if (!v) return 3;
@@ -258,7 +273,8 @@ int main(int argc, char** argv) {
     engine::UIResources::LoadAll();
     engine::WindowOptions window;
     window.headless = options.headless;
-    window.screenshotPath = options.screenshot;
+    // With --open the screenshot waits for the opened screen.
+    window.screenshotPath = options.open.empty() ? options.screenshot : std::string();
     window.screenshotFrame = options.frames;
     bool wantsWindow = !options.headless || !options.screenshot.empty();
     auto* front = engine::InstallEngineModules(engine, wantsWindow ? &window : nullptr);
@@ -310,6 +326,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.play || practice) CommandLinePlay::InstallOnBoot(practice);
+    if (!options.open.empty()) CommandLineOpen::InstallOnBoot(options.open, options.screenshot);
     if (options.match.autoplaySeed || !options.match.matchReport.empty() || options.match.exitAfterMatch) {
         MatchDevOptions::Install(options.match);
     }
