@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "match/CommandLineOpen.h"
+#include "platform/Json.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/EngineFixture.h"
 
@@ -19,8 +22,8 @@ namespace {
 using testing_support::ChildProcess;
 using Clock = std::chrono::steady_clock;
 
-// Runs started together on a machine shared with a full suite; a practice match at time scale 8 takes
-// about a minute, and several minutes beside everything else.
+// Runs started together on a machine shared with a full suite; the short practice match at time scale 8
+// takes about half a minute, and a few minutes beside everything else.
 constexpr auto kRunsWait = std::chrono::seconds(280);
 // How long a screen that stays up is drawn before its run is stopped.
 constexpr auto kDrawnAWhile = std::chrono::seconds(3);
@@ -48,9 +51,21 @@ TEST(ShippedScreensTest, EveryScreenDrawsWithoutAMissingSprite) {
         const std::string name = OpenName(screen.name);
         runs.push_back({"open " + name, {"--open", name}, ""});
     }
-    // The match, from the versus screen to the result screen, drawn a while.
+    // The match, from the versus screen to the result screen, drawn a while. A short one: the local web
+    // service hands out game data of 6 normal and 2 extended turns (a data version of its own, so the game
+    // loads it instead of its built-in tables).
+    std::ifstream shipped(std::string(KICKVALE_DATA_DIR) + "/gamedata/Info.json");
+    std::stringstream text;
+    text << shipped.rdbuf();
+    auto data = platform::ParseJson(text.str());
+    ASSERT_TRUE(data);
+    data.Value()["gameplayStat"]["gameTurns"] = 6;
+    data.Value()["gameplayStat"]["extendedTurns"] = 2;
+    const std::string shortMatch = folder.path() + "/Info.json";
+    std::ofstream(shortMatch) << platform::DumpJson(data.Value());
     runs.push_back({"practice",
-                    {"--scene", "Practice", "--autoplay", "2", "--set", "timeScale=8"},
+                    {"--scene", "Practice", "--autoplay", "2", "--set", "timeScale=8", "--set",
+                     "webservice.gameData=" + shortMatch, "--set", "webservice.versionData=900"},
                     "GameDirector: the result screen is up"});
     runs.push_back({"TestPitch", {"--scene", "TestPitch", "--frames", "90"}, ""});
     runs.push_back({"TestModels", {"--scene", "TestModels", "--frames", "90"}, ""});
