@@ -23,6 +23,7 @@
 #include "engine/window/EngineModules.h"
 #include "engine/window/WindowSystem.h"
 #include "leagues/InstallLeagueHooks.h"
+#include "match/CommandLineOpen.h"
 #include "match/CommandLinePlay.h"
 #include "match/GameSceneTemplate.h"
 #include "match/InstallMatchHooks.h"
@@ -32,8 +33,10 @@
 #include "pitch/TestPitchScene.h"
 #include "platform/LocalAnalyticsSdk.h"
 #include "platform/Paths.h"
+#include "platform/Preferences.h"
 #include "rewards/InstallRewardsHooks.h"
 #include "services/realtime/RealtimeServer.h"
+#include "services/webservice/DemoProfile.h"
 #include "services/webservice/EmbeddedServer.h"
 #include "shop/InstallShopHooks.h"
 #include "social/InstallSocialHooks.h"
@@ -83,6 +86,8 @@ const char* kHelp =
     "                        (seeded flicks and defence moves)\n"
     "  --match-report FILE   write the final score, global turns and last turn state's snapshot as JSON\n"
     "  --exit-after-match    quit once the match is over (and its report written)\n"
+    "  --open NAME           once the menu is up, open a menu tab or panel (names below); with --screenshot\n"
+    "                        the PNG is taken once it has opened, and the game quits\n"
     "  --verbose             log informational lines too\n"
     "  --help                show this text\n"
     "Settings can also be overridden by environment variables: KICKVALE_<KEY> (e.g. KICKVALE_DATAFOLDER).\n";
@@ -97,6 +102,7 @@ struct Options {
     std::string settingsFile = std::string(KICKVALE_DATA_DIR) + "/settings.json";
     std::vector<std::string> assignments;
     std::string scene;
+    std::string open;
 };
 
 bool ParseNumber(const std::string& text, long& out) {
@@ -122,6 +128,9 @@ int ParseArgs(int argc, char** argv, Options& options) {
         };
         if (arg == "--help" || arg == "-h") {
             std::fputs(kHelp, stdout);
+            std::fputs("Screens for --open:\n", stdout);
+            for (const auto& screen : CommandLineOpen::Screens())
+                std::printf("  %-20s  %s\n", screen.name, screen.what);
             return 1;
         } else if (arg == "--headless") {
             options.headless = true;
@@ -164,6 +173,14 @@ int ParseArgs(int argc, char** argv, Options& options) {
             const char* v = next("--scene");
             if (!v) return 3;
             options.scene = v;
+        } else if (arg == "--open") {
+            const char* v = next("--open");
+            if (!v) return 3;
+            if (!CommandLineOpen::Knows(v)) {
+                std::fprintf(stderr, "kickvale: --open: there is no screen named '%s' (see --help)\n", v);
+                return 3;
+            }
+            options.open = v;
         } else if (arg == "--settings") {
             const char* v = next("--settings");
             if (!v) return 3;
@@ -174,6 +191,22 @@ int ParseArgs(int argc, char** argv, Options& options) {
         }
     }
     return 0;
+}
+
+// "demoProfile": a device without a player of its own starts as the demo player of the local web service.
+void UseDemoProfile(webservice::WebService& service) {
+    auto folder = platform::DataFolder::Ensure();
+    if (!folder) return;
+    platform::Preferences prefs(folder.Value() / platform::Preferences::kDefaultFileName);
+    if (prefs.GetInt("IDPLAYER") > 0) return;
+    auto id = webservice::DemoProfile::Ensure(service);
+    if (!id) {
+        engine::Log::Error("kickvale: no demo profile: " + id.Error());
+        return;
+    }
+    prefs.SetInt("IDPLAYER", static_cast<int32_t>(id.Value()));
+    if (!prefs.Save()) engine::Log::Error("kickvale: the demo profile's id could not be stored");
+    engine::Log::Info("kickvale: playing as the demo player " + std::to_string(id.Value()));
 }
 
 }  // namespace
@@ -233,6 +266,7 @@ int main(int argc, char** argv) {
             localService = std::move(started).Value();
             settings.Set("gameVersionUrl", localService->versionUrl());
             if (localRooms) localRooms->SetChatForwardUrl(localService->baseUrl() + "chatRecord.php");
+            if (settings.GetBool("demoProfile")) UseDemoProfile(localService->service());
         } else {
             engine::Log::Error("kickvale: the local web service did not start: " + started.Error());
         }
@@ -256,7 +290,8 @@ int main(int argc, char** argv) {
     engine::UIResources::LoadAll();
     engine::WindowOptions window;
     window.headless = options.headless;
-    window.screenshotPath = options.screenshot;
+    // With --open the screenshot waits for the opened screen.
+    window.screenshotPath = options.open.empty() ? options.screenshot : std::string();
     window.screenshotFrame = options.frames;
     bool wantsWindow = !options.headless || !options.screenshot.empty();
     auto* front = engine::InstallEngineModules(engine, wantsWindow ? &window : nullptr);
@@ -309,6 +344,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.play || practice) CommandLinePlay::InstallOnBoot(practice);
+    if (!options.open.empty()) CommandLineOpen::InstallOnBoot(options.open, options.screenshot);
     if (options.match.autoplaySeed || !options.match.matchReport.empty() || options.match.exitAfterMatch) {
         MatchDevOptions::Install(options.match);
     }

@@ -632,6 +632,7 @@ engine::Routine GameDirector::MatchOverShow(Structs::ResultMatch result, int32_t
     }
     if (panelGameover) {
         panelGameover->Setup(result, idSlot);
+        engine::Log::Info("GameDirector: the result screen is up");
     } else {
         engine::Log::Info("GameDirector: the match is over (result " +
                           std::to_string(static_cast<int>(result)) + ", slot " + std::to_string(idSlot) +

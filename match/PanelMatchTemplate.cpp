@@ -51,6 +51,9 @@ void PanelMatch::BuildPage(engine::GameObject* page, PanelMatch* tab) {
     tab->freeChest->gameObject()->SetLocalPosition({-165, 250, 0});
     tab->goalChest = GoalChest::Create(page);
     tab->goalChest->gameObject()->SetLocalPosition({165, 250, 0});
+    // The chests take taps over the page's card, which takes the drags that page the screens.
+    tab->freeChest->widget->depth(kDepth);
+    tab->goalChest->widget->depth(kDepth);
 
     // The first wins: a bar towards the second win with its reward.
     engine::GameObject* progressGo = engine::GameObject::Create("ContainerProgressTutorial", page);

@@ -26,6 +26,7 @@
 #include "pitch/CharacterFixRotation.h"
 #include "pitch/ElementsCap.h"
 #include "pitch/PedestalStandard.h"
+#include "pitch/PitchSprites.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ void PitchTemplates::BuildCap(engine::GameObject& root) {
     static const auto material = engine::PhysicsMaterial2D::Create("Cap", kCapFriction, kCapBounciness);
     collider->SetSharedMaterial(material);
     auto* base = root.AddComponent<engine::SpriteRenderer>();
+    base->atlas = PitchSprites::Atlas();
     base->spriteName = "Cap";
     base->size = engine::Vector2(3.0f, 3.0f);
     engine::GameObject* geo = engine::GameObject::Create("Geo", &root);
@@ -84,12 +86,14 @@ void PitchTemplates::BuildCap(engine::GameObject& root) {
 
 void PitchTemplates::BuildCharacter(engine::GameObject& root) {
     auto* sprite = root.AddComponent<engine::SpriteRenderer>();
+    sprite->atlas = PitchSprites::Atlas();
     sprite->spriteName = "Character";
     sprite->size = engine::Vector2(2.0f, 2.0f);
     sprite->sortingOrder = 1;
     engine::GameObject* hairObject = engine::GameObject::Create("Hair", &root);
     hairObject->SetLocalPosition(engine::Vector3(0.0f, 0.45f, 0.0f));
     auto* hair = hairObject->AddComponent<engine::SpriteRenderer>();
+    hair->atlas = PitchSprites::Atlas();
     hair->spriteName = "CharacterHair";
     hair->size = engine::Vector2(1.0f, 0.6f);
     hair->sortingOrder = 2;
@@ -111,6 +115,7 @@ void PitchTemplates::BuildBall(engine::GameObject& root) {
     collider->SetRadius(kBallRadius);
     collider->SetSharedMaterial(BallMaterial());
     auto* sprite = root.AddComponent<engine::SpriteRenderer>();
+    sprite->atlas = PitchSprites::Atlas();
     sprite->spriteName = "BallShadow";
     sprite->size = engine::Vector2(2.0f * kBallRadius, 2.0f * kBallRadius);
     auto* ball = root.AddComponent<BallController>();

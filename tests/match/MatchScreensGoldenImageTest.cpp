@@ -1,6 +1,8 @@
-// The match screens drawn from the shipped atlases with SDL's dummy driver and the software renderer,
-// compared pixel by pixel with committed PNGs: a practice match mid-turn (badges, banner, turns bar, the
-// local time bar counting down, the hand and the elixir bar) and the result screen of a won match.
+// The match screens drawn from the shipped atlases (loaded before anything is built, as the game does) with
+// SDL's dummy driver and the software renderer, compared pixel by pixel with committed PNGs: a practice
+// match mid-turn (badges, banner, turns bar, the local time bar counting down, the hand and the elixir bar),
+// the same match in its first turn over the pitch with its caps and ball made from their templates by the
+// match director, and the result screen of a won match.
 //
 // To regenerate the golden images after an intended change of the drawing:
 //   KICKVALE_UPDATE_GOLDEN=1 SDL_VIDEODRIVER=dummy build/test/tests/match_tests
@@ -8,11 +10,12 @@
 // then look at tests/match/golden/*.png before committing them.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "core/CorvathUtils.h"
 #include "core/DeckSlots.h"
-#include "engine/ui/UIResources.h"
+#include "engine/particles/ParticleSystem.h"
 #include "match/PanelGameover.h"
 #include "match/PanelGameoverTemplate.h"
 #include "match/TurnTimeBar.h"
@@ -26,6 +29,7 @@ const std::string kGolden = std::string(KICKVALE_TEST_DIR) + "/match/golden/";
 
 class MatchScreensGoldenImageTest : public HudTest {
   protected:
+    bool LoadsShippedAtlases() const override { return true; }
     engine::EngineConfig Config() override {
         engine::EngineConfig c;
         c.screenWidth = 540;
@@ -34,16 +38,6 @@ class MatchScreensGoldenImageTest : public HudTest {
     }
     void SetUp() override {
         HudTest::SetUp();
-        // A screen built now draws from the loaded atlases; it replaces the fixture's.
-        engine::UIResources::LoadAll(std::string(KICKVALE_DATA_DIR) + "/ui");
-        engine::GameObject::Destroy(hud->gameObject());
-        Frame();
-        hud = PanelGameTemplate::Create(uiRoot->gameObject());
-        ASSERT_NE(hud, nullptr);
-        badge1 = hud->uiPlayer1.get();
-        badge2 = hud->uiPlayer2.get();
-        cardBar = hud->uiCardGameManager.get();
-        Frame();
         CorvathUtils::SetRandomSeed(3);
         DeckSlots deck;
         deck.listCards = {2, 9, 13, 6, 20, 22, 5, 10};
@@ -54,19 +48,24 @@ class MatchScreensGoldenImageTest : public HudTest {
         profile->stats_total_matches = 20;
         profile->idflag = 3;
     }
+
+    // A practice match against the bot, its screen up with the hand dealt.
+    void StartPractice() {
+        director->matchOpponentType = Structs::MatchOpponentType::Practice;
+        // The practice bot's emote personality is drawn from the wall clock: its bubbles stay muted.
+        PanelGame::muteExpressions(true);
+        authority.Connect();
+        StartMatch(true);
+        Side(2)->playerName = "Coach";
+        hud->uiCardGameManager->ShowContainerCards();
+        hud->ShowInfoUIPlayer();
+        Frames(60);
+        hud->uiCardGameManager->SetPosInitCard();
+    }
 };
 
 TEST_F(MatchScreensGoldenImageTest, APracticeMatchMidTurnMatchesTheCommittedImage) {
-    director->matchOpponentType = Structs::MatchOpponentType::Practice;
-    // The practice bot's emote personality is drawn from the wall clock: its bubbles stay muted.
-    PanelGame::muteExpressions(true);
-    authority.Connect();
-    StartMatch(true);
-    Side(2)->playerName = "Coach";
-    hud->uiCardGameManager->ShowContainerCards();
-    hud->ShowInfoUIPlayer();
-    Frames(60);
-    hud->uiCardGameManager->SetPosInitCard();
+    StartPractice();
     Turn t = TurnOf(3, 1, Structs::ExtendedState::Normal, 12, 8.0);
     authority.SendTurnState(t);
     Side(1)->currentElixir(7.0f);
@@ -80,6 +79,22 @@ TEST_F(MatchScreensGoldenImageTest, APracticeMatchMidTurnMatchesTheCommittedImag
     scene->gameObject()->SetActive(false);
     Frame();
     testing_support::ExpectScreenMatchesGolden(*engine, 540, 960, kGolden + "practice_match.png");
+}
+
+TEST_F(MatchScreensGoldenImageTest, APracticeMatchInItsFirstTurnDrawsItsCapsAndBall) {
+    StartPractice();
+    authority.SendTurnState(TurnOf(1, 1, Structs::ExtendedState::Normal, 19, 15.0));
+    // Into the first turn, the kick-off banner still up.
+    Frames(150);
+    hud->UpdateChecksum(true);
+    // The auras' particles draw from a shared generator whose state depends on what ran before.
+    uint64_t seed = 1;
+    for (engine::ParticleSystem* ps : engine::ParticleSystem::ActiveSystems()) {
+        ps->Clear();
+        ps->SetRandomSeed(seed++);
+    }
+    Frames(3);
+    testing_support::ExpectScreenMatchesGolden(*engine, 540, 960, kGolden + "practice_pitch.png");
 }
 
 TEST_F(MatchScreensGoldenImageTest, TheResultOfAWonMatchMatchesTheCommittedImage) {

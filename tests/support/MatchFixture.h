@@ -34,6 +34,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIResources.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UISystem.h"
@@ -83,6 +84,9 @@ class MatchTest : public EngineTest {
     ScriptedAuthority authority;
 
   protected:
+    // A test that draws the match loads the shipped atlases first, as the game does.
+    virtual bool LoadsShippedAtlases() const { return false; }
+
     void SetUp() override {
         authority.Reset();
         EngineTest::SetUp();
@@ -93,6 +97,8 @@ class MatchTest : public EngineTest {
         engine->AddSystem<engine::TweenSystem>();
         ui = engine->AddSystem<engine::UISystem>();
         engine::PhysicsSystem::Get();
+        // As the game does, before anything is built.
+        if (LoadsShippedAtlases()) engine::UIResources::LoadAll();
         GameSceneTemplate::Register();
         BuildManagers();
         BuildHud();

@@ -1,0 +1,210 @@
+#include "match/CommandLineOpen.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "core/GameManager.h"
+#include "core/GameScenes.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UISystem.h"
+#include "engine/window/WindowSystem.h"
+#include "match/PanelMatch.h"
+#include "platform/Numbers.h"
+#include "rewards/ChestSlot.h"
+#include "rewards/ContainerDeck.h"
+#include "rewards/DailyRewardManager.h"
+#include "rewards/FreeChest.h"
+#include "rewards/PanelDeck.h"
+#include "rewards/PanelInfoChest.h"
+#include "rewards/PanelOpenChest.h"
+#include "ui/BottomButtons.h"
+#include "ui/ButtonMainBottom.h"
+#include "ui/MenuDirector.h"
+#include "ui/PanelMenu.h"
+#include "ui/PanelScreens.h"
+#include "ui/PanelSettings.h"
+
+namespace {
+
+constexpr std::string_view kCardPrefix = "card:";
+constexpr std::string_view kChestPrefix = "chest:";
+
+// The number after a prefix ("card:5"), or nothing.
+std::optional<int32_t> Numbered(std::string_view name, std::string_view prefix) {
+    if (!name.starts_with(prefix)) return std::nullopt;
+    const auto n = platform::ParseInteger(name.substr(prefix.size()));
+    if (!n || *n < 0 || *n > 1'000'000) return std::nullopt;
+    return static_cast<int32_t>(*n);
+}
+
+PanelMenu* Menu() {
+    MenuDirector* menu = MenuDirector::Instance();
+    return menu ? menu->panelMenu.get() : nullptr;
+}
+
+// The tab of a main screen, tapped.
+bool TapTab(engine::Ref<ButtonMainBottom> BottomButtons::*tab) {
+    PanelMenu* menu = Menu();
+    BottomButtons* buttons = menu ? menu->bottomButtons.get() : nullptr;
+    ButtonMainBottom* button = buttons ? (buttons->*tab).get() : nullptr;
+    if (!button) return false;
+    button->OnClick();
+    return true;
+}
+
+bool OpenSettings() {
+    PanelMenu* menu = Menu();
+    if (!menu) return false;
+    menu->OnSettings();
+    return PanelSettings::Instance() != nullptr;
+}
+
+bool OpenCard(int32_t idCard) {
+    PanelMenu* menu = Menu();
+    PanelScreens* screens = menu ? menu->panelScreens.get() : nullptr;
+    PanelDeck* deck = screens ? screens->panelDeck.get() : nullptr;
+    if (!deck || !deck->containerDeck || !TapTab(&BottomButtons::buttonDeck)) return false;
+    deck->containerDeck->ShowInfoCard(idCard);
+    return true;
+}
+
+bool OpenChestInfo(int32_t slot) {
+    PanelMatch* tab = PanelMatch::Instance();
+    if (!tab || slot >= static_cast<int32_t>(tab->listChestSlots.size())) return false;
+    ChestSlot* chest = tab->listChestSlots[static_cast<size_t>(slot)].get();
+    PanelInfoChest* info = PanelInfoChest::OfMenu();
+    if (!chest || !info) return false;
+    if (chest->chestState == Structs::ChestState::Empty || chest->chestState == Structs::ChestState::ToBuy) {
+        engine::Log::Error("kickvale --open: chest slot " + std::to_string(slot) + " holds no chest");
+        return false;
+    }
+    info->Setup(slot);
+    return true;
+}
+
+// A finger's tap on the match tab's free chest, through the UI's hit test: a ready chest opens its show.
+bool TapFreeChest() {
+    PanelMatch* tab = PanelMatch::Instance();
+    MenuDirector* menu = MenuDirector::Instance();
+    engine::UISystem* ui = engine::UISystem::Get();
+    if (!tab || !tab->freeChest || !menu || !menu->rootMenu || !ui) return false;
+    const engine::Vector2 at = menu->rootMenu->UIToScreen(tab->freeChest->gameObject()->position());
+    ui->PointerDown(at);
+    ui->PointerUp(at);
+    return PanelOpenChest::isValid() && PanelOpenChest::Instance()->isShowing;
+}
+
+const std::map<std::string, std::function<bool()>, std::less<>>& Openers() {
+    static const std::map<std::string, std::function<bool()>, std::less<>> openers = {
+        {"shop", [] { return TapTab(&BottomButtons::buttonShop); }},
+        {"deck", [] { return TapTab(&BottomButtons::buttonDeck); }},
+        {"match", [] { return TapTab(&BottomButtons::buttonMatch); }},
+        {"social", [] { return TapTab(&BottomButtons::buttonSocial); }},
+        {"events", [] { return TapTab(&BottomButtons::buttonEvents); }},
+        {"settings", OpenSettings},
+        {"credits",
+         [] {
+             if (!OpenSettings()) return false;
+             PanelSettings::Instance()->OnCredits();
+             return true;
+         }},
+        {"profile",
+         [] {
+             PanelMatch* tab = PanelMatch::Instance();
+             if (tab) tab->OnOpenProfile();
+             return tab != nullptr;
+         }},
+        {"freechest", TapFreeChest},
+        {"daily",
+         [] {
+             DailyRewardManager* daily = DailyRewardManager::Instance();
+             if (daily) daily->OpenPanel();
+             return daily != nullptr;
+         }},
+    };
+    return openers;
+}
+
+}  // namespace
+
+const std::vector<CommandLineOpen::Screen>& CommandLineOpen::Screens() {
+    static const std::vector<Screen> screens = {
+        {"shop", "the shop tab"},
+        {"deck", "the deck tab"},
+        {"match", "the match tab"},
+        {"social", "the social tab"},
+        {"events", "the events tab"},
+        {"settings", "the settings panel"},
+        {"credits", "the credits, from the settings panel"},
+        {"profile", "the profile screen (the player card's tap)"},
+        {"freechest", "the chest show of the free chest (a tap on it; it must be ready)"},
+        {"daily", "the daily reward calendar"},
+        {"card:N", "the card panel of card N (the deck tab's card)"},
+        {"chest:N", "the chest info popup of chest slot N (0-3), when it holds a chest"},
+    };
+    return screens;
+}
+
+bool CommandLineOpen::Knows(std::string_view name) {
+    return Openers().contains(name) || Numbered(name, kCardPrefix) || Numbered(name, kChestPrefix);
+}
+
+void CommandLineOpen::InstallOnBoot(std::string name, std::string screenshot) {
+    name_ = std::move(name);
+    screenshot_ = std::move(screenshot);
+    static int owner = 0;
+    engine::SceneManager::sceneLoaded().Add(&owner, "CommandLineOpen",
+                                            [](engine::Scene* scene, engine::LoadSceneMode) {
+                                                GameManager* gm = GameManager::Instance();
+                                                if (!scene || scene->name() != kBootScene || !gm) return;
+                                                if (!gm->gameObject()->GetComponent<CommandLineOpen>())
+                                                    gm->gameObject()->AddComponent<CommandLineOpen>();
+                                            });
+}
+
+void CommandLineOpen::Start() {
+    StartRoutine(Open());
+}
+
+bool CommandLineOpen::OpenScreen(const std::string& name) {
+    if (auto it = Openers().find(name); it != Openers().end()) return it->second();
+    if (auto card = Numbered(name, kCardPrefix)) return OpenCard(*card);
+    if (auto slot = Numbered(name, kChestPrefix)) return OpenChestInfo(*slot);
+    return false;
+}
+
+engine::Routine CommandLineOpen::Open() {
+    const float deadline = engine::Time::realtimeSinceStartup() + kMenuSeconds;
+    co_await engine::WaitUntil([deadline] {
+        const bool up = MenuDirector::Instance() && Menu() && PanelMatch::Instance() &&
+                        !engine::SceneManager::GetSceneByName("0-SplashScreen");
+        return up || engine::Time::realtimeSinceStartup() > deadline;
+    });
+    // The menu sets itself up on the frame it is awake; its opening transitions run on.
+    co_await engine::WaitForSeconds(kSettleSeconds);
+    if (!MenuDirector::Instance() || !Menu()) {
+        engine::Log::Error("kickvale --open " + name_ + ": the menu did not come up");
+        if (!screenshot_.empty()) engine::Engine::Get().Quit();
+        co_return;
+    }
+    if (!OpenScreen(name_)) {
+        engine::Log::Error("kickvale --open " + name_ + ": the screen could not be opened");
+    } else {
+        engine::Log::Info("kickvale --open: " + name_ + " is open");
+    }
+    if (screenshot_.empty()) co_return;
+    co_await engine::WaitForSeconds(kSettleSeconds);
+    engine::WindowSystem* window = engine::Engine::Get().GetSystem<engine::WindowSystem>();
+    if (window && window->SaveScreenshot(screenshot_)) {
+        engine::Log::Info("kickvale --open: screenshot written to '" + screenshot_ + "'");
+    } else {
+        engine::Log::Error("kickvale --open: the screenshot '" + screenshot_ + "' could not be written");
+    }
+    engine::Engine::Get().Quit();
+}
