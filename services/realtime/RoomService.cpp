@@ -333,6 +333,17 @@ void RoomService::Handle(SessionId id, Session& session, protocol::SetProperties
         }
     }
     const int32_t sender = session.actorNumber;
+    std::string refusal;
+    bool allowed = true;
+    for (auto& plugin : room->plugins) {
+        Guarded(*room, "AllowProperties", [&] {
+            if (allowed && !plugin->AllowProperties(*room, sender, m.changes, refusal)) allowed = false;
+        });
+    }
+    if (!allowed) {
+        Fail(id, MessageType::SetProperties, Errors::kInvalidOperation, refusal);
+        return;
+    }
     room->MergeProperties(m.changes);
     room->Broadcast(protocol::PropertiesChangedMessage{sender, m.changes}, sender);
     for (auto& plugin : room->plugins) {
@@ -346,8 +357,10 @@ void RoomService::Handle(SessionId id, Session& session, protocol::SetRoomFlagsR
         Fail(id, MessageType::SetRoomFlags, Errors::kNotAllowedNow, "not in a room");
         return;
     }
-    room->isOpen = m.isOpen;
-    room->isVisible = m.isVisible;
+    // A member may close or hide its room, never open or show it again: once closed (by a member or by
+    // the room's plugin) a match room stays closed to strangers.
+    room->isOpen = room->isOpen && m.isOpen;
+    room->isVisible = room->isVisible && m.isVisible;
 }
 
 // ---- membership ----

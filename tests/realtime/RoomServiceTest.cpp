@@ -250,6 +250,13 @@ TEST_F(RoomServiceTest, JoinsByNameWithTheRoomsRules) {
     failed = Failure(*c, JoinRoomRequest{"room_1_2_7"});
     ASSERT_TRUE(failed);
     EXPECT_EQ(failed->code, Errors::kRoomClosed);
+    // Nor once the creator opens it again: a closed room stays closed.
+    a->Send(SetRoomFlagsRequest{true, true});
+    // (a request the service refuses, so that a knows the flags were handled)
+    ASSERT_TRUE(Failure(*a, SetPropertiesRequest{{{"", 1}}}));
+    failed = Failure(*c, JoinRoomRequest{"room_1_2_7"});
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->code, Errors::kRoomClosed);
     // Creating a room whose name is taken, or naming a plugin the service lacks, fails.
     failed = Failure(*c, CreateRoomRequest{"room_1_2_7", kSqlLobby, TwoSeats(), {}});
     ASSERT_TRUE(failed);
