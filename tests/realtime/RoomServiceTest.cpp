@@ -134,6 +134,15 @@ TEST_F(RoomServiceTest, AnotherGameVersionIsRefusedWithItsCode) {
     EXPECT_EQ(refused->operation, MessageType::Connect);
     EXPECT_EQ(refused->code, Errors::kVersionRefused);
     EXPECT_TRUE(old.ClosedByPeer());
+    // The refusal quotes the start of the version it got, whole characters only.
+    for (const std::string& version :
+         {std::string(31, '9') + "\xC3\xA9", std::string(30, '9') + "\xE2\x82\xAC"}) {
+        RawRoomClient other(server->port());
+        other.Send(ConnectRequest{version, "Ann#1", ""});
+        auto text = other.Expect<OperationFailedMessage>();
+        ASSERT_TRUE(text);
+        EXPECT_NE(text->message.find(std::string(30, '9') + "' is not"), std::string::npos) << text->message;
+    }
 
     RawRoomClient current(server->port());
     current.Send(ConnectRequest{"1.0", "Ann#1", ""});
