@@ -15,8 +15,8 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Settings.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/Time.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/ui/UIResources.h"
 #include "engine/ui/UISystem.h"
 #include "engine/window/EngineModules.h"
@@ -246,7 +246,8 @@ int main(int argc, char** argv) {
     engine.AddSystem<QuitOnSignal>(engine);
     if (front && !front->ok() && !options.screenshot.empty()) return 1;
     // The sound content's banks: which events are music and which flip the sound and music switches.
-    if (auto* audio = engine::AudioSystem::Current()) audio->LoadBanks(std::string(KICKVALE_DATA_DIR) + "/audio");
+    if (auto* audio = engine::AudioSystem::Current())
+        audio->LoadBanks(std::string(KICKVALE_DATA_DIR) + "/audio");
     // The later subsystems fill the game core's hooks before anything runs.
     InstallMatchHooks();
     InstallShopHooks();
@@ -299,5 +300,5 @@ int main(int argc, char** argv) {
     if (timeScale > 0.0f && timeScale != 1.0f) engine::Time::SetTimeScale(timeScale);
     engine::SceneManager::LoadSceneAsync(firstScene);
     engine.Run(options.frames);
-    return 0;
+    return MatchDevOptions::ExitCode();
 }
