@@ -390,7 +390,7 @@ void GameControllerPlugin::StartMatch() {
     room_->Report(bot_ ? "the match starts against the bot" : "the match starts");
     phase_ = Phase::Starting;
     ready_.clear();
-    Wait(kReadyWaitMs, &GameControllerPlugin::ReadyWaitOver);
+    Wait(kStartReadyWaitMs, &GameControllerPlugin::ReadyWaitOver);
 }
 
 void GameControllerPlugin::OnReady(int32_t player) {

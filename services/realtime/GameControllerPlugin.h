@@ -45,6 +45,9 @@ class GameControllerPlugin : public RoomPlugin {
     // The clock sends its correction every this many seconds, and the time-up at 0.
     static constexpr int32_t kClockCorrectionSeconds = 5;
     // Waits for devices, in milliseconds of the service's clock.
+    // The first ready of a device comes after it loaded the match scene and ran its versus screen, which
+    // take real time whatever the clock scale; the ready after a goal needs only the restart.
+    static constexpr int64_t kStartReadyWaitMs = 120000;
     static constexpr int64_t kReadyWaitMs = 30000;
     static constexpr int64_t kShotAfterTimeUpWaitMs = 10000;
     static constexpr int64_t kEndOfShotWaitMs = 60000;
