@@ -24,6 +24,9 @@ bool OnPitch(const std::string& xText, const std::string& yText) {
            std::fabs(*y) <= kPitchHalfLength + kGoalDepth + kPitchMargin;
 }
 
+// Forces and stamina: only values no ability comes near are refused.
+constexpr float kMaxMagnitude = 1.0e6f;
+
 bool InRange(int32_t v, int32_t min, int32_t max) {
     return v >= min && v <= max;
 }
@@ -47,21 +50,21 @@ std::optional<std::string> Implausible(const DataGameFromNet& s, const SnapshotR
         if (!OnPitch(e.pX, e.pY)) return cap + " is off the pitch";
         if (!InRange(e.idCh, 0, rules.characters - 1)) return cap + " has an unknown character";
         if (!InRange(e.lvlCh, 0, rules.maxLevel)) return cap + " has a level out of range";
-        if (!std::isfinite(e.force) || std::fabs(e.force) > static_cast<float>(kMaxCount))
+        if (!std::isfinite(e.force) || std::fabs(e.force) > kMaxMagnitude)
             return cap + " has a force out of range";
         const std::optional<float> stamina = Number(e.stmTrn);
-        if (!InRange(e.cTrn, 0, kMaxCount) || !stamina || std::fabs(*stamina) > static_cast<float>(kMaxCount))
+        if (!InRange(e.cTrn, 0, kMaxTurns) || !stamina || std::fabs(*stamina) > kMaxMagnitude)
             return cap + " has a stamina out of range";
         if (e.lAlt.size() > static_cast<size_t>(kMaxAlteredStates)) return cap + " has too many states";
         std::array<bool, kMaxAlteredStates + 1> states{};
         for (const AlteredData& a : e.lAlt) {
-            if (!InRange(a.stt, 1, kMaxAlteredStates) || !InRange(a.trns, 1, kMaxCount) ||
+            if (!InRange(a.stt, 1, kMaxAlteredStates) || !InRange(a.trns, 1, kMaxTurns) ||
                 states[static_cast<size_t>(a.stt)]) {
                 return cap + " has an unknown or repeated state";
             }
             states[static_cast<size_t>(a.stt)] = true;
         }
-        if (!InRange(e.trnLft, 0, kMaxCount) || !InRange(e.amAct, 0, rules.maxActions))
+        if (!InRange(e.trnLft, 0, kMaxTurns) || !InRange(e.amAct, 0, rules.maxActions))
             return cap + " has an ability state out of range";
         if (e.lExSh.size() > static_cast<size_t>(kMaxCapsPerSide)) return cap + " shields too many caps";
         for (int32_t shielded : e.lExSh) {
@@ -75,7 +78,7 @@ std::optional<std::string> Implausible(const DataGameFromNet& s, const SnapshotR
         if (!InRange(sp.idP, 1, 2)) return "a spell of a side that cannot be";
         if (++spells[static_cast<size_t>(sp.idP - 1)] > kMaxSpellsPerSide) return "too many spells";
         if (!InRange(sp.id, 0, rules.spells - 1)) return "an unknown spell";
-        if (!InRange(sp.lvl, 0, rules.maxLevel) || !InRange(sp.tsnLft, 0, kMaxCount))
+        if (!InRange(sp.lvl, 0, rules.maxLevel) || !InRange(sp.tsnLft, 0, kMaxTurns))
             return "a spell's level or turns are out of range";
         if (!OnPitch(sp.pX, sp.pY)) return "a spell is off the pitch";
     }

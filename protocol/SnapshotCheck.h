@@ -23,10 +23,13 @@ inline constexpr float kGoalDepth = 3.0f;
 inline constexpr float kPitchMargin = 2.0f;
 
 inline constexpr int32_t kMaxCapsPerSide = 5;
-inline constexpr int32_t kMaxSpellsPerSide = 8;
+inline constexpr int32_t kMaxSpellsPerSide = 16;
 inline constexpr int32_t kMaxAlteredStates = 6;
-// Turns, stamina turns and goal counts above this cannot come from a match.
+// Goals, turn counters and clock values above this cannot come from a match.
 inline constexpr int32_t kMaxCount = 1000;
+// The turns a state, an ability or a spell lasts: some last for the rest of the match (a sacred area's
+// hundred thousand turns, added again at every entry), so only far larger counts are refused.
+inline constexpr int32_t kMaxTurns = 100000000;
 // A number text longer than this is no position the game wrote.
 inline constexpr size_t kMaxNumberText = 24;
 // A snapshot text above this is refused unread; a state that passes the checks is always far smaller,

@@ -43,14 +43,14 @@ TEST(SnapshotCheckTest, TheLargestStateThatCanBeFitsInAFrame) {
             e.idCh = SnapshotRules{}.characters - 1;
             e.lvlCh = 13;
             e.force = -999.999f;
-            e.cTrn = e.trnLft = kMaxCount;
+            e.cTrn = e.trnLft = kMaxTurns;
             e.amAct = SnapshotRules{}.maxActions;
-            for (int32_t a = 1; a <= kMaxAlteredStates; ++a) e.lAlt.push_back({a, kMaxCount});
+            for (int32_t a = 1; a <= kMaxAlteredStates; ++a) e.lAlt.push_back({a, kMaxTurns});
             for (int32_t c = 0; c < kMaxCapsPerSide; ++c) e.lExSh.push_back(c);
             s.lElem.push_back(e);
         }
         for (int32_t k = 0; k < kMaxSpellsPerSide; ++k)
-            s.lSp.push_back({9, side, kMaxCount, number, number, 13});
+            s.lSp.push_back({9, side, kMaxTurns, number, number, 13});
     }
     s.chk = s.CalculateChecksum().value_or(0.0f);
     ASSERT_EQ(Implausible(s, SnapshotRules{}), std::nullopt);

@@ -251,7 +251,7 @@ std::vector<Forgery> Forgeries() {
                       s.lSp = {{77, 1, 2, "0", "0", 1}};
                   }),
                   "unknown spell"),
-        EndOfShot("a million stamina turns", Altered([](auto& s) { s.lElem[0].cTrn = 1000000; }),
+        EndOfShot("a billion stamina turns", Altered([](auto& s) { s.lElem[0].cTrn = 1000000000; }),
                   "stamina out of range"),
         EndOfShot("a hundred thousand replayed actions", Altered([](auto& s) { s.lElem[0].amAct = 100000; }),
                   "ability state"),
