@@ -30,8 +30,8 @@ RoomProperties CreatorKeys(int32_t type, bool vsIA) {
             {"p1flag", 7},     {"p1ida", 0},           {"p1idk", 0}};
 }
 
-// A snapshot with one cap of each side at the given x, the checksum set.
-std::string Snapshot(const char* x1, const char* x2) {
+// A snapshot with one cap of each side at the given x and the ball given, the checksum set.
+std::string Snapshot(const char* x1, const char* x2, BallData ball = {}) {
     DataGameFromNet s;
     ElementData a;
     a.idP = 1;
@@ -40,23 +40,14 @@ std::string Snapshot(const char* x1, const char* x2) {
     b.idP = 2;
     b.pX = x2;
     s.lElem = {a, b};
+    s.bDt = std::move(ball);
     s.chk = s.CalculateChecksum().value();
     return s.ToJson();
 }
 
 // A goal's snapshot: the ball in the goal the scorer attacks (side 1 attacks +y).
 std::string GoalSnapshot(int32_t scorer, const char* x1 = "0", const char* x2 = "0") {
-    DataGameFromNet s;
-    ElementData a;
-    a.idP = 1;
-    a.pX = x1;
-    ElementData b;
-    b.idP = 2;
-    b.pX = x2;
-    s.lElem = {a, b};
-    s.bDt = {"0.5", scorer == 1 ? "19.1" : "-19.1"};
-    s.chk = s.CalculateChecksum().value();
-    return s.ToJson();
+    return Snapshot(x1, x2, BallData{"0.5", scorer == 1 ? "19.1" : "-19.1"});
 }
 
 class GameControllerPluginTest : public ::testing::Test {
