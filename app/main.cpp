@@ -353,5 +353,5 @@ int main(int argc, char** argv) {
     if (timeScale > 0.0f && timeScale != 1.0f) engine::Time::SetTimeScale(timeScale);
     engine::SceneManager::LoadSceneAsync(firstScene);
     engine.Run(options.frames);
-    return 0;
+    return MatchDevOptions::ExitCode();
 }

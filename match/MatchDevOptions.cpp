@@ -1,5 +1,6 @@
 #include "match/MatchDevOptions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <vector>
@@ -18,6 +19,8 @@
 #include "match/PlayerController.h"
 #include "pitch/BallController.h"
 #include "pitch/CapController.h"
+#include "pitch/CapPhysics.h"
+#include "pitch/PitchTemplates.h"
 #include "platform/Json.h"
 #include "protocol/DataGameFromNet.h"
 
@@ -70,6 +73,12 @@ void MatchDevOptions::BeginTurn() {
 }
 
 engine::Routine MatchDevOptions::Flick(int32_t globalTurn) {
+    // Not before the local preparation is over, however early the turn came: the caps are not in place
+    // before it, and a finger cannot reach them under the versus screen.
+    co_await engine::WaitUntil([] {
+        GameDirector* d = GameDirector::Current();
+        return !d || !d->startMatchRoutine.IsRunning();
+    });
     co_await engine::WaitForSeconds(Uniform(random_, kThinkMin, kThinkMax));
     GameDirector* director = GameDirector::Current();
     GameScene* scene = GameScene::isValid() ? GameScene::Instance() : nullptr;
@@ -93,31 +102,71 @@ engine::Routine MatchDevOptions::Flick(int32_t globalTurn) {
         }
         co_return;
     }
-    // The cap best placed behind the ball towards the goal the local side attacks, now and then another.
-    const engine::Vector3 ball = scene->ball->gameObject()->position();
+    // Mostly an aimed flick: of the places in the goal mouth and the local caps, the pair whose cap hits
+    // the ball most squarely towards that place along lines other caps leave free; the cap is sent at the
+    // point behind the ball from which the hit pushes it there. Now and then a cap straight at the ball.
+    const engine::Vector3 ball3 = scene->ball->gameObject()->position();
+    const engine::Vector2 ball(ball3.x, ball3.y);
     engine::GameObject* goal =
         scene->playerMe->IDPlayer == 1 ? scene->geoGoalP1.get() : scene->geoGoalP2.get();
-    const engine::Vector3 g = goal ? goal->position() : ball;
-    auto unit = [](float x, float y) {
-        const float len = std::sqrt(x * x + y * y);
-        return len > 0.0f ? engine::Vector2(x / len, y / len) : engine::Vector2(0.0f, 1.0f);
+    const float goalY = goal ? goal->position().y : ball.y;
+    auto unit = [](engine::Vector2 v) {
+        const float len = std::sqrt(v.x * v.x + v.y * v.y);
+        return len > 0.0f ? engine::Vector2(v.x / len, v.y / len) : engine::Vector2(0.0f, 1.0f);
     };
-    const engine::Vector2 toGoal = unit(g.x - ball.x, g.y - ball.y);
+    auto dot = [](engine::Vector2 a, engine::Vector2 b) { return a.x * b.x + a.y * b.y; };
+    auto position = [](const CapController* c) {
+        const engine::Vector3 p = c->gameObject()->position();
+        return engine::Vector2(p.x, p.y);
+    };
+    auto radius = [](const CapController* c) {
+        return CapController::GetRadiusCap(c->capPhysics ? c->capPhysics->CapSize : Structs::CapSize::Small);
+    };
+    std::vector<const CapController*> everyCap;
+    for (const auto& side : scene->listPlayers) {
+        if (!side) continue;
+        for (const auto& ref : side->listCaps) {
+            if (ref) everyCap.push_back(ref.get());
+        }
+    }
+    // True when no cap but `moving` lies within `room` of the path from a to b.
+    auto clear = [&](engine::Vector2 a, engine::Vector2 b, float room, const CapController* moving) {
+        const engine::Vector2 ab(b.x - a.x, b.y - a.y);
+        const float length2 = dot(ab, ab);
+        for (const CapController* other : everyCap) {
+            if (other == moving) continue;
+            const engine::Vector2 p = position(other);
+            const float t =
+                length2 > 0.0f ? std::clamp(dot({p.x - a.x, p.y - a.y}, ab) / length2, 0.0f, 1.0f) : 0.0f;
+            const engine::Vector2 nearest(a.x + ab.x * t - p.x, a.y + ab.y * t - p.y);
+            if (std::sqrt(dot(nearest, nearest)) < room + radius(other)) return false;
+        }
+        return true;
+    };
     CapController* cap = caps[std::uniform_int_distribution<size_t>(0, caps.size() - 1)(random_)];
-    if (Uniform(random_, 0.0f, 1.0f) < 0.7f) {
-        float best = -2.0f;
-        for (CapController* c : caps) {
-            const engine::Vector3 p = c->gameObject()->position();
-            const engine::Vector2 toBall = unit(ball.x - p.x, ball.y - p.y);
-            const float score = toBall.x * toGoal.x + toBall.y * toGoal.y;
-            if (score > best) {
-                best = score;
-                cap = c;
+    engine::Vector2 aim = ball;
+    if (Uniform(random_, 0.0f, 1.0f) < kAimedShare) {
+        float best = -10.0f;
+        for (float x : {-2.5f, -1.25f, 0.0f, 1.25f, 2.5f}) {
+            const engine::Vector2 target(x, goalY);
+            const engine::Vector2 toTarget = unit({target.x - ball.x, target.y - ball.y});
+            for (CapController* c : caps) {
+                const float contact = radius(c) + PitchTemplates::kBallRadius;
+                const engine::Vector2 behind(ball.x - toTarget.x * contact, ball.y - toTarget.y * contact);
+                const engine::Vector2 from = position(c);
+                float score = dot(unit({behind.x - from.x, behind.y - from.y}), toTarget);
+                if (clear(ball, target, PitchTemplates::kBallRadius, c)) score += 1.0f;
+                if (clear(from, behind, radius(c), c)) score += 0.5f;
+                if (score > best) {
+                    best = score;
+                    cap = c;
+                    aim = behind;
+                }
             }
         }
     }
-    const engine::Vector3 from = cap->gameObject()->position();
-    const engine::Vector2 d = unit(ball.x - from.x, ball.y - from.y);
+    const engine::Vector2 from = position(cap);
+    const engine::Vector2 d = unit({aim.x - from.x, aim.y - from.y});
     const float force = Uniform(random_, kForceMin, kForceMax);
     engine::Log::Info("MatchDevOptions: autoplay: a flick in global turn " + std::to_string(globalTurn));
     // Whole numbers, as the drag of a finger gives them.
@@ -125,6 +174,14 @@ engine::Routine MatchDevOptions::Flick(int32_t globalTurn) {
 }
 
 void MatchDevOptions::Tick() {
+    NetworkDirector* network = NetworkDirector::Current();
+    if (options.exitAfterMatch && !finished_ && network && network->lostForGood) {
+        finished_ = true;
+        exitCode_ = kLostExitCode;
+        engine::Log::Error("MatchDevOptions: the connection is lost; exiting");
+        engine::Engine::Get().Quit();
+        return;
+    }
     GameDirector* director = GameDirector::Current();
     if (finished_ || !director || director->gameState != Structs::GameState::FinishGame) return;
     finished_ = true;

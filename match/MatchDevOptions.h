@@ -2,7 +2,8 @@
 // through the entry points a finger uses (a seeded cap flicked towards the ball in its turn, now and then a
 // planned defence move in the opponent's), the match report writes the final score, the global turns and
 // the last turn state's snapshot with its checksum as JSON when the match ends, and the exit after the
-// match quits the program once the report is written.
+// match quits the program once the report is written, or with a failure status once the connection is lost
+// for good (the disconnection message is up), so a run never waits on a message nobody answers.
 #pragma once
 
 #include <cstdint>
@@ -25,8 +26,11 @@ class MatchDevOptions : public engine::Component {
     static constexpr float kThinkMin = 0.5f;
     static constexpr float kThinkMax = 2.0f;
     // Length of the flick's drag, at least and at most (the drag of a finger gives up to 190).
-    static constexpr float kForceMin = 60.0f;
-    static constexpr float kForceMax = 160.0f;
+    static constexpr float kForceMin = 110.0f;
+    static constexpr float kForceMax = 190.0f;
+    // Most flicks aim the ball at the goal (see Flick), so soak matches score, and goals, restarts and
+    // the goal target run in them.
+    static constexpr float kAimedShare = 0.85f;
 
     Options options;
 
@@ -39,6 +43,9 @@ class MatchDevOptions : public engine::Component {
 
     // The report of the match as it stands.
     [[nodiscard]] static std::string Report();
+    // The program's exit status: 0, or kLostExitCode once a lost connection ended the run.
+    static constexpr int kLostExitCode = 3;
+    [[nodiscard]] static int ExitCode() { return exitCode_; }
 
   private:
     void BeginTurn();
@@ -48,4 +55,5 @@ class MatchDevOptions : public engine::Component {
 
     std::mt19937 random_;
     bool finished_ = false;
+    static inline int exitCode_ = 0;
 };

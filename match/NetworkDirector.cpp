@@ -168,6 +168,9 @@ void NetworkDirector::ReconnectWithMessage(const std::string& errCode) {
     GameManager* gm = GameManager::Instance();
     if (gm && gm->gameDirector) gm->gameDirector->gameState = Structs::GameState::NoGame;
     if (IsConnected && client_) client_->Disconnect();
+    lostForGood = true;
+    engine::Log::Warning("NetworkDirector: the connection is lost for good" +
+                         (errCode.empty() ? std::string() : " [" + errCode + "]"));
     const std::string title = CorvathUtils::GetTextFromSmartLoc("NetworkDisconnected");
     const std::string text =
         DisconnectionText(CorvathUtils::GetTextFromSmartLoc("NetworkLostConnection"), errCode);
@@ -203,6 +206,7 @@ std::string NetworkDirector::DisconnectionText(const std::string& lostConnection
 
 void NetworkDirector::Connect() {
     startMatchAfterConnect = true;
+    lostForGood = false;
     if (client_->IsConnected()) {
         IsConnected = true;
         return;

@@ -58,6 +58,8 @@ class NetworkDirector : public engine::Component, public protocol::RoomClient::L
     // True after a disconnection; false again when the master server is reached or the room is left
     // through ExitRoom.
     bool leaveComplete = false;
+    // The disconnection message of a failure that cannot be repaired is up (until the next Connect).
+    bool lostForGood = false;
     // The nickname shown to the room service: the player's nick, "#" and a new GUID at every connection.
     std::string nickName;
 

@@ -31,6 +31,7 @@
 #include "pitch/CapStamina.h"
 #include "pitch/ElementsCap.h"
 #include "protocol/NumberText.h"
+#include "protocol/SnapshotCheck.h"
 
 namespace {
 
@@ -307,6 +308,11 @@ void NetworkDirector::SyncGame(const std::string& json, bool checkIdTurn) {
     int32_t step = 1;
     try {
         step = 2;
+        if (json.size() > protocol::kMaxSnapshotBytes) {
+            engine::Log::Warning("NetworkDirector.SyncGame: a state of " + std::to_string(json.size()) +
+                                 " bytes; not applied");
+            return;
+        }
         dataGameFromNet.lElem.clear();
         if (const platform::Status read = dataGameFromNet.Read(json); !read) {
             engine::Log::Warning("NetworkDirector.SyncGame: not applied: " + read.Error());
@@ -333,6 +339,23 @@ void NetworkDirector::SyncGame(const std::string& json, bool checkIdTurn) {
             engine::Log::Warning("NetworkDirector.SyncGame: the turn values are out of range; not applied");
             return;
         }
+        // A state that cannot be is refused whole, before the score, the clock or any cap changes.
+        protocol::SnapshotRules rules;
+        rules.characters = static_cast<int32_t>(data->listCardCharacters.size());
+        rules.spells = static_cast<int32_t>(data->listCardSpells.size());
+        rules.maxLevel = GameInfoManager::kMaxOwnLevel;
+        rules.maxActions = match::kMaxReplayedActions;
+        if (const std::optional<std::string> why = protocol::Implausible(state, rules)) {
+            engine::Log::Warning("NetworkDirector.SyncGame: the state cannot be (" + *why + "); not applied");
+            return;
+        }
+        PitchCorrection plan;
+        try {
+            plan = Check(state, *scene, *data);
+        } catch (const std::exception& e) {
+            engine::Log::Warning(std::string("NetworkDirector.SyncGame: not applied: ") + e.what());
+            return;
+        }
         step = 5;
         const int32_t goals[2] = {state.p1G, state.p2G};
         for (size_t i = 0; i < 2; ++i) {
@@ -354,14 +377,6 @@ void NetworkDirector::SyncGame(const std::string& json, bool checkIdTurn) {
         if (state.gbTrn == director->numberGlobalTurnPrev) return;
 
         step = 6;
-        PitchCorrection plan;
-        try {
-            plan = Check(state, *scene, *data);
-        } catch (const std::exception& e) {
-            engine::Log::Warning(std::string("NetworkDirector.SyncGame: the pitch is not corrected: ") +
-                                 e.what());
-            return;
-        }
         bool outOfStep = false;
         HandStepping stepping;
         for (const CapCorrection& c : plan.caps) {

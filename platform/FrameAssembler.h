@@ -28,6 +28,8 @@ class FrameAssembler {
     // The next complete body, oldest first.
     [[nodiscard]] std::optional<std::string> Next();
     [[nodiscard]] bool failed() const { return failed_; }
+    // Bytes of a frame that has not come whole yet are held.
+    [[nodiscard]] bool partial() const { return buffer_.size() > consumed_; }
     [[nodiscard]] uint32_t maxFrameBytes() const { return maxFrameBytes_; }
 
     // The frame of a body: its length prefix, then the body.

@@ -1,10 +1,12 @@
 #include "services/realtime/GameControllerPlugin.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 
 #include "protocol/MatchMessages.h"
+#include "protocol/SnapshotCheck.h"
 
 namespace realtime {
 
@@ -27,6 +29,67 @@ std::optional<int32_t> IntProperty(const RoomProperties& props, const char* key)
 
 bool InPhase(GameControllerPlugin::Phase phase, std::initializer_list<GameControllerPlugin::Phase> phases) {
     return std::find(phases.begin(), phases.end(), phase) != phases.end();
+}
+
+// What the shipped game data knows; a snapshot or message naming anything else cannot come from a
+// device of this game.
+const protocol::SnapshotRules kRules{};
+
+// No drag, ability or defence move of the game comes near these.
+constexpr float kMaxShotComponent = 1000.0f;
+constexpr float kMaxForceComponent = 10000.0f;
+constexpr size_t kMaxTargets = 2 * protocol::kMaxCapsPerSide;
+
+bool Cap(int32_t index) {
+    return index >= 0 && index < protocol::kMaxCapsPerSide;
+}
+
+bool Level(int32_t level) {
+    return level >= 1 && level <= kRules.maxLevel;
+}
+
+bool Within(const protocol::Vec2& v, float bound) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::fabs(v.x) <= bound && std::fabs(v.y) <= bound;
+}
+
+bool OnPitch(const protocol::Vec2& p) {
+    return std::isfinite(p.x) && std::isfinite(p.y) &&
+           std::fabs(p.x) <= protocol::kPitchHalfWidth + protocol::kPitchMargin &&
+           std::fabs(p.y) <= protocol::kPitchHalfLength + protocol::kGoalDepth + protocol::kPitchMargin;
+}
+
+bool InRange(const protocol::ShotEvent& shot) {
+    if (!Cap(shot.cap) || !Within(shot.direction, kMaxShotComponent)) return false;
+    for (const auto& f : shot.extraForces) {
+        if ((f.player != 1 && f.player != 2) || !Cap(f.cap) || !Within(f.force, kMaxForceComponent))
+            return false;
+    }
+    for (const auto& m : shot.defenseMoves) {
+        if (!Cap(m.cap) || !Within(m.move, kMaxForceComponent)) return false;
+    }
+    return true;
+}
+
+bool InRange(const protocol::SummonEvent& summon) {
+    return Cap(summon.cap) && summon.character >= 0 && summon.character < kRules.characters &&
+           Level(summon.level);
+}
+
+// The target text of a spell: "side#cap" entries joined by "$", or nothing.
+bool TargetsInRange(const std::string& text) {
+    if (text.empty()) return true;
+    size_t count = 0;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t end = std::min(text.find('$', start), text.size());
+        const std::string entry = text.substr(start, end - start);
+        if (++count > kMaxTargets || entry.size() != 3 || (entry[0] != '1' && entry[0] != '2') ||
+            entry[1] != '#' || entry[2] < '0' || entry[2] >= '0' + protocol::kMaxCapsPerSide) {
+            return false;
+        }
+        start = end + 1;
+    }
+    return true;
 }
 
 }  // namespace
@@ -170,7 +233,7 @@ RoomPlugin::Delivery GameControllerPlugin::OnEvent(RoomHost& /*room*/, int32_t s
         case Event::kSummon: {
             protocol::SummonEvent summon;
             if (InPhase(phase_, {Phase::Strategy, Phase::TimeUp, Phase::Shot}) &&
-                protocol::Decode(payload, summon))
+                protocol::Decode(payload, summon) && InRange(summon))
                 delivery = Delivery::Forward;
             break;
         }
@@ -207,21 +270,56 @@ RoomPlugin::Delivery GameControllerPlugin::OnRemoteCall(RoomHost& /*room*/, int3
     bool ok = false;
     if (name == Call::kUpdateAim) {
         protocol::UpdateAimCall c;
-        ok = protocol::Decode(args, c);
+        ok = protocol::Decode(args, c) && c.phase >= protocol::AimPhase::kStarted &&
+             c.phase <= protocol::AimPhase::kEnded && Cap(c.cap) && Within(c.start, kMaxForceComponent) &&
+             Within(c.current, kMaxForceComponent);
     } else if (name == Call::kCancelDragDirection) {
         protocol::CancelDragDirectionCall c;
-        ok = protocol::Decode(args, c);
+        ok = protocol::Decode(args, c) && Cap(c.cap);
     } else if (name == Call::kCastSpell) {
         protocol::CastSpellCall c;
-        ok = protocol::Decode(args, c);
+        ok = protocol::Decode(args, c) && c.spell >= 0 && c.spell < kRules.spells && OnPitch(c.position) &&
+             TargetsInRange(c.targets) && Level(c.level);
     } else if (name == Call::kMoveDefense) {
         protocol::MoveDefenseCall c;
-        ok = protocol::Decode(args, c);
+        ok = protocol::Decode(args, c) && Cap(c.cap) && Within(c.direction, kMaxForceComponent);
     } else if (name == Call::kSendExpression) {
         protocol::SendExpressionCall c;
-        ok = protocol::Decode(args, c);
+        ok = protocol::Decode(args, c) && c.emote >= 0 && c.emote < kEmotes;
     }
-    return ok ? Delivery::Forward : Delivery::Drop;
+    return ok && WithinRate(PlayerOf(sender), name == Call::kUpdateAim) ? Delivery::Forward : Delivery::Drop;
+}
+
+bool GameControllerPlugin::WithinRate(int32_t player, bool aim) {
+    if (rateTimer_ == 0) {
+        rateTimer_ = room_->StartTimer(kSecondMs, [this] {
+            rateTimer_ = 0;
+            calls_ = {};
+        });
+    }
+    int32_t& used = calls_[static_cast<size_t>(player - 1)][aim ? 0 : 1];
+    if (used >= (aim ? kAimCallsPerSecond : kOtherCallsPerSecond)) return false;
+    ++used;
+    return true;
+}
+
+bool GameControllerPlugin::AllowProperties(RoomHost& /*room*/, int32_t sender,
+                                           const protocol::RoomProperties& changes, std::string& refusal) {
+    const int32_t player = PlayerOf(sender);
+    const std::string own = "p" + std::to_string(player);
+    for (const auto& [key, value] : changes) {
+        // A device's own side: the keys of its player number ("p2name", "p2c0L" ...), the joiner's id,
+        // the developer mark it overwrites and the initial state both devices write. The rest (the
+        // creator's room settings, "idp1", "vsIA") is fixed when the room is made.
+        const bool ownSide = player != 0 && key.size() > own.size() && key.compare(0, own.size(), own) == 0;
+        const bool shared = key == "initPos" || (player == 2 && (key == "idp2" || key == "isDev"));
+        if (!ownSide && !shared) {
+            refusal = "\"" + key + "\" is not this player's to write";
+            room_->Report("player " + std::to_string(player) + " may not write " + key + "; refused");
+            return false;
+        }
+    }
+    return true;
 }
 
 void GameControllerPlugin::OnClose(RoomHost& /*room*/) {
@@ -292,11 +390,13 @@ void GameControllerPlugin::StartMatch() {
     room_->Report(bot_ ? "the match starts against the bot" : "the match starts");
     phase_ = Phase::Starting;
     ready_.clear();
-    Wait(kReadyWaitMs, &GameControllerPlugin::ReadyWaitOver);
+    Wait(kStartReadyWaitMs, &GameControllerPlugin::ReadyWaitOver);
 }
 
 void GameControllerPlugin::OnReady(int32_t player) {
-    if (phase_ != Phase::Starting && phase_ != Phase::Goal) return;
+    // A device that reported a goal restarts at once, perhaps before the other device's report came.
+    const bool restarting = phase_ == Phase::Shot && goalClaims_[static_cast<size_t>(player - 1)];
+    if (phase_ != Phase::Starting && phase_ != Phase::Goal && !restarting) return;
     ready_.insert(player);
     CheckAllReady();
 }
@@ -334,6 +434,9 @@ void GameControllerPlugin::NextTurn(int32_t side) {
     ++globalTurn_;
     idTurn_ = side;
     goalThisTurn_ = false;
+    goalClaims_ = {};
+    goalState_.reset();
+    ready_.clear();
     ends_ = {};
     awaitingEnd_.clear();
     secondsLeft_ = turnSeconds_[static_cast<size_t>(stage_)];
@@ -406,6 +509,10 @@ void GameControllerPlugin::OnShot(int32_t player, const std::string& payload, De
         !protocol::Decode(payload, shot)) {
         return;
     }
+    if (!InRange(shot)) {
+        room_->Report("player " + std::to_string(player) + "'s shot is out of range; dropped");
+        return;
+    }
     Cancel(clockTimer_);
     phase_ = Phase::Shot;
     const std::vector<int32_t> devices = PresentDevices();
@@ -421,7 +528,10 @@ void GameControllerPlugin::OnEndOfShot(int32_t player, const std::string& payloa
                       std::to_string(player) + "'s pitch saw no goal");
         return;
     }
-    if (!InPhase(phase_, {Phase::TimeUp, Phase::Shot}) || !protocol::Decode(payload, end)) return;
+    if (!InPhase(phase_, {Phase::TimeUp, Phase::Shot}) || !protocol::Decode(payload, end) ||
+        goalClaims_[static_cast<size_t>(player - 1)]) {
+        return;
+    }
     if (phase_ == Phase::TimeUp) {
         // The bot's time-out: its device ends the turn without a shot message.
         phase_ = Phase::Shot;
@@ -440,17 +550,23 @@ void GameControllerPlugin::CheckAllEnded() {
 
 namespace {
 
-// A snapshot a device sent, read and checked: its checksum holds and it names sides 1 and 2 only.
-std::optional<protocol::DataGameFromNet> Checked(const std::string& text) {
+// A snapshot a device sent, read and checked: its checksum holds and the state it shows can be.
+std::optional<protocol::DataGameFromNet> Checked(RoomHost& room, int32_t player, const std::string& text) {
     protocol::DataGameFromNet state;
-    if (!state.Read(text).Ok()) return std::nullopt;
-    for (const auto& e : state.lElem) {
-        if (e.idP < 1 || e.idP > 2 || e.idE < 0) return std::nullopt;
+    std::string why;
+    if (text.size() > protocol::kMaxSnapshotBytes) {
+        why = "is too long";
+    } else if (!state.Read(text).Ok()) {
+        why = "is no snapshot";
+    } else if (!state.CheckSumCompare()) {
+        why = "has a checksum that does not hold";
+    } else if (std::optional<std::string> implausible = protocol::Implausible(state, kRules)) {
+        why = "cannot be: " + *implausible;
+    } else {
+        return state;
     }
-    for (const auto& s : state.lSp) {
-        if (s.idP < 1 || s.idP > 2) return std::nullopt;
-    }
-    return state;
+    room.Report("player " + std::to_string(player) + "'s snapshot " + why + "; refused");
+    return std::nullopt;
 }
 
 }  // namespace
@@ -458,9 +574,13 @@ std::optional<protocol::DataGameFromNet> Checked(const std::string& text) {
 void GameControllerPlugin::FinishShot() {
     if (phase_ != Phase::TimeUp && phase_ != Phase::Shot) return;
     Cancel(waitTimer_);
+    if (goalClaims_[0] || goalClaims_[1]) {
+        SettleGoal();
+        return;
+    }
     std::array<std::optional<protocol::DataGameFromNet>, 2> read;
     for (size_t i = 0; i < 2; ++i) {
-        if (ends_[i]) read[i] = Checked(ends_[i]->snapshot);
+        if (ends_[i]) read[i] = Checked(*room_, static_cast<int32_t>(i) + 1, ends_[i]->snapshot);
     }
     if (read[0] && read[1] && read[0]->chk != read[1]->chk) {
         room_->Report("desync in global turn " + std::to_string(globalTurn_) + ": player 1's checksum " +
@@ -470,9 +590,9 @@ void GameControllerPlugin::FinishShot() {
     // the authority's own: a device's flag saying it shot is not taken on trust.
     const protocol::DataGameFromNet* chosen = nullptr;
     const size_t shooter = static_cast<size_t>(ShooterDevice() - 1);
-    if (read[shooter] && read[shooter]->CheckSumCompare()) chosen = &*read[shooter];
+    if (read[shooter]) chosen = &*read[shooter];
     for (size_t i = 0; i < 2 && !chosen; ++i) {
-        if (read[i] && read[i]->CheckSumCompare()) chosen = &*read[i];
+        if (read[i]) chosen = &*read[i];
     }
     if (chosen) {
         state_ = *chosen;
@@ -485,40 +605,82 @@ void GameControllerPlugin::FinishShot() {
 
 void GameControllerPlugin::OnGoal(int32_t player, const std::string& payload) {
     protocol::GoalEvent goal;
-    if (!InPhase(phase_, {Phase::Strategy, Phase::TimeUp, Phase::Shot, Phase::Goal}) ||
-        !protocol::Decode(payload, goal)) {
+    if (!protocol::Decode(payload, goal)) return;
+    const std::string who = "player " + std::to_string(player) + "'s goal";
+    if (phase_ == Phase::Goal && goalThisTurn_) return;
+    if (phase_ != Phase::Shot) {
+        room_->Report(who + " came with no shot running; ignored");
         return;
     }
-    const int32_t scorer = goal.player1Scored ? 1 : 2;
     if (goal.globalTurn != globalTurn_) {
-        room_->Report("player " + std::to_string(player) + "'s goal of global turn " +
-                      std::to_string(goal.globalTurn) + " came in global turn " +
+        room_->Report(who + " of global turn " + std::to_string(goal.globalTurn) + " came in global turn " +
                       std::to_string(globalTurn_) + "; ignored");
         return;
     }
-    if (goalThisTurn_) {
-        // The other device's report of the same goal.
-        if (scorer != goalScorer_ && goalCounted_) {
-            room_->Report("desync in global turn " + std::to_string(globalTurn_) +
-                          ": the devices saw different scorers");
+    std::optional<int32_t>& claim = goalClaims_[static_cast<size_t>(player - 1)];
+    if (claim || ends_[static_cast<size_t>(player - 1)]) return;
+    const int32_t scorer = goal.player1Scored ? 1 : 2;
+    std::optional<protocol::DataGameFromNet> state = Checked(*room_, player, goal.snapshot);
+    if (state && !protocol::BallAtGoalOf(*state, scorer)) {
+        room_->Report(who + " for player " + std::to_string(scorer) + " shows the ball elsewhere");
+        state.reset();
+    }
+    claim = state ? scorer : 0;
+    if (state && !goalState_) goalState_ = std::move(state);
+    awaitingEnd_.erase(player);
+    CheckAllEnded();
+}
+
+void GameControllerPlugin::SettleGoal() {
+    // Every present device has answered (or the wait ran out). The goal counts when every answer is
+    // the same goal and its snapshot shows it; a device alone scores by its own snapshot.
+    std::optional<int32_t> scorer;
+    bool agreed = true;
+    int32_t answers = 0;
+    for (int32_t player : PresentDevices()) {
+        const size_t i = static_cast<size_t>(player - 1);
+        if (ends_[i]) {
+            room_->Report("desync in global turn " + std::to_string(globalTurn_) + ": player " +
+                          std::to_string(player) + "'s pitch saw no goal");
+            agreed = false;
+            continue;
         }
+        if (!goalClaims_[i]) continue;
+        ++answers;
+        if (*goalClaims_[i] == 0 || (scorer && *scorer != *goalClaims_[i])) agreed = false;
+        scorer = *goalClaims_[i];
+    }
+    if (answers == 0 || answers < static_cast<int32_t>(PresentDevices().size())) agreed = false;
+    if (agreed && scorer && goalState_) {
+        goalThisTurn_ = true;
+        state_ = *goalState_;
+        Restart(globalTurn_ >= 2, *scorer);
         return;
     }
+    room_->Report("the goal claimed in global turn " + std::to_string(globalTurn_) +
+                  " does not agree with the state; no goal");
+    bool anyEnd = false;
+    for (const auto& end : ends_) anyEnd = anyEnd || end.has_value();
+    goalClaims_ = {};
+    if (anyEnd) {
+        // A device that saw the shot end without a goal holds the state: the turn goes on from it.
+        FinishShot();
+        return;
+    }
+    // Every device that answered restarts its caps: a restart that counts for nobody.
     goalThisTurn_ = true;
-    goalScorer_ = scorer;
-    // A goal counts from the second turn on, by this authority's own count.
-    goalCounted_ = globalTurn_ >= 2;
+    Restart(false, 0);
+}
+
+void GameControllerPlugin::Restart(bool counted, int32_t scorer) {
     Cancel(clockTimer_);
     Cancel(waitTimer_);
-    if (std::optional<protocol::DataGameFromNet> state = Checked(goal.snapshot);
-        state && state->CheckSumCompare()) {
-        state_ = *state;
-    }
     // Every device puts its caps back on their start places and the ball in the centre.
     state_.lElem.clear();
     state_.bDt = protocol::BallData{"0", "0"};
-    if (!goalCounted_) {
-        room_->Report("a goal in the opening turn does not count");
+    if (!counted) {
+        room_->Report(scorer == 0 ? "the restart counts for nobody"
+                                  : "a goal in the opening turn does not count");
         nextSide_ = idTurn_ % 2 + 1;
     } else {
         ++goals_[static_cast<size_t>(scorer - 1)];
@@ -532,8 +694,8 @@ void GameControllerPlugin::OnGoal(int32_t player, const std::string& payload) {
         nextSide_ = scorer == 1 ? 2 : 1;
     }
     phase_ = Phase::Goal;
-    ready_.clear();
     Wait(kReadyWaitMs, &GameControllerPlugin::ReadyWaitOver);
+    CheckAllReady();
 }
 
 void GameControllerPlugin::EndMatch(const std::string& why) {
@@ -568,6 +730,7 @@ void GameControllerPlugin::StopTimers() {
     Cancel(botTimer_);
     Cancel(clockTimer_);
     Cancel(waitTimer_);
+    Cancel(rateTimer_);
 }
 
 }  // namespace realtime

@@ -6,12 +6,19 @@
 // stage and turn count are its own (the room creator's turn length and stage lengths are read within
 // bounds), and a goal counts by its own turn counter.
 //
+// No device is trusted: a snapshot that cannot be is refused and the last good state stays; a goal
+// counts only after the turn's shot, when its snapshot shows the ball in that goal and every present
+// device reports the same scorer; shots, summons and remote calls out of their ranges are dropped, and
+// remote calls above the rate an honest device sends are dropped too; a device writes only its own
+// side's room keys.
+//
 // The match, by the authority's events:
 //   every device sent 1 (or the bot was chosen) → 2 → every device sent 3 → 4 (turn 1, player 1)
 //   → 17 every 5 s of the clock → 7 relayed (or 5 at 0 s, then the time-out shot) → 8 from every device
 //   → 4 (the other side) ... → 14 when the last stage runs out.
-//   A goal (13, first one per turn): counted unless it fell in the opening turn; at the goal target 14,
-//   otherwise every device sends 3 after its restart → 4 for the side that conceded.
+//   A goal (13 from every present device after the turn's shot, agreeing): counted unless it fell in the
+//   opening turn; at the goal target 14, otherwise every device sends 3 after its restart → 4 for the
+//   side that conceded. A goal one device reports while another ends the shot without one is refused.
 //   A rejoining device gets 16 (twice: its first event after a rejoin only wakes it).
 //
 // Waits for devices are bounded: a device that does not answer is not waited for again, and a side
@@ -38,6 +45,9 @@ class GameControllerPlugin : public RoomPlugin {
     // The clock sends its correction every this many seconds, and the time-up at 0.
     static constexpr int32_t kClockCorrectionSeconds = 5;
     // Waits for devices, in milliseconds of the service's clock.
+    // The first ready of a device comes after it loaded the match scene and ran its versus screen, which
+    // take real time whatever the clock scale; the ready after a goal needs only the restart.
+    static constexpr int64_t kStartReadyWaitMs = 120000;
     static constexpr int64_t kReadyWaitMs = 30000;
     static constexpr int64_t kShotAfterTimeUpWaitMs = 10000;
     static constexpr int64_t kEndOfShotWaitMs = 60000;
@@ -54,6 +64,12 @@ class GameControllerPlugin : public RoomPlugin {
     static constexpr int32_t kDefaultWaitBotSeconds = 8;
     // The bot's match deck: the first arena's cards, at level 1.
     static constexpr std::array<int32_t, 8> kBotDeck{1, 2, 3, 4, 5, 8, 9, 20};
+    // Remote calls a device may send in one second of the service's clock; the rest are dropped. An
+    // honest drag sends about ten aim updates a second, plus its start and its end.
+    static constexpr int32_t kAimCallsPerSecond = 14;
+    static constexpr int32_t kOtherCallsPerSecond = 6;
+    // The emotes the game data knows.
+    static constexpr int32_t kEmotes = 16;
 
     // The room's opponent types (property "C0").
     enum class OpponentType : int32_t {
@@ -90,6 +106,8 @@ class GameControllerPlugin : public RoomPlugin {
     Delivery OnRemoteCall(RoomHost& room, int32_t sender, const std::string& name,
                           const std::vector<protocol::RoomValue>& args) override;
     void OnClose(RoomHost& room) override;
+    bool AllowProperties(RoomHost& room, int32_t sender, const protocol::RoomProperties& changes,
+                         std::string& refusal) override;
 
     [[nodiscard]] Phase phase() const { return phase_; }
 
@@ -119,6 +137,12 @@ class GameControllerPlugin : public RoomPlugin {
     void OnShot(int32_t player, const std::string& payload, Delivery& delivery);
     void OnEndOfShot(int32_t player, const std::string& payload);
     void OnGoal(int32_t player, const std::string& payload);
+    // Every present device answered the shot and one at least reported a goal: counts it or refuses it.
+    void SettleGoal();
+    // A goal (counted or not) sends every device to its restart.
+    void Restart(bool counted, int32_t scorer);
+    // False when the sender has used up its remote calls of this second.
+    bool WithinRate(int32_t player, bool aim);
     void CheckAllReady();
     // The wait for the devices' ready is over (all came, or the wait ran out): the next turn.
     void ReadyWaitOver();
@@ -165,8 +189,13 @@ class GameControllerPlugin : public RoomPlugin {
     std::set<int32_t> awaitingEnd_;
     std::array<std::optional<EndOfShot>, 2> ends_;
     bool goalThisTurn_ = false;
-    bool goalCounted_ = false;
-    int32_t goalScorer_ = 0;
+    // The goals reported in this turn's shot, by device: the scorer, or 0 for a report whose snapshot
+    // does not show the ball in that goal.
+    std::array<std::optional<int32_t>, 2> goalClaims_;
+    std::optional<protocol::DataGameFromNet> goalState_;
+    // Remote calls of this second, by device: aim updates and the others.
+    std::array<std::array<int32_t, 2>, 2> calls_{};
+    RoomHost::TimerId rateTimer_ = 0;
 
     RoomHost::TimerId botTimer_ = 0;
     RoomHost::TimerId clockTimer_ = 0;

@@ -21,6 +21,16 @@ RealtimeConfig RealtimeConfig::FromSettings(const engine::Settings& s) {
     c.maxQueuedBytes = static_cast<uint32_t>(
         std::max(65536, s.GetInt("realtime.maxQueuedBytes", static_cast<int>(c.maxQueuedBytes))));
     c.chat = ChatConfig::FromSettings(s);
+    const auto positive = [&](const char* key, int32_t fallback) {
+        const int value = s.GetInt(key, fallback);
+        return value > 0 ? value : fallback;
+    };
+    c.connectTimeoutMs = positive("realtime.connectTimeoutMs", c.connectTimeoutMs);
+    c.frameTimeoutMs = positive("realtime.frameTimeoutMs", c.frameTimeoutMs);
+    c.maxConnections = positive("realtime.maxConnections", c.maxConnections);
+    c.maxConnectionsPerAddress = positive("realtime.maxConnectionsPerAddress", c.maxConnectionsPerAddress);
+    c.maxMessagesPerSecond = positive("realtime.maxMessagesPerSecond", c.maxMessagesPerSecond);
+    c.maxBytesPerSecond = positive("realtime.maxBytesPerSecond", c.maxBytesPerSecond);
     return c;
 }
 

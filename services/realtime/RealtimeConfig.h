@@ -25,6 +25,17 @@ struct RealtimeConfig {
     uint32_t maxFrameBytes = 256 * 1024;
     // A client that lets more than this wait unread is disconnected.
     uint32_t maxQueuedBytes = 8 * 1024 * 1024;
+    // Connections (wall-clock limits, not scaled): a connection whose first frame has not come within
+    // connectTimeoutMs, or whose started frame has not come whole within frameTimeoutMs, is closed.
+    int32_t connectTimeoutMs = 5000;
+    int32_t frameTimeoutMs = 10000;
+    // Connections open at once, in all and from one address; one more is closed at once.
+    int32_t maxConnections = 1024;
+    int32_t maxConnectionsPerAddress = 64;
+    // What one connection may send in a second; above it the service stops reading it until the second
+    // is over, so a flooder slows only itself. A game at time scale 8 sends far less.
+    int32_t maxMessagesPerSecond = 400;
+    int32_t maxBytesPerSecond = 2 * 1024 * 1024;
 
     // The chat service beside the rooms.
     ChatConfig chat;

@@ -2,10 +2,12 @@
 
 #include <asio.hpp>
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <exception>
 #include <future>
+#include <iterator>
 #include <map>
 #include <thread>
 
@@ -19,17 +21,25 @@ namespace {
 
 using asio::ip::tcp;
 using SessionId = RoomService::SessionId;
+using Clock = std::chrono::steady_clock;
+
+constexpr std::chrono::milliseconds kRateWindow{1000};
+constexpr std::chrono::milliseconds kFirstAcceptBackOff{50};
+constexpr std::chrono::milliseconds kLastAcceptBackOff{2000};
 
 }  // namespace
 
 struct RealtimeServer::Impl : RoomService::Transport, ChatService::Transport {
     struct Connection {
         explicit Connection(asio::io_context& io, uint32_t maxFrameBytes)
-            : socket(io), frames(maxFrameBytes) {}
+            : socket(io), frames(maxFrameBytes), deadline(io), resume(io) {}
         tcp::socket socket;
+        std::string address;
         platform::FrameAssembler frames;
         std::array<char, 16384> readBuffer{};
         std::deque<std::string> outgoing;
+        // What one write is sending: everything that was queued when it started.
+        std::vector<std::string> inflight;
         size_t queuedBytes = 0;
         bool writing = false;
         // Close once the queue is sent; read nothing more.
@@ -38,11 +48,24 @@ struct RealtimeServer::Impl : RoomService::Transport, ChatService::Transport {
         // Routed by the first frame: a chat connect makes this a chat connection.
         bool routed = false;
         bool chat = false;
+        // The first frame (the client's hello) has come; until then the connect deadline runs.
+        bool greeted = false;
+        // The connect deadline, then the deadline of a frame that has started to arrive.
+        asio::steady_timer deadline;
+        bool frameDeadline = false;
+        // What the connection sent in the present rate window; above the limits it is not read until
+        // the window is over.
+        Clock::time_point windowStart = Clock::now();
+        int32_t messages = 0;
+        size_t bytes = 0;
+        asio::steady_timer resume;
+        bool throttled = false;
     };
 
     Impl(RealtimeConfig settings, Options options)
         : config(settings),
           acceptor(io),
+          acceptRetry(io),
           report(std::move(options.report)),
           service(settings, std::move(options.plugins), *this, report),
           chat(std::move(settings.chat), *this, ChatService::HttpForwarder(), report) {}
@@ -101,16 +124,53 @@ struct RealtimeServer::Impl : RoomService::Transport, ChatService::Transport {
         auto connection = std::make_shared<Connection>(io, config.maxFrameBytes);
         acceptor.async_accept(connection->socket, [this, connection](const std::error_code& error) {
             if (error) {
-                if (error != asio::error::operation_aborted && acceptor.is_open()) Accept();
+                if (error == asio::error::operation_aborted || !acceptor.is_open()) return;
+                // Out of descriptors or the like: wait instead of spinning on the error.
+                acceptBackOff = std::clamp(acceptBackOff * 2, kFirstAcceptBackOff, kLastAcceptBackOff);
+                Report("accepting failed (" + error.message() + "); trying again in " +
+                       std::to_string(acceptBackOff.count()) + " ms");
+                acceptRetry.expires_after(acceptBackOff);
+                acceptRetry.async_wait([this](const std::error_code& e) {
+                    if (!e && acceptor.is_open()) Accept();
+                });
                 return;
             }
-            std::error_code ignored;
-            connection->socket.set_option(tcp::no_delay(true), ignored);
-            const SessionId id = nextSession++;
-            connections[id] = connection;
-            Guard("opening a connection", [&] { service.OnOpen(id); });
-            Read(id);
+            acceptBackOff = std::chrono::milliseconds(0);
+            Open(connection);
             Accept();
+        });
+    }
+
+    void Open(const std::shared_ptr<Connection>& c) {
+        std::error_code error;
+        const tcp::endpoint remote = c->socket.remote_endpoint(error);
+        c->address = error ? std::string("?") : remote.address().to_string();
+        const int32_t fromAddress = perAddress[c->address];
+        if (static_cast<int32_t>(connections.size()) >= config.maxConnections ||
+            fromAddress >= config.maxConnectionsPerAddress) {
+            Report("refusing a connection from " + c->address + ": " + std::to_string(connections.size()) +
+                   " open, " + std::to_string(fromAddress) + " from that address");
+            c->socket.close(error);
+            if (fromAddress == 0) perAddress.erase(c->address);
+            return;
+        }
+        ++perAddress[c->address];
+        c->socket.set_option(tcp::no_delay(true), error);
+        const SessionId id = nextSession++;
+        connections[id] = c;
+        Guard("opening a connection", [&] { service.OnOpen(id); });
+        Arm(id, c, std::chrono::milliseconds(config.connectTimeoutMs), "sent no hello");
+        Read(id);
+    }
+
+    // Closes the connection when the deadline passes first.
+    void Arm(SessionId id, const std::shared_ptr<Connection>& c, std::chrono::milliseconds after,
+             const char* why) {
+        c->deadline.expires_after(after);
+        c->deadline.async_wait([this, id, c, why](const std::error_code& error) {
+            if (error || c->closed) return;
+            Report(std::string("closing a connection that ") + why + " in time");
+            CloseNow(id);
         });
     }
 
@@ -125,49 +185,103 @@ struct RealtimeServer::Impl : RoomService::Transport, ChatService::Transport {
                     CloseNow(id);
                     return;
                 }
+                c->bytes += n;
                 if (!c->frames.Append(c->readBuffer.data(), n)) {
                     Report("closing a connection that sent an empty or oversized frame");
                     CloseNow(id);
                     return;
                 }
-                while (!c->closing) {
-                    auto body = c->frames.Next();
-                    if (!body) break;
-                    if (RouteToChat(id, *c, *body)) continue;
-                    protocol::ClientMessage message;
-                    if (!protocol::Decode(*body, message)) {
-                        Report("closing a connection that sent a frame it cannot read");
-                        CloseNow(id);
-                        return;
-                    }
-                    Guard("handling a message", [&] { service.OnMessage(id, std::move(message)); });
-                }
-                if (!c->closing) Read(id);
+                Drain(id, c);
             });
     }
 
+    // Handles the frames that have come whole, as far as the connection's rate allows, then reads on
+    // (or waits for the next rate window).
+    void Drain(SessionId id, const std::shared_ptr<Connection>& c) {
+        const Clock::time_point now = Clock::now();
+        if (now - c->windowStart >= kRateWindow) {
+            c->windowStart = now;
+            c->messages = 0;
+            c->bytes = 0;
+        }
+        while (!c->closing && c->messages < config.maxMessagesPerSecond) {
+            auto body = c->frames.Next();
+            if (!body) break;
+            ++c->messages;
+            if (!c->greeted) {
+                c->greeted = true;
+                c->deadline.cancel();
+            }
+            if (RouteToChat(id, *c, *body)) continue;
+            protocol::ClientMessage message;
+            if (!protocol::Decode(*body, message)) {
+                Report("closing a connection that sent a frame it cannot read");
+                CloseNow(id);
+                return;
+            }
+            Guard("handling a message", [&] { service.OnMessage(id, std::move(message)); });
+        }
+        if (c->closing) return;
+        if (c->greeted) {
+            // A frame that has started must come whole within its deadline.
+            if (c->frames.partial() && !c->frameDeadline) {
+                c->frameDeadline = true;
+                Arm(id, c, std::chrono::milliseconds(config.frameTimeoutMs), "left a frame unfinished");
+            } else if (!c->frames.partial() && c->frameDeadline) {
+                c->frameDeadline = false;
+                c->deadline.cancel();
+            }
+        }
+        if (c->messages >= config.maxMessagesPerSecond ||
+            c->bytes >= static_cast<size_t>(config.maxBytesPerSecond)) {
+            if (!c->throttled) Report("throttling a connection that sends too much");
+            c->throttled = true;
+            // The service is not reading it: a frame left half read is not the client's delay.
+            if (c->frameDeadline) {
+                c->frameDeadline = false;
+                c->deadline.cancel();
+            }
+            c->resume.expires_at(c->windowStart + kRateWindow);
+            c->resume.async_wait([this, id, c](const std::error_code& error) {
+                if (error || c->closed) return;
+                c->windowStart = Clock::now();
+                c->messages = 0;
+                c->bytes = 0;
+                Drain(id, c);
+            });
+            return;
+        }
+        Read(id);
+    }
+
+    // Writes everything queued for the connection in one go.
     void Flush(SessionId id) {
         auto it = connections.find(id);
         if (it == connections.end()) return;
         auto c = it->second;
         if (c->writing || c->outgoing.empty()) return;
         c->writing = true;
-        asio::async_write(c->socket, asio::buffer(c->outgoing.front()),
-                          [this, id, c](const std::error_code& error, size_t) {
-                              c->writing = false;
-                              if (c->closed) return;
-                              if (error) {
-                                  CloseNow(id);
-                                  return;
-                              }
-                              c->queuedBytes -= c->outgoing.front().size();
-                              c->outgoing.pop_front();
-                              if (!c->outgoing.empty()) {
-                                  Flush(id);
-                              } else if (c->closing) {
-                                  CloseNow(id);
-                              }
-                          });
+        c->inflight.assign(std::make_move_iterator(c->outgoing.begin()),
+                           std::make_move_iterator(c->outgoing.end()));
+        c->outgoing.clear();
+        std::vector<asio::const_buffer> buffers;
+        buffers.reserve(c->inflight.size());
+        for (const std::string& frame : c->inflight) buffers.push_back(asio::buffer(frame));
+        asio::async_write(c->socket, buffers, [this, id, c](const std::error_code& error, size_t) {
+            c->writing = false;
+            if (c->closed) return;
+            if (error) {
+                CloseNow(id);
+                return;
+            }
+            for (const std::string& frame : c->inflight) c->queuedBytes -= frame.size();
+            c->inflight.clear();
+            if (!c->outgoing.empty()) {
+                Flush(id);
+            } else if (c->closing) {
+                CloseNow(id);
+            }
+        });
     }
 
     void CloseNow(SessionId id) {
@@ -175,8 +289,11 @@ struct RealtimeServer::Impl : RoomService::Transport, ChatService::Transport {
         if (it == connections.end()) return;
         auto c = it->second;
         connections.erase(it);
+        if (--perAddress[c->address] <= 0) perAddress.erase(c->address);
         c->closed = true;
         c->closing = true;
+        c->deadline.cancel();
+        c->resume.cancel();
         std::error_code ignored;
         c->socket.shutdown(tcp::socket::shutdown_both, ignored);
         c->socket.close(ignored);
@@ -245,10 +362,14 @@ struct RealtimeServer::Impl : RoomService::Transport, ChatService::Transport {
     void Shutdown() {
         std::error_code ignored;
         acceptor.close(ignored);
+        acceptRetry.cancel();
         for (auto& [id, c] : connections) {
             c->closed = true;
+            c->deadline.cancel();
+            c->resume.cancel();
             c->socket.close(ignored);
         }
+        perAddress.clear();
         connections.clear();
         for (auto& [id, t] : timers) t.timer->cancel();
         timers.clear();
@@ -264,7 +385,10 @@ struct RealtimeServer::Impl : RoomService::Transport, ChatService::Transport {
     asio::io_context io;
     std::map<RoomService::TimerId, Timer> timers;
     std::map<SessionId, std::shared_ptr<Connection>> connections;
+    std::map<std::string, int32_t> perAddress;
     tcp::acceptor acceptor;
+    asio::steady_timer acceptRetry;
+    std::chrono::milliseconds acceptBackOff{0};
     std::function<void(const std::string&)> report;
     RoomService service;
     ChatService chat;

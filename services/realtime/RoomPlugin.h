@@ -8,6 +8,8 @@
 //   OnLeave     when a member leaves or drops (seatKept: it may rejoin) and when a kept seat expires.
 //   OnEvent     before a member's event reaches the others; Drop keeps it from them.
 //   OnRemoteCall before a member's remote call reaches the others; Drop keeps it from them.
+//   AllowProperties before a member's change of room properties; false refuses the whole change (the
+//               member gets an error naming the refusal, nobody else hears of it).
 //   OnPropertiesChanged after a member changed room properties (the others have been told).
 //   OnClose     when the room is removed; its timers are gone.
 //
@@ -68,6 +70,10 @@ class RoomPlugin {
     virtual Delivery OnRemoteCall(RoomHost& /*room*/, int32_t /*sender*/, const std::string& /*name*/,
                                   const std::vector<protocol::RoomValue>& /*args*/) {
         return Delivery::Forward;
+    }
+    virtual bool AllowProperties(RoomHost& /*room*/, int32_t /*sender*/,
+                                 const protocol::RoomProperties& /*changes*/, std::string& /*refusal*/) {
+        return true;
     }
     virtual void OnPropertiesChanged(RoomHost& /*room*/, int32_t /*sender*/,
                                      const protocol::RoomProperties& /*changes*/) {}

@@ -28,6 +28,14 @@ void Guarded(Room& room, const char* what, Fn&& fn) {
     }
 }
 
+// At most max bytes of a client's text for a refusal, never ending inside a UTF-8 character.
+std::string Clip(const std::string& text, size_t max) {
+    if (text.size() <= max) return text;
+    size_t cut = max;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return text.substr(0, cut);
+}
+
 }  // namespace
 
 RoomService::RoomService(RealtimeConfig config, PluginRegistry plugins, Transport& transport, Reporter report)
@@ -79,7 +87,7 @@ std::vector<std::string> RoomService::RoomNames() const {
 void RoomService::Handle(SessionId id, Session& session, protocol::ConnectRequest& m) {
     if (m.gameVersion != config_.gameVersion) {
         Fail(id, MessageType::Connect, Errors::kVersionRefused,
-             "game version '" + m.gameVersion.substr(0, 32) + "' is not served here");
+             "game version '" + Clip(m.gameVersion, 32) + "' is not served here");
         transport_.Close(id);
         return;
     }
@@ -112,7 +120,7 @@ void RoomService::Handle(SessionId id, Session& session, protocol::CreateRoomReq
         auto plugin = plugins_.Create(name);
         if (!plugin) {
             Fail(id, MessageType::CreateRoom, Errors::kPluginMismatch,
-                 "no plugin named '" + name.substr(0, 64) + "'");
+                 "no plugin named '" + Clip(name, 64) + "'");
             return;
         }
         plugins.push_back(std::move(plugin));
@@ -333,6 +341,17 @@ void RoomService::Handle(SessionId id, Session& session, protocol::SetProperties
         }
     }
     const int32_t sender = session.actorNumber;
+    std::string refusal;
+    bool allowed = true;
+    for (auto& plugin : room->plugins) {
+        Guarded(*room, "AllowProperties", [&] {
+            if (allowed && !plugin->AllowProperties(*room, sender, m.changes, refusal)) allowed = false;
+        });
+    }
+    if (!allowed) {
+        Fail(id, MessageType::SetProperties, Errors::kInvalidOperation, refusal);
+        return;
+    }
     room->MergeProperties(m.changes);
     room->Broadcast(protocol::PropertiesChangedMessage{sender, m.changes}, sender);
     for (auto& plugin : room->plugins) {
@@ -346,8 +365,10 @@ void RoomService::Handle(SessionId id, Session& session, protocol::SetRoomFlagsR
         Fail(id, MessageType::SetRoomFlags, Errors::kNotAllowedNow, "not in a room");
         return;
     }
-    room->isOpen = m.isOpen;
-    room->isVisible = m.isVisible;
+    // A member may close or hide its room, never open or show it again: once closed (by a member or by
+    // the room's plugin) a match room stays closed to strangers.
+    room->isOpen = room->isOpen && m.isOpen;
+    room->isVisible = room->isVisible && m.isVisible;
 }
 
 // ---- membership ----

@@ -288,17 +288,36 @@ void HttpFront::ServePost(WebService& service, const httplib::Request& req, http
     }
     std::string body;
     bool tooLarge = false;
-    bool read = reader([&](const char* data, size_t n) {
-        if (body.size() + n > maxBodyBytes_) {
+    // Every part of a multipart form counts towards the body's size.
+    size_t total = 0;
+    const auto take = [&](std::string& into, const char* data, size_t n) {
+        if (total + n > maxBodyBytes_) {
             tooLarge = true;
             return false;
         }
-        body.append(data, n);
+        total += n;
+        into.append(data, n);
         return true;
-    });
-    if (tooLarge || res.status == 413) return Refuse(res, 413, "the request body is too large");
-    if (!read) return Refuse(res, 400, "the request body did not arrive whole");
+    };
     httplib::Params params = req.params;
+    bool read = false;
+    if (req.is_multipart_form_data()) {
+        // The parts of a multipart form are fields as those of a plain form are; a body the parser
+        // cannot read is the client's fault.
+        std::vector<std::pair<std::string, std::string>> parts;
+        read = reader(
+            [&](const httplib::MultipartFormData& part) {
+                if (part.name.empty()) return false;
+                parts.emplace_back(part.name, std::string());
+                return true;
+            },
+            [&](const char* data, size_t n) { return !parts.empty() && take(parts.back().second, data, n); });
+        if (read) params.insert(parts.begin(), parts.end());
+    } else {
+        read = reader([&](const char* data, size_t n) { return take(body, data, n); });
+    }
+    if (tooLarge || res.status == 413) return Refuse(res, 413, "the request body is too large");
+    if (!read) return Refuse(res, 400, "the request body did not arrive whole or is no form");
     if (IsForm(req)) httplib::detail::parse_query_text(body, params);
     Fields fields(params.begin(), params.end());
     SetAnswer(res, service.Handle(name, fields));

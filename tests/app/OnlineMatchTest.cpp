@@ -282,6 +282,48 @@ TEST_F(OnlineMatchTest, AKilledGameLeavesTheOtherToPlayTheMatchToItsEnd) {
     EXPECT_GE((*a)["globalTurns"].get<int>(), 4);
 }
 
+TEST_F(OnlineMatchTest, AKilledRoomServiceEndsBothGamesAndOnceBackItIsFoundAgain) {
+    Start();
+    const uint32_t seed = Seed();
+    std::unique_ptr<ChildProcess> ann;
+    std::unique_ptr<ChildProcess> bob;
+    ASSERT_NO_FATAL_FAILURE(Meet(seed, ann, bob));
+    ASSERT_TRUE(Await(*ann, "autoplay: a flick in global turn", kMatchWait)) << ann->Output();
+    rooms->Kill();
+    // Both games try to take their seats back, give up with the disconnection message and, run with
+    // --exit-after-match, exit with a failure status instead of waiting on the message.
+    const auto deadline = Clock::now() + kMatchWait;
+    std::optional<int> exitAnn;
+    std::optional<int> exitBob;
+    while (Clock::now() < deadline && (!exitAnn || !exitBob)) {
+        for (ChildProcess* p : {ann.get(), bob.get(), web.get()}) {
+            (void)p->WaitForLine([](const std::string&) { return false; }, std::chrono::milliseconds(20));
+        }
+        if (!exitAnn) exitAnn = ann->WaitExit(std::chrono::milliseconds(0));
+        if (!exitBob) exitBob = bob->WaitExit(std::chrono::milliseconds(0));
+    }
+    KeepLogs({{"ann", ann.get()}, {"bob", bob.get()}});
+    ASSERT_TRUE(exitAnn && exitBob) << ann->Output() << "\n--- bob\n" << bob->Output();
+    constexpr int kLostExitCode = 3;
+    EXPECT_EQ(*exitAnn, kLostExitCode) << ann->Output();
+    EXPECT_EQ(*exitBob, kLostExitCode) << bob->Output();
+    for (ChildProcess* game : {ann.get(), bob.get()}) {
+        const std::string out = game->Output();
+        EXPECT_NE(out.find("reconnecting to rejoin room"), std::string::npos) << out;
+        EXPECT_NE(out.find("the connection is lost for good [rejoin]"), std::string::npos) << out;
+    }
+    // The service back on its port: a new Play finds it.
+    rooms = std::make_unique<ChildProcess>(
+        KICKVALE_REALTIME_BIN,
+        std::vector<std::string>{"--port", std::to_string(roomsPort), "--set", kTimeScale});
+    ASSERT_TRUE(rooms->WaitForText("kickvale-realtime: serving on", kStartWait)) << rooms->Output();
+    auto again = Game("ann", seed * 2 + 5);
+    annProcess = again.get();
+    bobProcess = nullptr;
+    EXPECT_TRUE(Await(*rooms, "created in lobby 'kickvaleLobby'", kStartWait)) << again->Output();
+    again->Stop();
+}
+
 TEST_F(OnlineMatchTest, ARejoinPastTheSeatLifetimeFindsTheMatchOver) {
     // Ann has played fewer matches than the bot rooms need: she plays the bot alone, in a room that keeps
     // her seat for 0.25 s and is removed 0.125 s after it empties (at time scale 8).

@@ -12,6 +12,7 @@
 #include "engine/ui/UILabel.h"
 #include "match/PanelConnectionLost.h"
 #include "match/WaitingOpponent.h"
+#include "protocol/DataGameFromNet.h"
 #include "protocol/RoomErrors.h"
 #include "tests/support/MatchFixture.h"
 
@@ -127,7 +128,12 @@ TEST_F(RejoinTest, APreparationThatStartsAfterTheDropLeavesTheDeviceWaitingForTh
     authority.Connect();
     director->gameState = State::Matchmaking;
     authority.StartMatch(false);
-    authority.SendTurnState(authority.FirstTurn(1));
+    // The match authority's first turn lists no caps: they stand where the devices put them.
+    protocol::DataGameFromNet first;
+    first.gbTrn = first.cTrn = first.idTrn = 1;
+    first.maxTime = first.trnTm = 20;
+    first.chk = first.CalculateChecksum().value_or(0.0f);
+    authority.SendTurnStateText(first.ToJson());
     network->OnDisconnected(0, "test drop");
     authority.Connect();
     director->StartMatch();

@@ -252,7 +252,7 @@ TEST_F(SnapshotTest, ListedSpellsTakeTheirTurnsAndUnlistedOnesEnd) {
     EXPECT_FALSE(hud->checksumOk());
 }
 
-TEST_F(SnapshotTest, ABadPitchPartMovesNothingAndLeavesTheSteppingAsItWas) {
+TEST_F(SnapshotTest, AnImpossibleStateIsRefusedWholeBeforeAnyCapMoves) {
     struct Case {
         const char* name;
         void (*spoil)(DataGameFromNet&);
@@ -276,6 +276,21 @@ TEST_F(SnapshotTest, ABadPitchPartMovesNothingAndLeavesTheSteppingAsItWas) {
              s.lSp = {{1, 0, 1, "0", "0", 1}};
          },
          Mode::Script},
+        {"a cap far off the pitch", [](DataGameFromNet& s) { s.lElem[9].pY = "-4000"; }, Mode::FixedUpdate},
+        {"the ball far off the pitch", [](DataGameFromNet& s) { s.bDt.pX = "31"; }, Mode::FixedUpdate},
+        {"a cap listed twice", [](DataGameFromNet& s) { s.lElem.push_back(s.lElem[0]); }, Mode::FixedUpdate},
+        {"a sixth cap",
+         [](DataGameFromNet& s) {
+             s.lElem.push_back(s.lElem[0]);
+             s.lElem.back().idE = 5;
+         },
+         Mode::FixedUpdate},
+        {"a level of 40", [](DataGameFromNet& s) { s.lElem[9].lvlCh = 40; }, Mode::FixedUpdate},
+        {"an unknown spell",
+         [](DataGameFromNet& s) {
+             s.lSp = {{90, 1, 1, "0", "0", 1}};
+         },
+         Mode::Script},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -283,7 +298,9 @@ TEST_F(SnapshotTest, ABadPitchPartMovesNothingAndLeavesTheSteppingAsItWas) {
         const Vector2 before = At(2, 1);
         DataGameFromNet state = Now();
         Element(state, 2, 1).pX = "3";
+        state.p1G = 2;
         c.spoil(state);
+        const int32_t turn = director->numberGlobalTurn;
         engine::Physics2D::SetSimulationMode(c.before);
         engine::LogCapture log;
         Send(state);
@@ -292,8 +309,9 @@ TEST_F(SnapshotTest, ABadPitchPartMovesNothingAndLeavesTheSteppingAsItWas) {
         Frames(20);
         EXPECT_EQ(At(2, 1), before);
         EXPECT_FALSE(network->isSyncing);
-        EXPECT_TRUE(log.Contains("the pitch is not corrected"));
-        EXPECT_EQ(director->numberGlobalTurn, 2) << "the counters are taken before the pitch is checked";
+        EXPECT_TRUE(log.Contains("not applied"));
+        EXPECT_EQ(director->numberGlobalTurn, turn) << "neither the counters ...";
+        EXPECT_EQ(Side(1)->goals, 0) << "... nor the score are taken";
         engine::Physics2D::SetSimulationMode(Mode::FixedUpdate);
         Restart();
     }

@@ -30,8 +30,8 @@ RoomProperties CreatorKeys(int32_t type, bool vsIA) {
             {"p1flag", 7},     {"p1ida", 0},           {"p1idk", 0}};
 }
 
-// A snapshot with one cap of each side at the given x, the checksum set.
-std::string Snapshot(const char* x1, const char* x2) {
+// A snapshot with one cap of each side at the given x and the ball given, the checksum set.
+std::string Snapshot(const char* x1, const char* x2, BallData ball = {}) {
     DataGameFromNet s;
     ElementData a;
     a.idP = 1;
@@ -40,8 +40,14 @@ std::string Snapshot(const char* x1, const char* x2) {
     b.idP = 2;
     b.pX = x2;
     s.lElem = {a, b};
+    s.bDt = std::move(ball);
     s.chk = s.CalculateChecksum().value();
     return s.ToJson();
+}
+
+// A goal's snapshot: the ball in the goal the scorer attacks (side 1 attacks +y).
+std::string GoalSnapshot(int32_t scorer, const char* x1 = "0", const char* x2 = "0") {
+    return Snapshot(x1, x2, BallData{"0.5", scorer == 1 ? "19.1" : "-19.1"});
 }
 
 class GameControllerPluginTest : public ::testing::Test {
@@ -266,8 +272,8 @@ TEST_F(GameControllerPluginTest, AnOpeningGoalDoesNotCountAndBothDevicesRestartF
     StartHumanMatch();
     Raise(*ann, Event::kShot, Encode(ShotEvent{}));
     // The first report claims the goal counts; the authority's own turn count says it does not.
-    Raise(*ann, Event::kGoal, Encode(GoalEvent{true, false, 1, Snapshot("1", "2")}));
-    Raise(*bo, Event::kGoal, Encode(GoalEvent{true, true, 1, Snapshot("1", "2")}));
+    Raise(*ann, Event::kGoal, Encode(GoalEvent{true, false, 1, GoalSnapshot(1, "1", "2")}));
+    Raise(*bo, Event::kGoal, Encode(GoalEvent{true, true, 1, GoalSnapshot(1, "1", "2")}));
     Raise(*ann, Event::kReady);
     EXPECT_EQ(ann->Events(Event::kTurnState).size(), 1u) << "waiting for both restarts";
     Raise(*bo, Event::kReady);
@@ -285,7 +291,7 @@ TEST_F(GameControllerPluginTest, GoalsCountOnceAndTheSideThatConcededKicksOff) {
     PlayTurn(Snapshot("0", "0"), Snapshot("0", "0"));
     // Turn 2, player 2 shoots into its own goal: player 1 scores; both devices report it.
     Raise(*bo, Event::kShot, Encode(ShotEvent{}));
-    const std::string goal = Encode(GoalEvent{true, false, 2, Snapshot("7", "8")});
+    const std::string goal = Encode(GoalEvent{true, false, 2, GoalSnapshot(1, "7", "8")});
     Raise(*bo, Event::kGoal, goal);
     Raise(*ann, Event::kGoal, goal);
     // A stale goal of an earlier turn is ignored.
@@ -310,7 +316,8 @@ TEST_F(GameControllerPluginTest, TheGoalTargetEndsTheMatchAtOnce) {
     StartHumanMatch(props);
     PlayTurn(Snapshot("0", "0"), Snapshot("0", "0"));
     Raise(*bo, Event::kShot, Encode(ShotEvent{}));
-    Raise(*bo, Event::kGoal, Encode(GoalEvent{false, false, 2, Snapshot("0", "0")}));
+    Raise(*bo, Event::kGoal, Encode(GoalEvent{false, false, 2, GoalSnapshot(2)}));
+    Raise(*ann, Event::kGoal, Encode(GoalEvent{false, false, 2, GoalSnapshot(2)}));
     EXPECT_EQ(Score(*ann, 0), 0);
     EXPECT_EQ(Score(*bo, 1), 1);
     Raise(*ann, Event::kReady);
@@ -324,7 +331,8 @@ TEST_F(GameControllerPluginTest, AScoreAtTheEndOfTheNormalTurnsEndsTheMatch) {
     StartHumanMatch(props);
     PlayTurn(Snapshot("0", "0"), Snapshot("0", "0"));
     Raise(*bo, Event::kShot, Encode(ShotEvent{}));
-    Raise(*bo, Event::kGoal, Encode(GoalEvent{false, false, 2, Snapshot("0", "0")}));
+    Raise(*bo, Event::kGoal, Encode(GoalEvent{false, false, 2, GoalSnapshot(2)}));
+    Raise(*ann, Event::kGoal, Encode(GoalEvent{false, false, 2, GoalSnapshot(2)}));
     Raise(*ann, Event::kReady);
     Raise(*bo, Event::kReady);
     EXPECT_EQ(ann->Events(Event::kTurnState).size(), 2u);
@@ -492,7 +500,7 @@ TEST_F(GameControllerPluginTest, ADeviceBackDuringTheRestartIsWokenBeforeTheNext
     StartHumanMatch();
     PlayTurn(Snapshot("0", "0"), Snapshot("0", "0"));
     Raise(*bo, Event::kShot, Encode(ShotEvent{}));
-    const std::string goal = Encode(GoalEvent{true, false, 2, Snapshot("7", "8")});
+    const std::string goal = Encode(GoalEvent{true, false, 2, GoalSnapshot(1, "7", "8")});
     Raise(*bo, Event::kGoal, goal);
     Raise(*ann, Event::kGoal, goal);
     service.Drop(*bo);

@@ -134,6 +134,15 @@ TEST_F(RoomServiceTest, AnotherGameVersionIsRefusedWithItsCode) {
     EXPECT_EQ(refused->operation, MessageType::Connect);
     EXPECT_EQ(refused->code, Errors::kVersionRefused);
     EXPECT_TRUE(old.ClosedByPeer());
+    // The refusal quotes the start of the version it got, whole characters only.
+    for (const std::string& version :
+         {std::string(31, '9') + "\xC3\xA9", std::string(30, '9') + "\xE2\x82\xAC"}) {
+        RawRoomClient other(server->port());
+        other.Send(ConnectRequest{version, "Ann#1", ""});
+        auto text = other.Expect<OperationFailedMessage>();
+        ASSERT_TRUE(text);
+        EXPECT_NE(text->message.find(std::string(30, '9') + "' is not"), std::string::npos) << text->message;
+    }
 
     RawRoomClient current(server->port());
     current.Send(ConnectRequest{"1.0", "Ann#1", ""});
@@ -247,6 +256,13 @@ TEST_F(RoomServiceTest, JoinsByNameWithTheRoomsRules) {
     b->Send(SetRoomFlagsRequest{false, false});
     b->Send(LeaveRoomRequest{false});
     ASSERT_TRUE(a->WaitFor<ActorLeftMessage>());
+    failed = Failure(*c, JoinRoomRequest{"room_1_2_7"});
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->code, Errors::kRoomClosed);
+    // Nor once the creator opens it again: a closed room stays closed.
+    a->Send(SetRoomFlagsRequest{true, true});
+    // (a request the service refuses, so that a knows the flags were handled)
+    ASSERT_TRUE(Failure(*a, SetPropertiesRequest{{{"", 1}}}));
     failed = Failure(*c, JoinRoomRequest{"room_1_2_7"});
     ASSERT_TRUE(failed);
     EXPECT_EQ(failed->code, Errors::kRoomClosed);

@@ -254,14 +254,28 @@ TEST_F(HttpFrontTest, ACompressedBodyIsBoundedAfterInflating) {
     EXPECT_LT(PeakMemory() - before, 16u * 1024 * 1024);
 }
 
+// A POST of a multipart form with the body given.
+std::string Multipart(const std::string& body) {
+    return "POST /getTime.php HTTP/1.1\r\nHost: x\r\nContent-Type: multipart/form-data; boundary=xx\r\n"
+           "Content-Length: " +
+           std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
 TEST_F(HttpFrontTest, MalformedRequestsAreRefusedAndClosed) {
     auto server = Serve();
     ASSERT_TRUE(server);
     struct Case {
-        const char* request;
+        std::string request;
         const char* status;
     };
+    const std::string part = "--xx\r\nContent-Disposition: form-data; name=\"a\"\r\n\r\nvalue";
     const Case cases[] = {
+        {Multipart(part), "HTTP/1.1 400 Bad Request"},
+        {Multipart("--xx\r\nno header here\r\n\r\nvalue\r\n--xx--\r\n"), "HTTP/1.1 400 Bad Request"},
+        {Multipart("--xx\r\n"), "HTTP/1.1 400 Bad Request"},
+        {Multipart("not a form"), "HTTP/1.1 400 Bad Request"},
+        // A whole multipart form is a form like any other.
+        {Multipart(part + "\r\n--xx--\r\n"), "HTTP/1.1 200 OK"},
         {"POST /saveUserInfo.php HTTP/1.1\r\nHost: x\r\nContent-Length: abc\r\n\r\n",
          "HTTP/1.1 400 Bad Request"},
         {"POST /saveUserInfo.php HTTP/1.1\r\nHost: x\r\nContent-Length: -5\r\n\r\n",
