@@ -28,7 +28,7 @@
 #include "match/MatchDevOptions.h"
 #include "match/PanelGameTemplate.h"
 #include "match/PanelGameoverTemplate.h"
-#include "pitch/TestPitchScene.h"
+#include "match/TestPitchScene.h"
 #include "platform/LocalAnalyticsSdk.h"
 #include "platform/Paths.h"
 #include "rewards/InstallRewardsHooks.h"

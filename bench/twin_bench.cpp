@@ -109,7 +109,7 @@ struct BenchPitch {
         scene->iaController = bot;
         auto* pitch = GameObject::Create("SimulationPitch")->AddComponent<SimulationPitch>();
         pitch->Build();
-        IAOfensive::CastStartSimulation();
+        SimulationPitch::CastStartSimulation();
         shooter = sides[1]->listCaps[3].get();
     }
 };

@@ -128,7 +128,8 @@ struct WorldCaps {
     std::vector<CapSimulationCollider*> human;
 };
 
-WorldCaps CapsOf(const SimulationPitch& world, const PlayerController* botSide, const PlayerController* human) {
+WorldCaps CapsOf(const SimulationPitch& world, const PlayerController* botSide,
+                 const PlayerController* human) {
     WorldCaps out;
     auto fill = [&](const PlayerController* side, std::vector<CapSimulationCollider*>& twins) {
         if (!side) return;
@@ -156,8 +157,8 @@ void ResetWorld(SimulationPitch& world, const WorldCaps& caps) {
 
 void BallTwinOnItsLayer(SimulationPitch& world) {
     if (BallSimulationCollider* ball = world.ball()) {
-        if (ball->gameObject()->layer() != IAOfensive::kBallTwinLayer)
-            ball->gameObject()->SetLayer(IAOfensive::kBallTwinLayer);
+        if (ball->gameObject()->layer() != SimulationPitch::kBallTwinLayer)
+            ball->gameObject()->SetLayer(SimulationPitch::kBallTwinLayer);
     }
 }
 
@@ -192,7 +193,8 @@ float DefenseCover(const WorldCaps& caps) {
     }
     IAGrid::Field field;
     field.Evaluate(human, bot, true);
-    return IAGrid::OrderedWeighting(field.GetWeight(kBotCover[0], 1.0f, 0.5f), field.GetWeight(kBotCover[1], 1.0f, 0.5f),
+    return IAGrid::OrderedWeighting(field.GetWeight(kBotCover[0], 1.0f, 0.5f),
+                                    field.GetWeight(kBotCover[1], 1.0f, 0.5f),
                                     field.GetWeight(kBotCover[2], 1.0f, 0.5f));
 }
 
@@ -204,12 +206,9 @@ Vector2 RandomTarget() {
 
 }  // namespace
 
-engine::Event<> IAOfensive::OnStartSimulation;
-
 const bool IAOfensive::resetRegistered_ = engine::OnProcessReset([] {
     instance_ = nullptr;
     isSimulating = false;
-    OnStartSimulation.Clear();
 });
 
 IAOfensive::IAOfensive() : workers_(std::make_unique<IASearchWorkers>()) {
@@ -285,7 +284,7 @@ void IAOfensive::BuildCandidates() {
     shots.clear();
     distances.clear();
     shotForces_.clear();
-    CastStartSimulation();
+    SimulationPitch::CastStartSimulation();
     SimulationPitch* pitch = SimulationPitch::Instance();
     PlayerController* botSide = playerIA.get();
     PlayerController* human = playerMe.get();
@@ -435,7 +434,8 @@ std::vector<IAOfensive::SimulationResult> IAOfensive::SimulateCandidates(bool st
         ResetWorld(world, twins);
         twin->DoShot(shotForces_[static_cast<size_t>(index)]);
         for (const auto& [defender, force] : defenses) {
-            if (static_cast<size_t>(defender) < twins.human.size() && twins.human[static_cast<size_t>(defender)])
+            if (static_cast<size_t>(defender) < twins.human.size() &&
+                twins.human[static_cast<size_t>(defender)])
                 twins.human[static_cast<size_t>(defender)]->DoDefense(force);
         }
         SimulationResult r = StepToRest(world);
@@ -477,7 +477,8 @@ void IAOfensive::SaveShot(size_t index, const SimulationResult& result) {
     c.stickHitted = result.stickHitted;
     c.DistanceIAImprovement = (0.025f * Vector2::Distance(r, kBotGoal) + 0.5f) / DistanciaGolIAInicial - 1.0f;
     const Vector2 target = firstTurnAfterGoal_ ? RandomTarget() : kHumanGoal;
-    c.DistanceUserImprovement = 1.0f - (0.025f * Vector2::Distance(r, target) + 0.5f) / DistanciaGolUserInicial;
+    c.DistanceUserImprovement =
+        1.0f - (0.025f * Vector2::Distance(r, target) + 0.5f) / DistanciaGolUserInicial;
     const float v = result.defenseCover;
     if (std::min(v, DefensaIAInicial) < 4.0f) c.DefensaIA = v / DefensaIAInicial - 1.0f;
     if (result.goalSimulated) {
@@ -743,7 +744,8 @@ IAOfensive::SimulationResult IAOfensive::SimulateShot(CapController* cap, Vector
 
 // ---- aim assist ----
 
-engine::Routine IAOfensive::SimulatePlayerShot(CapController* cap, Vector2 shotDirection, OnShotCallback callback) {
+engine::Routine IAOfensive::SimulatePlayerShot(CapController* cap, Vector2 shotDirection,
+                                               OnShotCallback callback) {
     return AimAssist(cap, shotDirection, std::move(callback));
 }
 
@@ -751,7 +753,8 @@ bool IAOfensive::TryShot(CapController* currentCap, Vector2& shotDirection, floa
     const float a = angle * engine::Mathf::Deg2Rad;
     const float cs = std::cos(a);
     const float sn = std::sin(a);
-    const Vector2 turned(shotDirection.x * cs - shotDirection.y * sn, shotDirection.x * sn + shotDirection.y * cs);
+    const Vector2 turned(shotDirection.x * cs - shotDirection.y * sn,
+                         shotDirection.x * sn + shotDirection.y * cs);
     SimulationPitch* pitch = SimulationPitch::Instance();
     CapSimulationCollider* twin = pitch ? pitch->TwinOf(currentCap) : nullptr;
     if (!twin) return false;
@@ -775,7 +778,8 @@ bool IAOfensive::TryShot(CapController* currentCap, Vector2& shotDirection, floa
             if (!other || !defender->capPhysics || !defender->CanShoot()) continue;
             const CapPhysics* body = defender->capPhysics;
             other->DoDefense(CorvathUtils::RoundVector(direction * maxRange * body->Defense *
-                                                       engine::Mathf::Clamp(body->Force, 0.0f, 175.0f) * 0.01f));
+                                                       engine::Mathf::Clamp(body->Force, 0.0f, 175.0f) *
+                                                       0.01f));
         }
     }
     PhysicsSimulation(*pitch);

@@ -4,7 +4,6 @@
 #include <exception>
 #include <string>
 
-#include "bot/IAOfensive.h"
 #include "core/CorvathUtils.h"
 #include "core/EventsManager.h"
 #include "core/Structs.h"
@@ -37,12 +36,12 @@ void CapSimulationCollider::Awake() {
 }
 
 void CapSimulationCollider::OnEnable() {
-    IAOfensive::OnStartSimulation.Add(this, &CapSimulationCollider::ActivateCollider);
+    SimulationPitch::OnStartSimulation.Add(this, &CapSimulationCollider::ActivateCollider);
     EventsManager::OnFixedUpdate.Add(this, &CapSimulationCollider::FixedTick);
 }
 
 void CapSimulationCollider::OnDisable() {
-    IAOfensive::OnStartSimulation.Remove(this, &CapSimulationCollider::ActivateCollider);
+    SimulationPitch::OnStartSimulation.Remove(this, &CapSimulationCollider::ActivateCollider);
     EventsManager::OnFixedUpdate.Remove(this, &CapSimulationCollider::FixedTick);
 }
 

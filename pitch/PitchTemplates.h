@@ -21,6 +21,11 @@ class PitchTemplates {
     // Character ids with a model: the table runs to 33 (21, 26 and 27 are the chickens).
     static constexpr int32_t kLastCharacter = 33;
     // Cap material: how caps slide along and bounce off each other, the ball and the walls.
+    // The pitch: half its width and length inside the lines, and each goal's half width and depth.
+    static constexpr float kHalfWidth = 14.14f;
+    static constexpr float kHalfLength = 18.35f;
+    static constexpr float kGoalHalfWidth = 4.0f;
+    static constexpr float kGoalDepth = 3.0f;
     static constexpr float kCapFriction = 0.2f;
     static constexpr float kCapBounciness = 0.6f;
     static constexpr float kBallRadius = 0.8f;

@@ -245,6 +245,13 @@ std::vector<Allowed> StaleEntries(const fs::path& root, const std::vector<Allowe
     ForEachInclude(root, [&](const std::string& file, int, const std::string& included) {
         std::erase_if(stale, [&](const Allowed& a) { return a.file == file && a.include == included; });
     });
+    // An entry whose include stands but breaks no rule any more is stale too.
+    for (const Allowed& a : allowed) {
+        const bool gone = std::any_of(stale.begin(), stale.end(), [&](const Allowed& s) {
+            return s.file == a.file && s.include == a.include;
+        });
+        if (!gone && fs::exists(root / a.include) && !Judge(a.file, a.include)) stale.push_back(a);
+    }
     return stale;
 }
 

@@ -37,7 +37,8 @@ struct Allowed {
 [[nodiscard]] std::vector<Violation> CheckTree(const std::filesystem::path& root,
                                                const std::vector<Allowed>& allowed = {});
 
-// The entries of `allowed` whose line no longer stands in the tree (so the entry can go).
+// The entries of `allowed` whose line no longer stands in the tree, or stands and breaks no rule any more
+// (so the entry can go).
 [[nodiscard]] std::vector<Allowed> StaleEntries(const std::filesystem::path& root,
                                                 const std::vector<Allowed>& allowed);
 

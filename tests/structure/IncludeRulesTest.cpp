@@ -135,10 +135,13 @@ TEST(IncludeRules, CheckTreeFindsAPlantedInclude) {
     EXPECT_EQ(violations[3].file, "tests/support/Shared.h");
 
     EXPECT_EQ(include_rules::CheckTree(root.path()).size(), 5u) << "without the allowed line";
-    const auto stale = include_rules::StaleEntries(
-        root.path(), {{"services/webservice/Config.cpp", "core/GameManager.h"}, {"core/Gone.cpp", "x/Y.h"}});
-    ASSERT_EQ(stale.size(), 1u);
+    const auto stale =
+        include_rules::StaleEntries(root.path(), {{"services/webservice/Config.cpp", "core/GameManager.h"},
+                                                  {"core/Gone.cpp", "x/Y.h"},
+                                                  {"tests/core/AnyTest.cpp", "match/NetworkDirector.h"}});
+    ASSERT_EQ(stale.size(), 2u);
     EXPECT_EQ(stale[0].file, "core/Gone.cpp");
+    EXPECT_EQ(stale[1].file, "tests/core/AnyTest.cpp") << "stands, but breaks no rule";
 
     // The allow-list file: pairs, comments and blank lines.
     write("list.txt",

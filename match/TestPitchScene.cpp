@@ -1,4 +1,4 @@
-#include "pitch/TestPitchScene.h"
+#include "match/TestPitchScene.h"
 
 #include <array>
 #include <memory>
