@@ -38,7 +38,7 @@
 #include "social/InstallSocialHooks.h"
 #include "ui/InstallUiHooks.h"
 #include "ui/MenuScene.h"
-#include "ui/TestModelsScene.h"
+#include "devtools/TestModelsScene.h"
 
 namespace {
 

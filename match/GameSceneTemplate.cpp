@@ -7,6 +7,7 @@
 
 #include "bot/IABehaviour.h"
 #include "cards/AbilityLayers.h"
+#include "cards/CharacterTemplates.h"
 #include "core/Structs.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -136,6 +137,7 @@ PlayerController* BuildSide(GameObject& root, int32_t id) {
 
 void GameSceneTemplate::Register() {
     PitchTemplates::Register();
+    CharacterTemplates::Register();
     BackgroundController::RegisterTemplates();
     engine::Resources::RegisterTemplate(GameScene::kTemplatePath, &GameSceneTemplate::Build);
 }

@@ -4,10 +4,6 @@
 #include <string>
 
 #include "bot/IABehaviour.h"
-#include "cards/AbilityController.h"
-#include "cards/CharacterAlteredStates.h"
-#include "cards/CharacterAnimator.h"
-#include "cards/CharacterBase.h"
 #include "core/CardsManager.h"
 #include "core/EventsManager.h"
 #include "core/GameManager.h"
@@ -20,6 +16,7 @@
 #include "match/GameScene.h"
 #include "match/NetworkDirector.h"
 #include "match/PlayerController.h"
+#include "pitch/CapCharacter.h"
 #include "pitch/CapDirection.h"
 #include "pitch/CapEvents.h"
 #include "pitch/CapModifiers.h"
@@ -37,8 +34,8 @@ namespace {
 
 using engine::Vector2;
 
-CharacterBase* ModelOf(const CapController* cap) {
-    return cap->elements ? cap->elements->character.get() : nullptr;
+CapCharacter* ModelOf(const CapController* cap) {
+    return cap->elements ? cap->elements->capCharacter.get() : nullptr;
 }
 
 }  // namespace
@@ -70,9 +67,12 @@ void CapController::OnDisable() {
 
 float CapController::GetRadiusCap(Structs::CapSize capSize) {
     switch (capSize) {
-        case Structs::CapSize::Big: return 2.0f;
-        case Structs::CapSize::Medium: return 1.5f;
-        default: return 1.1f;
+        case Structs::CapSize::Big:
+            return 2.0f;
+        case Structs::CapSize::Medium:
+            return 1.5f;
+        default:
+            return 1.1f;
     }
 }
 
@@ -80,20 +80,23 @@ float CapController::SizeFactor(Structs::CapSize capSize) {
     const GameInfoManager* data = GameInfoManager::Instance();
     if (!data) return 0.0f;
     switch (capSize) {
-        case Structs::CapSize::Big: return data->gameplayStat.factorForceBig;
-        case Structs::CapSize::Medium: return data->gameplayStat.factorForceMedium;
-        default: return data->gameplayStat.factorForceSmall;
+        case Structs::CapSize::Big:
+            return data->gameplayStat.factorForceBig;
+        case Structs::CapSize::Medium:
+            return data->gameplayStat.factorForceMedium;
+        default:
+            return data->gameplayStat.factorForceSmall;
     }
 }
 
 bool CapController::HasAlteredState(Structs::AlteredStates state) const {
-    CharacterBase* model = ModelOf(this);
-    return model && model->characterAlteredState && model->characterAlteredState->HasAlteredState(state);
+    CapCharacter* model = ModelOf(this);
+    return model && model->HasAlteredState(state);
 }
 
 bool CapController::CanShoot() const {
-    CharacterBase* model = ModelOf(this);
-    return !model || !model->characterAlteredState || model->characterAlteredState->CanShoot();
+    CapCharacter* model = ModelOf(this);
+    return !model || model->StatesLetShoot();
 }
 
 bool CapController::LocalSideInTurn() const {
@@ -117,9 +120,9 @@ void CapController::Setup(int32_t id, int32_t /*currentActions*/, PlayerControll
     cardPlayer.level = side ? side->level : 1;
     capParticles->Setup(this);
     elements->Setup(side && side->ItsMine(), this);
-    CharacterBase* model = ModelOf(this);
-    CardsManager().CalculateCharacterProgress(0, cardPlayer.level, model ? model->abilityController : nullptr,
-                                              characterStats);
+    CapCharacter* model = ModelOf(this);
+    const auto step = CardsManager().CalculateCharacterProgress(0, cardPlayer.level, characterStats);
+    if (model && step) model->AddAbility(*step);
     capPhysics->Setup();
     capDirection->Setup();
     capStamina->Setup(this);
@@ -172,24 +175,32 @@ void CapController::CardSelected(const GameInfoManager::CardStats* cardStat, boo
             capParticles->DoPlayable();
         } else if (cardStat && cardStat->cardType == Structs::CardType::Character) {
             capParticles->DoSelectable();
-        } else if (isSpell && (spell->affect == Structs::Affect::Friends || spell->affect == Structs::Affect::Both)) {
+        } else if (isSpell &&
+                   (spell->affect == Structs::Affect::Friends || spell->affect == Structs::Affect::Both)) {
             test = true;
         }
     } else {
         if (!selected) {
             capParticles->StopAuras();
-        } else if (isSpell && (spell->affect == Structs::Affect::Enemy || spell->affect == Structs::Affect::Both)) {
+        } else if (isSpell &&
+                   (spell->affect == Structs::Affect::Enemy || spell->affect == Structs::Affect::Both)) {
             test = true;
         }
     }
     if (!test) return;
-    CharacterBase* model = ModelOf(this);
-    const int32_t idCharacter = model ? model->idCharacter : 0;
+    CapCharacter* model = ModelOf(this);
+    const int32_t idCharacter = model ? model->IdCharacter() : 0;
     bool pass = false;
     switch (spell->affectCharacter) {
-        case Structs::AffectCharacter::OnlyGeneral: pass = idCharacter == 0; break;
-        case Structs::AffectCharacter::OnlyCharacter: pass = idCharacter > 0; break;
-        case Structs::AffectCharacter::All: pass = true; break;
+        case Structs::AffectCharacter::OnlyGeneral:
+            pass = idCharacter == 0;
+            break;
+        case Structs::AffectCharacter::OnlyCharacter:
+            pass = idCharacter > 0;
+            break;
+        case Structs::AffectCharacter::All:
+            pass = true;
+            break;
     }
     if (pass) capParticles->DoSelectable();
 }
@@ -214,9 +225,9 @@ void CapController::ShotWithDrag(Vector2 v) {
 }
 
 void CapController::PostShootSound() {
-    CharacterBase* model = ModelOf(this);
+    CapCharacter* model = ModelOf(this);
     char name[40];
-    std::snprintf(name, sizeof(name), "Character%02d_Shoot", model ? model->idCharacter : 0);
+    std::snprintf(name, sizeof(name), "Character%02d_Shoot", model ? model->IdCharacter() : 0);
     engine::AudioSystem::Post(name, gameObject());
 }
 
@@ -252,7 +263,8 @@ engine::Routine CapController::ShotAfterDelay(Vector2 v) {
                                  director->matchOpponentType != Structs::MatchOpponentType::Tutorial &&
                                  !director->isMyTurn() && scene && scene->iaController &&
                                  scene->iaController->iaOfensive.selectedShot.cap == this;
-            capPhysics->AddForce(botShot ? scene->iaController->iaOfensive.selectedShot.iaConditions.dragForce : v);
+            capPhysics->AddForce(botShot ? scene->iaController->iaOfensive.selectedShot.iaConditions.dragForce
+                                         : v);
         }
         capParticles->DoShot();
         capStamina->UseStamina(capStamina->staminaTurn, Structs::StaminaUseType::Shoot);
@@ -272,7 +284,8 @@ void CapController::SummonCharacter(int32_t idCharacter, int32_t level) {
         return;
     }
     if (!engine::Resources::HasTemplate(PitchTemplates::CharacterPath(idCharacter))) {
-        engine::Log::Error("CapController.SummonCharacter: no template for character " + std::to_string(idCharacter));
+        engine::Log::Error("CapController.SummonCharacter: no template for character " +
+                           std::to_string(idCharacter));
         return;
     }
     isSummoning = true;
@@ -281,9 +294,9 @@ void CapController::SummonCharacter(int32_t idCharacter, int32_t level) {
     cardPlayer = CardPlayer(row.idCard, 0);
     cardPlayer.level = level;
     elements->SummonCharacter(idCharacter, true);
-    CharacterBase* model = ModelOf(this);
-    CardsManager().CalculateCharacterProgress(idCharacter, level, model ? model->abilityController : nullptr,
-                                              characterStats);
+    CapCharacter* model = ModelOf(this);
+    const auto step = CardsManager().CalculateCharacterProgress(idCharacter, level, characterStats);
+    if (model && step) model->AddAbility(*step);
     capPhysics->LoadCardStat();
     capStamina->Setup(this);
     capUI->Setup(this, playerController && playerController->ItsMine(), level, characterStats.capSize);
@@ -308,8 +321,8 @@ void CapController::CheckNoStamina() {
         return;
     }
     if (HasAlteredState(Structs::AlteredStates::Exhausted)) return;
-    if (CharacterBase* model = ModelOf(this); model && model->characterAlteredState) {
-        model->characterAlteredState->AddAlteredState(Structs::AlteredStates::Exhausted, kExhaustedTurns);
+    if (CapCharacter* model = ModelOf(this)) {
+        model->AddAlteredState(Structs::AlteredStates::Exhausted, kExhaustedTurns);
     }
     capPhysics->Force -= characterStats.force * 0.5f;
     capStamina->UseExtraShot();
@@ -321,21 +334,21 @@ void CapController::ResetCap() {
     capParticles->Stop();
     capUI->UpdateUsingStamina(capStamina->currentTurns, false);
     if (playerController) gameObject()->SetLayer(playerController->gameObject()->layer());
-    if (CharacterBase* model = ModelOf(this); model && model->characterAnimator) model->characterAnimator->Reset();
+    if (CapCharacter* model = ModelOf(this)) model->AnimateReset();
 }
 
 void CapController::Restart(Vector2 position) {
     capDirection->Restart();
     capPhysics->Restart(position, 0.0f);
-    if (CharacterBase* model = ModelOf(this); model && model->characterAnimator)
-        model->characterAnimator->Reset();
+    if (CapCharacter* model = ModelOf(this)) model->AnimateReset();
 }
 
 void CapController::ResetClose() {
-    if (CharacterBase* model = ModelOf(this)) {
+    if (CapCharacter* model = ModelOf(this)) {
         model->Reset();
         engine::GameObject::Destroy(model->gameObject());
         elements->character.reset();
+        elements->capCharacter.reset();
     }
     capPhysics->ResetClose();
 }

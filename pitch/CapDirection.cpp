@@ -6,9 +6,6 @@
 #include <string>
 
 #include "bot/IABehaviour.h"
-#include "cards/CharacterAlteredStates.h"
-#include "cards/CharacterAnimator.h"
-#include "cards/CharacterBase.h"
 #include "core/EventsManager.h"
 #include "core/GameInfoManager.h"
 #include "core/GameManager.h"
@@ -27,6 +24,7 @@
 #include "match/PlayerController.h"
 #include "pitch/ArrowCap.h"
 #include "pitch/BallController.h"
+#include "pitch/CapCharacter.h"
 #include "pitch/CapController.h"
 #include "pitch/CapDrag.h"
 #include "pitch/CapEvents.h"
@@ -49,13 +47,8 @@ constexpr int32_t kEnded = 3;
 // Characters whose release never goes through the aim assist.
 constexpr int32_t kNoAssistCharacters[] = {1, 3, 17, 28};
 
-CharacterBase* ModelOf(const CapController* cap) {
-    return cap && cap->elements ? cap->elements->character.get() : nullptr;
-}
-
-CharacterAnimator* AnimatorOf(const CapController* cap) {
-    CharacterBase* model = ModelOf(cap);
-    return model ? model->characterAnimator : nullptr;
+CapCharacter* ModelOf(const CapController* cap) {
+    return cap && cap->elements ? cap->elements->capCharacter.get() : nullptr;
 }
 
 const GameInfoManager::GameplayStat* Gameplay() {
@@ -211,10 +204,10 @@ void CapDirection::SetDragGesture(const engine::DragGesture& gesture) {
 void CapDirection::ChargeOn() {
     isDragging = true;
     engine::AudioSystem::Post("Game_Player_Selected", gameObject());
-    if (CharacterAnimator* animator = AnimatorOf(capController)) animator->DoCharge(true);
-    CharacterBase* model = ModelOf(capController);
+    if (CapCharacter* model = ModelOf(capController)) model->AnimateCharge(true);
+    CapCharacter* model = ModelOf(capController);
     char name[40];
-    std::snprintf(name, sizeof(name), "Character%02d_Charge", model ? model->idCharacter : 0);
+    std::snprintf(name, sizeof(name), "Character%02d_Charge", model ? model->IdCharacter() : 0);
     chargeChannel_ = engine::AudioSystem::Post(name, gameObject());
     if (capController->capUI && capController->capStamina) {
         capController->capUI->UpdateUsingStamina(capController->capStamina->currentTurns, true);
@@ -222,7 +215,7 @@ void CapDirection::ChargeOn() {
 }
 
 void CapDirection::ChargeOff() {
-    if (CharacterAnimator* animator = AnimatorOf(capController)) animator->DoCharge(false);
+    if (CapCharacter* model = ModelOf(capController)) model->AnimateCharge(false);
     if (capController->capUI && capController->capStamina) {
         capController->capUI->UpdateUsingStamina(capController->capStamina->currentTurns, false);
     }
@@ -358,8 +351,8 @@ void CapDirection::DoShot() {
             isDragging = false;
             return;
         }
-        CharacterBase* model = ModelOf(capController);
-        const int32_t idCharacter = model ? model->idCharacter : 0;
+        CapCharacter* model = ModelOf(capController);
+        const int32_t idCharacter = model ? model->IdCharacter() : 0;
         bool assisted = LocalInTurn();
         for (int32_t id : kNoAssistCharacters) assisted = assisted && idCharacter != id;
         if (assisted) {
@@ -451,14 +444,14 @@ void CapDirection::Setup() {
 }
 
 void CapDirection::BeginShot() {
-    if (CharacterAnimator* animator = AnimatorOf(capController)) animator->DoRun(true);
+    if (CapCharacter* model = ModelOf(capController)) model->AnimateRun(true);
     elementSelectedToShot = true;
     ResetHelpers();
     ResetCamera();
 }
 
 void CapDirection::BeginDefense() {
-    if (CharacterAnimator* animator = AnimatorOf(capController)) animator->DoRun(true);
+    if (CapCharacter* model = ModelOf(capController)) model->AnimateRun(true);
     elementSelectedToDefense = true;
     ResetHelpers();
 }
@@ -491,8 +484,8 @@ bool CapDirection::CanDefendNow(engine::GameObject* selection) const {
         return false;
     PlayerController* side = capController->playerController.get();
     if (!side || !side->ItsMine()) return false;
-    CharacterBase* model = ModelOf(capController);
-    return !model || !model->characterAlteredState || model->characterAlteredState->CanDefense();
+    CapCharacter* model = ModelOf(capController);
+    return !model || model->StatesLetDefend();
 }
 
 void CapDirection::SetSwipe(const engine::SwipeGesture& gesture) {

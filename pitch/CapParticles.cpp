@@ -1,6 +1,5 @@
 #include "pitch/CapParticles.h"
 
-#include "cards/CharacterBase.h"
 #include "core/EventsManager.h"
 #include "core/GameManager.h"
 #include "engine/GameObject.h"
@@ -8,6 +7,7 @@
 #include "match/GameDirector.h"
 #include "match/NetworkDirector.h"
 #include "match/PlayerController.h"
+#include "pitch/CapCharacter.h"
 #include "pitch/CapController.h"
 #include "pitch/ElementsCap.h"
 #include "pitch/FXManager.h"
@@ -42,8 +42,8 @@ void Hide(engine::ParticleSystem* ps) {
     ps->gameObject()->SetActive(false);
 }
 
-CharacterBase* ModelOf(const CapController* cap) {
-    return cap && cap->elements ? cap->elements->character.get() : nullptr;
+CapCharacter* ModelOf(const CapController* cap) {
+    return cap && cap->elements ? cap->elements->capCharacter.get() : nullptr;
 }
 
 }  // namespace
@@ -86,7 +86,7 @@ engine::Routine CapParticles::FlashRoutine() {
     while (true) {
         co_await engine::WaitForSeconds(kFlashPeriod);
         if (!hasFlash_) continue;
-        if (CharacterBase* model = ModelOf(capController))
+        if (CapCharacter* model = ModelOf(capController))
             model->DoFlash(Structs::StaminaUseType::Hit, kFlashSpeed);
     }
 }

@@ -3,12 +3,12 @@
 #include <exception>
 #include <string>
 
-#include "cards/CharacterBase.h"
 #include "core/CorvathUtils.h"
 #include "core/EventsManager.h"
 #include "engine/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
 #include "match/NetworkDirector.h"
+#include "pitch/CapCharacter.h"
 #include "pitch/CapController.h"
 #include "pitch/CapParticles.h"
 #include "pitch/CapUI.h"
@@ -49,7 +49,7 @@ void CharacterFixRotation::ApplyRotation() {
         const float e = externalRotation;
         if (ElementsCap* elements = cap->elements) {
             if (elements->geoTransform) elements->geoTransform->SetLocalRotation(-i);
-            if (CharacterBase* model = elements->character.get())
+            if (CapCharacter* model = elements->capCharacter.get())
                 model->gameObject()->SetLocalRotation(i + e);
         }
         step = 1;

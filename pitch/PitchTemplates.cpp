@@ -2,10 +2,6 @@
 
 #include <cstdio>
 
-#include "cards/AbilityController.h"
-#include "cards/CharacterAlteredStates.h"
-#include "cards/CharacterAnimator.h"
-#include "cards/CharacterBase.h"
 #include "core/Structs.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -27,13 +23,6 @@
 #include "pitch/ElementsCap.h"
 #include "pitch/PedestalStandard.h"
 
-namespace {
-
-const engine::Color kMineColor = engine::Color(0.15f, 0.35f, 0.85f, 1.0f);
-const engine::Color kOppColor = engine::Color(0.85f, 0.2f, 0.2f, 1.0f);
-
-}  // namespace
-
 std::string PitchTemplates::CharacterPath(int32_t idCharacter) {
     char path[48];
     std::snprintf(path, sizeof(path), "Characters/Character_%03d", idCharacter);
@@ -48,9 +37,6 @@ const std::shared_ptr<engine::PhysicsMaterial2D>& PitchTemplates::BallMaterial()
 void PitchTemplates::Register() {
     engine::Resources::RegisterTemplate(kCapPath, &PitchTemplates::BuildCap);
     engine::Resources::RegisterTemplate(kBallPath, &PitchTemplates::BuildBall);
-    for (int32_t id = 0; id <= kLastCharacter; ++id) {
-        engine::Resources::RegisterTemplate(CharacterPath(id), &PitchTemplates::BuildCharacter);
-    }
 }
 
 void PitchTemplates::BuildCap(engine::GameObject& root) {
@@ -80,27 +66,6 @@ void PitchTemplates::BuildCap(engine::GameObject& root) {
     physics->capController = cap;
     physics->capReposition = root.AddComponent<CapReposition>();
     physics->capReposition->capController = cap;
-}
-
-void PitchTemplates::BuildCharacter(engine::GameObject& root) {
-    auto* sprite = root.AddComponent<engine::SpriteRenderer>();
-    sprite->spriteName = "Character";
-    sprite->size = engine::Vector2(2.0f, 2.0f);
-    sprite->sortingOrder = 1;
-    engine::GameObject* hairObject = engine::GameObject::Create("Hair", &root);
-    hairObject->SetLocalPosition(engine::Vector3(0.0f, 0.45f, 0.0f));
-    auto* hair = hairObject->AddComponent<engine::SpriteRenderer>();
-    hair->spriteName = "CharacterHair";
-    hair->size = engine::Vector2(1.0f, 0.6f);
-    hair->sortingOrder = 2;
-    root.AddComponent<CharacterAnimator>();
-    root.AddComponent<CharacterAlteredStates>();
-    root.AddComponent<AbilityController>();
-    auto* character = root.AddComponent<CharacterBase>();
-    character->renderElement = sprite;
-    character->hair = hair;
-    character->materialP1 = kMineColor;
-    character->materialP2 = kOppColor;
 }
 
 void PitchTemplates::BuildBall(engine::GameObject& root) {
