@@ -18,6 +18,7 @@
 #include "engine/physics/PhysicsMaterial2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "match/GameScene.h"
+#include "match/PitchMatchLink.h"
 #include "match/PlayerController.h"
 #include "pitch/ArrowCap.h"
 #include "pitch/BackgroundController.h"
@@ -136,6 +137,7 @@ PlayerController* BuildSide(GameObject& root, int32_t id) {
 }  // namespace
 
 void GameSceneTemplate::Register() {
+    InstallPitchMatch();
     PitchTemplates::Register();
     CharacterTemplates::Register();
     BackgroundController::RegisterTemplates();

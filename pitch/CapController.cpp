@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <string>
 
-#include "bot/IABehaviour.h"
 #include "core/CardsManager.h"
 #include "core/EventsManager.h"
 #include "core/GameManager.h"
@@ -12,10 +11,6 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/audio/AudioSystem.h"
-#include "match/GameDirector.h"
-#include "match/GameScene.h"
-#include "match/NetworkDirector.h"
-#include "match/PlayerController.h"
 #include "pitch/CapCharacter.h"
 #include "pitch/CapDirection.h"
 #include "pitch/CapEvents.h"
@@ -27,8 +22,9 @@
 #include "pitch/CharacterFixRotation.h"
 #include "pitch/ElementsCap.h"
 #include "pitch/PedestalBase.h"
+#include "pitch/PitchMatch.h"
 #include "pitch/PitchTemplates.h"
-#include "tutorial/TutorialGameDirector.h"
+#include "pitch/PitchTutorial.h"
 
 namespace {
 
@@ -100,8 +96,7 @@ bool CapController::CanShoot() const {
 }
 
 bool CapController::LocalSideInTurn() const {
-    GameDirector* director = GameDirector::Current();
-    return director && director->isMyTurn();
+    return PitchMatch::Current().isMyTurn();
 }
 
 void CapController::Setup(int32_t id, int32_t /*currentActions*/, PlayerController* side) {
@@ -111,22 +106,23 @@ void CapController::Setup(int32_t id, int32_t /*currentActions*/, PlayerControll
         return;
     }
     idElement = id;
-    playerController = side;
-    const int32_t sideId = side ? side->IDPlayer : 0;
+    PitchMatch& match = PitchMatch::Current();
+    match.SetSide(playerController, side);
+    const int32_t sideId = side ? match.IDPlayer(*side) : 0;
     gameObject()->SetName("Cap" + std::to_string(id) + "ControllerP" + std::to_string(sideId));
-    if (side) gameObject()->SetLayer(side->gameObject()->layer());
+    if (side) gameObject()->SetLayer(match.SideObject(*side)->layer());
     characterStats = data->listCardCharacters[0].Clone();
     cardPlayer = CardPlayer(0, 0);
-    cardPlayer.level = side ? side->level : 1;
+    cardPlayer.level = side ? match.level(*side) : 1;
     capParticles->Setup(this);
-    elements->Setup(side && side->ItsMine(), this);
+    elements->Setup(side && match.ItsMine(*side), this);
     CapCharacter* model = ModelOf(this);
     const auto step = CardsManager().CalculateCharacterProgress(0, cardPlayer.level, characterStats);
     if (model && step) model->AddAbility(*step);
     capPhysics->Setup();
     capDirection->Setup();
     capStamina->Setup(this);
-    capUI->Setup(this, side && side->ItsMine(), cardPlayer.level, characterStats.capSize);
+    capUI->Setup(this, side && match.ItsMine(*side), cardPlayer.level, characterStats.capSize);
     if (characterFixRotation) characterFixRotation->Setup();
     capModifiers->Setup(this);
 }
@@ -134,10 +130,10 @@ void CapController::Setup(int32_t id, int32_t /*currentActions*/, PlayerControll
 void CapController::BeginTurn() {
     if (capParticles) {
         capParticles->DoDefense();
-        GameDirector* director = GameDirector::Current();
-        const int32_t idTurn = director ? director->idTurn : 0;
-        const bool localInTurn = director && director->isMyTurn();
-        const bool sideInTurn = playerController && playerController->IDPlayer == idTurn;
+        const PitchMatch& match = PitchMatch::Current();
+        const int32_t idTurn = match.HasDirector() ? match.idTurn() : 0;
+        const bool localInTurn = match.isMyTurn();
+        const bool sideInTurn = playerController && match.IDPlayer(*playerController) == idTurn;
         if (localInTurn && sideInTurn) {
             if (CanShoot() && !HasAlteredState(Structs::AlteredStates::Exhausted)) {
                 capParticles->DoPlayable();
@@ -169,7 +165,7 @@ void CapController::CardSelected(const GameInfoManager::CardStats* cardStat, boo
     const bool isSpell = cardStat && cardStat->cardType == Structs::CardType::Spell && spell &&
                          spell->type == Structs::SpellType::InstantAction;
     bool test = false;
-    if (playerController->ItsMine()) {
+    if (PitchMatch::Current().ItsMine(*playerController)) {
         if (!CanShoot()) return;
         if (!selected) {
             capParticles->DoPlayable();
@@ -208,19 +204,16 @@ void CapController::CardSelected(const GameInfoManager::CardStats* cardStat, boo
 void CapController::ShotWithDrag(Vector2 v) {
     capDirection->shootDirection = v;
     capEvents->CastOnPreShot();
-    GameDirector* director = GameDirector::Current();
+    PitchMatch& match = PitchMatch::Current();
     const bool localInTurn = LocalSideInTurn();
-    if (localInTurn || (director && director->vsIA)) {
-        if (NetworkDirector* network = NetworkDirector::Current()) {
-            network->DoBeginShot(idElement, v, listExtraForce);
-        }
+    if (localInTurn || match.vsIA()) {
+        match.DoBeginShot(idElement, v, listExtraForce);
         // Not built: the analytics values of the shot.
-        if (localInTurn && !CapPhysics::IsZero(v) && director) director->hasShot = true;
+        if (localInTurn && !CapPhysics::IsZero(v)) match.SetHasShot();
     }
     capUI->UpdateUsingStamina(capStamina->currentTurns, false);
-    GameScene* scene = GameScene::Instance();
-    if (scene) scene->capWaitShot = characterStats.shotWaitTime;
-    if (director) director->DoShot(true);
+    if (match.OpenScene()) match.capWaitShot(characterStats.shotWaitTime);
+    match.DoShot(true);
     DoShot(v);
 }
 
@@ -248,7 +241,8 @@ Vector2 CapController::RaiseShotStart(Vector2 v) {
 engine::Routine CapController::ShotAfterDelay(Vector2 v) {
     const int n = engine::Mathf::RoundToInt(characterStats.shotWaitTime * 30.0f);
     for (int i = 0; i < n; ++i) co_await engine::WaitForFixedUpdate();
-    GameScene* scene = GameScene::Instance();
+    PitchMatch& match = PitchMatch::Current();
+    const bool scene = match.OpenScene();
     if (!CapPhysics::IsZero(v)) {
         v = RaiseShotStart(v);
         const float low = static_cast<float>(engine::Mathf::FloorToInt(characterStats.force * 0.5f));
@@ -258,22 +252,22 @@ engine::Routine CapController::ShotAfterDelay(Vector2 v) {
             abilityForceShot = false;
             capEvents->CastOnAbilityForceShot(v);
         } else {
-            GameDirector* director = GameDirector::Current();
-            const bool botShot = director && director->vsIA &&
-                                 director->matchOpponentType != Structs::MatchOpponentType::Tutorial &&
-                                 !director->isMyTurn() && scene && scene->iaController &&
-                                 scene->iaController->iaOfensive.selectedShot.cap == this;
-            capPhysics->AddForce(botShot ? scene->iaController->iaOfensive.selectedShot.iaConditions.dragForce
-                                         : v);
+            std::optional<Vector2> botForce;
+            if (match.HasDirector() && match.vsIA() &&
+                match.matchOpponentType() != Structs::MatchOpponentType::Tutorial && !match.isMyTurn() &&
+                scene) {
+                botForce = match.BotShotForce(this);
+            }
+            capPhysics->AddForce(botForce ? *botForce : v);
         }
         capParticles->DoShot();
         capStamina->UseStamina(capStamina->staminaTurn, Structs::StaminaUseType::Shoot);
-        if (scene) scene->capSeletedToShoot = this;
-        if (playerController) playerController->StopPedestalParticles();
+        if (scene) match.capSeletedToShoot(this);
+        if (playerController) match.StopPedestalParticles(*playerController);
     }
     if (scene) {
-        if (scene->playerMe) scene->playerMe->DoShotDefenses();
-        if (scene->playerOpp) scene->playerOpp->DoShotDefenses();
+        if (PlayerController* me = match.playerMe()) match.DoShotDefenses(*me);
+        if (PlayerController* opp = match.playerOpp()) match.DoShotDefenses(*opp);
     }
 }
 
@@ -299,13 +293,13 @@ void CapController::SummonCharacter(int32_t idCharacter, int32_t level) {
     if (model && step) model->AddAbility(*step);
     capPhysics->LoadCardStat();
     capStamina->Setup(this);
-    capUI->Setup(this, playerController && playerController->ItsMine(), level, characterStats.capSize);
+    const PitchMatch& match = PitchMatch::Current();
+    capUI->Setup(this, playerController && match.ItsMine(*playerController), level, characterStats.capSize);
     capModifiers->ApplySpells();
     capModifiers->ApplyAbilities();
     // A summon by the local player in its own turn counts as a use of the character's card.
-    GameDirector* director = GameDirector::Current();
-    if (!TutorialGameDirector::Current() && LocalSideInTurn() && playerController &&
-        playerController->IDPlayer == director->idTurn) {
+    if (!PitchTutorial::Current() && LocalSideInTurn() && playerController &&
+        match.IDPlayer(*playerController) == match.idTurn()) {
         GameManager* gm = GameManager::Instance();
         if (gm && gm->playerManager) gm->playerManager->AddUsedToCharacter(idCharacter);
     }
@@ -317,7 +311,7 @@ void CapController::CheckNoStamina() {
     if (capStamina->HasStamina()) return;
     engine::AudioSystem::Post("Game_HitPlayer", gameObject());
     if (characterStats.idCard > 0) {
-        SummonCharacter(0, playerController ? playerController->level : 1);
+        SummonCharacter(0, playerController ? PitchMatch::Current().level(*playerController) : 1);
         return;
     }
     if (HasAlteredState(Structs::AlteredStates::Exhausted)) return;
@@ -333,7 +327,8 @@ void CapController::ResetCap() {
     capDirection->ResetCap();
     capParticles->Stop();
     capUI->UpdateUsingStamina(capStamina->currentTurns, false);
-    if (playerController) gameObject()->SetLayer(playerController->gameObject()->layer());
+    if (playerController)
+        gameObject()->SetLayer(PitchMatch::Current().SideObject(*playerController)->layer());
     if (CapCharacter* model = ModelOf(this)) model->AnimateReset();
 }
 

@@ -16,9 +16,6 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenSystem.h"
-#include "match/GameDirector.h"
-#include "match/GameScene.h"
-#include "match/PlayerController.h"
 #include "pitch/BallController.h"
 #include "pitch/CapCharacter.h"
 #include "pitch/CapController.h"
@@ -28,6 +25,7 @@
 #include "pitch/CapStamina.h"
 #include "pitch/ElementsCap.h"
 #include "pitch/FXManager.h"
+#include "pitch/PitchMatch.h"
 
 namespace {
 
@@ -45,8 +43,7 @@ bool CoinFlip() {
 }
 
 GS StateNow() {
-    GameDirector* director = GameDirector::Current();
-    return director ? director->gameState : GS::NoGame;
+    return PitchMatch::Current().gameState();
 }
 
 }  // namespace
@@ -115,8 +112,9 @@ void CapPhysics::SetRunAnimation(bool run) {
 void CapPhysics::AdjustSpeed() {
     try {
         if (!IsZero(lastVelocity)) {
-            GameDirector* director = GameDirector::Current();
-            const bool finished = director && director->gameState == GS::FinishGame && !director->isGoal;
+            const PitchMatch& match = PitchMatch::Current();
+            const bool finished =
+                match.HasDirector() && match.gameState() == GS::FinishGame && !match.isGoal();
             if (finished || lastSquareMagnitude < kStopSqr) {
                 ResetCap();
                 SetRunAnimation(false);
@@ -149,7 +147,7 @@ void CapPhysics::ResetCap() {
 
 void CapPhysics::ResetClose() {
     if (capController && capController->playerController) {
-        gameObject()->SetPosition(capController->playerController->posInitCap);
+        gameObject()->SetPosition(PitchMatch::Current().posInitCap(*capController->playerController));
     }
 }
 
@@ -305,8 +303,8 @@ void CapPhysics::ShotContact(const engine::Collision2D& collision) {
     const float s = std::sqrt(lastSquareMagnitude);
     const Vector2 v =
         CorvathUtils::RoundVector((collision.rigidbody->position() - Position()).normalized() * s);
-    GameScene* scene = GameScene::Instance();
-    CapController* chosen = scene ? scene->capSeletedToShoot.get() : nullptr;
+    PitchMatch& match = PitchMatch::Current();
+    CapController* chosen = match.OpenScene() ? match.capSeletedToShoot() : nullptr;
 
     if (other->CompareTag(Structs::TagBall)) {
         auto* ball = other->GetComponentInParent<BallController>();
@@ -323,7 +321,7 @@ void CapPhysics::ShotContact(const engine::Collision2D& collision) {
             }
             if (chosen && chosen->capEvents) chosen->capEvents->CastBallHitPlayer(capController);
             const Vector2 k = CorvathUtils::RoundVector(v.normalized() * ShotBall);
-            if (ball && capController->playerController && capController->playerController->ItsTurn()) {
+            if (ball && capController->playerController && match.ItsTurn(*capController->playerController)) {
                 ball->AddForce(v + k);
             }
         } else if (!shooter && !defender && !isHitBall) {
@@ -381,9 +379,10 @@ void CapPhysics::PlayHitEffect(float speed, float cartoonAt, const engine::Colli
 
 void CapPhysics::HitReaction(CapPhysics* other, float s, const engine::Collision2D& collision) {
     CapEvents* events = capController->capEvents;
-    GameDirector* director = GameDirector::Current();
-    const int32_t mySide = capController->playerController ? capController->playerController->IDPlayer : 0;
-    if (director && mySide == director->idTurn) {
+    const PitchMatch& match = PitchMatch::Current();
+    const int32_t mySide =
+        capController->playerController ? match.IDPlayer(*capController->playerController) : 0;
+    if (match.HasDirector() && mySide == match.idTurn()) {
         events->CastHitPlayer(other->capController);
         other->capController->capEvents->CastReceiveHitPlayer(capController);
     } else {
@@ -398,8 +397,8 @@ void CapPhysics::HitReaction(CapPhysics* other, float s, const engine::Collision
 }
 
 void CapPhysics::ShakeCamera(float strength) {
-    GameScene* scene = GameScene::Instance();
-    engine::Camera* camera = scene ? scene->mainCamera.get() : nullptr;
+    PitchMatch& match = PitchMatch::Current();
+    engine::Camera* camera = match.OpenScene() ? match.mainCamera() : nullptr;
     if (!camera || !engine::TweenSystem::Current()) return;
     GameManager* gm = GameManager::Instance();
     const float baseSize = (!gm || gm->isNormalRatio) ? 30.0f : 35.0f;

@@ -6,12 +6,12 @@
 #include "pitch/CapController.h"
 #include "pitch/CapEvents.h"
 #include "pitch/ElementsCap.h"
-#include "tutorial/TutorialGameDirector.h"
+#include "pitch/PitchTutorial.h"
 
 void CapPhysicsTutorial::FixedTick() {
     SampleVelocity();
-    TutorialGameDirector* tutorial = TutorialGameDirector::Current();
-    if (tutorial && tutorial->isShoting) AdjustSpeed();
+    const PitchTutorial* tutorial = PitchTutorial::Current();
+    if (tutorial && tutorial->isShoting()) AdjustSpeed();
     TurnAfterWall();
 }
 

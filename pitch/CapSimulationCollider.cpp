@@ -11,11 +11,10 @@
 #include "engine/Log.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "match/GameDirector.h"
-#include "match/PlayerController.h"
 #include "pitch/BallSimulationCollider.h"
 #include "pitch/CapController.h"
 #include "pitch/CapPhysics.h"
+#include "pitch/PitchMatch.h"
 #include "pitch/SimulationPitch.h"
 
 namespace {
@@ -24,8 +23,7 @@ using engine::Vector2;
 using GS = Structs::GameState;
 
 GS StateNow() {
-    GameDirector* director = GameDirector::Current();
-    return director ? director->gameState : GS::NoGame;
+    return PitchMatch::Current().gameState();
 }
 
 }  // namespace

@@ -7,12 +7,12 @@
 #include "core/EventsManager.h"
 #include "engine/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
-#include "match/NetworkDirector.h"
 #include "pitch/CapCharacter.h"
 #include "pitch/CapController.h"
 #include "pitch/CapParticles.h"
 #include "pitch/CapUI.h"
 #include "pitch/ElementsCap.h"
+#include "pitch/PitchMatch.h"
 
 void CharacterFixRotation::Awake() {
     if (!cap) cap = GetComponent<CapController>();
@@ -60,9 +60,9 @@ void CharacterFixRotation::ApplyRotation() {
             if (particles->pedestalParticles) particles->pedestalParticles->SetLocalRotation(-i);
             if (particles->fxParent) particles->fxParent->SetLocalRotation(-i);
         }
-        if (NetworkDirector* network = NetworkDirector::Current();
-            network && cap->capUI && cap->capUI->parentUI) {
-            cap->capUI->parentUI->SetLocalRotation((network->myPlayerID != 1 ? 180.0f : 0.0f) - i);
+        if (const PitchMatch& match = PitchMatch::Current();
+            match.HasNetwork() && cap->capUI && cap->capUI->parentUI) {
+            cap->capUI->parentUI->SetLocalRotation((match.myPlayerID() != 1 ? 180.0f : 0.0f) - i);
         }
     } catch (const std::exception& ex) {
         CorvathUtils::LogWarning("CHARACTERFIX" + std::string(ex.what()) + "-" + std::to_string(step));
