@@ -1,6 +1,7 @@
 #include "cards/CharacterTemplates.h"
 
 #include "cards/AbilityController.h"
+#include "cards/CapModifiers.h"
 #include "cards/CharacterAlteredStates.h"
 #include "cards/CharacterAnimator.h"
 #include "cards/CharacterBase.h"
@@ -112,6 +113,7 @@ void BuildCharacter(engine::GameObject& root) {
 }  // namespace
 
 void CharacterTemplates::Register() {
+    PitchTemplates::SetCapParts(&CapModifiers::AddToCap);
     for (int32_t id = 0; id <= PitchTemplates::kLastCharacter; ++id) {
         engine::Resources::RegisterTemplate(PitchTemplates::CharacterPath(id), &BuildCharacter);
     }

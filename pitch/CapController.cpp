@@ -13,8 +13,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "pitch/CapCharacter.h"
 #include "pitch/CapDirection.h"
+#include "pitch/CapEffects.h"
 #include "pitch/CapEvents.h"
-#include "pitch/CapModifiers.h"
 #include "pitch/CapParticles.h"
 #include "pitch/CapPhysics.h"
 #include "pitch/CapStamina.h"
@@ -45,7 +45,8 @@ void CapController::Awake() {
     if (!capStamina) capStamina = GetComponent<CapStamina>();
     if (!capUI) capUI = GetComponent<CapUI>();
     if (!capParticles) capParticles = GetComponent<CapParticles>();
-    if (!capModifiers) capModifiers = GetComponent<CapModifiers>();
+    if (!capEffects) capEffects = GetComponent<CapEffects>();
+    if (!capModifiers && capEffects) capEffects->BindTo(*this);
     if (!capEvents) capEvents = GetComponent<CapEvents>();
     if (!pedestal) pedestal = gameObject()->GetComponentInChildren<PedestalBase>(true);
     DefineOperation("OffIsSummoning", [this] { OffIsSummoning(); });
@@ -124,7 +125,7 @@ void CapController::Setup(int32_t id, int32_t /*currentActions*/, PlayerControll
     capStamina->Setup(this);
     capUI->Setup(this, side && match.ItsMine(*side), cardPlayer.level, characterStats.capSize);
     if (characterFixRotation) characterFixRotation->Setup();
-    capModifiers->Setup(this);
+    capEffects->Setup(this);
 }
 
 void CapController::BeginTurn() {
@@ -295,8 +296,8 @@ void CapController::SummonCharacter(int32_t idCharacter, int32_t level) {
     capStamina->Setup(this);
     const PitchMatch& match = PitchMatch::Current();
     capUI->Setup(this, playerController && match.ItsMine(*playerController), level, characterStats.capSize);
-    capModifiers->ApplySpells();
-    capModifiers->ApplyAbilities();
+    capEffects->ApplySpells();
+    capEffects->ApplyAbilities();
     // A summon by the local player in its own turn counts as a use of the character's card.
     if (!PitchTutorial::Current() && LocalSideInTurn() && playerController &&
         match.IDPlayer(*playerController) == match.idTurn()) {

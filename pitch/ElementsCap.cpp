@@ -6,8 +6,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "pitch/CapCharacter.h"
 #include "pitch/CapController.h"
+#include "pitch/CapEffects.h"
 #include "pitch/CapEvents.h"
-#include "pitch/CapModifiers.h"
 #include "pitch/PitchTemplates.h"
 
 void ElementsCap::Setup(bool itsMine, CapController* capController) {
@@ -31,7 +31,7 @@ bool ElementsCap::SummonCharacter(int32_t idChar, bool withFX) {
             engine::GameObject::Destroy(old->gameObject());
         }
         old->ClearAbilities();
-        capController_->capModifiers->FinishAbilities();
+        capController_->capEffects->FinishAbilities();
     } else {
         engine::AudioSystem::Post("Character00_Transformation", gameObject());
     }

@@ -4,6 +4,7 @@
 
 #include "core/Structs.h"
 #include "engine/GameObject.h"
+#include "engine/ProcessReset.h"
 #include "engine/Resources.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PhysicsMaterial2D.h"
@@ -13,7 +14,6 @@
 #include "pitch/CapController.h"
 #include "pitch/CapDirection.h"
 #include "pitch/CapEvents.h"
-#include "pitch/CapModifiers.h"
 #include "pitch/CapParticles.h"
 #include "pitch/CapPhysics.h"
 #include "pitch/CapReposition.h"
@@ -22,6 +22,8 @@
 #include "pitch/CharacterFixRotation.h"
 #include "pitch/ElementsCap.h"
 #include "pitch/PedestalStandard.h"
+
+const bool PitchTemplates::resetRegistered_ = engine::OnProcessReset([] { capParts_ = nullptr; });
 
 std::string PitchTemplates::CharacterPath(int32_t idCharacter) {
     char path[48];
@@ -32,6 +34,11 @@ std::string PitchTemplates::CharacterPath(int32_t idCharacter) {
 const std::shared_ptr<engine::PhysicsMaterial2D>& PitchTemplates::BallMaterial() {
     static const auto material = engine::PhysicsMaterial2D::Create("Ball", 0.2f, 0.8f);
     return material;
+}
+
+void PitchTemplates::SetCapParts(void (*parts)(engine::GameObject& cap)) {
+    (void)resetRegistered_;
+    capParts_ = parts;
 }
 
 void PitchTemplates::Register() {
@@ -55,7 +62,7 @@ void PitchTemplates::BuildCap(engine::GameObject& root) {
     auto* elements = root.AddComponent<ElementsCap>();
     elements->geoTransform = geo;
     root.AddComponent<CapStamina>();
-    root.AddComponent<CapModifiers>();
+    if (capParts_) capParts_(root);
     root.AddComponent<CapUI>();
     root.AddComponent<CapParticles>();
     root.AddComponent<CapDirection>();

@@ -33,6 +33,8 @@ class PitchTemplates {
     // Registers the cap and ball templates with the running engine's resources (the character models on
     // the caps are the cards' templates: `CharacterTemplates::Register`).
     static void Register();
+    // What the cards add to every cap, in its place among the cap's parts (`CharacterTemplates::Register`).
+    static void SetCapParts(void (*parts)(engine::GameObject& cap));
     // "Characters/Character_007" for 7.
     static std::string CharacterPath(int32_t idCharacter);
     // The material shared by every ball (its values come from the game data at Setup).
@@ -41,4 +43,7 @@ class PitchTemplates {
   private:
     static void BuildCap(engine::GameObject& root);
     static void BuildBall(engine::GameObject& root);
+
+    static inline void (*capParts_)(engine::GameObject& cap) = nullptr;
+    static const bool resetRegistered_;
 };
