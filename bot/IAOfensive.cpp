@@ -22,6 +22,7 @@
 #include "engine/ProcessReset.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
+#include "engine/particles/CosmeticRandom.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsScene2D.h"
 #include "match/GameDirector.h"
@@ -65,12 +66,18 @@ Vector2 Flat(Vector3 v) {
     return {v.x, v.y};
 }
 
-// A point drawn inside the unit sphere, its x and y.
+// The finger's sweep before the bot's shot only shows the aim (the release is at the chosen point), so it
+// draws from the cosmetic stream.
+float ShowRandom(float lo, float hi) {
+    return engine::CosmeticRandom::Shared().Range(lo, hi);
+}
+
+// A point drawn inside the unit sphere, its x and y (for the sweep's show).
 Vector2 InsideUnitCircleOfSphere() {
     while (true) {
-        const float x = CorvathUtils::RandomRangeFloat(-1.0f, 1.0f);
-        const float y = CorvathUtils::RandomRangeFloat(-1.0f, 1.0f);
-        const float z = CorvathUtils::RandomRangeFloat(-1.0f, 1.0f);
+        const float x = ShowRandom(-1.0f, 1.0f);
+        const float y = ShowRandom(-1.0f, 1.0f);
+        const float z = ShowRandom(-1.0f, 1.0f);
         if (x * x + y * y + z * z <= 1.0f) return {x, y};
     }
 }
@@ -626,13 +633,13 @@ engine::Routine IAOfensive::PrepareShot() {
     preparedPosition = Vector3(r.x, r.y, 0.0f);
     Aim(kPhaseStarted, p, s);
     auto sweep = [&](float maxStep) -> engine::Routine {
-        for (float t = 0.0f; t <= 1.0f; t += CorvathUtils::RandomRangeFloat(0.0f, maxStep)) {
+        for (float t = 0.0f; t <= 1.0f; t += ShowRandom(0.0f, maxStep)) {
             Aim(kPhaseUpdated, p, Slerp(s, r, t));
             co_await engine::WaitForEndOfFrame();
         }
     };
     co_await sweep(0.2f);
-    for (int corrections = 0; Random01() <= 0.5f && corrections < 3; ++corrections) {
+    for (int corrections = 0; ShowRandom(0.0f, 1.0f) <= 0.5f && corrections < 3; ++corrections) {
         s = r;
         r = c + InsideUnitCircleOfSphere() * 50.0f;
         preparedPosition = Vector3(r.x, r.y, 0.0f);
@@ -642,7 +649,7 @@ engine::Routine IAOfensive::PrepareShot() {
     r = c;
     preparedPosition = Vector3(r.x, r.y, 0.0f);
     co_await sweep(0.05f);
-    const int32_t holds = CorvathUtils::RandomRange(3, 6);
+    const auto holds = static_cast<int32_t>(3 + engine::CosmeticRandom::Shared().NextUInt() % 3u);
     for (int32_t i = 0; i < holds; ++i) {
         Aim(kPhaseUpdated, p, c);
         co_await engine::WaitForSeconds(0.1f);
