@@ -30,7 +30,7 @@
 #include "match/MatchDevOptions.h"
 #include "match/PanelGameTemplate.h"
 #include "match/PanelGameoverTemplate.h"
-#include "pitch/TestPitchScene.h"
+#include "match/TestPitchScene.h"
 #include "platform/LocalAnalyticsSdk.h"
 #include "platform/Paths.h"
 #include "platform/Preferences.h"
@@ -42,7 +42,7 @@
 #include "social/InstallSocialHooks.h"
 #include "ui/InstallUiHooks.h"
 #include "ui/MenuScene.h"
-#include "ui/TestModelsScene.h"
+#include "devtools/TestModelsScene.h"
 
 namespace {
 

@@ -23,6 +23,7 @@
 #include "bot/IABehaviour.h"
 #include "bot/IAOfensive.h"
 #include "cards/AbilityLayers.h"
+#include "cards/CharacterTemplates.h"
 #include "core/CorvathUtils.h"
 #include "core/GameInfoManager.h"
 #include "engine/Clock.h"
@@ -87,6 +88,7 @@ struct BenchMatch {
             std::make_unique<engine::Engine>(engine::EngineConfig{}, std::make_shared<engine::ManualClock>());
         engine::PhysicsSystem::Get();
         PitchTemplates::Register();
+        CharacterTemplates::Register();
         GameObject* directors = GameObject::Create("GameManager");
         data = directors->AddComponent<GameInfoManager>();
         std::ifstream in(std::string(KICKVALE_DATA_DIR) + "/gamedata/Info.json");

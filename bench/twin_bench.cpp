@@ -9,6 +9,7 @@
 
 #include "bot/IABehaviour.h"
 #include "bot/IAOfensive.h"
+#include "cards/CharacterTemplates.h"
 #include "core/GameInfoManager.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
@@ -46,6 +47,7 @@ struct BenchPitch {
             std::make_unique<engine::Engine>(engine::EngineConfig{}, std::make_shared<engine::ManualClock>());
         engine::PhysicsSystem::Get();
         PitchTemplates::Register();
+        CharacterTemplates::Register();
         GameObject* directors = GameObject::Create("GameManager");
         data = directors->AddComponent<GameInfoManager>();
         std::ifstream in(std::string(KICKVALE_DATA_DIR) + "/gamedata/Info.json");
@@ -109,7 +111,7 @@ struct BenchPitch {
         scene->iaController = bot;
         auto* pitch = GameObject::Create("SimulationPitch")->AddComponent<SimulationPitch>();
         pitch->Build();
-        IAOfensive::CastStartSimulation();
+        SimulationPitch::CastStartSimulation();
         shooter = sides[1]->listCaps[3].get();
     }
 };

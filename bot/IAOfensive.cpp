@@ -22,6 +22,7 @@
 #include "engine/ProcessReset.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
+#include "engine/particles/CosmeticRandom.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsScene2D.h"
 #include "match/GameDirector.h"
@@ -65,12 +66,18 @@ Vector2 Flat(Vector3 v) {
     return {v.x, v.y};
 }
 
-// A point drawn inside the unit sphere, its x and y.
+// The finger's sweep before the bot's shot only shows the aim (the release is at the chosen point), so it
+// draws from the cosmetic stream.
+float ShowRandom(float lo, float hi) {
+    return engine::CosmeticRandom::Shared().Range(lo, hi);
+}
+
+// A point drawn inside the unit sphere, its x and y (for the sweep's show).
 Vector2 InsideUnitCircleOfSphere() {
     while (true) {
-        const float x = CorvathUtils::RandomRangeFloat(-1.0f, 1.0f);
-        const float y = CorvathUtils::RandomRangeFloat(-1.0f, 1.0f);
-        const float z = CorvathUtils::RandomRangeFloat(-1.0f, 1.0f);
+        const float x = ShowRandom(-1.0f, 1.0f);
+        const float y = ShowRandom(-1.0f, 1.0f);
+        const float z = ShowRandom(-1.0f, 1.0f);
         if (x * x + y * y + z * z <= 1.0f) return {x, y};
     }
 }
@@ -128,7 +135,8 @@ struct WorldCaps {
     std::vector<CapSimulationCollider*> human;
 };
 
-WorldCaps CapsOf(const SimulationPitch& world, const PlayerController* botSide, const PlayerController* human) {
+WorldCaps CapsOf(const SimulationPitch& world, const PlayerController* botSide,
+                 const PlayerController* human) {
     WorldCaps out;
     auto fill = [&](const PlayerController* side, std::vector<CapSimulationCollider*>& twins) {
         if (!side) return;
@@ -156,8 +164,8 @@ void ResetWorld(SimulationPitch& world, const WorldCaps& caps) {
 
 void BallTwinOnItsLayer(SimulationPitch& world) {
     if (BallSimulationCollider* ball = world.ball()) {
-        if (ball->gameObject()->layer() != IAOfensive::kBallTwinLayer)
-            ball->gameObject()->SetLayer(IAOfensive::kBallTwinLayer);
+        if (ball->gameObject()->layer() != SimulationPitch::kBallTwinLayer)
+            ball->gameObject()->SetLayer(SimulationPitch::kBallTwinLayer);
     }
 }
 
@@ -192,7 +200,8 @@ float DefenseCover(const WorldCaps& caps) {
     }
     IAGrid::Field field;
     field.Evaluate(human, bot, true);
-    return IAGrid::OrderedWeighting(field.GetWeight(kBotCover[0], 1.0f, 0.5f), field.GetWeight(kBotCover[1], 1.0f, 0.5f),
+    return IAGrid::OrderedWeighting(field.GetWeight(kBotCover[0], 1.0f, 0.5f),
+                                    field.GetWeight(kBotCover[1], 1.0f, 0.5f),
                                     field.GetWeight(kBotCover[2], 1.0f, 0.5f));
 }
 
@@ -204,12 +213,9 @@ Vector2 RandomTarget() {
 
 }  // namespace
 
-engine::Event<> IAOfensive::OnStartSimulation;
-
 const bool IAOfensive::resetRegistered_ = engine::OnProcessReset([] {
     instance_ = nullptr;
     isSimulating = false;
-    OnStartSimulation.Clear();
 });
 
 IAOfensive::IAOfensive() : workers_(std::make_unique<IASearchWorkers>()) {
@@ -285,7 +291,7 @@ void IAOfensive::BuildCandidates() {
     shots.clear();
     distances.clear();
     shotForces_.clear();
-    CastStartSimulation();
+    SimulationPitch::CastStartSimulation();
     SimulationPitch* pitch = SimulationPitch::Instance();
     PlayerController* botSide = playerIA.get();
     PlayerController* human = playerMe.get();
@@ -438,7 +444,8 @@ std::vector<IAOfensive::SimulationResult> IAOfensive::SimulateCandidates(bool st
         ResetWorld(world, twins);
         twin->DoShot(shotForces_[static_cast<size_t>(index)]);
         for (const auto& [defender, force] : defenses) {
-            if (static_cast<size_t>(defender) < twins.human.size() && twins.human[static_cast<size_t>(defender)])
+            if (static_cast<size_t>(defender) < twins.human.size() &&
+                twins.human[static_cast<size_t>(defender)])
                 twins.human[static_cast<size_t>(defender)]->DoDefense(force);
         }
         SimulationResult r = StepToRest(world);
@@ -480,7 +487,8 @@ void IAOfensive::SaveShot(size_t index, const SimulationResult& result) {
     c.stickHitted = result.stickHitted;
     c.DistanceIAImprovement = (0.025f * Vector2::Distance(r, kBotGoal) + 0.5f) / DistanciaGolIAInicial - 1.0f;
     const Vector2 target = firstTurnAfterGoal_ ? RandomTarget() : kHumanGoal;
-    c.DistanceUserImprovement = 1.0f - (0.025f * Vector2::Distance(r, target) + 0.5f) / DistanciaGolUserInicial;
+    c.DistanceUserImprovement =
+        1.0f - (0.025f * Vector2::Distance(r, target) + 0.5f) / DistanciaGolUserInicial;
     const float v = result.defenseCover;
     if (std::min(v, DefensaIAInicial) < 4.0f) c.DefensaIA = v / DefensaIAInicial - 1.0f;
     if (result.goalSimulated) {
@@ -628,13 +636,13 @@ engine::Routine IAOfensive::PrepareShot() {
     preparedPosition = Vector3(r.x, r.y, 0.0f);
     Aim(kPhaseStarted, p, s);
     auto sweep = [&](float maxStep) -> engine::Routine {
-        for (float t = 0.0f; t <= 1.0f; t += CorvathUtils::RandomRangeFloat(0.0f, maxStep)) {
+        for (float t = 0.0f; t <= 1.0f; t += ShowRandom(0.0f, maxStep)) {
             Aim(kPhaseUpdated, p, Slerp(s, r, t));
             co_await engine::WaitForEndOfFrame();
         }
     };
     co_await sweep(0.2f);
-    for (int corrections = 0; Random01() <= 0.5f && corrections < 3; ++corrections) {
+    for (int corrections = 0; ShowRandom(0.0f, 1.0f) <= 0.5f && corrections < 3; ++corrections) {
         s = r;
         r = c + InsideUnitCircleOfSphere() * 50.0f;
         preparedPosition = Vector3(r.x, r.y, 0.0f);
@@ -644,7 +652,7 @@ engine::Routine IAOfensive::PrepareShot() {
     r = c;
     preparedPosition = Vector3(r.x, r.y, 0.0f);
     co_await sweep(0.05f);
-    const int32_t holds = CorvathUtils::RandomRange(3, 6);
+    const auto holds = static_cast<int32_t>(3 + engine::CosmeticRandom::Shared().NextUInt() % 3u);
     for (int32_t i = 0; i < holds; ++i) {
         Aim(kPhaseUpdated, p, c);
         co_await engine::WaitForSeconds(0.1f);
@@ -746,7 +754,8 @@ IAOfensive::SimulationResult IAOfensive::SimulateShot(CapController* cap, Vector
 
 // ---- aim assist ----
 
-engine::Routine IAOfensive::SimulatePlayerShot(CapController* cap, Vector2 shotDirection, OnShotCallback callback) {
+engine::Routine IAOfensive::SimulatePlayerShot(CapController* cap, Vector2 shotDirection,
+                                               OnShotCallback callback) {
     return AimAssist(cap, shotDirection, std::move(callback));
 }
 
@@ -754,7 +763,8 @@ bool IAOfensive::TryShot(CapController* currentCap, Vector2& shotDirection, floa
     const float a = angle * engine::Mathf::Deg2Rad;
     const float cs = std::cos(a);
     const float sn = std::sin(a);
-    const Vector2 turned(shotDirection.x * cs - shotDirection.y * sn, shotDirection.x * sn + shotDirection.y * cs);
+    const Vector2 turned(shotDirection.x * cs - shotDirection.y * sn,
+                         shotDirection.x * sn + shotDirection.y * cs);
     SimulationPitch* pitch = SimulationPitch::Instance();
     CapSimulationCollider* twin = pitch ? pitch->TwinOf(currentCap) : nullptr;
     if (!twin) return false;
@@ -778,7 +788,8 @@ bool IAOfensive::TryShot(CapController* currentCap, Vector2& shotDirection, floa
             if (!other || !defender->capPhysics || !defender->CanShoot()) continue;
             const CapPhysics* body = defender->capPhysics;
             other->DoDefense(CorvathUtils::RoundVector(direction * maxRange * body->Defense *
-                                                       engine::Mathf::Clamp(body->Force, 0.0f, 175.0f) * 0.01f));
+                                                       engine::Mathf::Clamp(body->Force, 0.0f, 175.0f) *
+                                                       0.01f));
         }
     }
     PhysicsSimulation(*pitch);

@@ -89,8 +89,6 @@ class IAOfensive {
 
     // A simulated shot stops after this many fixed steps even if something still moves.
     static constexpr int32_t kMaxSimulationSteps = 10000;
-    // The physics layer of the ball twin.
-    static constexpr int kBallTwinLayer = 27;
     // Search threads when the setting "botSearchThreads" is 0 or absent: the cores, at most this many.
     static constexpr int kMaxAutoThreads = 8;
 
@@ -103,9 +101,6 @@ class IAOfensive {
     static IAOfensive* Instance() { return instance_; }
     // True while a search or an aim assist steps the hidden pitch.
     static inline bool isSimulating = false;
-    // Raised at the start of a search; every twin copies its real body and switches on.
-    static engine::Event<> OnStartSimulation;
-    static void CastStartSimulation() { OnStartSimulation.Raise(); }
 
     IABehaviour* iaBehaviour = nullptr;
     engine::Ref<PlayerController> playerIA;

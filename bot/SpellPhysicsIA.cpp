@@ -10,7 +10,7 @@
 #include "engine/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "pitch/CapController.h"
-#include "pitch/CapModifiers.h"
+#include "cards/CapModifiers.h"
 #include "pitch/CapPhysics.h"
 #include "pitch/CapSimulationCollider.h"
 #include "pitch/SimulationPitch.h"

@@ -2,7 +2,7 @@
 
 #include "pitch/CapController.h"
 #include "pitch/CapEvents.h"
-#include "pitch/CapModifiers.h"
+#include "cards/CapModifiers.h"
 #include "pitch/CapParticles.h"
 #include "pitch/CapPhysics.h"
 #include "pitch/FXSettings.h"

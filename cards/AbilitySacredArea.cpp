@@ -7,7 +7,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "pitch/CapController.h"
 #include "pitch/CapEvents.h"
-#include "pitch/CapModifiers.h"
+#include "cards/CapModifiers.h"
 #include "pitch/FXSettings.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "match/PlayerController.h"
 #include "match/UIPlayer.h"
 #include "pitch/CapController.h"
-#include "pitch/CapModifiers.h"
+#include "cards/CapModifiers.h"
 #include "pitch/CapParticles.h"
 #include "pitch/CapPhysics.h"
 #include "pitch/CapStamina.h"

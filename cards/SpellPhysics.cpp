@@ -6,7 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "pitch/CapController.h"
-#include "pitch/CapModifiers.h"
+#include "cards/CapModifiers.h"
 
 namespace {
 

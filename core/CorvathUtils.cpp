@@ -25,10 +25,15 @@ std::function<std::string(std::string_view)>& TextLookup() {
 
 const bool kReset = engine::OnProcessReset([] { TextLookup() = nullptr; });
 
+// The one stream of the game's rules (chest rolls, daily rewards, popup chances, respawns, the bot's
+// noise). Looks draw from the engine's cosmetic stream instead, so a change of looks never moves a roll.
 std::mt19937& RuleRandom() {
     static std::mt19937 source(std::random_device{}());
     return source;
 }
+
+// A fresh process state starts the rule stream afresh, as a new program would.
+const bool kRuleRandomReset = engine::OnProcessReset([] { RuleRandom().seed(std::random_device{}()); });
 
 constexpr const char* kHexDigits = "0123456789ABCDEF";
 

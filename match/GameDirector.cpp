@@ -23,6 +23,7 @@
 #include "match/PanelExtendedTime.h"
 #include "match/PanelGame.h"
 #include "match/PanelGameover.h"
+#include "match/PitchMatchLink.h"
 #include "match/PlayerController.h"
 #include "match/TurnTimeBar.h"
 #include "match/UIPlayer.h"
@@ -62,6 +63,7 @@ PlayerController* SideOf(GameScene* scene, int32_t side) {
 }  // namespace
 
 void GameDirector::Awake() {
+    InstallPitchMatch();
     if (GameManager* gm = GameManager::Instance()) gm->gameDirector = this;
     current_ = this;
     if (GameScene::isValid()) GameScene::Instance()->gameObject()->SetActive(false);

@@ -20,6 +20,7 @@
 #include "match/MatchContext.h"
 #include "match/NetworkDirector.h"
 #include "match/PanelGame.h"
+#include "match/PitchMatchLink.h"
 #include "match/PlayerController.h"
 #include "match/UIPlayer.h"
 #include "pitch/ArrowCap.h"
@@ -68,6 +69,7 @@ GameScene* GameScene::Instance() {
 }
 
 void GameScene::Awake() {
+    InstallPitchMatch();
     if (!instance_) instance_ = this;
 }
 

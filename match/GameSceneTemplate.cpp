@@ -7,6 +7,7 @@
 
 #include "bot/IABehaviour.h"
 #include "cards/AbilityLayers.h"
+#include "cards/CharacterTemplates.h"
 #include "core/Structs.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -17,6 +18,7 @@
 #include "engine/physics/PhysicsMaterial2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "match/GameScene.h"
+#include "match/PitchMatchLink.h"
 #include "match/PlayerController.h"
 #include "pitch/ArrowCap.h"
 #include "pitch/BackgroundController.h"
@@ -135,7 +137,9 @@ PlayerController* BuildSide(GameObject& root, int32_t id) {
 }  // namespace
 
 void GameSceneTemplate::Register() {
+    InstallPitchMatch();
     PitchTemplates::Register();
+    CharacterTemplates::Register();
     BackgroundController::RegisterTemplates();
     engine::Resources::RegisterTemplate(GameScene::kTemplatePath, &GameSceneTemplate::Build);
 }

@@ -10,6 +10,7 @@
 #include "match/GameDirector.h"
 #include "match/NetworkDirector.h"
 #include "match/PanelNoInternet.h"
+#include "match/PitchMatchLink.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ NetworkDirector* RoomClient() {
 }  // namespace
 
 void InstallMatchHooks() {
+    InstallPitchMatch();
     core::NetworkHooks& network = core::Network();
     network.reconnectWithMessage = [](const std::string& errCode) {
         NetworkDirector* client = RoomClient();

@@ -20,6 +20,7 @@
 #include "match/MatchContext.h"
 #include "match/PanelConnectionLost.h"
 #include "match/PanelGame.h"
+#include "match/PitchMatchLink.h"
 #include "match/PlayerController.h"
 #include "platform/Numbers.h"
 #include "protocol/MatchMessages.h"
@@ -103,6 +104,7 @@ void NetworkDirector::Start() {
 }
 
 void NetworkDirector::Awake() {
+    InstallPitchMatch();
     current_ = this;
     client_ = std::make_unique<protocol::RoomClient>(this);
 }

@@ -282,7 +282,9 @@ void PanelMatchmaking::SetTip() {
     const GameInfoManager* data = match::GameData();
     const int32_t n = data ? static_cast<int32_t>(data->listCards.size()) : 0;
     if (n < 3) return;
-    const int32_t id = CorvathUtils::RandomRange(1, n - 1);
+    // The tip only passes the wait, so it draws from the cosmetic stream.
+    const auto id =
+        static_cast<int32_t>(1 + engine::CosmeticRandom::Shared().NextUInt() % static_cast<uint32_t>(n - 2));
     idCardTip = id;
     const GameInfoManager::CardStats* card = nullptr;
     for (const auto& c : data->listCards) {

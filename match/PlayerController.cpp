@@ -15,6 +15,7 @@
 #include "match/GameDirector.h"
 #include "match/MatchContext.h"
 #include "match/NetworkDirector.h"
+#include "match/PitchMatchLink.h"
 #include "match/UIPlayer.h"
 #include "pitch/CapController.h"
 #include "pitch/CapDirection.h"
@@ -70,6 +71,7 @@ const std::array<NumberField, 4>& NumberFields() {
 }  // namespace
 
 void PlayerController::OnEnable() {
+    InstallPitchMatch();
     if (!ListensToHub() || !GameDirector::Current()) return;
     EventsManager::OnBeginTurn.Add(this, &PlayerController::BeginTurn);
     listensBeginTurn_ = true;

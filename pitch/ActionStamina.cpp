@@ -4,12 +4,12 @@
 #include "engine/Log.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/SpriteRenderer.h"
-#include "match/PlayerController.h"
 #include "pitch/CapController.h"
 #include "pitch/CapStamina.h"
 #include "pitch/CapUI.h"
 #include "pitch/FXSettings.h"
 #include "pitch/FX_TYPE.h"
+#include "pitch/PitchMatch.h"
 #include "pitch/PitchSprites.h"
 
 namespace {
@@ -43,7 +43,7 @@ void ActionStamina::Setup(CapController* cap) {
     capController_ = cap;
     gameObject()->SetActive(true);
     const CapUI* ui = cap ? cap->capUI : nullptr;
-    const bool mine = cap && cap->playerController && cap->playerController->ItsMine();
+    const bool mine = cap && cap->playerController && PitchMatch::Current().ItsMine(*cap->playerController);
     if (ui && back) back->spriteName = mine ? ui->backStaminaPlayer : ui->backStaminaOpp;
     if (ui && fill) fill->spriteName = mine ? ui->currentStaminaPlayer : ui->currentStaminaOpp;
     UpdateStamina(cap && cap->capStamina ? cap->capStamina->maxStaminaTurn : 0.0f);

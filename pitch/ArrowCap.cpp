@@ -10,10 +10,9 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/SpriteRenderer.h"
-#include "match/GameDirector.h"
-#include "match/NetworkDirector.h"
 #include "pitch/CapController.h"
 #include "pitch/CapDirection.h"
+#include "pitch/PitchMatch.h"
 #include "pitch/PitchSprites.h"
 
 namespace {
@@ -76,10 +75,8 @@ ArrowCap* ArrowCap::Create(engine::GameObject* parent) {
 
 void ArrowCap::OnEnable() {
     EventsManager::OnUpdate.Add(this, &ArrowCap::FrameTick);
-    GameDirector* director = GameDirector::Current();
-    factorLerp_ = CapDirection::TotalMatches() == 0 || (director && director->isMyTurn())
-                      ? kFactorLerpOwn
-                      : kFactorLerpOpponent;
+    factorLerp_ = CapDirection::TotalMatches() == 0 || PitchMatch::Current().isMyTurn() ? kFactorLerpOwn
+                                                                                        : kFactorLerpOpponent;
 }
 
 void ArrowCap::OnDisable() {
@@ -116,10 +113,9 @@ void ArrowCap::DoUpdateArrow(CapController* cap, engine::Vector3 position, float
         DoReset();
         return;
     }
-    GameDirector* director = GameDirector::Current();
-    NetworkDirector* network = NetworkDirector::Current();
-    if (CapDirection::TotalMatches() >= 1 && director && director->isMyTurn() && network &&
-        network->myPlayerID == 2) {
+    const PitchMatch& match = PitchMatch::Current();
+    if (CapDirection::TotalMatches() >= 1 && match.isMyTurn() && match.HasNetwork() &&
+        match.myPlayerID() == 2) {
         direction = -direction;
     }
     gameObject()->SetPosition(position);

@@ -8,15 +8,15 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/UIResources.h"
-#include "match/GameSceneTemplate.h"
+#include "pitch/PitchTemplates.h"
 
 namespace {
 
 // The court as the match pitch's walls frame it, and the mouths of its goals.
-constexpr float kHalfWidth = GameSceneTemplate::kHalfWidth;
-constexpr float kHalfLength = GameSceneTemplate::kHalfLength;
-constexpr float kGoalHalfWidth = GameSceneTemplate::kGoalHalfWidth;
-constexpr float kGoalDepth = GameSceneTemplate::kGoalDepth;
+constexpr float kHalfWidth = PitchTemplates::kHalfWidth;
+constexpr float kHalfLength = PitchTemplates::kHalfLength;
+constexpr float kGoalHalfWidth = PitchTemplates::kGoalHalfWidth;
+constexpr float kGoalDepth = PitchTemplates::kGoalDepth;
 
 engine::SpriteRenderer* Sprite(engine::GameObject& parent, const char* name, const char* sprite,
                                engine::Vector2 at, engine::Vector2 size, engine::Color color, int order) {

@@ -12,19 +12,20 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenSystem.h"
-#include "match/GameScene.h"
-#include "match/PlayerController.h"
 #include "pitch/CapController.h"
 #include "pitch/CapEvents.h"
 #include "pitch/CapPhysics.h"
 #include "pitch/CapReposition.h"
+#include "pitch/PitchMatch.h"
 
 namespace {
 
 using engine::Vector2;
 using engine::Vector3;
 
-float CrossZ(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
+float CrossZ(Vector2 a, Vector2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 void SetScale(engine::GameObject* object, float s) {
     if (object) object->SetLocalScale(Vector3(s, s, s));
@@ -32,7 +33,9 @@ void SetScale(engine::GameObject* object, float s) {
 
 }  // namespace
 
-const GameInfoManager* BallController::Data() { return GameInfoManager::Instance(); }
+const GameInfoManager* BallController::Data() {
+    return GameInfoManager::Instance();
+}
 
 void BallController::Awake() {
     collider = GetComponent<engine::CircleCollider2D>();
@@ -139,7 +142,8 @@ void BallController::OnCollisionEnter2D(const engine::Collision2D& collision) {
         if (const GameInfoManager* data = Data()) {
             const auto& g = data->gameplayStat;
             const float drag = rigidbody->drag();
-            if (drag < g.ballDrag) rigidbody->SetDrag(std::min(g.ballDrag, std::max(0.0f, drag + g.ballFixDragWall)));
+            if (drag < g.ballDrag)
+                rigidbody->SetDrag(std::min(g.ballDrag, std::max(0.0f, drag + g.ballFixDragWall)));
         }
         engine::AudioSystem::Post("Game_HitBall", gameObject());
     }
@@ -161,13 +165,14 @@ void BallController::AddForce(Vector2 force) {
 void BallController::SubscribeWaveStops(bool subscribe) {
     waveSubscribed_ = subscribe;
     // Also runs while the pitch is torn down: no pitch is made for it.
-    GameScene* scene = GameScene::isValid() ? GameScene::Instance() : nullptr;
-    if (scene && scene->playerMe && scene->playerOpp) {
-        const size_t n = scene->playerMe->listCaps.size();
+    const PitchMatch& match = PitchMatch::Current();
+    if (match.playerMe() && match.playerOpp()) {
+        const size_t n = match.listCaps(*match.playerMe()).size();
         for (size_t i = 0; i < n; ++i) {
-            for (PlayerController* side : {scene->playerMe.get(), scene->playerOpp.get()}) {
-                if (i >= side->listCaps.size() || !side->listCaps[i]->capEvents) continue;
-                auto& preShot = side->listCaps[i]->capEvents->OnPreShot;
+            for (PlayerController* side : {match.playerMe(), match.playerOpp()}) {
+                const auto& caps = match.listCaps(*side);
+                if (i >= caps.size() || !caps[i]->capEvents) continue;
+                auto& preShot = caps[i]->capEvents->OnPreShot;
                 if (subscribe) {
                     preShot.Add(this, &BallController::StopBallWave);
                 } else {
@@ -213,7 +218,9 @@ void BallController::StopBallWave() {
     if (ballWave) ballWave->SetActive(false);
 }
 
-bool BallController::waveShown() const { return ballWave && ballWave->activeSelf(); }
+bool BallController::waveShown() const {
+    return ballWave && ballWave->activeSelf();
+}
 
 void BallController::HideBall(bool force) {
     if (collider) collider->SetEnabled(false);
@@ -240,40 +247,60 @@ void BallController::ShowBall(Vector2 pos) {
     engine::DOScale(gameObject(), scaleBall, 0.2f).SetDelay(0.3f).SetEase(engine::Ease::InOutSine);
 }
 
-bool BallController::isStoped() const { return CapPhysics::IsZero(Velocity()); }
-Vector2 BallController::Velocity() const { return rigidbody ? rigidbody->velocity() : Vector2(); }
+bool BallController::isStoped() const {
+    return CapPhysics::IsZero(Velocity());
+}
+Vector2 BallController::Velocity() const {
+    return rigidbody ? rigidbody->velocity() : Vector2();
+}
 void BallController::Velocity(Vector2 v) {
     if (rigidbody) rigidbody->SetVelocity(v);
 }
-Vector2 BallController::Position() const { return rigidbody ? rigidbody->position() : Vector2(); }
+Vector2 BallController::Position() const {
+    return rigidbody ? rigidbody->position() : Vector2();
+}
 void BallController::Position(Vector2 p) {
     if (rigidbody) rigidbody->SetPosition(p);
 }
-float BallController::Rotation() const { return rigidbody ? rigidbody->rotation() : 0.0f; }
+float BallController::Rotation() const {
+    return rigidbody ? rigidbody->rotation() : 0.0f;
+}
 void BallController::Rotation(float degrees) {
     if (rigidbody) rigidbody->SetRotation(degrees);
 }
-bool BallController::IsKinematic() const { return rigidbody && rigidbody->isKinematic(); }
+bool BallController::IsKinematic() const {
+    return rigidbody && rigidbody->isKinematic();
+}
 void BallController::IsKinematic(bool kinematic) {
     if (rigidbody) rigidbody->SetIsKinematic(kinematic);
 }
-float BallController::Mass() const { return rigidbody ? rigidbody->mass() : 0.0f; }
+float BallController::Mass() const {
+    return rigidbody ? rigidbody->mass() : 0.0f;
+}
 void BallController::Mass(float mass) {
     if (rigidbody) rigidbody->SetMass(mass);
 }
-float BallController::Drag() const { return rigidbody ? rigidbody->drag() : 0.0f; }
+float BallController::Drag() const {
+    return rigidbody ? rigidbody->drag() : 0.0f;
+}
 void BallController::Drag(float drag) {
     if (rigidbody) rigidbody->SetDrag(drag);
 }
-float BallController::AngularDrag() const { return rigidbody ? rigidbody->angularDrag() : 0.0f; }
+float BallController::AngularDrag() const {
+    return rigidbody ? rigidbody->angularDrag() : 0.0f;
+}
 void BallController::AngularDrag(float drag) {
     if (rigidbody) rigidbody->SetAngularDrag(drag);
 }
-bool BallController::ColliderEnabled() const { return collider && collider->enabled(); }
+bool BallController::ColliderEnabled() const {
+    return collider && collider->enabled();
+}
 void BallController::ColliderEnabled(bool enabled) {
     if (collider) collider->SetEnabled(enabled);
 }
-float BallController::Radius() const { return collider ? collider->radius() : 0.0f; }
+float BallController::Radius() const {
+    return collider ? collider->radius() : 0.0f;
+}
 void BallController::Radius(float radius) {
     if (collider) collider->SetRadius(radius);
 }

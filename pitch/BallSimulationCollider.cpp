@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "bot/IAOfensive.h"
 #include "core/EventsManager.h"
 #include "core/GameInfoManager.h"
 #include "core/Structs.h"
@@ -32,12 +31,12 @@ void BallSimulationCollider::OnEnable() {
     if (const GameInfoManager* data = Data()) {
         speedRule_.SetMaxSpeed(data->gameplayStat);
     }
-    IAOfensive::OnStartSimulation.Add(this, &BallSimulationCollider::ActivateCollider);
+    SimulationPitch::OnStartSimulation.Add(this, &BallSimulationCollider::ActivateCollider);
     EventsManager::OnFixedUpdate.Add(this, &BallSimulationCollider::FixedTick);
 }
 
 void BallSimulationCollider::OnDisable() {
-    IAOfensive::OnStartSimulation.Remove(this, &BallSimulationCollider::ActivateCollider);
+    SimulationPitch::OnStartSimulation.Remove(this, &BallSimulationCollider::ActivateCollider);
     EventsManager::OnFixedUpdate.Remove(this, &BallSimulationCollider::FixedTick);
 }
 

@@ -3,11 +3,6 @@
 #include <cstdio>
 #include <string>
 
-#include "bot/IABehaviour.h"
-#include "cards/AbilityController.h"
-#include "cards/CharacterAlteredStates.h"
-#include "cards/CharacterAnimator.h"
-#include "cards/CharacterBase.h"
 #include "core/CardsManager.h"
 #include "core/EventsManager.h"
 #include "core/GameManager.h"
@@ -16,13 +11,10 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/audio/AudioSystem.h"
-#include "match/GameDirector.h"
-#include "match/GameScene.h"
-#include "match/NetworkDirector.h"
-#include "match/PlayerController.h"
+#include "pitch/CapCharacter.h"
 #include "pitch/CapDirection.h"
+#include "pitch/CapEffects.h"
 #include "pitch/CapEvents.h"
-#include "pitch/CapModifiers.h"
 #include "pitch/CapParticles.h"
 #include "pitch/CapPhysics.h"
 #include "pitch/CapStamina.h"
@@ -30,15 +22,16 @@
 #include "pitch/CharacterFixRotation.h"
 #include "pitch/ElementsCap.h"
 #include "pitch/PedestalBase.h"
+#include "pitch/PitchMatch.h"
 #include "pitch/PitchTemplates.h"
-#include "tutorial/TutorialGameDirector.h"
+#include "pitch/PitchTutorial.h"
 
 namespace {
 
 using engine::Vector2;
 
-CharacterBase* ModelOf(const CapController* cap) {
-    return cap->elements ? cap->elements->character.get() : nullptr;
+CapCharacter* ModelOf(const CapController* cap) {
+    return cap->elements ? cap->elements->capCharacter.get() : nullptr;
 }
 
 }  // namespace
@@ -52,7 +45,8 @@ void CapController::Awake() {
     if (!capStamina) capStamina = GetComponent<CapStamina>();
     if (!capUI) capUI = GetComponent<CapUI>();
     if (!capParticles) capParticles = GetComponent<CapParticles>();
-    if (!capModifiers) capModifiers = GetComponent<CapModifiers>();
+    if (!capEffects) capEffects = GetComponent<CapEffects>();
+    if (!capModifiers && capEffects) capEffects->BindTo(*this);
     if (!capEvents) capEvents = GetComponent<CapEvents>();
     if (!pedestal) pedestal = gameObject()->GetComponentInChildren<PedestalBase>(true);
     DefineOperation("OffIsSummoning", [this] { OffIsSummoning(); });
@@ -70,9 +64,12 @@ void CapController::OnDisable() {
 
 float CapController::GetRadiusCap(Structs::CapSize capSize) {
     switch (capSize) {
-        case Structs::CapSize::Big: return 2.0f;
-        case Structs::CapSize::Medium: return 1.5f;
-        default: return 1.1f;
+        case Structs::CapSize::Big:
+            return 2.0f;
+        case Structs::CapSize::Medium:
+            return 1.5f;
+        default:
+            return 1.1f;
     }
 }
 
@@ -80,25 +77,27 @@ float CapController::SizeFactor(Structs::CapSize capSize) {
     const GameInfoManager* data = GameInfoManager::Instance();
     if (!data) return 0.0f;
     switch (capSize) {
-        case Structs::CapSize::Big: return data->gameplayStat.factorForceBig;
-        case Structs::CapSize::Medium: return data->gameplayStat.factorForceMedium;
-        default: return data->gameplayStat.factorForceSmall;
+        case Structs::CapSize::Big:
+            return data->gameplayStat.factorForceBig;
+        case Structs::CapSize::Medium:
+            return data->gameplayStat.factorForceMedium;
+        default:
+            return data->gameplayStat.factorForceSmall;
     }
 }
 
 bool CapController::HasAlteredState(Structs::AlteredStates state) const {
-    CharacterBase* model = ModelOf(this);
-    return model && model->characterAlteredState && model->characterAlteredState->HasAlteredState(state);
+    CapCharacter* model = ModelOf(this);
+    return model && model->HasAlteredState(state);
 }
 
 bool CapController::CanShoot() const {
-    CharacterBase* model = ModelOf(this);
-    return !model || !model->characterAlteredState || model->characterAlteredState->CanShoot();
+    CapCharacter* model = ModelOf(this);
+    return !model || model->StatesLetShoot();
 }
 
 bool CapController::LocalSideInTurn() const {
-    GameDirector* director = GameDirector::Current();
-    return director && director->isMyTurn();
+    return PitchMatch::Current().isMyTurn();
 }
 
 void CapController::Setup(int32_t id, int32_t /*currentActions*/, PlayerController* side) {
@@ -108,33 +107,34 @@ void CapController::Setup(int32_t id, int32_t /*currentActions*/, PlayerControll
         return;
     }
     idElement = id;
-    playerController = side;
-    const int32_t sideId = side ? side->IDPlayer : 0;
+    PitchMatch& match = PitchMatch::Current();
+    match.SetSide(playerController, side);
+    const int32_t sideId = side ? match.IDPlayer(*side) : 0;
     gameObject()->SetName("Cap" + std::to_string(id) + "ControllerP" + std::to_string(sideId));
-    if (side) gameObject()->SetLayer(side->gameObject()->layer());
+    if (side) gameObject()->SetLayer(match.SideObject(*side)->layer());
     characterStats = data->listCardCharacters[0].Clone();
     cardPlayer = CardPlayer(0, 0);
-    cardPlayer.level = side ? side->level : 1;
+    cardPlayer.level = side ? match.level(*side) : 1;
     capParticles->Setup(this);
-    elements->Setup(side && side->ItsMine(), this);
-    CharacterBase* model = ModelOf(this);
-    CardsManager().CalculateCharacterProgress(0, cardPlayer.level, model ? model->abilityController : nullptr,
-                                              characterStats);
+    elements->Setup(side && match.ItsMine(*side), this);
+    CapCharacter* model = ModelOf(this);
+    const auto step = CardsManager().CalculateCharacterProgress(0, cardPlayer.level, characterStats);
+    if (model && step) model->AddAbility(*step);
     capPhysics->Setup();
     capDirection->Setup();
     capStamina->Setup(this);
-    capUI->Setup(this, side && side->ItsMine(), cardPlayer.level, characterStats.capSize);
+    capUI->Setup(this, side && match.ItsMine(*side), cardPlayer.level, characterStats.capSize);
     if (characterFixRotation) characterFixRotation->Setup();
-    capModifiers->Setup(this);
+    capEffects->Setup(this);
 }
 
 void CapController::BeginTurn() {
     if (capParticles) {
         capParticles->DoDefense();
-        GameDirector* director = GameDirector::Current();
-        const int32_t idTurn = director ? director->idTurn : 0;
-        const bool localInTurn = director && director->isMyTurn();
-        const bool sideInTurn = playerController && playerController->IDPlayer == idTurn;
+        const PitchMatch& match = PitchMatch::Current();
+        const int32_t idTurn = match.HasDirector() ? match.idTurn() : 0;
+        const bool localInTurn = match.isMyTurn();
+        const bool sideInTurn = playerController && match.IDPlayer(*playerController) == idTurn;
         if (localInTurn && sideInTurn) {
             if (CanShoot() && !HasAlteredState(Structs::AlteredStates::Exhausted)) {
                 capParticles->DoPlayable();
@@ -166,30 +166,38 @@ void CapController::CardSelected(const GameInfoManager::CardStats* cardStat, boo
     const bool isSpell = cardStat && cardStat->cardType == Structs::CardType::Spell && spell &&
                          spell->type == Structs::SpellType::InstantAction;
     bool test = false;
-    if (playerController->ItsMine()) {
+    if (PitchMatch::Current().ItsMine(*playerController)) {
         if (!CanShoot()) return;
         if (!selected) {
             capParticles->DoPlayable();
         } else if (cardStat && cardStat->cardType == Structs::CardType::Character) {
             capParticles->DoSelectable();
-        } else if (isSpell && (spell->affect == Structs::Affect::Friends || spell->affect == Structs::Affect::Both)) {
+        } else if (isSpell &&
+                   (spell->affect == Structs::Affect::Friends || spell->affect == Structs::Affect::Both)) {
             test = true;
         }
     } else {
         if (!selected) {
             capParticles->StopAuras();
-        } else if (isSpell && (spell->affect == Structs::Affect::Enemy || spell->affect == Structs::Affect::Both)) {
+        } else if (isSpell &&
+                   (spell->affect == Structs::Affect::Enemy || spell->affect == Structs::Affect::Both)) {
             test = true;
         }
     }
     if (!test) return;
-    CharacterBase* model = ModelOf(this);
-    const int32_t idCharacter = model ? model->idCharacter : 0;
+    CapCharacter* model = ModelOf(this);
+    const int32_t idCharacter = model ? model->IdCharacter() : 0;
     bool pass = false;
     switch (spell->affectCharacter) {
-        case Structs::AffectCharacter::OnlyGeneral: pass = idCharacter == 0; break;
-        case Structs::AffectCharacter::OnlyCharacter: pass = idCharacter > 0; break;
-        case Structs::AffectCharacter::All: pass = true; break;
+        case Structs::AffectCharacter::OnlyGeneral:
+            pass = idCharacter == 0;
+            break;
+        case Structs::AffectCharacter::OnlyCharacter:
+            pass = idCharacter > 0;
+            break;
+        case Structs::AffectCharacter::All:
+            pass = true;
+            break;
     }
     if (pass) capParticles->DoSelectable();
 }
@@ -197,25 +205,22 @@ void CapController::CardSelected(const GameInfoManager::CardStats* cardStat, boo
 void CapController::ShotWithDrag(Vector2 v) {
     capDirection->shootDirection = v;
     capEvents->CastOnPreShot();
-    GameDirector* director = GameDirector::Current();
+    PitchMatch& match = PitchMatch::Current();
     const bool localInTurn = LocalSideInTurn();
-    if (localInTurn || (director && director->vsIA)) {
-        if (NetworkDirector* network = NetworkDirector::Current()) {
-            network->DoBeginShot(idElement, v, listExtraForce);
-        }
-        if (localInTurn && !CapPhysics::IsZero(v) && director) director->hasShot = true;
+    if (localInTurn || match.vsIA()) {
+        match.DoBeginShot(idElement, v, listExtraForce);
+        if (localInTurn && !CapPhysics::IsZero(v)) match.SetHasShot();
     }
     capUI->UpdateUsingStamina(capStamina->currentTurns, false);
-    GameScene* scene = GameScene::Instance();
-    if (scene) scene->capWaitShot = characterStats.shotWaitTime;
-    if (director) director->DoShot(true);
+    if (match.OpenScene()) match.capWaitShot(characterStats.shotWaitTime);
+    match.DoShot(true);
     DoShot(v);
 }
 
 void CapController::PostShootSound() {
-    CharacterBase* model = ModelOf(this);
+    CapCharacter* model = ModelOf(this);
     char name[40];
-    std::snprintf(name, sizeof(name), "Character%02d_Shoot", model ? model->idCharacter : 0);
+    std::snprintf(name, sizeof(name), "Character%02d_Shoot", model ? model->IdCharacter() : 0);
     engine::AudioSystem::Post(name, gameObject());
 }
 
@@ -236,7 +241,8 @@ Vector2 CapController::RaiseShotStart(Vector2 v) {
 engine::Routine CapController::ShotAfterDelay(Vector2 v) {
     const int n = engine::Mathf::RoundToInt(characterStats.shotWaitTime * 30.0f);
     for (int i = 0; i < n; ++i) co_await engine::WaitForFixedUpdate();
-    GameScene* scene = GameScene::Instance();
+    PitchMatch& match = PitchMatch::Current();
+    const bool scene = match.OpenScene();
     if (!CapPhysics::IsZero(v)) {
         v = RaiseShotStart(v);
         const float low = static_cast<float>(engine::Mathf::FloorToInt(characterStats.force * 0.5f));
@@ -246,21 +252,22 @@ engine::Routine CapController::ShotAfterDelay(Vector2 v) {
             abilityForceShot = false;
             capEvents->CastOnAbilityForceShot(v);
         } else {
-            GameDirector* director = GameDirector::Current();
-            const bool botShot = director && director->vsIA &&
-                                 director->matchOpponentType != Structs::MatchOpponentType::Tutorial &&
-                                 !director->isMyTurn() && scene && scene->iaController &&
-                                 scene->iaController->iaOfensive.selectedShot.cap == this;
-            capPhysics->AddForce(botShot ? scene->iaController->iaOfensive.selectedShot.iaConditions.dragForce : v);
+            std::optional<Vector2> botForce;
+            if (match.HasDirector() && match.vsIA() &&
+                match.matchOpponentType() != Structs::MatchOpponentType::Tutorial && !match.isMyTurn() &&
+                scene) {
+                botForce = match.BotShotForce(this);
+            }
+            capPhysics->AddForce(botForce ? *botForce : v);
         }
         capParticles->DoShot();
         capStamina->UseStamina(capStamina->staminaTurn, Structs::StaminaUseType::Shoot);
-        if (scene) scene->capSeletedToShoot = this;
-        if (playerController) playerController->StopPedestalParticles();
+        if (scene) match.capSeletedToShoot(this);
+        if (playerController) match.StopPedestalParticles(*playerController);
     }
     if (scene) {
-        if (scene->playerMe) scene->playerMe->DoShotDefenses();
-        if (scene->playerOpp) scene->playerOpp->DoShotDefenses();
+        if (PlayerController* me = match.playerMe()) match.DoShotDefenses(*me);
+        if (PlayerController* opp = match.playerOpp()) match.DoShotDefenses(*opp);
     }
 }
 
@@ -271,7 +278,8 @@ void CapController::SummonCharacter(int32_t idCharacter, int32_t level) {
         return;
     }
     if (!engine::Resources::HasTemplate(PitchTemplates::CharacterPath(idCharacter))) {
-        engine::Log::Error("CapController.SummonCharacter: no template for character " + std::to_string(idCharacter));
+        engine::Log::Error("CapController.SummonCharacter: no template for character " +
+                           std::to_string(idCharacter));
         return;
     }
     isSummoning = true;
@@ -280,18 +288,18 @@ void CapController::SummonCharacter(int32_t idCharacter, int32_t level) {
     cardPlayer = CardPlayer(row.idCard, 0);
     cardPlayer.level = level;
     elements->SummonCharacter(idCharacter, true);
-    CharacterBase* model = ModelOf(this);
-    CardsManager().CalculateCharacterProgress(idCharacter, level, model ? model->abilityController : nullptr,
-                                              characterStats);
+    CapCharacter* model = ModelOf(this);
+    const auto step = CardsManager().CalculateCharacterProgress(idCharacter, level, characterStats);
+    if (model && step) model->AddAbility(*step);
     capPhysics->LoadCardStat();
     capStamina->Setup(this);
-    capUI->Setup(this, playerController && playerController->ItsMine(), level, characterStats.capSize);
-    capModifiers->ApplySpells();
-    capModifiers->ApplyAbilities();
+    const PitchMatch& match = PitchMatch::Current();
+    capUI->Setup(this, playerController && match.ItsMine(*playerController), level, characterStats.capSize);
+    capEffects->ApplySpells();
+    capEffects->ApplyAbilities();
     // A summon by the local player in its own turn counts as a use of the character's card.
-    GameDirector* director = GameDirector::Current();
-    if (!TutorialGameDirector::Current() && LocalSideInTurn() && playerController &&
-        playerController->IDPlayer == director->idTurn) {
+    if (!PitchTutorial::Current() && LocalSideInTurn() && playerController &&
+        match.IDPlayer(*playerController) == match.idTurn()) {
         GameManager* gm = GameManager::Instance();
         if (gm && gm->playerManager) gm->playerManager->AddUsedToCharacter(idCharacter);
     }
@@ -303,12 +311,12 @@ void CapController::CheckNoStamina() {
     if (capStamina->HasStamina()) return;
     engine::AudioSystem::Post("Game_HitPlayer", gameObject());
     if (characterStats.idCard > 0) {
-        SummonCharacter(0, playerController ? playerController->level : 1);
+        SummonCharacter(0, playerController ? PitchMatch::Current().level(*playerController) : 1);
         return;
     }
     if (HasAlteredState(Structs::AlteredStates::Exhausted)) return;
-    if (CharacterBase* model = ModelOf(this); model && model->characterAlteredState) {
-        model->characterAlteredState->AddAlteredState(Structs::AlteredStates::Exhausted, kExhaustedTurns);
+    if (CapCharacter* model = ModelOf(this)) {
+        model->AddAlteredState(Structs::AlteredStates::Exhausted, kExhaustedTurns);
     }
     capPhysics->Force -= characterStats.force * 0.5f;
     capStamina->UseExtraShot();
@@ -319,22 +327,23 @@ void CapController::ResetCap() {
     capDirection->ResetCap();
     capParticles->Stop();
     capUI->UpdateUsingStamina(capStamina->currentTurns, false);
-    if (playerController) gameObject()->SetLayer(playerController->gameObject()->layer());
-    if (CharacterBase* model = ModelOf(this); model && model->characterAnimator) model->characterAnimator->Reset();
+    if (playerController)
+        gameObject()->SetLayer(PitchMatch::Current().SideObject(*playerController)->layer());
+    if (CapCharacter* model = ModelOf(this)) model->AnimateReset();
 }
 
 void CapController::Restart(Vector2 position) {
     capDirection->Restart();
     capPhysics->Restart(position, 0.0f);
-    if (CharacterBase* model = ModelOf(this); model && model->characterAnimator)
-        model->characterAnimator->Reset();
+    if (CapCharacter* model = ModelOf(this)) model->AnimateReset();
 }
 
 void CapController::ResetClose() {
-    if (CharacterBase* model = ModelOf(this)) {
+    if (CapCharacter* model = ModelOf(this)) {
         model->Reset();
         engine::GameObject::Destroy(model->gameObject());
         elements->character.reset();
+        elements->capCharacter.reset();
     }
     capPhysics->ResetClose();
 }

@@ -15,6 +15,7 @@
 #include "engine/Routine.h"
 
 class CapDirection;
+class CapEffects;
 class CapEvents;
 class CapModifiers;
 class CapParticles;
@@ -38,6 +39,8 @@ class CapController : public engine::Component {
     CapUI* capUI = nullptr;
     CapParticles* capParticles = nullptr;
     CapModifiers* capModifiers = nullptr;
+    // The cap's view of capModifiers.
+    CapEffects* capEffects = nullptr;
     CapEvents* capEvents = nullptr;
     // The cap's twin on the bot's hidden pitch, once that is built.
     engine::Ref<CapSimulationCollider> capSimulationCollider;

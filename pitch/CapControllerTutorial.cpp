@@ -1,11 +1,11 @@
 #include "pitch/CapControllerTutorial.h"
 
 #include "core/Structs.h"
-#include "match/PlayerController.h"
 #include "pitch/CapParticles.h"
 #include "pitch/CapPhysics.h"
 #include "pitch/CapStamina.h"
 #include "pitch/CapUI.h"
+#include "pitch/PitchMatch.h"
 
 void CapControllerTutorial::ShotWithDrag(engine::Vector2 v) {
     capUI->UpdateUsingStamina(capStamina->currentTurns, false);
@@ -20,5 +20,5 @@ void CapControllerTutorial::DoShot(engine::Vector2 v) {
     capParticles->DoShot();
     capStamina->UseStamina(capStamina->staminaTurn, Structs::StaminaUseType::Shoot);
     PostShootSound();
-    if (playerController) playerController->StopPedestalParticles();
+    if (playerController) PitchMatch::Current().StopPedestalParticles(*playerController);
 }

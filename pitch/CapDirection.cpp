@@ -5,11 +5,6 @@
 #include <exception>
 #include <string>
 
-#include "bot/IABehaviour.h"
-#include "cards/CharacterAlteredStates.h"
-#include "cards/CharacterAnimator.h"
-#include "cards/CharacterBase.h"
-#include "cards/UICardGameManager.h"
 #include "core/EventsManager.h"
 #include "core/GameInfoManager.h"
 #include "core/GameManager.h"
@@ -22,13 +17,9 @@
 #include "engine/input/Camera.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
-#include "match/GameDirector.h"
-#include "match/GameScene.h"
-#include "match/NetworkDirector.h"
-#include "match/PanelGame.h"
-#include "match/PlayerController.h"
 #include "pitch/ArrowCap.h"
 #include "pitch/BallController.h"
+#include "pitch/CapCharacter.h"
 #include "pitch/CapController.h"
 #include "pitch/CapDrag.h"
 #include "pitch/CapEvents.h"
@@ -38,7 +29,8 @@
 #include "pitch/CapUI.h"
 #include "pitch/CharacterFixRotation.h"
 #include "pitch/ElementsCap.h"
-#include "tutorial/TutorialGameDirector.h"
+#include "pitch/PitchMatch.h"
+#include "pitch/PitchTutorial.h"
 
 namespace {
 
@@ -51,13 +43,8 @@ constexpr int32_t kEnded = 3;
 // Characters whose release never goes through the aim assist.
 constexpr int32_t kNoAssistCharacters[] = {1, 3, 17, 28};
 
-CharacterBase* ModelOf(const CapController* cap) {
-    return cap && cap->elements ? cap->elements->character.get() : nullptr;
-}
-
-CharacterAnimator* AnimatorOf(const CapController* cap) {
-    CharacterBase* model = ModelOf(cap);
-    return model ? model->characterAnimator : nullptr;
+CapCharacter* ModelOf(const CapController* cap) {
+    return cap && cap->elements ? cap->elements->capCharacter.get() : nullptr;
 }
 
 const GameInfoManager::GameplayStat* Gameplay() {
@@ -66,13 +53,12 @@ const GameInfoManager::GameplayStat* Gameplay() {
 }
 
 bool InState(State state) {
-    GameDirector* director = GameDirector::Current();
-    return director && director->gameState == state;
+    const PitchMatch& match = PitchMatch::Current();
+    return match.HasDirector() && match.gameState() == state;
 }
 
 bool LocalInTurn() {
-    GameDirector* director = GameDirector::Current();
-    return director && director->isMyTurn();
+    return PitchMatch::Current().isMyTurn();
 }
 
 PlayerManager* Profile() {
@@ -121,11 +107,11 @@ void CapDirection::OnDisable() {
 
 ArrowCap* CapDirection::CurrentArrow() {
     if (MatchesWon() <= 0) {
-        TutorialGameDirector* tutorial = TutorialGameDirector::Current();
-        if (tutorial && tutorial->arrowCap) return tutorial->arrowCap.get();
+        const PitchTutorial* tutorial = PitchTutorial::Current();
+        if (tutorial && tutorial->arrowCap()) return tutorial->arrowCap();
     }
-    GameScene* scene = GameScene::Instance();
-    return scene ? scene->arrowCap.get() : nullptr;
+    PitchMatch& match = PitchMatch::Current();
+    return match.OpenScene() ? match.arrowCap() : nullptr;
 }
 
 float CapDirection::CalculateRotation(Vector2 direction) {
@@ -135,9 +121,9 @@ float CapDirection::CalculateRotation(Vector2 direction) {
 }
 
 bool CapDirection::LocalCapOfPlayer2() const {
-    NetworkDirector* network = NetworkDirector::Current();
+    const PitchMatch& match = PitchMatch::Current();
     PlayerController* side = capController ? capController->playerController.get() : nullptr;
-    return network && network->myPlayerID == 2 && side && side->ItsMine();
+    return match.HasNetwork() && match.myPlayerID() == 2 && side && match.ItsMine(*side);
 }
 
 // ---- facing tick ----
@@ -146,17 +132,19 @@ void CapDirection::FixedTick() {
     try {
         if (!capController) return;
         if (InState(State::StrategyPhase) || InState(State::ShotingPhase)) {
-            GameScene* scene = GameScene::Instance();
-            const bool chosen = scene && scene->capSeletedToShoot == capController;
-            if (!chosen && !isShowArrow && !elementSelectedToDefense && capController->CanShoot() && scene &&
-                scene->ball) {
-                lastRot = Vector2(scene->ball->gameObject()->position()) - Vector2(gameObject()->position());
+            PitchMatch& match = PitchMatch::Current();
+            const bool scene = match.OpenScene();
+            const bool chosen = scene && match.capSeletedToShoot() == capController;
+            BallController* ball = scene ? match.ball() : nullptr;
+            if (!chosen && !isShowArrow && !elementSelectedToDefense && capController->CanShoot() && ball) {
+                lastRot = Vector2(ball->gameObject()->position()) - Vector2(gameObject()->position());
             }
         }
         if (lastRot == currentRot) return;
         if (currentRot == Vector2()) {
-            const int32_t side =
-                capController->playerController ? capController->playerController->IDPlayer : 1;
+            const int32_t side = capController->playerController
+                                     ? PitchMatch::Current().IDPlayer(*capController->playerController)
+                                     : 1;
             currentRot =
                 Vector2(gameObject()->position()) + (side == 1 ? Vector2::up() : Vector2(0.0f, -1.0f));
         } else {
@@ -177,40 +165,29 @@ void CapDirection::FixedTick() {
 
 // ---- finger drag ----
 
-namespace {
-// Aiming waits while a card of the match screen's hand is selected (or being dragged).
-bool HandCardSelected() {
-    if (!PanelGame::isValid()) return false;
-    UICardGameManager* bar = PanelGame::Instance()->uiCardGameManager.get();
-    return bar && bar->cardSelected;
-}
-}  // namespace
-
 void CapDirection::SetDragGesture(const engine::DragGesture& gesture) {
-    if (!capController || !InState(State::StrategyPhase) || HandCardSelected()) return;
+    if (!capController || !InState(State::StrategyPhase)) return;
+    PitchMatch& match = PitchMatch::Current();
+    // Aiming waits while a card of the match screen's hand is selected (or being dragged).
+    if (match.handCardSelected()) return;
     PlayerController* side = capController->playerController.get();
-    const bool counts = side && side->CanControl() && !capController->isSummoning &&
+    const bool counts = side && match.CanControl(*side) && !capController->isSummoning &&
                         capController->CanShoot() && gesture.selection == gameObject();
     const auto phase = static_cast<int32_t>(gesture.phase);
     if (counts) {
         if (phase == kStarted) {
             EventsManager::CastSelectCapGame();
             selectedCap_ = true;
-            if (GameScene* scene = GameScene::Instance()) scene->capSeletedToShoot = capController;
+            if (match.OpenScene()) match.capSeletedToShoot(capController);
         }
         if (selectedCap_) {
             DoManagerDirection(phase, gesture.startPosition, gesture.position, true);
-            if (NetworkDirector* network = NetworkDirector::Current()) {
-                network->DoUpdateAim(capController->idElement, phase, gesture.startPosition,
-                                     gesture.position);
-            }
+            match.DoUpdateAim(capController->idElement, phase, gesture.startPosition, gesture.position);
         }
         if (phase == kEnded) selectedCap_ = false;
     } else if (isDragging) {
         CancelDragDirection();
-        if (NetworkDirector* network = NetworkDirector::Current()) {
-            network->DoCancelDragDirection(capController->idElement);
-        }
+        match.DoCancelDragDirection(capController->idElement);
         selectedCap_ = false;
     }
 }
@@ -220,10 +197,10 @@ void CapDirection::SetDragGesture(const engine::DragGesture& gesture) {
 void CapDirection::ChargeOn() {
     isDragging = true;
     engine::AudioSystem::Post("Game_Player_Selected", gameObject());
-    if (CharacterAnimator* animator = AnimatorOf(capController)) animator->DoCharge(true);
-    CharacterBase* model = ModelOf(capController);
+    if (CapCharacter* model = ModelOf(capController)) model->AnimateCharge(true);
+    CapCharacter* model = ModelOf(capController);
     char name[40];
-    std::snprintf(name, sizeof(name), "Character%02d_Charge", model ? model->idCharacter : 0);
+    std::snprintf(name, sizeof(name), "Character%02d_Charge", model ? model->IdCharacter() : 0);
     chargeChannel_ = engine::AudioSystem::Post(name, gameObject());
     if (capController->capUI && capController->capStamina) {
         capController->capUI->UpdateUsingStamina(capController->capStamina->currentTurns, true);
@@ -231,7 +208,7 @@ void CapDirection::ChargeOn() {
 }
 
 void CapDirection::ChargeOff() {
-    if (CharacterAnimator* animator = AnimatorOf(capController)) animator->DoCharge(false);
+    if (CapCharacter* model = ModelOf(capController)) model->AnimateCharge(false);
     if (capController->capUI && capController->capStamina) {
         capController->capUI->UpdateUsingStamina(capController->capStamina->currentTurns, false);
     }
@@ -261,9 +238,9 @@ void CapDirection::DoManagerDirection(int32_t gesturePhase, Vector2 startPos, Ve
         ChargeOn();
     }
     if (gesturePhase == kEnded) {
-        GameDirector* director = GameDirector::Current();
-        if (!director || director->vsIA ||
-            director->matchOpponentType == Structs::MatchOpponentType::Tutorial || director->isMyTurn()) {
+        const PitchMatch& match = PitchMatch::Current();
+        if (!match.HasDirector() || match.vsIA() ||
+            match.matchOpponentType() == Structs::MatchOpponentType::Tutorial || match.isMyTurn()) {
             DoShot();
         }
         if (fromTouch) capController->capEvents->CastCancelTrajectory();
@@ -303,18 +280,19 @@ void CapDirection::ManageDirection(Vector2 initTouch, Vector2 touch) {
 void CapDirection::CheckSidesZoom(Vector2 initTouch, Vector2 touch) {
     GameManager* gm = GameManager::Instance();
     if (gm && gm->tutorialGameActive) return;
+    PitchMatch& match = PitchMatch::Current();
     PlayerController* side = capController ? capController->playerController.get() : nullptr;
-    if (!side || !side->ItsTurn() || !LocalInTurn() || widthMargin_ <= 0) return;
+    if (!side || !match.ItsTurn(*side) || !LocalInTurn() || widthMargin_ <= 0) return;
     engine::Engine* e = engine::Engine::Current();
     const auto width = static_cast<float>(e ? e->screenWidth() : 0);
     const auto margin = static_cast<float>(widthMargin_);
     float target = 0.0f;
     if (initTouch.x <= margin) {
         deltaMovement_ = (initTouch.x - touch.x) / margin;
-        target = side->IDPlayer == 1 ? -kZoomSideX : kZoomSideX;
+        target = match.IDPlayer(*side) == 1 ? -kZoomSideX : kZoomSideX;
     } else if (initTouch.x >= width - margin) {
         deltaMovement_ = (touch.x - initTouch.x) / margin;
-        target = side->IDPlayer == 1 ? kZoomSideX : -kZoomSideX;
+        target = match.IDPlayer(*side) == 1 ? kZoomSideX : -kZoomSideX;
     } else {
         return;
     }
@@ -323,8 +301,7 @@ void CapDirection::CheckSidesZoom(Vector2 initTouch, Vector2 touch) {
         _dragDistance = engine::Mathf::Clamp((deltaMovement_ + kEdgeFactor) * _dragDistance, 0.0f,
                                              static_cast<float>(g->maxRangeShoot));
     }
-    GameScene* scene = GameScene::Instance();
-    engine::Camera* camera = scene ? scene->mainCamera.get() : nullptr;
+    engine::Camera* camera = match.OpenScene() ? match.mainCamera() : nullptr;
     if (!camera) return;
     const float base = gm && !gm->isNormalRatio ? kCameraSizeOther : kCameraSizeNormal;
     camera->SetOrthographicSize(engine::Mathf::Lerp(base, base + kCameraZoomRange, deltaMovement_));
@@ -363,12 +340,12 @@ void CapDirection::DoShot() {
         lastRot = shootDirection;
         factorRotation = rotationFast;
         PlayerController* side = capController->playerController.get();
-        if (!side || !side->ItsTurn()) {
+        if (!side || !PitchMatch::Current().ItsTurn(*side)) {
             isDragging = false;
             return;
         }
-        CharacterBase* model = ModelOf(capController);
-        const int32_t idCharacter = model ? model->idCharacter : 0;
+        CapCharacter* model = ModelOf(capController);
+        const int32_t idCharacter = model ? model->IdCharacter() : 0;
         bool assisted = LocalInTurn();
         for (int32_t id : kNoAssistCharacters) assisted = assisted && idCharacter != id;
         if (assisted) {
@@ -385,24 +362,22 @@ void CapDirection::DoShot() {
 }
 
 void CapDirection::ShotThroughAssist() {
-    GameScene* scene = GameScene::Instance();
-    IABehaviour* bot = scene ? scene->iaController.get() : nullptr;
-    if (!bot) {
-        if (GameManager* gm = GameManager::Instance()) bot = gm->iaController.get();
-    }
-    if (!bot) {
+    PitchMatch& match = PitchMatch::Current();
+    match.OpenScene();
+    engine::Ref<CapDirection> self(this);
+    std::optional<engine::Routine> assist = match.AimAssist(capController, shootDirection, [self](Vector2 v) {
+        CapDirection* direction = self.get();
+        if (!direction || !direction->capController) return;
+        direction->capController->ShotWithDrag(v);
+        direction->isDragging = false;
+    });
+    if (!assist) {
         // No bot controller in this match: the aim is shot as it is.
         capController->ShotWithDrag(shootDirection);
         isDragging = false;
         return;
     }
-    engine::Ref<CapDirection> self(this);
-    StartRoutine(bot->iaOfensive.SimulatePlayerShot(capController, shootDirection, [self](Vector2 v) {
-        CapDirection* direction = self.get();
-        if (!direction || !direction->capController) return;
-        direction->capController->ShotWithDrag(v);
-        direction->isDragging = false;
-    }));
+    StartRoutine(std::move(*assist));
 }
 
 // ---- cancel and resets ----
@@ -425,8 +400,8 @@ void CapDirection::ResetHelpers() {
 }
 
 void CapDirection::ResetCamera() {
-    GameScene* scene = GameScene::Instance();
-    engine::Camera* camera = scene ? scene->mainCamera.get() : nullptr;
+    PitchMatch& match = PitchMatch::Current();
+    engine::Camera* camera = match.OpenScene() ? match.mainCamera() : nullptr;
     if (!camera || !moveCamera_) return;
     moveCamera_ = false;
     GameManager* gm = GameManager::Instance();
@@ -452,22 +427,23 @@ void CapDirection::ResetCamera() {
 }
 
 void CapDirection::Setup() {
-    const int32_t side =
-        capController && capController->playerController ? capController->playerController->IDPlayer : 1;
+    const int32_t side = capController && capController->playerController
+                             ? PitchMatch::Current().IDPlayer(*capController->playerController)
+                             : 1;
     lastRot = side == 1 ? Vector2::up() : Vector2(0.0f, -1.0f);
     factorRotation = rotationFast;
     ResetHelpers();
 }
 
 void CapDirection::BeginShot() {
-    if (CharacterAnimator* animator = AnimatorOf(capController)) animator->DoRun(true);
+    if (CapCharacter* model = ModelOf(capController)) model->AnimateRun(true);
     elementSelectedToShot = true;
     ResetHelpers();
     ResetCamera();
 }
 
 void CapDirection::BeginDefense() {
-    if (CharacterAnimator* animator = AnimatorOf(capController)) animator->DoRun(true);
+    if (CapCharacter* model = ModelOf(capController)) model->AnimateRun(true);
     elementSelectedToDefense = true;
     ResetHelpers();
 }
@@ -499,18 +475,18 @@ bool CapDirection::CanDefendNow(engine::GameObject* selection) const {
     if (!capController || selection != gameObject() || !InState(State::StrategyPhase) || LocalInTurn())
         return false;
     PlayerController* side = capController->playerController.get();
-    if (!side || !side->ItsMine()) return false;
-    CharacterBase* model = ModelOf(capController);
-    return !model || !model->characterAlteredState || model->characterAlteredState->CanDefense();
+    if (!side || !PitchMatch::Current().ItsMine(*side)) return false;
+    CapCharacter* model = ModelOf(capController);
+    return !model || model->StatesLetDefend();
 }
 
 void CapDirection::SetSwipe(const engine::SwipeGesture& gesture) {
     if (!CanDefendNow(gesture.selection)) return;
     Vector2 dir = gesture.move.normalized();
-    NetworkDirector* network = NetworkDirector::Current();
-    if (network && network->myPlayerID != 1) dir = -dir;
+    PitchMatch& match = PitchMatch::Current();
+    if (match.HasNetwork() && match.myPlayerID() != 1) dir = -dir;
     if (capController->capParticles) capController->capParticles->DoArrowDefense(CalculateRotation(dir));
-    if (network) network->DoMoveDefense(capController->idElement, dir);
+    match.DoMoveDefense(capController->idElement, dir);
     capController->capEvents->CastOnDefensePrepared();
 }
 
@@ -519,9 +495,7 @@ void CapDirection::SetTap(const engine::TapGesture& gesture) {
         if (TotalMatches() < 2) return;
         if (!CanDefendNow(gesture.selection)) return;
         if (capController->capParticles) capController->capParticles->DoDefense();
-        if (NetworkDirector* network = NetworkDirector::Current()) {
-            network->DoMoveDefense(capController->idElement, Vector2());
-        }
+        PitchMatch::Current().DoMoveDefense(capController->idElement, Vector2());
     } catch (const std::exception& e) {
         // A failed tap changes nothing; logged, and the next one tries again.
         engine::Log::Error(std::string("CapDirection.SetTap: ") + e.what());

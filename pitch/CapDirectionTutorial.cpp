@@ -2,32 +2,30 @@
 
 #include "core/EventsManager.h"
 #include "engine/GameObject.h"
-#include "match/NetworkDirector.h"
-#include "match/PlayerController.h"
 #include "pitch/CapController.h"
 #include "pitch/CapEvents.h"
 #include "pitch/CapParticles.h"
 #include "pitch/CapPhysics.h"
-#include "tutorial/TutorialGameDirector.h"
+#include "pitch/PitchMatch.h"
+#include "pitch/PitchTutorial.h"
 
 void CapDirectionTutorial::OnEnable() {
     EventsManager::OnFixedUpdate.Add(static_cast<CapDirection*>(this), &CapDirection::FixedTick);
 }
 
 void CapDirectionTutorial::SetDragGestureTutorial(const engine::DragGesture& gesture) {
-    TutorialGameDirector* tutorial = TutorialGameDirector::Current();
-    if (!capController || !tutorial || !tutorial->canShot) return;
+    const PitchTutorial* tutorial = PitchTutorial::Current();
+    if (!capController || !tutorial || !tutorial->canShot()) return;
+    PitchMatch& match = PitchMatch::Current();
     PlayerController* side = capController->playerController.get();
     const bool counts =
-        side && side->CanControl() && capController->CanShoot() && gesture.selection == gameObject();
+        side && match.CanControl(*side) && capController->CanShoot() && gesture.selection == gameObject();
     if (counts) {
         DoManagerDirection(static_cast<int32_t>(gesture.phase), gesture.startPosition, gesture.position,
                            true);
     } else if (isDragging) {
         CancelDragDirection();
-        if (NetworkDirector* network = NetworkDirector::Current()) {
-            network->DoCancelDragDirection(capController->idElement);
-        }
+        match.DoCancelDragDirection(capController->idElement);
     }
 }
 
@@ -43,14 +41,15 @@ void CapDirectionTutorial::DoShot() {
 }
 
 void CapDirectionTutorial::SetSwipe(const engine::SwipeGesture& gesture) {
-    TutorialGameDirector* tutorial = TutorialGameDirector::Current();
+    const PitchTutorial* tutorial = PitchTutorial::Current();
+    PitchMatch& match = PitchMatch::Current();
     PlayerController* side = capController ? capController->playerController.get() : nullptr;
-    if (!tutorial || !side || gesture.selection != gameObject() || !side->ItsMine()) return;
+    if (!tutorial || !side || gesture.selection != gameObject() || !match.ItsMine(*side)) return;
     if (capController->capPhysics && capController->capPhysics->IsKinematic()) return;
-    if (tutorial->tutorialPhase != Structs::TutorialGamePhase::ShowDefenseMove || !tutorial->canDefense)
+    if (tutorial->tutorialPhase() != Structs::TutorialGamePhase::ShowDefenseMove || !tutorial->canDefense())
         return;
     const engine::Vector2 dir = gesture.move.normalized();
     if (capController->capParticles) capController->capParticles->DoArrowDefense(CalculateRotation(dir));
-    side->listMoveDefenses[capController->idElement] = dir;
+    match.SetMoveDefense(*side, capController->idElement, dir);
     capController->capEvents->CastOnDefensePrepared();
 }

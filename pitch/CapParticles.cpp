@@ -1,16 +1,14 @@
 #include "pitch/CapParticles.h"
 
-#include "cards/CharacterBase.h"
 #include "core/EventsManager.h"
 #include "core/GameManager.h"
 #include "engine/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
-#include "match/GameDirector.h"
-#include "match/NetworkDirector.h"
-#include "match/PlayerController.h"
+#include "pitch/CapCharacter.h"
 #include "pitch/CapController.h"
 #include "pitch/ElementsCap.h"
 #include "pitch/FXManager.h"
+#include "pitch/PitchMatch.h"
 
 namespace {
 
@@ -42,8 +40,8 @@ void Hide(engine::ParticleSystem* ps) {
     ps->gameObject()->SetActive(false);
 }
 
-CharacterBase* ModelOf(const CapController* cap) {
-    return cap && cap->elements ? cap->elements->character.get() : nullptr;
+CapCharacter* ModelOf(const CapController* cap) {
+    return cap && cap->elements ? cap->elements->capCharacter.get() : nullptr;
 }
 
 }  // namespace
@@ -86,7 +84,7 @@ engine::Routine CapParticles::FlashRoutine() {
     while (true) {
         co_await engine::WaitForSeconds(kFlashPeriod);
         if (!hasFlash_) continue;
-        if (CharacterBase* model = ModelOf(capController))
+        if (CapCharacter* model = ModelOf(capController))
             model->DoFlash(Structs::StaminaUseType::Hit, kFlashSpeed);
     }
 }
@@ -100,8 +98,8 @@ void CapParticles::Setup(CapController* cap) {
     capController = cap;
     ReleaseAllActives();
     fxActives.clear();
-    NetworkDirector* network = NetworkDirector::Current();
-    const float turn = network && network->myPlayerID != 1 ? 180.0f : 0.0f;
+    const PitchMatch& match = PitchMatch::Current();
+    const float turn = match.HasNetwork() && match.myPlayerID() != 1 ? 180.0f : 0.0f;
     for (engine::ParticleSystem* ps :
          {particlesAttackMax, particlesSelectable, particlesPlayable, particlesSumonable}) {
         if (ps) ps->gameObject()->SetLocalRotation(turn);
@@ -136,20 +134,22 @@ void CapParticles::ShowAura(engine::ParticleSystem* ps, Aura which) {
 
 void CapParticles::DoPlayable() {
     StopAuras();
-    GameDirector* director = GameDirector::Current();
-    if (!director || !capController || director->gameState != Structs::GameState::StrategyPhase) return;
+    const PitchMatch& match = PitchMatch::Current();
+    if (!match.HasDirector() || !capController || match.gameState() != Structs::GameState::StrategyPhase)
+        return;
     PlayerController* side = capController->playerController.get();
-    if (!director->isMyTurn() || !side || side->IDPlayer != director->idTurn || !capController->CanShoot())
+    if (!match.isMyTurn() || !side || match.IDPlayer(*side) != match.idTurn() || !capController->CanShoot())
         return;
     ShowAura(particlesPlayable, Aura::Playable);
 }
 
 void CapParticles::DoDefensable() {
     StopAuras();
-    GameDirector* director = GameDirector::Current();
-    if (!director || !capController || director->gameState != Structs::GameState::StrategyPhase) return;
+    const PitchMatch& match = PitchMatch::Current();
+    if (!match.HasDirector() || !capController || match.gameState() != Structs::GameState::StrategyPhase)
+        return;
     PlayerController* side = capController->playerController.get();
-    if (director->isMyTurn() || !side || side->IDPlayer == director->idTurn || !capController->CanShoot())
+    if (match.isMyTurn() || !side || match.IDPlayer(*side) == match.idTurn() || !capController->CanShoot())
         return;
     ShowAura(particlesDefensable, Aura::Defensable);
 }
@@ -218,9 +218,9 @@ void CapParticles::DoSummon() {
 void CapParticles::ChangePedestalParticlesScale(Structs::CapSize /*capSize*/) {
     GameManager* gm = GameManager::Instance();
     if (gm && gm->tutorialGameActive) return;
-    GameDirector* director = GameDirector::Current();
+    const PitchMatch& match = PitchMatch::Current();
     PlayerController* side = capController ? capController->playerController.get() : nullptr;
-    if (director && side && side->IDPlayer == director->idTurn) {
+    if (match.HasDirector() && side && match.IDPlayer(*side) == match.idTurn()) {
         DoPlayable();
     } else {
         DoDefensable();

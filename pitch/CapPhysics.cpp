@@ -4,8 +4,6 @@
 #include <cmath>
 #include <exception>
 
-#include "cards/CharacterAnimator.h"
-#include "cards/CharacterBase.h"
 #include "core/CorvathUtils.h"
 #include "core/EventsManager.h"
 #include "core/GameManager.h"
@@ -18,10 +16,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenSystem.h"
-#include "match/GameDirector.h"
-#include "match/GameScene.h"
-#include "match/PlayerController.h"
 #include "pitch/BallController.h"
+#include "pitch/CapCharacter.h"
 #include "pitch/CapController.h"
 #include "pitch/CapDirection.h"
 #include "pitch/CapEvents.h"
@@ -29,24 +25,25 @@
 #include "pitch/CapStamina.h"
 #include "pitch/ElementsCap.h"
 #include "pitch/FXManager.h"
+#include "pitch/PitchMatch.h"
 
 namespace {
 
 using engine::Vector2;
 using GS = Structs::GameState;
 
-CharacterAnimator* AnimatorOf(CapController* cap) {
-    CharacterBase* character = cap && cap->elements ? cap->elements->character.get() : nullptr;
-    return character ? character->characterAnimator : nullptr;
+CapCharacter* ModelOf(CapController* cap) {
+    return cap && cap->elements ? cap->elements->capCharacter.get() : nullptr;
 }
 
 // Picks between the two cartoon effects with the cosmetic source: a visual choice must not move the random
 // sequence of the game rules, which both devices share.
-bool CoinFlip() { return (engine::CosmeticRandom::Shared().NextUInt() & 1u) != 0; }
+bool CoinFlip() {
+    return (engine::CosmeticRandom::Shared().NextUInt() & 1u) != 0;
+}
 
 GS StateNow() {
-    GameDirector* director = GameDirector::Current();
-    return director ? director->gameState : GS::NoGame;
+    return PitchMatch::Current().gameState();
 }
 
 }  // namespace
@@ -57,9 +54,13 @@ void CapPhysics::Awake() {
     if (!capController) capController = GetComponent<CapController>();
 }
 
-void CapPhysics::OnEnable() { EventsManager::OnFixedUpdate.Add(this, &CapPhysics::FixedTick); }
+void CapPhysics::OnEnable() {
+    EventsManager::OnFixedUpdate.Add(this, &CapPhysics::FixedTick);
+}
 
-void CapPhysics::OnDisable() { EventsManager::OnFixedUpdate.Remove(this, &CapPhysics::FixedTick); }
+void CapPhysics::OnDisable() {
+    EventsManager::OnFixedUpdate.Remove(this, &CapPhysics::FixedTick);
+}
 
 void CapPhysics::LoadCardStat() {
     const auto& stats = capController->characterStats;
@@ -95,7 +96,8 @@ void CapPhysics::FixedTick() {
     try {
         SampleVelocity();
         const GS state = StateNow();
-        if (state == GS::ConnectingPlayers || state == GS::ShotingPhase || state == GS::FinishGame) AdjustSpeed();
+        if (state == GS::ConnectingPlayers || state == GS::ShotingPhase || state == GS::FinishGame)
+            AdjustSpeed();
         TurnAfterWall();
     } catch (const std::exception& e) {
         // One broken cap must not stop the ticks of the others.
@@ -104,28 +106,28 @@ void CapPhysics::FixedTick() {
 }
 
 void CapPhysics::SetRunAnimation(bool run) {
-    if (CharacterAnimator* animator = AnimatorOf(capController)) animator->DoRun(run);
+    if (CapCharacter* model = ModelOf(capController)) model->AnimateRun(run);
 }
 
 void CapPhysics::AdjustSpeed() {
     try {
         if (!IsZero(lastVelocity)) {
-            GameDirector* director = GameDirector::Current();
+            const PitchMatch& match = PitchMatch::Current();
             const bool finished =
-                director && director->gameState == GS::FinishGame && !director->isGoal;
+                match.HasDirector() && match.gameState() == GS::FinishGame && !match.isGoal();
             if (finished || lastSquareMagnitude < kStopSqr) {
                 ResetCap();
                 SetRunAnimation(false);
                 if (capController && capController->capEvents) capController->capEvents->CastOnStopPlayer();
             } else if (lastSquareMagnitude < kRunSqr) {
                 SetRunAnimation(false);
-                if (CharacterAnimator* animator = AnimatorOf(capController)) animator->DoDefense(false);
+                if (CapCharacter* model = ModelOf(capController)) model->AnimateDefense(false);
             }
         }
         // speedNormalRun holds a squared speed (squared when the data is loaded).
         const float n = capController ? capController->characterStats.speedNormalRun : 0.0f;
         const float factor = lastSquareMagnitude >= n ? 1.0f : std::max(0.5f, lastSquareMagnitude / n);
-        if (CharacterAnimator* animator = AnimatorOf(capController)) animator->DoUpdateFactorSpeed(factor);
+        if (CapCharacter* model = ModelOf(capController)) model->AnimateFactorSpeed(factor);
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("CapPhysics.AdjustSpeed: ") + e.what());
     }
@@ -145,7 +147,7 @@ void CapPhysics::ResetCap() {
 
 void CapPhysics::ResetClose() {
     if (capController && capController->playerController) {
-        gameObject()->SetPosition(capController->playerController->posInitCap);
+        gameObject()->SetPosition(PitchMatch::Current().posInitCap(*capController->playerController));
     }
 }
 
@@ -162,23 +164,45 @@ void CapPhysics::Restart(Vector2 position, float rotation) {
 void CapPhysics::AddStat(Structs::Stats buffStat, float amount) {
     const auto& stats = capController->characterStats;
     switch (buffStat) {
-        case Structs::Stats::Power: Force += amount * stats.force; break;
-        case Structs::Stats::Shoot: ShotBall += amount * stats.shotBall; break;
-        case Structs::Stats::Tackle: HitPlayer += amount * stats.hitPlayer; break;
-        case Structs::Stats::Resistence: ResistencePlayer += amount * stats.resistencePlayer; break;
-        case Structs::Stats::AbilityEffect: AbilityEffect += amount * stats.abilityEffect; break;
-        default: break;  // Defense cannot be changed
+        case Structs::Stats::Power:
+            Force += amount * stats.force;
+            break;
+        case Structs::Stats::Shoot:
+            ShotBall += amount * stats.shotBall;
+            break;
+        case Structs::Stats::Tackle:
+            HitPlayer += amount * stats.hitPlayer;
+            break;
+        case Structs::Stats::Resistence:
+            ResistencePlayer += amount * stats.resistencePlayer;
+            break;
+        case Structs::Stats::AbilityEffect:
+            AbilityEffect += amount * stats.abilityEffect;
+            break;
+        default:
+            break;  // Defense cannot be changed
     }
 }
 
 void CapPhysics::AddStatAmount(Structs::Stats buffStat, float amount) {
     switch (buffStat) {
-        case Structs::Stats::Power: Force += amount; break;
-        case Structs::Stats::Shoot: ShotBall += amount; break;
-        case Structs::Stats::Tackle: HitPlayer += amount; break;
-        case Structs::Stats::Resistence: ResistencePlayer += amount; break;
-        case Structs::Stats::AbilityEffect: AbilityEffect += amount; break;
-        default: break;
+        case Structs::Stats::Power:
+            Force += amount;
+            break;
+        case Structs::Stats::Shoot:
+            ShotBall += amount;
+            break;
+        case Structs::Stats::Tackle:
+            HitPlayer += amount;
+            break;
+        case Structs::Stats::Resistence:
+            ResistencePlayer += amount;
+            break;
+        case Structs::Stats::AbilityEffect:
+            AbilityEffect += amount;
+            break;
+        default:
+            break;
     }
 }
 
@@ -186,39 +210,57 @@ void CapPhysics::AddForce(Vector2 force) {
     if (rigidbody) rigidbody->AddForce(force, engine::ForceMode2D::Force);
 }
 
-bool CapPhysics::ColliderEnabled() const { return collider && collider->enabled(); }
+bool CapPhysics::ColliderEnabled() const {
+    return collider && collider->enabled();
+}
 void CapPhysics::ColliderEnabled(bool enabled) {
     if (collider) collider->SetEnabled(enabled);
 }
-float CapPhysics::Radius() const { return collider ? collider->radius() : 0.0f; }
+float CapPhysics::Radius() const {
+    return collider ? collider->radius() : 0.0f;
+}
 void CapPhysics::Radius(float radius) {
     if (collider) collider->SetRadius(radius);
 }
-Vector2 CapPhysics::Position() const { return rigidbody ? rigidbody->position() : Vector2(); }
+Vector2 CapPhysics::Position() const {
+    return rigidbody ? rigidbody->position() : Vector2();
+}
 void CapPhysics::Position(Vector2 position) {
     if (rigidbody) rigidbody->SetPosition(position);
 }
-float CapPhysics::Rotation() const { return rigidbody ? rigidbody->rotation() : 0.0f; }
+float CapPhysics::Rotation() const {
+    return rigidbody ? rigidbody->rotation() : 0.0f;
+}
 void CapPhysics::Rotation(float degrees) {
     if (rigidbody) rigidbody->SetRotation(degrees);
 }
-Vector2 CapPhysics::Velocity() const { return rigidbody ? rigidbody->velocity() : Vector2(); }
+Vector2 CapPhysics::Velocity() const {
+    return rigidbody ? rigidbody->velocity() : Vector2();
+}
 void CapPhysics::Velocity(Vector2 velocity) {
     if (rigidbody) rigidbody->SetVelocity(velocity);
 }
-bool CapPhysics::IsKinematic() const { return rigidbody && rigidbody->isKinematic(); }
+bool CapPhysics::IsKinematic() const {
+    return rigidbody && rigidbody->isKinematic();
+}
 void CapPhysics::IsKinematic(bool kinematic) {
     if (rigidbody) rigidbody->SetIsKinematic(kinematic);
 }
-float CapPhysics::Mass() const { return rigidbody ? rigidbody->mass() : 0.0f; }
+float CapPhysics::Mass() const {
+    return rigidbody ? rigidbody->mass() : 0.0f;
+}
 void CapPhysics::Mass(float mass) {
     if (rigidbody) rigidbody->SetMass(mass);
 }
-float CapPhysics::Drag() const { return rigidbody ? rigidbody->drag() : 0.0f; }
+float CapPhysics::Drag() const {
+    return rigidbody ? rigidbody->drag() : 0.0f;
+}
 void CapPhysics::Drag(float drag) {
     if (rigidbody) rigidbody->SetDrag(drag);
 }
-float CapPhysics::AngularDrag() const { return rigidbody ? rigidbody->angularDrag() : 0.0f; }
+float CapPhysics::AngularDrag() const {
+    return rigidbody ? rigidbody->angularDrag() : 0.0f;
+}
 void CapPhysics::AngularDrag(float drag) {
     if (rigidbody) rigidbody->SetAngularDrag(drag);
 }
@@ -259,9 +301,10 @@ void CapPhysics::ShotContact(const engine::Collision2D& collision) {
     }
     if (!collision.rigidbody) return;  // only walls carry no body
     const float s = std::sqrt(lastSquareMagnitude);
-    const Vector2 v = CorvathUtils::RoundVector((collision.rigidbody->position() - Position()).normalized() * s);
-    GameScene* scene = GameScene::Instance();
-    CapController* chosen = scene ? scene->capSeletedToShoot.get() : nullptr;
+    const Vector2 v =
+        CorvathUtils::RoundVector((collision.rigidbody->position() - Position()).normalized() * s);
+    PitchMatch& match = PitchMatch::Current();
+    CapController* chosen = match.OpenScene() ? match.capSeletedToShoot() : nullptr;
 
     if (other->CompareTag(Structs::TagBall)) {
         auto* ball = other->GetComponentInParent<BallController>();
@@ -278,7 +321,7 @@ void CapPhysics::ShotContact(const engine::Collision2D& collision) {
             }
             if (chosen && chosen->capEvents) chosen->capEvents->CastBallHitPlayer(capController);
             const Vector2 k = CorvathUtils::RoundVector(v.normalized() * ShotBall);
-            if (ball && capController->playerController && capController->playerController->ItsTurn()) {
+            if (ball && capController->playerController && match.ItsTurn(*capController->playerController)) {
                 ball->AddForce(v + k);
             }
         } else if (!shooter && !defender && !isHitBall) {
@@ -336,16 +379,17 @@ void CapPhysics::PlayHitEffect(float speed, float cartoonAt, const engine::Colli
 
 void CapPhysics::HitReaction(CapPhysics* other, float s, const engine::Collision2D& collision) {
     CapEvents* events = capController->capEvents;
-    GameDirector* director = GameDirector::Current();
-    const int32_t mySide = capController->playerController ? capController->playerController->IDPlayer : 0;
-    if (director && mySide == director->idTurn) {
+    const PitchMatch& match = PitchMatch::Current();
+    const int32_t mySide =
+        capController->playerController ? match.IDPlayer(*capController->playerController) : 0;
+    if (match.HasDirector() && mySide == match.idTurn()) {
         events->CastHitPlayer(other->capController);
         other->capController->capEvents->CastReceiveHitPlayer(capController);
     } else {
         events->CastHitPlayerDefense(other->capController);
     }
     isHitPlayer = true;
-    if (CharacterAnimator* animator = AnimatorOf(other->capController)) animator->DoHit();
+    if (CapCharacter* model = ModelOf(other->capController)) model->AnimateHit();
     ShakeCamera(s * 0.01f);
     PlayHitEffect(s, kCartoonSpeed, collision, Position());
     ++capsHitted_;
@@ -353,11 +397,12 @@ void CapPhysics::HitReaction(CapPhysics* other, float s, const engine::Collision
 }
 
 void CapPhysics::ShakeCamera(float strength) {
-    GameScene* scene = GameScene::Instance();
-    engine::Camera* camera = scene ? scene->mainCamera.get() : nullptr;
+    PitchMatch& match = PitchMatch::Current();
+    engine::Camera* camera = match.OpenScene() ? match.mainCamera() : nullptr;
     if (!camera || !engine::TweenSystem::Current()) return;
     GameManager* gm = GameManager::Instance();
     const float baseSize = (!gm || gm->isNormalRatio) ? 30.0f : 35.0f;
     if (camera->orthographicSize() != baseSize) return;  // a zoomed camera is not shaken
-    engine::DOShakePosition(camera->gameObject(), 0.5f, engine::Vector3(strength, strength, 0.0f), 30, 90.0f, true);
+    engine::DOShakePosition(camera->gameObject(), 0.5f, engine::Vector3(strength, strength, 0.0f), 30, 90.0f,
+                            true);
 }

@@ -1,18 +1,17 @@
 #include "pitch/CapPhysicsTutorial.h"
 
-#include "cards/CharacterAnimator.h"
-#include "cards/CharacterBase.h"
 #include "engine/GameObject.h"
 #include "engine/audio/AudioSystem.h"
+#include "pitch/CapCharacter.h"
 #include "pitch/CapController.h"
 #include "pitch/CapEvents.h"
 #include "pitch/ElementsCap.h"
-#include "tutorial/TutorialGameDirector.h"
+#include "pitch/PitchTutorial.h"
 
 void CapPhysicsTutorial::FixedTick() {
     SampleVelocity();
-    TutorialGameDirector* tutorial = TutorialGameDirector::Current();
-    if (tutorial && tutorial->isShoting) AdjustSpeed();
+    const PitchTutorial* tutorial = PitchTutorial::Current();
+    if (tutorial && tutorial->isShoting()) AdjustSpeed();
     TurnAfterWall();
 }
 
@@ -32,8 +31,9 @@ void CapPhysicsTutorial::OnCollisionEnter2D(const engine::Collision2D& collision
     } else if (other->CompareTag(Structs::TagPlayer) && !isHitPlayer) {
         isHitPlayer = true;
         auto* otherCap = other->GetComponentInParent<CapController>();
-        CharacterBase* model = otherCap && otherCap->elements ? otherCap->elements->character.get() : nullptr;
-        if (model && model->characterAnimator) model->characterAnimator->DoHit();
+        CapCharacter* model =
+            otherCap && otherCap->elements ? otherCap->elements->capCharacter.get() : nullptr;
+        if (model) model->AnimateHit();
         PlayHitEffect(lastSquareMagnitude, kCartoonSpeed * kCartoonSpeed, collision, Position());
     }
 }

@@ -1,13 +1,12 @@
 #include "pitch/CapReposition.h"
 
-#include "cards/CharacterAnimator.h"
-#include "cards/CharacterBase.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenSystem.h"
 #include "pitch/BallController.h"
+#include "pitch/CapCharacter.h"
 #include "pitch/CapController.h"
 #include "pitch/CapDirection.h"
 #include "pitch/CapEvents.h"
@@ -74,9 +73,9 @@ void CapReposition::SetCollider(bool enabled) {
 }
 
 void CapReposition::SetRun(bool run) {
-    CharacterBase* character =
-        capController && capController->elements ? capController->elements->character.get() : nullptr;
-    if (character && character->characterAnimator) character->characterAnimator->DoRun(run);
+    CapCharacter* model =
+        capController && capController->elements ? capController->elements->capCharacter.get() : nullptr;
+    if (model) model->AnimateRun(run);
 }
 
 engine::Routine CapReposition::RepositionRoutine(Points points, float rotation, float timePos, float delay) {

@@ -4,7 +4,6 @@
 #include <exception>
 #include <string>
 
-#include "bot/IAOfensive.h"
 #include "core/CorvathUtils.h"
 #include "core/EventsManager.h"
 #include "core/Structs.h"
@@ -12,11 +11,10 @@
 #include "engine/Log.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "match/GameDirector.h"
-#include "match/PlayerController.h"
 #include "pitch/BallSimulationCollider.h"
 #include "pitch/CapController.h"
 #include "pitch/CapPhysics.h"
+#include "pitch/PitchMatch.h"
 #include "pitch/SimulationPitch.h"
 
 namespace {
@@ -25,8 +23,7 @@ using engine::Vector2;
 using GS = Structs::GameState;
 
 GS StateNow() {
-    GameDirector* director = GameDirector::Current();
-    return director ? director->gameState : GS::NoGame;
+    return PitchMatch::Current().gameState();
 }
 
 }  // namespace
@@ -37,12 +34,12 @@ void CapSimulationCollider::Awake() {
 }
 
 void CapSimulationCollider::OnEnable() {
-    IAOfensive::OnStartSimulation.Add(this, &CapSimulationCollider::ActivateCollider);
+    SimulationPitch::OnStartSimulation.Add(this, &CapSimulationCollider::ActivateCollider);
     EventsManager::OnFixedUpdate.Add(this, &CapSimulationCollider::FixedTick);
 }
 
 void CapSimulationCollider::OnDisable() {
-    IAOfensive::OnStartSimulation.Remove(this, &CapSimulationCollider::ActivateCollider);
+    SimulationPitch::OnStartSimulation.Remove(this, &CapSimulationCollider::ActivateCollider);
     EventsManager::OnFixedUpdate.Remove(this, &CapSimulationCollider::FixedTick);
 }
 

@@ -3,10 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "cards/CharacterAlteredStates.h"
-#include "cards/CharacterBase.h"
 #include "core/CorvathUtils.h"
 #include "engine/Math.h"
+#include "pitch/CapCharacter.h"
 #include "pitch/CapController.h"
 #include "pitch/CapEvents.h"
 #include "pitch/CapUI.h"
@@ -14,13 +13,13 @@
 
 namespace {
 
-CharacterBase* CharacterOf(CapController* cap) {
-    return cap && cap->elements ? cap->elements->character.get() : nullptr;
+CapCharacter* CharacterOf(CapController* cap) {
+    return cap && cap->elements ? cap->elements->capCharacter.get() : nullptr;
 }
 
 bool HasState(CapController* cap, Structs::AlteredStates state) {
-    CharacterBase* character = CharacterOf(cap);
-    return character && character->characterAlteredState && character->characterAlteredState->HasAlteredState(state);
+    CapCharacter* character = CharacterOf(cap);
+    return character && character->HasAlteredState(state);
 }
 
 }  // namespace
@@ -72,7 +71,7 @@ void CapStamina::UseStamina(float amount, Structs::StaminaUseType useType) {
     }
     const int shown = engine::Mathf::CeilToInt(a);
     if (shown != 0) {
-        if (CharacterBase* character = CharacterOf(capController_)) character->DoFlash(useType, 0.15f);
+        if (CapCharacter* character = CharacterOf(capController_)) character->DoFlash(useType, 0.15f);
         if (capController_ && capController_->capUI) {
             capController_->capUI->AddStaminaMessage(std::to_string(std::abs(shown)), useType);
         }
@@ -109,7 +108,7 @@ void CapStamina::AddStamina(float amount, Structs::StaminaUseType useType) {
     }
     // An exhausted generic cap gets its whole stamina back when the state ends.
     if (IsExhaustedGeneric()) {
-        CharacterOf(capController_)->characterAlteredState->RemoveAlteredSate(Structs::AlteredStates::Exhausted);
+        CharacterOf(capController_)->RemoveAlteredState(Structs::AlteredStates::Exhausted);
     }
     DrawBar(currentTurns, staminaTurn);
     if (capController_ && capController_->capUI) {
@@ -129,7 +128,7 @@ void CapStamina::ForceUpdateStamina(int32_t turns, float stamina) {
     currentTurns = turns;
     staminaTurn = stamina;
     if (IsExhaustedGeneric() && (turns > 0 || stamina > 0)) {
-        CharacterOf(capController_)->characterAlteredState->RemoveAlteredSate(Structs::AlteredStates::Exhausted);
+        CharacterOf(capController_)->RemoveAlteredState(Structs::AlteredStates::Exhausted);
         // Ending the state refilled the bars; the match state's values stand.
         currentTurns = turns;
         staminaTurn = stamina;
@@ -141,7 +140,8 @@ void CapStamina::ForceUpdateStamina(int32_t turns, float stamina) {
 }
 
 void CapStamina::UseExtraShot() {
-    if (capController_ && capController_->capEvents) capController_->capEvents->CastOnUseExtraShot(capController_);
+    if (capController_ && capController_->capEvents)
+        capController_->capEvents->CastOnUseExtraShot(capController_);
 }
 
 float CapStamina::CalculatePercentStamina() const {

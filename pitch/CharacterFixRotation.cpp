@@ -3,16 +3,16 @@
 #include <exception>
 #include <string>
 
-#include "cards/CharacterBase.h"
 #include "core/CorvathUtils.h"
 #include "core/EventsManager.h"
 #include "engine/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
-#include "match/NetworkDirector.h"
+#include "pitch/CapCharacter.h"
 #include "pitch/CapController.h"
 #include "pitch/CapParticles.h"
 #include "pitch/CapUI.h"
 #include "pitch/ElementsCap.h"
+#include "pitch/PitchMatch.h"
 
 void CharacterFixRotation::Awake() {
     if (!cap) cap = GetComponent<CapController>();
@@ -49,7 +49,7 @@ void CharacterFixRotation::ApplyRotation() {
         const float e = externalRotation;
         if (ElementsCap* elements = cap->elements) {
             if (elements->geoTransform) elements->geoTransform->SetLocalRotation(-i);
-            if (CharacterBase* model = elements->character.get())
+            if (CapCharacter* model = elements->capCharacter.get())
                 model->gameObject()->SetLocalRotation(i + e);
         }
         step = 1;
@@ -60,9 +60,9 @@ void CharacterFixRotation::ApplyRotation() {
             if (particles->pedestalParticles) particles->pedestalParticles->SetLocalRotation(-i);
             if (particles->fxParent) particles->fxParent->SetLocalRotation(-i);
         }
-        if (NetworkDirector* network = NetworkDirector::Current();
-            network && cap->capUI && cap->capUI->parentUI) {
-            cap->capUI->parentUI->SetLocalRotation((network->myPlayerID != 1 ? 180.0f : 0.0f) - i);
+        if (const PitchMatch& match = PitchMatch::Current();
+            match.HasNetwork() && cap->capUI && cap->capUI->parentUI) {
+            cap->capUI->parentUI->SetLocalRotation((match.myPlayerID() != 1 ? 180.0f : 0.0f) - i);
         }
     } catch (const std::exception& ex) {
         CorvathUtils::LogWarning("CHARACTERFIX" + std::string(ex.what()) + "-" + std::to_string(step));

@@ -1,15 +1,13 @@
 #include "pitch/ElementsCap.h"
 
-#include "cards/AbilityController.h"
-#include "cards/CharacterAnimator.h"
-#include "cards/CharacterBase.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/audio/AudioSystem.h"
+#include "pitch/CapCharacter.h"
 #include "pitch/CapController.h"
+#include "pitch/CapEffects.h"
 #include "pitch/CapEvents.h"
-#include "pitch/CapModifiers.h"
 #include "pitch/PitchTemplates.h"
 
 void ElementsCap::Setup(bool itsMine, CapController* capController) {
@@ -24,16 +22,16 @@ bool ElementsCap::SummonCharacter(int32_t idChar, bool withFX) {
         engine::Log::Error("ElementsCap.SummonCharacter: no character template \"" + path + "\"");
         return false;
     }
-    if (CharacterBase* old = character.get()) {
+    if (CapCharacter* old = capCharacter.get()) {
         capController_->capEvents->CastDead();
         capController_->capEvents->CastOnUseExtraShot(capController_);
-        if (old->characterAnimator) {
-            old->characterAnimator->DoComeout();
+        if (old->HasAnimator()) {
+            old->AnimateComeout();
         } else {
             engine::GameObject::Destroy(old->gameObject());
         }
-        if (old->abilityController) old->abilityController->ClearAbilities();
-        capController_->capModifiers->FinishAbilities();
+        old->ClearAbilities();
+        capController_->capEffects->FinishAbilities();
     } else {
         engine::AudioSystem::Post("Character00_Transformation", gameObject());
     }
@@ -41,7 +39,11 @@ bool ElementsCap::SummonCharacter(int32_t idChar, bool withFX) {
         engine::Resources::Instantiate(path, geoTransform ? geoTransform : gameObject());
     model->SetLocalPosition(engine::Vector3());
     model->SetLocalRotation(0.0f);
-    character = model->GetComponent<CharacterBase>();
-    if (CharacterBase* c = character.get()) c->Setup(idChar, itsMine_, capController_, withFX);
+    character.reset();
+    capCharacter = model->GetComponent<CapCharacter>();
+    if (CapCharacter* c = capCharacter.get()) {
+        c->BindTo(*this);
+        c->Setup(idChar, itsMine_, capController_, withFX);
+    }
     return true;
 }

@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 
+class CapCharacter;
 class CapController;
 class CharacterBase;
 namespace engine {
@@ -16,7 +17,9 @@ class ElementsCap : public engine::Component {
   public:
     // The model is created under this object.
     engine::GameObject* geoTransform = nullptr;
+    // The character on the model (the cards' class), and the pitch's view of it; both null without one.
     engine::Ref<CharacterBase> character;
+    engine::Ref<CapCharacter> capCharacter;
 
     // Stores both values and puts the generic model on the cap without the summon effect.
     void Setup(bool itsMine, CapController* capController);

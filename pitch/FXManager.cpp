@@ -8,7 +8,7 @@
 #include "engine/ProcessReset.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/SpriteRenderer.h"
-#include "match/NetworkDirector.h"
+#include "pitch/PitchMatch.h"
 #include "pitch/PitchSprites.h"
 
 namespace {
@@ -131,11 +131,12 @@ void FXManager::RegisterTemplate() {
             }
         }
         // The spells' effects: zones with the caster's and the rival's part, bursts on caps and the crowds.
-        const std::pair<T, engine::Color> zones[] = {{T::FX_SPELL_MUD, engine::Color(0.45f, 0.3f, 0.15f, 1.0f)},
-                                                      {T::FX_SPELL_ICE, engine::Color(0.7f, 0.9f, 1.0f, 1.0f)},
-                                                      {T::FX_SPELL_HEAL, engine::Color(0.4f, 1.0f, 0.5f, 1.0f)},
-                                                      {T::FX_SPELL_POISON, engine::Color(0.6f, 0.2f, 0.8f, 1.0f)},
-                                                      {T::FX_SPELL_SANDSTORM, engine::Color(0.9f, 0.8f, 0.5f, 1.0f)}};
+        const std::pair<T, engine::Color> zones[] = {
+            {T::FX_SPELL_MUD, engine::Color(0.45f, 0.3f, 0.15f, 1.0f)},
+            {T::FX_SPELL_ICE, engine::Color(0.7f, 0.9f, 1.0f, 1.0f)},
+            {T::FX_SPELL_HEAL, engine::Color(0.4f, 1.0f, 0.5f, 1.0f)},
+            {T::FX_SPELL_POISON, engine::Color(0.6f, 0.2f, 0.8f, 1.0f)},
+            {T::FX_SPELL_SANDSTORM, engine::Color(0.9f, 0.8f, 0.5f, 1.0f)}};
         for (const auto& [type, color] : zones) manager->singleList.push_back({type, Zone(color)});
         for (T type : {T::FX_SPELL_RED_CARD, T::FX_SPELL_YELLOW_CARD, T::FX_SPELL_ENERGYDRINK,
                        T::FX_SPELL_SANDSTORM_SINGLE}) {
@@ -172,8 +173,8 @@ void FXManager::OnDestroy() {
 
 void FXManager::Setup(engine::GameObject* parent) {
     if (parent) gameObject()->SetParent(parent, false);
-    NetworkDirector* network = NetworkDirector::Current();
-    const int32_t me = network ? network->myPlayerID : 1;
+    const PitchMatch& match = PitchMatch::Current();
+    const int32_t me = match.HasNetwork() ? match.myPlayerID() : 1;
     gameObject()->SetLocalRotation(me == 1 ? 0.0f : 180.0f);
     PreparePools();
     for (auto& [type, pool] : *fxDictionary) {

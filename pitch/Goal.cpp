@@ -7,12 +7,10 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/physics/Collider2D.h"
-#include "match/GameDirector.h"
-#include "match/GameScene.h"
-#include "match/PlayerController.h"
 #include "pitch/BallController.h"
 #include "pitch/CapController.h"
 #include "pitch/CapPhysics.h"
+#include "pitch/PitchMatch.h"
 
 void Goal::OnEnable() {
     EventsManager::OnFixedUpdate.Add(this, &Goal::FixedTick);
@@ -26,14 +24,15 @@ void Goal::OnTriggerEnter2D(engine::Collider2D* other) {
     engine::GameObject* object = other ? other->gameObject() : nullptr;
     if (!object) return;
     if (object->CompareTag(Structs::TagBall)) {
-        GameScene* scene = GameScene::Instance();
-        if (!scene || !scene->ball || !scene->playerMe) {
+        PitchMatch& match = PitchMatch::Current();
+        BallController* ball = match.OpenScene() ? match.ball() : nullptr;
+        if (!ball || !match.playerMe()) {
             engine::Log::Error(
                 "Goal.OnTriggerEnter2D: a ball entered a goal with no match scene, ball or local side");
             return;
         }
-        scene->ball->Velocity(scene->ball->Velocity() * kBallSlowdown);
-        const int32_t me = scene->playerMe->IDPlayer;
+        ball->Velocity(ball->Velocity() * kBallSlowdown);
+        const int32_t me = match.IDPlayer(*match.playerMe());
         EventsManager::CastDoGoal((isGoalP1 && me == 1) || (!isGoalP1 && me == 2));
     } else if (object->CompareTag(Structs::TagPlayer)) {
         auto* cap = object->GetComponentInParent<CapController>();
@@ -75,8 +74,8 @@ bool Goal::IsInsideArea(const CapController* cap) const {
 }
 
 void Goal::FixedTick() {
-    GameDirector* director = GameDirector::Current();
-    if (!director || director->gameState != Structs::GameState::ShotingPhase) return;
+    const PitchMatch& match = PitchMatch::Current();
+    if (!match.HasDirector() || match.gameState() != Structs::GameState::ShotingPhase) return;
     std::erase_if(listCapsAffected, [](const engine::Ref<CapController>& cap) { return !cap; });
     for (const engine::Ref<CapController>& ref : listCapsAffected) {
         CapController* cap = ref.get();

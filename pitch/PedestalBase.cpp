@@ -2,8 +2,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/SpriteRenderer.h"
-#include "match/NetworkDirector.h"
 #include "pitch/CapController.h"
+#include "pitch/PitchMatch.h"
 
 void PedestalBase::Setup(Structs::CapSize size, bool p1) {
     capSize = size;
@@ -13,6 +13,6 @@ void PedestalBase::Setup(Structs::CapSize size, bool p1) {
         gameObject()->SetLocalScale({diameter, diameter, diameter});
         if (baseIcon) baseIcon->spriteName = isP1 ? textureP1 : textureP2;
     }
-    const NetworkDirector* network = NetworkDirector::Current();
-    if (network && network->myPlayerID != 1) gameObject()->SetLocalRotation(180.0f);
+    const PitchMatch& match = PitchMatch::Current();
+    if (match.HasNetwork() && match.myPlayerID() != 1) gameObject()->SetLocalRotation(180.0f);
 }

@@ -2,12 +2,9 @@
 
 #include <cstdio>
 
-#include "cards/AbilityController.h"
-#include "cards/CharacterAlteredStates.h"
-#include "cards/CharacterAnimator.h"
-#include "cards/CharacterBase.h"
 #include "core/Structs.h"
 #include "engine/GameObject.h"
+#include "engine/ProcessReset.h"
 #include "engine/Resources.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PhysicsMaterial2D.h"
@@ -17,7 +14,6 @@
 #include "pitch/CapController.h"
 #include "pitch/CapDirection.h"
 #include "pitch/CapEvents.h"
-#include "pitch/CapModifiers.h"
 #include "pitch/CapParticles.h"
 #include "pitch/CapPhysics.h"
 #include "pitch/CapReposition.h"
@@ -28,12 +24,7 @@
 #include "pitch/PedestalStandard.h"
 #include "pitch/PitchSprites.h"
 
-namespace {
-
-const engine::Color kMineColor = engine::Color(0.15f, 0.35f, 0.85f, 1.0f);
-const engine::Color kOppColor = engine::Color(0.85f, 0.2f, 0.2f, 1.0f);
-
-}  // namespace
+const bool PitchTemplates::resetRegistered_ = engine::OnProcessReset([] { capParts_ = nullptr; });
 
 std::string PitchTemplates::CharacterPath(int32_t idCharacter) {
     char path[48];
@@ -46,12 +37,14 @@ const std::shared_ptr<engine::PhysicsMaterial2D>& PitchTemplates::BallMaterial()
     return material;
 }
 
+void PitchTemplates::SetCapParts(void (*parts)(engine::GameObject& cap)) {
+    (void)resetRegistered_;
+    capParts_ = parts;
+}
+
 void PitchTemplates::Register() {
     engine::Resources::RegisterTemplate(kCapPath, &PitchTemplates::BuildCap);
     engine::Resources::RegisterTemplate(kBallPath, &PitchTemplates::BuildBall);
-    for (int32_t id = 0; id <= kLastCharacter; ++id) {
-        engine::Resources::RegisterTemplate(CharacterPath(id), &PitchTemplates::BuildCharacter);
-    }
 }
 
 void PitchTemplates::BuildCap(engine::GameObject& root) {
@@ -71,7 +64,7 @@ void PitchTemplates::BuildCap(engine::GameObject& root) {
     auto* elements = root.AddComponent<ElementsCap>();
     elements->geoTransform = geo;
     root.AddComponent<CapStamina>();
-    root.AddComponent<CapModifiers>();
+    if (capParts_) capParts_(root);
     root.AddComponent<CapUI>();
     root.AddComponent<CapParticles>();
     root.AddComponent<CapDirection>();
@@ -82,29 +75,6 @@ void PitchTemplates::BuildCap(engine::GameObject& root) {
     physics->capController = cap;
     physics->capReposition = root.AddComponent<CapReposition>();
     physics->capReposition->capController = cap;
-}
-
-void PitchTemplates::BuildCharacter(engine::GameObject& root) {
-    auto* sprite = root.AddComponent<engine::SpriteRenderer>();
-    sprite->atlas = PitchSprites::Atlas();
-    sprite->spriteName = "Character";
-    sprite->size = engine::Vector2(2.0f, 2.0f);
-    sprite->sortingOrder = 1;
-    engine::GameObject* hairObject = engine::GameObject::Create("Hair", &root);
-    hairObject->SetLocalPosition(engine::Vector3(0.0f, 0.45f, 0.0f));
-    auto* hair = hairObject->AddComponent<engine::SpriteRenderer>();
-    hair->atlas = PitchSprites::Atlas();
-    hair->spriteName = "CharacterHair";
-    hair->size = engine::Vector2(1.0f, 0.6f);
-    hair->sortingOrder = 2;
-    root.AddComponent<CharacterAnimator>();
-    root.AddComponent<CharacterAlteredStates>();
-    root.AddComponent<AbilityController>();
-    auto* character = root.AddComponent<CharacterBase>();
-    character->renderElement = sprite;
-    character->hair = hair;
-    character->materialP1 = kMineColor;
-    character->materialP2 = kOppColor;
 }
 
 void PitchTemplates::BuildBall(engine::GameObject& root) {

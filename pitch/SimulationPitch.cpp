@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "bot/IAOfensive.h"
 #include "core/Structs.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -74,7 +73,10 @@ std::vector<engine::Collider2D*> RealColliders(const engine::PhysicsScene2D* rea
 
 }  // namespace
 
-const bool SimulationPitch::resetRegistered_ = engine::OnProcessReset([] { instance_ = nullptr; });
+const bool SimulationPitch::resetRegistered_ = engine::OnProcessReset([] {
+    instance_ = nullptr;
+    OnStartSimulation.Clear();
+});
 
 void SimulationPitch::Awake() {
     isCopy_ = makingCopy_;
@@ -206,11 +208,11 @@ void SimulationPitch::BuildTwins() {
             // The ball twin has its own layer that collides as the real ball's does.
             const int layer = from->layer();
             for (int other = 0; other < 32; ++other) {
-                if (other == IAOfensive::kBallTwinLayer) continue;
-                physics.IgnoreLayerCollision(IAOfensive::kBallTwinLayer, other,
+                if (other == SimulationPitch::kBallTwinLayer) continue;
+                physics.IgnoreLayerCollision(SimulationPitch::kBallTwinLayer, other,
                                              physics.GetIgnoreLayerCollision(layer, other));
             }
-            twin->SetLayer(IAOfensive::kBallTwinLayer);
+            twin->SetLayer(SimulationPitch::kBallTwinLayer);
             CopyBody(body, twin->AddComponent<engine::Rigidbody2D>());
             auto* collider = twin->AddComponent<engine::CircleCollider2D>();
             collider->SetRadius(realCollider->radius());

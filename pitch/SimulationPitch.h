@@ -53,6 +53,12 @@ class SimulationPitch : public engine::Component {
         }
     };
 
+    // The physics layer of the ball twin.
+    static constexpr int kBallTwinLayer = 27;
+    // Raised at the start of a search; every twin copies its real body and switches on.
+    static inline engine::Event<> OnStartSimulation;
+    static void CastStartSimulation() { OnStartSimulation.Raise(); }
+
     Record record;
     // Raised after every fixed step of this hidden world, on the thread stepping it.
     engine::Event<> OnStep;

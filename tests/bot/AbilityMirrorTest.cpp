@@ -43,11 +43,11 @@ class AbilityMirrorTest : public testing_support::TestPitch {
         scene->iaController = bot;
         pitch = engine::GameObject::Create("SimulationPitch")->AddComponent<SimulationPitch>();
         pitch->Build();
-        IAOfensive::CastStartSimulation();
+        SimulationPitch::CastStartSimulation();
     }
     void TearDown() override {
         TestPitch::TearDown();
-        IAOfensive::OnStartSimulation.Clear();
+        SimulationPitch::OnStartSimulation.Clear();
     }
     // Every cap but the listed ones along the touch lines.
     void ClearField(std::initializer_list<CapController*> keep) {

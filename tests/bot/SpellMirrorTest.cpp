@@ -29,12 +29,12 @@ class SpellMirrorTest : public testing_support::TestPitch {
         zone = engine::GameObject::Create("Floor")->AddComponent<FloorCardsContainer>();
         pitch = engine::GameObject::Create("SimulationPitch")->AddComponent<SimulationPitch>();
         pitch->Build();
-        IAOfensive::CastStartSimulation();
+        SimulationPitch::CastStartSimulation();
         BeginTurn(1);
     }
     void TearDown() override {
         TestPitch::TearDown();
-        IAOfensive::OnStartSimulation.Clear();
+        SimulationPitch::OnStartSimulation.Clear();
     }
     // Every cap but the shooter along the touch lines, the ball out of the way.
     void ClearField(CapController* keep) {

@@ -13,7 +13,7 @@
 #include "cards/SpellFamily.h"
 #include "cards/SpellsBank.h"
 #include "core/EventsManager.h"
-#include "pitch/CapModifiers.h"
+#include "cards/CapModifiers.h"
 #include "pitch/CapPhysics.h"
 #include "pitch/CapStamina.h"
 #include "pitch/ElementsCap.h"

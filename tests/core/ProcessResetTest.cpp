@@ -12,6 +12,7 @@
 #include "core/PlayerManager.h"
 #include "core/WebRequestDirector.h"
 #include "engine/ProcessReset.h"
+#include "pitch/SimulationPitch.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ TEST(ProcessReset, ClearsTheGamesStaticState) {
     int calls = 0;
     EventsManager::OnBeginTurn.Add(&calls, "t", [&] { ++calls; });
     EventsManager::OnUpdate.Add(&calls, "t", [&] { ++calls; });  // kept by ClearAllEvents, not by the reset
-    IAOfensive::OnStartSimulation.Add(&calls, "t", [&] { ++calls; });
+    SimulationPitch::OnStartSimulation.Add(&calls, "t", [&] { ++calls; });
     GameInfoManager data;
     GameInfoManager::SetInstance(&data);
     ItCanOnlyBeOne::id = 7;
@@ -35,7 +36,7 @@ TEST(ProcessReset, ClearsTheGamesStaticState) {
 
     EventsManager::CastBeginTurn();
     EventsManager::CastUpdate();
-    IAOfensive::CastStartSimulation();
+    SimulationPitch::CastStartSimulation();
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(GameInfoManager::Instance(), nullptr);
     EXPECT_EQ(ItCanOnlyBeOne::id, 0u);

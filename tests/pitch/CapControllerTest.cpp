@@ -14,7 +14,7 @@
 #include "engine/Log.h"
 #include "pitch/CapDirection.h"
 #include "pitch/CapEvents.h"
-#include "pitch/CapModifiers.h"
+#include "cards/CapModifiers.h"
 #include "pitch/CapParticles.h"
 #include "pitch/CapStamina.h"
 #include "pitch/CapUI.h"

@@ -17,7 +17,7 @@
 #include "pitch/CapStamina.h"
 #include "pitch/CapUI.h"
 #include "pitch/PitchSprites.h"
-#include "pitch/TestPitchScene.h"
+#include "match/TestPitchScene.h"
 #include "tests/pitch/PitchInputFixture.h"
 #include "tests/support/GoldenImage.h"
 

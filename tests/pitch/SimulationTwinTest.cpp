@@ -30,11 +30,11 @@ class SimulationTwinTest : public testing_support::TestPitch {
         scene->iaController = bot;
         pitch = engine::GameObject::Create("SimulationPitch")->AddComponent<SimulationPitch>();
         pitch->Build();
-        IAOfensive::CastStartSimulation();
+        SimulationPitch::CastStartSimulation();
     }
     void TearDown() override {
         TestPitch::TearDown();
-        IAOfensive::OnStartSimulation.Clear();
+        SimulationPitch::OnStartSimulation.Clear();
     }
     // Parks every cap but the shooter along the touch lines.
     void ClearField(CapController* shooter) {
@@ -58,7 +58,7 @@ TEST_F(SimulationTwinTest, EveryCapAndTheBallHaveATwinWithTheirBody) {
     ASSERT_EQ(pitch->caps().size(), 10u);
     ASSERT_NE(pitch->ball(), nullptr);
     EXPECT_EQ(ball->ballSimulationCollider, pitch->ball());
-    EXPECT_EQ(pitch->ball()->gameObject()->layer(), IAOfensive::kBallTwinLayer);
+    EXPECT_EQ(pitch->ball()->gameObject()->layer(), SimulationPitch::kBallTwinLayer);
     for (CapController* cap : AllCaps()) {
         CapSimulationCollider* twin = cap->capSimulationCollider.get();
         ASSERT_NE(twin, nullptr);

@@ -11,8 +11,33 @@ namespace fs = std::filesystem;
 
 enum class Layer { Engine, Platform, Protocol, Services, Game, App, TestsOrBench, Unknown };
 
-constexpr std::array<std::string_view, 11> kGameFolders = {
-    "core", "ui", "pitch", "match", "cards", "bot", "rewards", "leagues", "social", "shop", "tutorial"};
+// The game folders in their order. A folder includes the folders of its own rank and below; it reaches a
+// folder above it only through its own events or a small interface that the higher folder installs.
+struct GameFolder {
+    std::string_view name;
+    int rank;
+    std::string_view role;
+};
+constexpr std::array<GameFolder, 13> kGameFolders = {{{"core", 0, "the core"},
+                                                      {"ui", 1, "the widget kit"},
+                                                      {"pitch", 2, "the pitch"},
+                                                      {"match", 3, "the match"},
+                                                      {"cards", 3, "the match"},
+                                                      {"bot", 3, "the match"},
+                                                      {"rewards", 4, "the meta-game"},
+                                                      {"leagues", 4, "the meta-game"},
+                                                      {"social", 4, "the meta-game"},
+                                                      {"shop", 4, "the meta-game"},
+                                                      {"tutorial", 4, "the meta-game"},
+                                                      {"menu", 5, "the menus"},
+                                                      {"devtools", 5, "the menus"}}};
+
+const GameFolder* FindGameFolder(std::string_view name) {
+    for (const GameFolder& g : kGameFolders) {
+        if (g.name == name) return &g;
+    }
+    return nullptr;
+}
 
 // The engine's libraries, lowest first; a module may include its own library and those below it.
 struct EngineModule {
@@ -64,7 +89,7 @@ Place Classify(std::string_view path) {
         place.layer = Layer::App;
     } else if (folder == "tests" || folder == "bench") {
         place.layer = Layer::TestsOrBench;
-    } else if (std::find(kGameFolders.begin(), kGameFolders.end(), folder) != kGameFolders.end()) {
+    } else if (FindGameFolder(folder)) {
         place.layer = Layer::Game;
     }
     return place;
@@ -83,7 +108,12 @@ std::string Folder(std::string_view folder) {
 std::optional<std::string> Judge(std::string_view file, std::string_view included) {
     const Place from = Classify(file);
     const Place to = Classify(included);
-    if (from.layer == Layer::TestsOrBench) return std::nullopt;
+    if (from.layer == Layer::TestsOrBench) {
+        const bool support = file.starts_with("tests/support/");
+        if (support && included.starts_with("tests/") && !included.starts_with("tests/support/"))
+            return "tests/support/ includes no folder's fixture";
+        return std::nullopt;
+    }
     if (to.layer == Layer::TestsOrBench) return "only tests and benchmarks include tests/ and bench/";
     if (to.layer == Layer::Unknown) return "'" + std::string(included) + "' is in no source folder";
     if (to.layer == Layer::Engine && !to.module)
@@ -122,6 +152,11 @@ std::optional<std::string> Judge(std::string_view file, std::string_view include
             if (from.header && to.folder != "core")
                 return "a header of " + Folder(from.folder) + " includes only core/, the lower layers and " +
                        Folder(from.folder) + "(forward-declare the rest)";
+            if (const GameFolder* low = FindGameFolder(from.folder), *high = FindGameFolder(to.folder);
+                high->rank > low->rank)
+                return Folder(from.folder) + " (" + std::string(low->role) + ") reaches " +
+                       Folder(to.folder) + " (" + std::string(high->role) +
+                       ") only through its own events or an interface the higher folder installs";
             return std::nullopt;
         case Layer::App:
             return std::nullopt;
@@ -158,8 +193,15 @@ void ForEachInclude(const fs::path& root, F&& f) {
     for (const auto& top : fs::directory_iterator(root)) {
         if (!top.is_directory()) continue;
         const Layer layer = Classify(top.path().filename().string() + "/x").layer;
-        if (layer == Layer::Unknown || layer == Layer::TestsOrBench) continue;
-        for (const auto& entry : fs::recursive_directory_iterator(top.path())) {
+        if (layer == Layer::Unknown) continue;
+        fs::path walked = top.path();
+        if (layer == Layer::TestsOrBench) {
+            // Of the tests, only the shared fixtures keep a rule: they include no folder's fixture.
+            if (top.path().filename() != "tests") continue;
+            walked /= "support";
+            if (!fs::is_directory(walked)) continue;
+        }
+        for (const auto& entry : fs::recursive_directory_iterator(walked)) {
             if (entry.is_regular_file() && IsSource(entry.path())) files.push_back(entry.path());
         }
     }
@@ -203,7 +245,31 @@ std::vector<Allowed> StaleEntries(const fs::path& root, const std::vector<Allowe
     ForEachInclude(root, [&](const std::string& file, int, const std::string& included) {
         std::erase_if(stale, [&](const Allowed& a) { return a.file == file && a.include == included; });
     });
+    // An entry whose include stands but breaks no rule any more is stale too.
+    for (const Allowed& a : allowed) {
+        const bool gone = std::any_of(stale.begin(), stale.end(), [&](const Allowed& s) {
+            return s.file == a.file && s.include == a.include;
+        });
+        if (!gone && fs::exists(root / a.include) && !Judge(a.file, a.include)) stale.push_back(a);
+    }
     return stale;
+}
+
+std::vector<Allowed> ReadAllowList(const fs::path& file) {
+    std::vector<Allowed> out;
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line)) {
+        const size_t start = line.find_first_not_of(" \t");
+        if (start == std::string::npos || line[start] == '#') continue;
+        const size_t gap = line.find_first_of(" \t", start);
+        if (gap == std::string::npos) continue;
+        const size_t second = line.find_first_not_of(" \t", gap);
+        if (second == std::string::npos) continue;
+        const size_t end = line.find_last_not_of(" \t\r");
+        out.push_back({line.substr(start, gap - start), line.substr(second, end + 1 - second)});
+    }
+    return out;
 }
 
 }  // namespace include_rules

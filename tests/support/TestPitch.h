@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "cards/AbilityLayers.h"
+#include "cards/CharacterTemplates.h"
 #include "core/EventsManager.h"
 #include "core/GameInfoManager.h"
 #include "core/UpdateManager.h"
@@ -78,6 +79,7 @@ class TestPitch : public EngineTest {
         engine::PhysicsSystem::Get();
         AbilityLayers::Apply();
         PitchTemplates::Register();
+        CharacterTemplates::Register();
         BuildPitch();
     }
 

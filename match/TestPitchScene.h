@@ -3,6 +3,8 @@
 // everything has stopped after a shot the next turn starts. Used by developers and by the pitch's image test.
 #pragma once
 
+#include "match/GameSceneTemplate.h"
+
 namespace engine {
 class Scene;
 }
@@ -12,10 +14,10 @@ class TestPitchScene {
     TestPitchScene() = delete;
 
     static constexpr const char* kSceneName = "TestPitch";
-    static constexpr float kHalfWidth = 14.14f;
-    static constexpr float kHalfLength = 18.35f;
-    static constexpr float kGoalHalfWidth = 4.0f;
-    static constexpr float kGoalDepth = 3.0f;
+    static constexpr float kHalfWidth = GameSceneTemplate::kHalfWidth;
+    static constexpr float kHalfLength = GameSceneTemplate::kHalfLength;
+    static constexpr float kGoalHalfWidth = GameSceneTemplate::kGoalHalfWidth;
+    static constexpr float kGoalDepth = GameSceneTemplate::kGoalDepth;
 
     // Registers the scene with the scene manager.
     static void Register();

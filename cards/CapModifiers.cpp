@@ -1,4 +1,4 @@
-#include "pitch/CapModifiers.h"
+#include "cards/CapModifiers.h"
 
 #include <algorithm>
 #include <set>
@@ -6,6 +6,30 @@
 #include "cards/AbilityBase.h"
 #include "cards/SpellBase.h"
 #include "core/EventsManager.h"
+#include "engine/GameObject.h"
+#include "pitch/CapController.h"
+#include "pitch/CapEffects.h"
+
+namespace {
+
+// The cap's view of the list on the same object.
+class ModifiersOnCap final : public CapEffects {
+  public:
+    CapModifiers* modifiers = nullptr;
+
+    void BindTo(CapController& cap) override { cap.capModifiers = modifiers; }
+    void Setup(CapController* cap) override { modifiers->Setup(cap); }
+    void ApplySpells() override { modifiers->ApplySpells(); }
+    void ApplyAbilities() override { modifiers->ApplyAbilities(); }
+    void FinishAbilities() override { modifiers->FinishAbilities(); }
+};
+
+}  // namespace
+
+void CapModifiers::AddToCap(engine::GameObject& cap) {
+    auto* modifiers = cap.AddComponent<CapModifiers>();
+    cap.AddComponent<ModifiersOnCap>()->modifiers = modifiers;
+}
 
 void CapModifiers::OnEnable() {
     EventsManager::OnRemoveSpell.Add(this, &CapModifiers::RemoveSpell);

@@ -11,9 +11,9 @@
 #include "match/GameDirector.h"
 #include "match/GameScene.h"
 #include "match/PlayerController.h"
+#include "match/TestPitchScene.h"
 #include "pitch/ArrowCap.h"
 #include "pitch/CapController.h"
-#include "pitch/TestPitchScene.h"
 #include "tests/support/EngineFixture.h"
 
 namespace pitch_test {

@@ -1,4 +1,4 @@
-#include "pitch/TestPitchScene.h"
+#include "match/TestPitchScene.h"
 
 #include <array>
 #include <memory>
@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bot/IABehaviour.h"
+#include "cards/CharacterTemplates.h"
 #include "core/EventsManager.h"
 #include "core/GameInfoManager.h"
 #include "core/UpdateManager.h"
@@ -197,6 +198,7 @@ void TestPitchScene::Build(engine::Scene& /*scene*/) {
     EnsureSystem<engine::TweenSystem>(e);
     EnsureSystem<engine::AudioSystem>(e);
     PitchTemplates::Register();
+    CharacterTemplates::Register();
 
     // The hub's ticks; a relay on the "Directors" object would stand down for the game manager's.
     GameObject::Create("UpdateManager")->AddComponent<UpdateManager>();

@@ -9,6 +9,9 @@
 
 class AbilityBase;
 class CapController;
+namespace engine {
+class GameObject;
+}
 class SpellBase;
 
 class CapModifiers : public engine::Component {
@@ -35,6 +38,9 @@ class CapModifiers : public engine::Component {
 
     void OnEnable() override;
     void OnDisable() override;
+
+    // Adds the list and the cap's view of it to a cap being built.
+    static void AddToCap(engine::GameObject& cap);
 
   private:
     CapController* capController_ = nullptr;

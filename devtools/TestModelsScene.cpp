@@ -1,5 +1,6 @@
-#include "ui/TestModelsScene.h"
+#include "devtools/TestModelsScene.h"
 
+#include "cards/CharacterTemplates.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -43,6 +44,7 @@ void TestModelsScene::Register() {
 
 void TestModelsScene::Build(engine::Scene& /*scene*/) {
     PitchTemplates::Register();
+    CharacterTemplates::Register();
 
     engine::GameObject* cameraObject = engine::GameObject::Create("MainCamera");
     cameraObject->SetTag("MainCamera");
