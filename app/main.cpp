@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/GameScenes.h"
+#include "devtools/TestModelsScene.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -23,7 +24,6 @@
 #include "engine/window/EngineModules.h"
 #include "engine/window/WindowSystem.h"
 #include "leagues/InstallLeagueHooks.h"
-#include "match/CommandLineOpen.h"
 #include "match/CommandLinePlay.h"
 #include "match/GameSceneTemplate.h"
 #include "match/InstallMatchHooks.h"
@@ -31,6 +31,8 @@
 #include "match/PanelGameTemplate.h"
 #include "match/PanelGameoverTemplate.h"
 #include "match/TestPitchScene.h"
+#include "menu/CommandLineOpen.h"
+#include "menu/MenuScene.h"
 #include "platform/LocalAnalyticsSdk.h"
 #include "platform/Paths.h"
 #include "platform/Preferences.h"
@@ -41,8 +43,6 @@
 #include "shop/InstallShopHooks.h"
 #include "social/InstallSocialHooks.h"
 #include "ui/InstallUiHooks.h"
-#include "ui/MenuScene.h"
-#include "devtools/TestModelsScene.h"
 
 namespace {
 

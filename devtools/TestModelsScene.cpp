@@ -1,6 +1,9 @@
 #include "devtools/TestModelsScene.h"
 
 #include "cards/CharacterTemplates.h"
+#include "devtools/DeveloperWidgets.h"
+#include "devtools/DragTestModel.h"
+#include "devtools/PanelTestModels.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -11,9 +14,6 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "pitch/PitchTemplates.h"
-#include "ui/DeveloperWidgets.h"
-#include "ui/DragTestModel.h"
-#include "ui/PanelTestModels.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "leagues/PanelArenaScroll.h"
 
 #include "engine/ProcessReset.h"
-#include "match/PanelMatch.h"
+#include "menu/PanelMatch.h"
 
 namespace {
 engine::Ref<PanelArenaScroll> instance;

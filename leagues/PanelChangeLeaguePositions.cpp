@@ -1,7 +1,7 @@
 #include "leagues/PanelChangeLeaguePositions.h"
 
 #include "engine/Log.h"
-#include "match/PanelMatch.h"
+#include "menu/PanelMatch.h"
 
 void PanelChangeLeaguePositions::ShowPosition() {
     engine::Log::Warning("PanelChangeLeaguePositions: the league-rise popup is empty; nothing is shown");

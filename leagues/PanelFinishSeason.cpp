@@ -2,7 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/ProcessReset.h"
-#include "ui/MenuDirector.h"
+#include "menu/MenuDirector.h"
 
 namespace {
 engine::Ref<PanelFinishSeason> instance;

@@ -4,8 +4,8 @@
 #include "engine/Log.h"
 #include "engine/ProcessReset.h"
 #include "match/GameDirector.h"
-#include "match/PanelMatch.h"
-#include "ui/MenuDirector.h"
+#include "menu/MenuDirector.h"
+#include "menu/PanelMatch.h"
 
 namespace {
 engine::Ref<PanelNewStadium> instance;

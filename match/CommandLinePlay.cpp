@@ -14,9 +14,9 @@
 #include "engine/Time.h"
 #include "match/GameDirector.h"
 #include "match/NetworkDirector.h"
-#include "match/PanelMatch.h"
 #include "match/PanelMatchmaking.h"
 #include "match/PracticeMode.h"
+#include "menu/PanelMatch.h"
 
 namespace {
 

@@ -42,9 +42,11 @@
 #include "match/PanelGameTemplate.h"
 #include "match/PanelGameover.h"
 #include "match/PanelInfoMatch.h"
-#include "match/PanelMatch.h"
 #include "match/PlayerController.h"
 #include "match/UIPlayer.h"
+#include "menu/MenuDirector.h"
+#include "menu/PanelMatch.h"
+#include "menu/PanelMenu.h"
 #include "pitch/BackgroundController.h"
 #include "pitch/BallController.h"
 #include "pitch/CapController.h"
@@ -57,10 +59,8 @@
 #include "shop/NotificationsManager.h"
 #include "social/ChatDirector.h"
 #include "tutorial/TutorialMenuDirector.h"
-#include "ui/MenuDirector.h"
 #include "ui/PanelFade.h"
 #include "ui/PanelInfoText.h"
-#include "ui/PanelMenu.h"
 
 namespace {
 

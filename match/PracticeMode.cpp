@@ -8,12 +8,12 @@
 #include "match/GameDirector.h"
 #include "match/NetworkDirector.h"
 #include "match/PanelMatchmaking.h"
+#include "menu/BottomButtons.h"
+#include "menu/ButtonMainBottom.h"
+#include "menu/MenuDirector.h"
+#include "menu/PanelMenu.h"
 #include "social/PanelMessageFromUser.h"
-#include "ui/BottomButtons.h"
-#include "ui/ButtonMainBottom.h"
-#include "ui/MenuDirector.h"
 #include "ui/PanelInfoText.h"
-#include "ui/PanelMenu.h"
 #include "ui/PanelMessagesDirector.h"
 
 void PracticeMode::Start() {

@@ -2,7 +2,7 @@
 
 #include "core/MatchHooks.h"
 #include "engine/GameObject.h"
-#include "ui/MenuDirector.h"
+#include "menu/MenuDirector.h"
 
 void MenuFXControl::Start() {
     const auto match = core::CurrentMatch();

@@ -12,7 +12,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UIResources.h"
-#include "match/PanelMatch.h"
+#include "menu/PanelMatch.h"
 #include "rewards/ChestController.h"
 #include "rewards/PanelInfoChest.h"
 #include "rewards/PanelOpenChest.h"

@@ -10,12 +10,12 @@
 #include "engine/Log.h"
 #include "engine/ProcessReset.h"
 #include "engine/Resources.h"
+#include "menu/MenuDirector.h"
 #include "platform/Preferences.h"
 #include "rewards/DailyRewardSlot.h"
 #include "rewards/PanelOpenChest.h"
 #include "rewards/PanelShowResources.h"
 #include "shop/NotificationsManager.h"
-#include "ui/MenuDirector.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include "core/PlayerManager.h"
 #include "engine/Routine.h"
 #include "engine/ui/UIScrollView.h"
-#include "leagues/ContainerAlignment.h"
-#include "leagues/ContainerEmoji.h"
 #include "rewards/ButtonDeck.h"
+#include "rewards/ContainerAlignment.h"
 #include "rewards/ContainerDeck.h"
+#include "rewards/ContainerEmoji.h"
 #include "ui/ButtonSelectOptionTeam.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "core/GameManager.h"
 #include "core/PlayerManager.h"
 #include "engine/Log.h"
-#include "match/PanelMatch.h"
+#include "menu/PanelMatch.h"
 #include "shop/AdsDirector.h"
 
 void PanelEvolveChest::Setup(int32_t slot) {

@@ -7,7 +7,7 @@
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/tween/TransformTweens.h"
-#include "ui/MenuDirector.h"
+#include "menu/MenuDirector.h"
 #include "ui/MenuWidgets.h"
 #include "ui/UILabelMOD.h"
 #include "ui/UISpriteMOD.h"

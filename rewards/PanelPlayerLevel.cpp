@@ -13,12 +13,12 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/WidgetTweens.h"
+#include "menu/MenuDirector.h"
 #include "rewards/CollectionRules.h"
 #include "rewards/PanelOpenChest.h"
 #include "rewards/ShowParticles.h"
 #include "shop/RescuePurchase.h"
 #include "social/PanelCommunity.h"
-#include "ui/MenuDirector.h"
 #include "ui/UILabelMOD.h"
 #include "ui/UISpriteMOD.h"
 

@@ -1,9 +1,9 @@
 #include "rewards/RefreshDailyPopupManager.h"
 
+#include "menu/MenuDirector.h"
+#include "menu/PanelMenu.h"
+#include "menu/PanelScreens.h"
 #include "shop/PanelShop.h"
-#include "ui/MenuDirector.h"
-#include "ui/PanelMenu.h"
-#include "ui/PanelScreens.h"
 
 void RefreshDailyPopupManager::RefreshDaily() {
     RefreshDailyManager::RefreshDaily();

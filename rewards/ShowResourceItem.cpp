@@ -3,11 +3,11 @@
 #include "core/GameManager.h"
 #include "core/PlayerManager.h"
 #include "engine/GameObject.h"
-#include "match/PanelMatch.h"
-#include "match/TopInfo.h"
+#include "menu/MenuDirector.h"
+#include "menu/PanelMatch.h"
+#include "menu/TopInfo.h"
 #include "rewards/GoalChest.h"
 #include "rewards/PanelShowResources.h"
-#include "ui/MenuDirector.h"
 #include "ui/UISpriteMOD.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "shop/PanelConfirm.h"
 
 #include "engine/ProcessReset.h"
-#include "ui/MenuDirector.h"
+#include "menu/MenuDirector.h"
 
 namespace {
 engine::Ref<PanelConfirm> instance;

@@ -5,7 +5,7 @@
 #include "core/CorvathUtils.h"
 #include "core/GameManager.h"
 #include "core/PlayerManager.h"
-#include "ui/MenuDirector.h"
+#include "menu/MenuDirector.h"
 #include "ui/PanelInfoText.h"
 #include "ui/PanelMessagesDirector.h"
 

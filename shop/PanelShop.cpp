@@ -4,13 +4,13 @@
 #include "core/PanelTransitions.h"
 #include "core/PlayerManager.h"
 #include "engine/ui/UITable.h"
+#include "menu/BottomButtons.h"
+#include "menu/MenuDirector.h"
+#include "menu/PanelMenu.h"
 #include "pitch/FXBarFull.h"
 #include "platform/Preferences.h"
 #include "rewards/RefreshDailyManager.h"
 #include "shop/ShopBaseContent.h"
-#include "ui/BottomButtons.h"
-#include "ui/MenuDirector.h"
-#include "ui/PanelMenu.h"
 
 namespace {
 

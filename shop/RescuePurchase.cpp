@@ -12,9 +12,9 @@
 #include "engine/Log.h"
 #include "engine/Routine.h"
 #include "engine/audio/AudioSystem.h"
+#include "menu/MenuDirector.h"
 #include "rewards/PanelOpenChest.h"
 #include "rewards/PanelShowResources.h"
-#include "ui/MenuDirector.h"
 
 namespace {
 

@@ -15,13 +15,13 @@
 #include "engine/Settings.h"
 #include "match/GameDirector.h"
 #include "match/NetworkDirector.h"
+#include "menu/MenuDirector.h"
+#include "menu/PanelMenu.h"
+#include "menu/PanelScreens.h"
 #include "platform/Json.h"
 #include "social/PanelSocial.h"
-#include "ui/MenuDirector.h"
 #include "ui/PanelInfoText.h"
-#include "ui/PanelMenu.h"
 #include "ui/PanelMessagesDirector.h"
-#include "ui/PanelScreens.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "core/PersistentDataObject.h"
 #include "engine/ProcessReset.h"
+#include "menu/MenuDirector.h"
 #include "ui/AndroidBack.h"
-#include "ui/MenuDirector.h"
 
 namespace {
 engine::Ref<PanelNews> instance;

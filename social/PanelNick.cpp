@@ -2,7 +2,7 @@
 
 #include "engine/ProcessReset.h"
 #include "engine/Resources.h"
-#include "ui/MenuDirector.h"
+#include "menu/MenuDirector.h"
 
 namespace {
 engine::Ref<PanelNick> instance;

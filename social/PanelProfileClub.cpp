@@ -11,7 +11,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIResources.h"
 #include "engine/ui/UISprite.h"
-#include "ui/MenuDirector.h"
+#include "menu/MenuDirector.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 
 #include "core/GameManager.h"
 #include "engine/Log.h"
+#include "menu/MenuDirector.h"
+#include "menu/PanelMenu.h"
+#include "menu/PanelScreens.h"
 #include "social/ChatDirector.h"
 #include "social/FriendItem.h"
 #include "social/PanelMessageFriends.h"
 #include "social/PanelSocial.h"
 #include "social/PanelSocialFriends.h"
-#include "ui/MenuDirector.h"
-#include "ui/PanelMenu.h"
-#include "ui/PanelScreens.h"
 
 void ButtonMessage::OnClick() {
     MenuDirector* menu = MenuDirector::Instance();

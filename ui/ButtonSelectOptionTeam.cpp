@@ -3,9 +3,9 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
-#include "leagues/ContainerAlignment.h"
-#include "leagues/ContainerEmoji.h"
+#include "rewards/ContainerAlignment.h"
 #include "rewards/ContainerDeck.h"
+#include "rewards/ContainerEmoji.h"
 #include "rewards/PanelDeck.h"
 #include "ui/AnalyticsScreens.h"
 

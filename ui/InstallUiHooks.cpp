@@ -3,8 +3,8 @@
 #include "core/GameManager.h"
 #include "core/StartupHooks.h"
 #include "engine/GameObject.h"
+#include "menu/MenuDirector.h"
 #include "ui/BubbleInfoDirector.h"
-#include "ui/MenuDirector.h"
 #include "ui/PanelMessagesDirector.h"
 
 void InstallUiHooks() {

@@ -12,12 +12,12 @@
 #include "engine/Settings.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "menu/MenuDirector.h"
 #include "platform/Preferences.h"
 #include "platform/UrlOpener.h"
 #include "shop/GameServicesManager.h"
 #include "social/FacebookDirector.h"
 #include "ui/AndroidBack.h"
-#include "ui/MenuDirector.h"
 #include "ui/MenuTemplates.h"
 #include "ui/PanelCredits.h"
 

@@ -5,9 +5,9 @@
 #include "core/GameManager.h"
 #include "core/SplashDirector.h"
 #include "engine/Scene.h"
+#include "menu/MenuDirector.h"
 #include "rewards/PanelOpenChest.h"
 #include "tutorial/TutorialGameDirector.h"
-#include "ui/MenuDirector.h"
 
 SceneUICamera::Kind SceneUICamera::Choose(engine::Ref<engine::GameObject>& camera) {
     engine::Scene* scene = engine::SceneManager::GetActiveScene();

@@ -1,8 +1,8 @@
 #include "ui/UILabelPool.h"
 
 #include "engine/GameObject.h"
+#include "menu/MenuDirector.h"
 #include "rewards/PanelShowResources.h"
-#include "ui/MenuDirector.h"
 
 CorvathPool::IPooleableObject* UILabelPool::Generate() {
     engine::GameObject* parent = gameObject()->parent();

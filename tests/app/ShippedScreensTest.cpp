@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "match/CommandLineOpen.h"
+#include "menu/CommandLineOpen.h"
 #include "platform/Json.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/EngineFixture.h"

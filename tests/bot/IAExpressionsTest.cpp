@@ -7,7 +7,7 @@
 
 #include "bot/IAExpressions.h"
 #include "core/EventsManager.h"
-#include "leagues/ExpressionPlayer.h"
+#include "match/ExpressionPlayer.h"
 #include "match/PanelGame.h"
 #include "match/PlayerController.h"
 #include "tests/support/MatchFixture.h"

@@ -8,10 +8,10 @@
 
 #include "core/EventsManager.h"
 #include "engine/ui/UIProgressBar.h"
+#include "menu/MenuDirector.h"
 #include "pitch/FXBarFull.h"
 #include "rewards/ProgressCard.h"
-#include "tests/rewards/RewardsFixture.h"
-#include "ui/MenuDirector.h"
+#include "tests/support/RewardsFixture.h"
 #include "ui/PanelInfoText.h"
 #include "ui/UILabelMOD.h"
 #include "ui/UISpriteMOD.h"

@@ -18,7 +18,7 @@
 #include "engine/GameObject.h"
 #include "engine/Settings.h"
 #include "platform/LocalAnalyticsSdk.h"
-#include "tests/core/GameCoreFixture.h"
+#include "tests/support/GameCoreFixture.h"
 
 class AnalyticsTest : public GameCoreTest {
   protected:

@@ -15,7 +15,7 @@
 #include "core/NetworkHooks.h"
 #include "core/StartupHooks.h"
 #include "engine/GameObject.h"
-#include "tests/core/GameCoreFixture.h"
+#include "tests/support/GameCoreFixture.h"
 
 namespace {
 

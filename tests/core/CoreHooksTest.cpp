@@ -13,7 +13,7 @@
 #include "engine/ProcessReset.h"
 #include "match/GameDirector.h"
 #include "match/NetworkDirector.h"
-#include "tests/core/GameCoreFixture.h"
+#include "tests/support/GameCoreFixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "core/ContainerFixRatio.h"
 #include "core/DestroyInTime.h"
 #include "engine/GameObject.h"
-#include "tests/core/GameCoreFixture.h"
+#include "tests/support/GameCoreFixture.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "core/WaitForFrames.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
-#include "tests/core/GameCoreFixture.h"
+#include "tests/support/GameCoreFixture.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "shop/GameServicesManager.h"
 #include "shop/PurchaseDirector.h"
 #include "social/FacebookDirector.h"
-#include "tests/core/GameCoreFixture.h"
+#include "tests/support/GameCoreFixture.h"
 
 using namespace std::chrono_literals;
 

@@ -16,7 +16,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIResources.h"
 #include "engine/ui/UISystem.h"
-#include "tests/core/GameCoreFixture.h"
+#include "tests/support/GameCoreFixture.h"
 #include "tests/support/GoldenImage.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "engine/Resources.h"
 #include "platform/Json.h"
-#include "tests/core/GameCoreFixture.h"
+#include "tests/support/GameCoreFixture.h"
 
 class LocalizationTest : public GameCoreTest {
   protected:

@@ -13,8 +13,8 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISystem.h"
-#include "tests/core/GameCoreFixture.h"
-#include "ui/MenuDirector.h"
+#include "menu/MenuDirector.h"
+#include "tests/support/GameCoreFixture.h"
 
 namespace panels_test {
 

@@ -22,7 +22,7 @@
 #include "platform/Json.h"
 #include "services/webservice/EmbeddedServer.h"
 #include "services/webservice/WebService.h"
-#include "tests/core/GameCoreFixture.h"
+#include "tests/support/GameCoreFixture.h"
 #include "tests/support/HangGuard.h"
 
 namespace profile_test {

@@ -25,12 +25,12 @@
 #include "engine/Settings.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIResources.h"
+#include "menu/MenuScene.h"
 #include "platform/LocalAnalyticsSdk.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "services/webservice/EmbeddedServer.h"
-#include "tests/core/GameCoreFixture.h"
-#include "ui/MenuScene.h"
+#include "tests/support/GameCoreFixture.h"
 #include "ui/PanelMessages.h"
 
 namespace startup_test {

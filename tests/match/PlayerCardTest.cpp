@@ -7,10 +7,10 @@
 
 #include "engine/ui/UIProgressBar.h"
 #include "leagues/LeaguesManager.h"
-#include "match/MainPlayerInfo.h"
+#include "menu/MainPlayerInfo.h"
 #include "pitch/FXBarFull.h"
 #include "rewards/RewardCareerPlayer.h"
-#include "tests/rewards/RewardsFixture.h"
+#include "tests/support/RewardsFixture.h"
 #include "ui/UILabelMOD.h"
 #include "ui/UISpriteMOD.h"
 

@@ -13,6 +13,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UISystem.h"
 #include "match/NetworkDirector.h"
+#include "menu/MenuDirector.h"
 #include "pitch/FXBarFull.h"
 #include "pitch/FixLocalRotation.h"
 #include "pitch/MenuFXControl.h"
@@ -20,7 +21,6 @@
 #include "pitch/TeamColorsSetter.h"
 #include "pitch/TilingBackground.h"
 #include "tests/support/EngineFixture.h"
-#include "ui/MenuDirector.h"
 
 namespace pitch_test {
 namespace {

@@ -6,15 +6,15 @@
 
 #include "engine/ui/UIScrollView.h"
 #include "leagues/LeaguesManager.h"
-#include "match/MainPlayerInfo.h"
-#include "match/PanelMatch.h"
+#include "menu/MainPlayerInfo.h"
+#include "menu/PanelMatch.h"
+#include "menu/PanelScreens.h"
 #include "rewards/CareerItem.h"
 #include "rewards/PanelCareer.h"
 #include "social/PanelMails.h"
 #include "tests/ui/MenuFixture.h"
 #include "ui/PanelMessages.h"
 #include "ui/PanelMessagesDirector.h"
-#include "ui/PanelScreens.h"
 #include "ui/UILabelMOD.h"
 #include "ui/UISpriteMOD.h"
 

@@ -10,7 +10,7 @@
 #include "core/CryptManager.h"
 #include "engine/Resources.h"
 #include "tests/core/ShippedData.h"
-#include "tests/rewards/RewardsFixture.h"
+#include "tests/support/RewardsFixture.h"
 
 namespace rewards_test {
 namespace {

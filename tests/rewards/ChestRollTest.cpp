@@ -8,7 +8,7 @@
 
 #include "core/CorvathUtils.h"
 #include "core/EventsManager.h"
-#include "tests/rewards/RewardsFixture.h"
+#include "tests/support/RewardsFixture.h"
 #include "tutorial/TutorialMenuDirector.h"
 
 namespace rewards_test {

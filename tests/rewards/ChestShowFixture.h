@@ -11,12 +11,12 @@
 
 #include "core/EventsManager.h"
 #include "engine/audio/AudioSystem.h"
+#include "menu/MenuDirector.h"
 #include "rewards/ChestController.h"
 #include "rewards/ChestModelAnimator.h"
 #include "rewards/PanelOpenChest.h"
 #include "shop/AdsDirector.h"
-#include "tests/rewards/RewardsFixture.h"
-#include "ui/MenuDirector.h"
+#include "tests/support/RewardsFixture.h"
 
 namespace rewards_test {
 

@@ -10,8 +10,8 @@
 #include "engine/Resources.h"
 #include "services/webservice/EmbeddedServer.h"
 #include "tests/core/WebTestSupport.h"
-#include "tests/rewards/RewardsFixture.h"
 #include "tests/support/HangGuard.h"
+#include "tests/support/RewardsFixture.h"
 
 namespace rewards_test {
 namespace {

@@ -10,13 +10,13 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "menu/BottomButtons.h"
+#include "menu/ButtonMainBottom.h"
+#include "menu/PanelMenu.h"
 #include "rewards/ContainerDeck.h"
 #include "rewards/PanelDeck.h"
 #include "tests/support/GoldenImage.h"
 #include "tests/ui/MenuFixture.h"
-#include "ui/BottomButtons.h"
-#include "ui/ButtonMainBottom.h"
-#include "ui/PanelMenu.h"
 
 namespace {
 

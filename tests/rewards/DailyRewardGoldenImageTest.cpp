@@ -11,10 +11,10 @@
 #include <string>
 
 #include "core/CorvathUtils.h"
+#include "menu/MenuDirector.h"
 #include "rewards/DailyRewardManager.h"
-#include "tests/rewards/RewardsFixture.h"
 #include "tests/support/GoldenImage.h"
-#include "ui/MenuDirector.h"
+#include "tests/support/RewardsFixture.h"
 
 namespace rewards_test {
 namespace {

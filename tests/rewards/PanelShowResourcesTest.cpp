@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/UILabel.h"
-#include "match/TopInfo.h"
+#include "menu/TopInfo.h"
 #include "rewards/GoalChest.h"
 #include "rewards/ShowResourceItem.h"
 #include "tests/support/MatchTabFixture.h"

@@ -7,7 +7,7 @@
 #include "platform/Preferences.h"
 #include "shop/MobileNotificationsManager.h"
 #include "shop/NotificationsManager.h"
-#include "tests/core/GameCoreFixture.h"
+#include "tests/support/GameCoreFixture.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "engine/Scene.h"
 #include "engine/Settings.h"
 #include "platform/LocalAnalyticsSdk.h"
-#include "tests/core/GameCoreFixture.h"
+#include "tests/support/GameCoreFixture.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include "core/GameManager.h"
 #include "core/PlayerManager.h"
 #include "engine/GameObject.h"
+#include "menu/MenuDirector.h"
 #include "platform/Preferences.h"
 #include "rewards/PanelShowResources.h"
-#include "tests/core/GameCoreFixture.h"
+#include "tests/support/GameCoreFixture.h"
 #include "tests/ui/MenuFixture.h"
-#include "ui/MenuDirector.h"
 
 namespace {
 

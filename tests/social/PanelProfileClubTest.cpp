@@ -19,12 +19,12 @@
 #include "engine/ui/UIResources.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISystem.h"
+#include "menu/MenuDirector.h"
 #include "social/InstallSocialHooks.h"
 #include "tests/core/PanelFixture.h"
 #include "tests/core/ProfileFixture.h"
 #include "tests/support/GoldenImage.h"
 #include "ui/AndroidBack.h"
-#include "ui/MenuDirector.h"
 
 namespace {
 

@@ -90,13 +90,13 @@ TEST(IncludeRules, ArrowsBetweenFolders) {
         {"core/GameScenes.cpp", "app/main.cpp", false},
         {"core/GameScenes.cpp", "tests/support/EngineFixture.h", false},
         {"app/main.cpp", "services/webservice/EmbeddedServer.h", true},
-        {"tests/core/GameCoreFixture.h", "services/webservice/WebService.h", true},
+        {"tests/support/GameCoreFixture.h", "services/webservice/WebService.h", true},
         {"core/GameManager.cpp", "GameManager.h", false},
         // The shared test fixtures include no folder's fixture.
         {"tests/support/MatchFixture.h", "tests/support/EngineFixture.h", true},
         {"tests/support/MatchFixture.h", "match/GameDirector.h", true},
         {"tests/support/MatchFixture.h", "tests/match/MatchTestFixture.h", false},
-        {"tests/match/GameDirectorTest.cpp", "tests/core/GameCoreFixture.h", true},
+        {"tests/match/GameDirectorTest.cpp", "tests/support/GameCoreFixture.h", true},
     };
     for (const Case& c : cases) {
         const auto rule = include_rules::Judge(c.file, c.include);

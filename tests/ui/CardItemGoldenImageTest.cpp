@@ -12,8 +12,8 @@
 
 #include "cards/CardItem.h"
 #include "core/CorvathUtils.h"
-#include "tests/rewards/RewardsFixture.h"
 #include "tests/support/GoldenImage.h"
+#include "tests/support/RewardsFixture.h"
 
 namespace rewards_test {
 namespace {

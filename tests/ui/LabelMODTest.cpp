@@ -6,9 +6,9 @@
 
 #include "core/CorvathPool.h"
 #include "engine/ui/UIFont.h"
+#include "menu/MenuDirector.h"
 #include "rewards/PanelShowResources.h"
 #include "tests/ui/WidgetFixture.h"
-#include "ui/MenuDirector.h"
 #include "ui/UILabelMOD.h"
 #include "ui/UILabelPool.h"
 

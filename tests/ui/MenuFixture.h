@@ -24,12 +24,12 @@
 #include "engine/ui/UISystem.h"
 #include "engine/window/EngineModules.h"
 #include "engine/window/WindowSystem.h"
-#include "tests/core/GameCoreFixture.h"
+#include "menu/MenuDirector.h"
+#include "menu/MenuScene.h"
+#include "menu/PanelMenu.h"
+#include "menu/PanelScreens.h"
+#include "tests/support/GameCoreFixture.h"
 #include "ui/AndroidBack.h"
-#include "ui/MenuDirector.h"
-#include "ui/MenuScene.h"
-#include "ui/PanelMenu.h"
-#include "ui/PanelScreens.h"
 
 namespace menu_test {
 

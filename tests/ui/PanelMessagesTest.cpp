@@ -18,10 +18,10 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "match/NetworkDirector.h"
+#include "menu/MenuDirector.h"
 #include "rewards/PanelOpenChest.h"
 #include "tests/core/PanelFixture.h"
 #include "tutorial/TutorialGameDirector.h"
-#include "ui/MenuDirector.h"
 #include "ui/PanelMessages.h"
 
 namespace panels_test {

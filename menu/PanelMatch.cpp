@@ -1,4 +1,4 @@
-#include "match/PanelMatch.h"
+#include "menu/PanelMatch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,9 +26,12 @@
 #include "leagues/PanelFinishSeason.h"
 #include "leagues/PanelNewStadium.h"
 #include "match/GameDirector.h"
-#include "match/MainPlayerInfo.h"
 #include "match/NetworkDirector.h"
 #include "match/PanelMatchmaking.h"
+#include "menu/MainPlayerInfo.h"
+#include "menu/MenuDirector.h"
+#include "menu/PanelMenu.h"
+#include "menu/PanelScreens.h"
 #include "rewards/ChestSlot.h"
 #include "rewards/DailyRewardManager.h"
 #include "rewards/FreeChest.h"
@@ -47,11 +50,8 @@
 #include "social/PanelMessageFromUser.h"
 #include "tutorial/HandTutorial.h"
 #include "tutorial/TutorialMenuDirector.h"
-#include "ui/MenuDirector.h"
 #include "ui/PanelInfoText.h"
-#include "ui/PanelMenu.h"
 #include "ui/PanelMessagesDirector.h"
-#include "ui/PanelScreens.h"
 
 namespace {
 
@@ -203,9 +203,9 @@ ChestSlot* PanelMatch::Slot(int32_t idSlot) const {
 // ---------------------------------------------------------------- set-up
 
 void PanelMatch::Setup() {
-    PanelMatchmaking* matchmaking = panelMatchmaking ? panelMatchmaking.get()
-                                  : PanelMatchmaking::isValid() ? PanelMatchmaking::Instance()
-                                                                : nullptr;
+    PanelMatchmaking* matchmaking = panelMatchmaking              ? panelMatchmaking.get()
+                                    : PanelMatchmaking::isValid() ? PanelMatchmaking::Instance()
+                                                                  : nullptr;
     if (matchmaking) matchmaking->Hide(true, 0.0f);
     if (PanelCareer::isValid()) PanelCareer::Instance()->Hide(true, 0.0f);
     if (PanelArenaScroll::isValid()) PanelArenaScroll::Instance()->Hide(true, 0.0f);

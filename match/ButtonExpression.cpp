@@ -1,4 +1,4 @@
-#include "leagues/ButtonExpression.h"
+#include "match/ButtonExpression.h"
 
 #include <algorithm>
 

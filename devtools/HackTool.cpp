@@ -1,4 +1,4 @@
-#include "ui/HackTool.h"
+#include "devtools/HackTool.h"
 
 #include "core/GameManager.h"
 #include "core/PlayerManager.h"

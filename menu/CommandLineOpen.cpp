@@ -1,4 +1,4 @@
-#include "match/CommandLineOpen.h"
+#include "menu/CommandLineOpen.h"
 
 #include <functional>
 #include <map>
@@ -14,7 +14,12 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISystem.h"
 #include "engine/window/WindowSystem.h"
-#include "match/PanelMatch.h"
+#include "menu/BottomButtons.h"
+#include "menu/ButtonMainBottom.h"
+#include "menu/MenuDirector.h"
+#include "menu/PanelMatch.h"
+#include "menu/PanelMenu.h"
+#include "menu/PanelScreens.h"
 #include "platform/Numbers.h"
 #include "rewards/ChestSlot.h"
 #include "rewards/ContainerDeck.h"
@@ -23,11 +28,6 @@
 #include "rewards/PanelDeck.h"
 #include "rewards/PanelInfoChest.h"
 #include "rewards/PanelOpenChest.h"
-#include "ui/BottomButtons.h"
-#include "ui/ButtonMainBottom.h"
-#include "ui/MenuDirector.h"
-#include "ui/PanelMenu.h"
-#include "ui/PanelScreens.h"
 #include "ui/PanelSettings.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "match/MainPlayerInfo.h"
+#include "menu/MainPlayerInfo.h"
 
 #include <string>
 #include <utility>

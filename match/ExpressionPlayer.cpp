@@ -1,10 +1,10 @@
-#include "leagues/ExpressionPlayer.h"
+#include "match/ExpressionPlayer.h"
 
 #include "engine/GameObject.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
-#include "leagues/ButtonExpression.h"
+#include "match/ButtonExpression.h"
 #include "ui/UISpriteMOD.h"
 
 void ExpressionPlayer::ShowExpression(int32_t idCommand) {

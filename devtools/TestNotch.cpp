@@ -1,4 +1,4 @@
-#include "ui/TestNotch.h"
+#include "devtools/TestNotch.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "match/TopInfo.h"
+#include "menu/TopInfo.h"
 
 #include <string>
 
@@ -7,13 +7,13 @@
 #include "core/PlayerManager.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/UILabel.h"
+#include "menu/BottomButtons.h"
+#include "menu/ButtonMainBottom.h"
+#include "menu/MenuDirector.h"
+#include "menu/PanelMenu.h"
+#include "menu/PanelScreens.h"
 #include "shop/PanelShop.h"
 #include "tutorial/TutorialMenuDirector.h"
-#include "ui/BottomButtons.h"
-#include "ui/ButtonMainBottom.h"
-#include "ui/MenuDirector.h"
-#include "ui/PanelMenu.h"
-#include "ui/PanelScreens.h"
 #include "ui/UICenterOnChildMOD.h"
 
 namespace {

@@ -1,11 +1,14 @@
-#include "ui/PanelScreens.h"
+#include "menu/PanelScreens.h"
 
 #include <string>
 
 #include "cards/CardItem.h"
 #include "core/EventsManager.h"
 #include "core/GameManager.h"
-#include "match/PanelMatch.h"
+#include "menu/BottomButtons.h"
+#include "menu/ButtonMainBottom.h"
+#include "menu/PanelMatch.h"
+#include "menu/PanelMenu.h"
 #include "rewards/ContainerDeck.h"
 #include "rewards/PanelDeck.h"
 #include "shop/AdsDirector.h"
@@ -15,11 +18,8 @@
 #include "social/PanelEvents.h"
 #include "social/PanelSocial.h"
 #include "ui/AnalyticsScreens.h"
-#include "ui/BottomButtons.h"
 #include "ui/BubbleInfo.h"
-#include "ui/ButtonMainBottom.h"
 #include "ui/ButtonSelectOptionTeam.h"
-#include "ui/PanelMenu.h"
 #include "ui/UICenterOnChildMOD.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/MenuDirector.h"
+#include "menu/MenuDirector.h"
 
 #include "core/GameManager.h"
 #include "core/PanelTransitions.h"
@@ -11,12 +11,12 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/ui/Shader.h"
 #include "engine/ui/UIRoot.h"
-#include "match/TopInfo.h"
+#include "menu/PanelMenu.h"
+#include "menu/TopInfo.h"
 #include "social/ChatDirector.h"
 #include "social/PanelNews.h"
 #include "ui/PanelFade.h"
 #include "ui/PanelInfoText.h"
-#include "ui/PanelMenu.h"
 
 namespace {
 engine::Ref<MenuDirector> instance;

@@ -4,7 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/UILabel.h"
-#include "match/TopInfo.h"
+#include "menu/TopInfo.h"
 #include "shop/PanelShop.h"
 #include "tests/ui/MenuFixture.h"
 #include "tutorial/TutorialMenuDirector.h"

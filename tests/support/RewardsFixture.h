@@ -26,7 +26,7 @@
 #include "engine/window/EngineModules.h"
 #include "platform/Preferences.h"
 #include "rewards/ChestsManager.h"
-#include "tests/core/GameCoreFixture.h"
+#include "tests/support/GameCoreFixture.h"
 
 namespace rewards_test {
 

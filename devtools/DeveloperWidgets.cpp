@@ -1,4 +1,4 @@
-#include "ui/DeveloperWidgets.h"
+#include "devtools/DeveloperWidgets.h"
 
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventListener.h"

@@ -1,4 +1,4 @@
-#include "ui/HiResScreenShots.h"
+#include "devtools/HiResScreenShots.h"
 
 #include "core/EventsManager.h"
 #include "engine/Log.h"

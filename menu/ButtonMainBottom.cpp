@@ -1,4 +1,4 @@
-#include "ui/ButtonMainBottom.h"
+#include "menu/ButtonMainBottom.h"
 
 #include "core/GameManager.h"
 #include "core/PlayerManager.h"
@@ -7,12 +7,12 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
+#include "menu/BottomButtons.h"
+#include "menu/PanelMenu.h"
+#include "menu/PanelScreens.h"
 #include "pitch/FXBarFull.h"
 #include "platform/Preferences.h"
 #include "shop/PanelShop.h"
-#include "ui/BottomButtons.h"
-#include "ui/PanelMenu.h"
-#include "ui/PanelScreens.h"
 #include "ui/SpriteAnimationMod.h"
 #include "ui/UICenterOnChildMOD.h"
 

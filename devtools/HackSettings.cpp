@@ -1,4 +1,4 @@
-#include "ui/HackSettings.h"
+#include "devtools/HackSettings.h"
 
 #include <exception>
 

@@ -1,4 +1,4 @@
-#include "ui/FPSCounter.h"
+#include "devtools/FPSCounter.h"
 
 #include "core/EventsManager.h"
 #include "core/GameManager.h"

@@ -1,14 +1,14 @@
-#include "ui/PanelMenu.h"
+#include "menu/PanelMenu.h"
 
+#include "menu/BottomButtons.h"
+#include "menu/ButtonMainBottom.h"
+#include "menu/PanelScreens.h"
 #include "rewards/PanelInfoChest.h"
 #include "rewards/PanelOpenChest.h"
 #include "shop/PanelConfirm.h"
 #include "shop/PanelRateUs.h"
 #include "social/PanelMessageFromUser.h"
 #include "social/PanelNews.h"
-#include "ui/BottomButtons.h"
-#include "ui/ButtonMainBottom.h"
-#include "ui/PanelScreens.h"
 #include "ui/PanelSettings.h"
 
 void PanelMenu::Setup() {

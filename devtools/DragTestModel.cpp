@@ -1,6 +1,6 @@
-#include "ui/DragTestModel.h"
+#include "devtools/DragTestModel.h"
 
-#include "ui/PanelTestModels.h"
+#include "devtools/PanelTestModels.h"
 
 void DragTestModel::OnDrag(engine::Vector2 delta) {
     if (panelTest) panelTest->OnDrag(delta.x, delta.y);

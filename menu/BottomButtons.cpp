@@ -1,4 +1,4 @@
-#include "ui/BottomButtons.h"
+#include "menu/BottomButtons.h"
 
 #include <ctime>
 #include <string>
@@ -9,7 +9,7 @@
 #include "core/GameManager.h"
 #include "core/PlayerManager.h"
 #include "engine/ui/UILabel.h"
-#include "ui/ButtonMainBottom.h"
+#include "menu/ButtonMainBottom.h"
 
 void BottomButtons::OnEnable() {
     EventsManager::OnChangeCardPlayer.Add(this, &BottomButtons::ChangeCardPlayer);

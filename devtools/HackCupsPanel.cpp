@@ -1,10 +1,11 @@
-#include "ui/HackCupsPanel.h"
+#include "devtools/HackCupsPanel.h"
 
 #include <limits>
 #include <optional>
 
 #include "core/GameManager.h"
 #include "core/PlayerManager.h"
+#include "devtools/DeveloperWidgets.h"
 #include "engine/Resources.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventListener.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/UISprite.h"
 #include "platform/Numbers.h"
 #include "ui/AndroidBack.h"
-#include "ui/DeveloperWidgets.h"
 
 namespace {
 

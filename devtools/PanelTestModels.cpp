@@ -1,4 +1,4 @@
-#include "ui/PanelTestModels.h"
+#include "devtools/PanelTestModels.h"
 
 #include "cards/CharacterAnimator.h"
 #include "engine/Log.h"
