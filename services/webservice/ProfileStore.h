@@ -148,6 +148,8 @@ class ProfileStore {
     // Tests: SQLite refuses the transaction statements ("BEGIN", "COMMIT", "ROLLBACK") for which the
     // predicate is true, as a busy or failing database would; an empty predicate refuses nothing.
     void RefuseTransactionStatements(std::function<bool(std::string_view statement)> refuse);
+    // Tests: how many writes wait for SaveInGroup's next commit.
+    [[nodiscard]] size_t QueuedGroupWrites();
 
   private:
     // The club tables live in this store's database and its transactions.
