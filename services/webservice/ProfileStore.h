@@ -204,7 +204,9 @@ class ProfileStore {
     std::vector<GroupWrite*> groupQueue_;
     bool groupCommitting_ = false;
 
-    static constexpr size_t kPlayerStripes = 64;
+    // A player's lock is held until its group has committed, so two players sharing a stripe wait a whole
+    // commit for each other: enough stripes that players with nearby ids never share one.
+    static constexpr size_t kPlayerStripes = 4096;
     std::mutex playerStripes_[kPlayerStripes];
 
     std::thread checkpointer_;
