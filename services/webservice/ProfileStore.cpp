@@ -198,6 +198,11 @@ void ProfileStore::RefuseTransactionStatements(std::function<bool(std::string_vi
     statements_.clear();
 }
 
+size_t ProfileStore::QueuedGroupWrites() {
+    std::lock_guard lock(groupMutex_);
+    return groupQueue_.size();
+}
+
 // ---- transactions ----
 
 ProfileStore::Transaction::Transaction(ProfileStore& store) : store_(store) {

@@ -148,6 +148,8 @@ class ProfileStore {
     // Tests: SQLite refuses the transaction statements ("BEGIN", "COMMIT", "ROLLBACK") for which the
     // predicate is true, as a busy or failing database would; an empty predicate refuses nothing.
     void RefuseTransactionStatements(std::function<bool(std::string_view statement)> refuse);
+    // Tests: how many writes wait for SaveInGroup's next commit.
+    [[nodiscard]] size_t QueuedGroupWrites();
 
   private:
     // The club tables live in this store's database and its transactions.
@@ -202,7 +204,9 @@ class ProfileStore {
     std::vector<GroupWrite*> groupQueue_;
     bool groupCommitting_ = false;
 
-    static constexpr size_t kPlayerStripes = 64;
+    // A player's lock is held until its group has committed, so two players sharing a stripe wait a whole
+    // commit for each other: enough stripes that players with nearby ids never share one.
+    static constexpr size_t kPlayerStripes = 4096;
     std::mutex playerStripes_[kPlayerStripes];
 
     std::thread checkpointer_;

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/Log.h"
+#include "tests/support/Gate.h"
+#include "tests/support/HangGuard.h"
 #include "tests/webservice/ServiceFixture.h"
 
 namespace {
@@ -111,6 +114,58 @@ TEST_F(ProfileStoreTest, ConcurrentSavesAreAllKept) {
     EXPECT_EQ(failures, 0);
     for (int64_t player : players) EXPECT_EQ(Profile(player)["coins"], kSaves);
     EXPECT_EQ(Profile(id)["cardsManager"]["listCards"].size(), 40u);
+}
+
+// Writes queued behind a running commit share the next one; a write that fails there (its player is gone)
+// fails alone, and a save is acknowledged only once its commit is done: another connection reads it.
+TEST_F(ProfileStoreTest, AFailingWriteOfAGroupFailsAloneAndAcknowledgedWritesAreCommitted) {
+    webservice::ProfileStore& store = service->store();
+    const int64_t other = NewPlayer("GUIDSTORE002");
+    const int64_t gone = other + 1000;
+    // A second connection to the file looks at the row the moment a save is acknowledged.
+    auto opened = webservice::ProfileStore::Open(folder.path() + "/store.db", 0);
+    ASSERT_TRUE(opened) << opened.Error();
+    auto observer = std::move(opened).Value();
+    struct Saved {
+        platform::Status status;
+        Json seen;
+    };
+    auto save = [&](int64_t player, int coins) {
+        const Json profile{{"coins", coins}};
+        Saved saved{store.SaveInGroup(player, profile, platform::DumpJson(profile)), Json()};
+        if (auto row = observer->LoadPlayer(player)) saved.seen = row->profile.value("coins", Json());
+        return saved;
+    };
+    // The first group's BEGIN is held until the next group has queued behind it.
+    testing_support::Gate inside;
+    testing_support::Gate release;
+    std::atomic<bool> held{false};
+    store.RefuseTransactionStatements([&](std::string_view statement) {
+        if (statement == "BEGIN" && !held.exchange(true)) {
+            inside.Open();
+            release.Wait();
+        }
+        return false;
+    });
+    Saved first, second, failing;
+    std::thread firstSave([&] { first = save(id, 201); });
+    inside.Wait();
+    std::thread secondSave([&] { second = save(other, 202); });
+    std::thread failingSave([&] { failing = save(gone, 203); });
+    const auto deadline = std::chrono::steady_clock::now() + testing_support::kHangGuard;
+    while (store.QueuedGroupWrites() < 2 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    EXPECT_EQ(store.QueuedGroupWrites(), 2u);
+    release.Open();
+    for (std::thread* t : {&firstSave, &secondSave, &failingSave}) t->join();
+    RefuseNothing();
+
+    EXPECT_TRUE(first.status) << first.status.Error();
+    EXPECT_EQ(first.seen, 201);
+    EXPECT_TRUE(second.status) << second.status.Error();
+    EXPECT_EQ(second.seen, 202);
+    EXPECT_FALSE(failing.status);
+    EXPECT_TRUE(failing.seen.is_null());
 }
 
 }  // namespace
