@@ -31,6 +31,7 @@
 #include "pitch/TestPitchScene.h"
 #include "platform/LocalAnalyticsSdk.h"
 #include "platform/Paths.h"
+#include "platform/SettingKeys.h"
 #include "rewards/InstallRewardsHooks.h"
 #include "services/realtime/RealtimeServer.h"
 #include "services/webservice/EmbeddedServer.h"
@@ -183,13 +184,36 @@ int main(int argc, char** argv) {
     if (int stop = ParseArgs(argc, argv, options)) return stop - 1;
 
     // Filled before the engine starts, these become the engine's settings (the data folder among them).
+    // The shipped defaults come first, so a missing or corrupt settings file (which LoadFile reports)
+    // leaves them in place; a wrong key or value on the command line or in the environment stops the start.
     engine::Settings& settings = engine::Settings::Global();
-    if (!settings.LoadFile(options.settingsFile)) {
-        engine::Log::Warning("kickvale: no settings file at '" + options.settingsFile + "'; using defaults");
+    platform::DeclareSettingKeys(settings);
+    settings.LoadFile(options.settingsFile);
+    for (const auto& problem : settings.ApplyEnvironment()) {
+        std::fprintf(stderr, "kickvale: %s\n", problem.c_str());
+        return 2;
     }
-    settings.ApplyEnvironment();
-    for (const auto& a : options.assignments) settings.SetFromAssignment(a);
+    for (const auto& a : options.assignments) {
+        std::string problem;
+        if (!settings.SetFromAssignment(a, &problem)) {
+            std::fprintf(stderr, "kickvale: --set %s: %s\n", a.c_str(), problem.c_str());
+            return 2;
+        }
+    }
     engine::Log::SetVerbose(options.verbose || settings.GetBool("verboseLog"));
+    // One game per data folder, for as long as this process runs.
+    std::unique_ptr<platform::DataFolderLock> folderLock;
+    if (auto folder = platform::DataFolder::Ensure()) {
+        auto taken = platform::DataFolderLock::Take(folder.Value());
+        if (!taken) {
+            std::fprintf(stderr,
+                         "kickvale: %s; close it first, or give this one its own folder "
+                         "(--set dataFolder=PATH)\n",
+                         taken.Error().c_str());
+            return 1;
+        }
+        folderLock = std::move(taken).Value();
+    }
 
     // The game's web service runs inside the game on a loopback port unless a setting names the version
     // service's address ("gameVersionUrl"). So does the room service, unless the game uses a separate web
@@ -217,7 +241,10 @@ int main(int argc, char** argv) {
             auto folder = platform::DataFolder::Ensure();
             settings.Set("webservice.db", folder ? (folder.Value() / "webservice.db").string() : ":memory:");
         }
-        auto started = webservice::EmbeddedServer::Start(webservice::ServiceConfig::FromSettings(settings));
+        auto service = webservice::ServiceConfig::FromSettings(settings);
+        // A damaged store of the game's own would leave it without a connection for good.
+        service.replaceCorruptStore = true;
+        auto started = webservice::EmbeddedServer::Start(std::move(service));
         if (started) {
             localService = std::move(started).Value();
             settings.Set("gameVersionUrl", localService->versionUrl());

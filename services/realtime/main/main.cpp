@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/Settings.h"
+#include "platform/SettingKeys.h"
 #include "services/realtime/RealtimeServer.h"
 
 namespace {
@@ -73,9 +74,19 @@ int main(int argc, char** argv) {
         std::fputs(kHelp, stderr);
         return 2;
     }
+    platform::DeclareSettingKeys(settings);
     settings.LoadFile(settingsFile);
-    settings.ApplyEnvironment();
-    for (const auto& a : assignments) settings.SetFromAssignment(a);
+    for (const auto& problem : settings.ApplyEnvironment()) {
+        std::fprintf(stderr, "kickvale-realtime: %s\n", problem.c_str());
+        return 2;
+    }
+    for (const auto& a : assignments) {
+        std::string problem;
+        if (!settings.SetFromAssignment(a, &problem)) {
+            std::fprintf(stderr, "kickvale-realtime: %s\n", problem.c_str());
+            return 2;
+        }
+    }
 
     realtime::RealtimeServer::Options options;
     options.port = port;
