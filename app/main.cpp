@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/GameScenes.h"
+#include "core/MissingServices.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -62,6 +63,34 @@ class QuitOnSignal final : public engine::EngineSystem {
 
   private:
     engine::Engine& engine_;
+};
+
+// A couple of frames after the menu first loads (its directors have started by then): one info line with
+// the services this build runs without and, headless, a line saying how to take a screenshot or stop.
+class MenuUpReport final : public engine::EngineSystem {
+  public:
+    explicit MenuUpReport(bool headless) : headless_(headless) {}
+    void MenuLoaded() {
+        if (framesLeft_ < 0) framesLeft_ = 2;
+    }
+    void EndOfFrame() override {
+        if (framesLeft_ <= 0 || --framesLeft_ > 0) return;
+        if (std::string missing = core::MissingServices(); !missing.empty()) {
+            engine::Log::Info("kickvale: this build runs without " + missing +
+                              " (the README lists what is not built)");
+        }
+        if (headless_) {
+            std::printf(
+                "kickvale: the menu is up (headless, frame %lld). Stop with Ctrl+C; for a picture of it, "
+                "start with --screenshot FILE.png --frames N (N past this frame).\n",
+                static_cast<long long>(engine::Time::frameCount()));
+            std::fflush(stdout);
+        }
+    }
+
+  private:
+    bool headless_;
+    int framesLeft_ = -1;
 };
 
 constexpr const char* kPracticeStart = "Practice";
@@ -271,6 +300,7 @@ int main(int argc, char** argv) {
     bool wantsWindow = !options.headless || !options.screenshot.empty();
     auto* front = engine::InstallEngineModules(engine, wantsWindow ? &window : nullptr);
     engine.AddSystem<QuitOnSignal>(engine);
+    auto* menuUp = engine.AddSystem<MenuUpReport>(options.headless);
     if (front && !front->ok() && !options.screenshot.empty()) return 1;
     // The sound content's banks: which events are music and which flip the sound and music switches.
     if (auto* audio = engine::AudioSystem::Current()) audio->LoadBanks(std::string(KICKVALE_DATA_DIR) + "/audio");
@@ -299,9 +329,10 @@ int main(int argc, char** argv) {
     // The time from the start of the program to the menu (or the drill) being up.
     static const char kMenuWatch[] = "menu-time";
     engine::SceneManager::sceneLoaded().Add(
-        kMenuWatch, "menu-time", [processStart](engine::Scene* scene, engine::LoadSceneMode) {
+        kMenuWatch, "menu-time", [processStart, menuUp](engine::Scene* scene, engine::LoadSceneMode) {
             const std::string& name = scene->name();
             if (name != kMenuScene && name != "2-Tutorial") return;
+            menuUp->MenuLoaded();
             const double seconds =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - processStart).count();
             char text[128];

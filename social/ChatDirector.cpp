@@ -1,6 +1,7 @@
 #include "social/ChatDirector.h"
 
 #include "core/GameManager.h"
+#include "core/MissingServices.h"
 #include "engine/Log.h"
 
 void ChatDirector::Start() {
@@ -8,7 +9,7 @@ void ChatDirector::Start() {
 }
 
 bool ChatDirector::Connect() {
-    engine::Log::Warning("ChatDirector.Connect: the chat service is not available yet");
+    core::NoteMissingService("the chat service");
     return false;
 }
 
