@@ -1,6 +1,5 @@
 #include "engine/Settings.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -71,11 +70,12 @@ bool Settings::LoadText(const std::string& text, const std::string& origin) {
         j = nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
         // Where the parser stopped, as an editor counts: line and column from 1.
-        const size_t at = std::min(e.byte > 0 ? e.byte - 1 : 0, text.size());
-        const size_t lineStart = text.rfind('\n', at == 0 ? 0 : at - 1);
-        const size_t line =
-            1 + static_cast<size_t>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
-        const size_t column = lineStart == std::string::npos || at == 0 ? at + 1 : at - lineStart;
+        size_t line = 1;
+        size_t column = 1;
+        for (size_t i = 0; i + 1 < e.byte && i < text.size(); ++i) {
+            column = text[i] == '\n' ? 1 : column + 1;
+            if (text[i] == '\n') ++line;
+        }
         Log::Error("Settings: " + origin + " is corrupt (not valid JSON at line " + std::to_string(line) +
                    ", column " + std::to_string(column) + "); using the shipped defaults");
         return false;
