@@ -213,21 +213,11 @@ int main(int argc, char** argv) {
     if (int stop = ParseArgs(argc, argv, options)) return stop - 1;
 
     // Filled before the engine starts, these become the engine's settings (the data folder among them).
-    // The shipped defaults come first, so a missing or corrupt settings file (which LoadFile reports)
-    // leaves them in place; a wrong key or value on the command line or in the environment stops the start.
+    // A wrong key or value on the command line or in a KICKVALE_ variable stops the start.
     engine::Settings& settings = engine::Settings::Global();
-    platform::DeclareSettingKeys(settings);
-    settings.LoadFile(options.settingsFile);
-    for (const auto& problem : settings.ApplyEnvironment()) {
-        std::fprintf(stderr, "kickvale: %s\n", problem.c_str());
+    if (auto problem = platform::LoadProgramSettings(settings, options.settingsFile, options.assignments)) {
+        std::fprintf(stderr, "kickvale: %s\n", problem->c_str());
         return 2;
-    }
-    for (const auto& a : options.assignments) {
-        std::string problem;
-        if (!settings.SetFromAssignment(a, &problem)) {
-            std::fprintf(stderr, "kickvale: --set %s: %s\n", a.c_str(), problem.c_str());
-            return 2;
-        }
     }
     engine::Log::SetVerbose(options.verbose || settings.GetBool("verboseLog"));
     // One game per data folder, for as long as this process runs.

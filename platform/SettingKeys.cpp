@@ -96,4 +96,16 @@ void DeclareSettingKeys(engine::Settings& settings) {
     settings.LoadText(detail::kShippedSettingsJson, "the built-in copy of the shipped settings");
 }
 
+std::optional<std::string> LoadProgramSettings(engine::Settings& settings, const std::string& file,
+                                               const std::vector<std::string>& assignments) {
+    DeclareSettingKeys(settings);
+    settings.LoadFile(file);
+    if (auto problems = settings.ApplyEnvironment(); !problems.empty()) return problems.front();
+    for (const auto& a : assignments) {
+        std::string problem;
+        if (!settings.SetFromAssignment(a, &problem)) return "--set " + a + ": " + problem;
+    }
+    return std::nullopt;
+}
+
 }  // namespace platform

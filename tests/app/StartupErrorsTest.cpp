@@ -26,30 +26,47 @@ std::optional<int> Finish(ChildProcess& program) {
 
 TEST(StartupErrorsTest, AWrongSettingOnTheCommandLineOrInTheEnvironmentStopsWithExitTwo) {
     testing_support::TempFolder data;
+    const std::vector<std::string> game{"--headless", "--frames", "1", "--set", "dataFolder=" + data.path()};
     struct Case {
+        const char* program;
         std::vector<std::string> args;
         std::vector<std::string> environment;
         const char* message;
     };
     const Case cases[] = {
-        {{"--set", "screenWidth=abc"},
+        {KICKVALE_GAME_BIN,
+         {"--set", "screenWidth=abc"},
          {},
          "kickvale: --set screenWidth=abc: 'screenWidth' takes a whole number, not 'abc'"},
-        {{"--set", "timeScale=-1"},
+        {KICKVALE_GAME_BIN,
+         {"--set", "timeScale=-1"},
          {},
          "kickvale: --set timeScale=-1: 'timeScale' must be above 0, not '-1'"},
-        {{"--set", "screenWidht=540"},
+        {KICKVALE_GAME_BIN,
+         {"--set", "screenWidht=540"},
          {},
          "kickvale: --set screenWidht=540: unknown setting 'screenWidht' (given '540')"},
-        {{},
+        {KICKVALE_GAME_BIN,
+         {},
          {"KICKVALE_TIMESCALE=fast"},
          "kickvale: KICKVALE_TIMESCALE: 'timeScale' takes a number, not 'fast'"},
+        {KICKVALE_REALTIME_BIN,
+         {"--port", "0", "--set", "realtime.clockScale=0"},
+         {},
+         "kickvale-realtime: --set realtime.clockScale=0: 'realtime.clockScale' must be above 0, not '0'"},
+        {KICKVALE_WEBSERVICE_BIN,
+         {"--port", "0", "--db", ":memory:", "--set", "webservice.maxWorkers=many"},
+         {},
+         "kickvale-webservice: --set webservice.maxWorkers=many: 'webservice.maxWorkers' takes a whole "
+         "number, "
+         "not 'many'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
-        std::vector<std::string> args{"--headless", "--frames", "1", "--set", "dataFolder=" + data.path()};
+        std::vector<std::string> args =
+            std::string(c.program) == KICKVALE_GAME_BIN ? game : std::vector<std::string>{};
         args.insert(args.end(), c.args.begin(), c.args.end());
-        ChildProcess program(KICKVALE_GAME_BIN, args, c.environment);
+        ChildProcess program(c.program, args, c.environment);
         ASSERT_TRUE(program.started());
         EXPECT_EQ(Finish(program), 2) << program.Output();
         EXPECT_NE(program.Output().find(c.message), std::string::npos) << program.Output();

@@ -74,18 +74,9 @@ int main(int argc, char** argv) {
         std::fputs(kHelp, stderr);
         return 2;
     }
-    platform::DeclareSettingKeys(settings);
-    settings.LoadFile(settingsFile);
-    for (const auto& problem : settings.ApplyEnvironment()) {
-        std::fprintf(stderr, "kickvale-realtime: %s\n", problem.c_str());
+    if (auto problem = platform::LoadProgramSettings(settings, settingsFile, assignments)) {
+        std::fprintf(stderr, "kickvale-realtime: %s\n", problem->c_str());
         return 2;
-    }
-    for (const auto& a : assignments) {
-        std::string problem;
-        if (!settings.SetFromAssignment(a, &problem)) {
-            std::fprintf(stderr, "kickvale-realtime: %s\n", problem.c_str());
-            return 2;
-        }
     }
 
     realtime::RealtimeServer::Options options;
