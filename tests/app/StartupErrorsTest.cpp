@@ -126,9 +126,11 @@ TEST(StartupErrorsTest, ACorruptStoreOfTheGamesOwnServiceIsMovedAsideAndTheMenuC
 TEST(StartupErrorsTest, ASecondGameOnTheSameDataFolderRefusesToStart) {
     testing_support::TempFolder data;
     const std::vector<std::string> args{"--headless", "--verbose", "--set", "dataFolder=" + data.path()};
+    // A game holds its folder from before its local services start to its end.
+    const std::string holding = "kickvale: the local room service serves on";
     ChildProcess first(KICKVALE_GAME_BIN, args);
     ASSERT_TRUE(first.started());
-    ASSERT_TRUE(first.WaitForText(kMenuUp)) << first.Output();
+    ASSERT_TRUE(first.WaitForText(holding)) << first.Output();
 
     ChildProcess second(KICKVALE_GAME_BIN, args);
     ASSERT_TRUE(second.started());
@@ -138,12 +140,11 @@ TEST(StartupErrorsTest, ASecondGameOnTheSameDataFolderRefusesToStart) {
                              " is in use by another game (process " + std::to_string(first.pid()) + ")"),
         std::string::npos)
         << second.Output();
-    EXPECT_EQ(first.Stop(), 0) << first.Output();
-
-    // Once the first has quit, the folder is free.
+    // However the first ends (here killed, as a crash would end it), the folder is free again.
+    first.Kill();
     ChildProcess third(KICKVALE_GAME_BIN, args);
     ASSERT_TRUE(third.started());
-    EXPECT_TRUE(third.WaitForText(kMenuUp)) << third.Output();
+    EXPECT_TRUE(third.WaitForText(holding)) << third.Output();
 }
 
 }  // namespace
