@@ -13,6 +13,7 @@
 
 #include "core/GameScenes.h"
 #include "devtools/TestModelsScene.h"
+#include "core/MissingServices.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -36,6 +37,7 @@
 #include "platform/LocalAnalyticsSdk.h"
 #include "platform/Paths.h"
 #include "platform/Preferences.h"
+#include "platform/SettingKeys.h"
 #include "rewards/InstallRewardsHooks.h"
 #include "services/realtime/RealtimeServer.h"
 #include "services/webservice/DemoProfile.h"
@@ -65,6 +67,34 @@ class QuitOnSignal final : public engine::EngineSystem {
 
   private:
     engine::Engine& engine_;
+};
+
+// A couple of frames after the menu first loads (its directors have started by then): one info line with
+// the services this build runs without and, headless, a line saying how to take a screenshot or stop.
+class MenuUpReport final : public engine::EngineSystem {
+  public:
+    explicit MenuUpReport(bool headless) : headless_(headless) {}
+    void MenuLoaded() {
+        if (framesLeft_ < 0) framesLeft_ = 2;
+    }
+    void EndOfFrame() override {
+        if (framesLeft_ <= 0 || --framesLeft_ > 0) return;
+        if (std::string missing = core::MissingServices(); !missing.empty()) {
+            engine::Log::Info("kickvale: this build runs without " + missing +
+                              " (the README lists what is not built)");
+        }
+        if (headless_) {
+            std::printf(
+                "kickvale: the menu is up (headless, frame %lld). Stop with Ctrl+C; for a picture of it, "
+                "start with --screenshot FILE.png --frames N (N past this frame).\n",
+                static_cast<long long>(engine::Time::frameCount()));
+            std::fflush(stdout);
+        }
+    }
+
+  private:
+    bool headless_;
+    int framesLeft_ = -1;
 };
 
 constexpr const char* kPracticeStart = "Practice";
@@ -217,13 +247,26 @@ int main(int argc, char** argv) {
     if (int stop = ParseArgs(argc, argv, options)) return stop - 1;
 
     // Filled before the engine starts, these become the engine's settings (the data folder among them).
+    // A wrong key or value on the command line or in a KICKVALE_ variable stops the start.
     engine::Settings& settings = engine::Settings::Global();
-    if (!settings.LoadFile(options.settingsFile)) {
-        engine::Log::Warning("kickvale: no settings file at '" + options.settingsFile + "'; using defaults");
+    if (auto problem = platform::LoadProgramSettings(settings, options.settingsFile, options.assignments)) {
+        std::fprintf(stderr, "kickvale: %s\n", problem->c_str());
+        return 2;
     }
-    settings.ApplyEnvironment();
-    for (const auto& a : options.assignments) settings.SetFromAssignment(a);
     engine::Log::SetVerbose(options.verbose || settings.GetBool("verboseLog"));
+    // One game per data folder, for as long as this process runs.
+    std::unique_ptr<platform::DataFolderLock> folderLock;
+    if (auto folder = platform::DataFolder::Ensure()) {
+        auto taken = platform::DataFolderLock::Take(folder.Value());
+        if (!taken) {
+            std::fprintf(stderr,
+                         "kickvale: %s; close it first, or give this one its own folder "
+                         "(--set dataFolder=PATH)\n",
+                         taken.Error().c_str());
+            return 1;
+        }
+        folderLock = std::move(taken).Value();
+    }
 
     // The game's web service runs inside the game on a loopback port unless a setting names the version
     // service's address ("gameVersionUrl"). So does the room service, unless the game uses a separate web
@@ -261,7 +304,10 @@ int main(int argc, char** argv) {
             auto folder = platform::DataFolder::Ensure();
             settings.Set("webservice.db", folder ? (folder.Value() / "webservice.db").string() : ":memory:");
         }
-        auto started = webservice::EmbeddedServer::Start(webservice::ServiceConfig::FromSettings(settings));
+        auto service = webservice::ServiceConfig::FromSettings(settings);
+        // A damaged store of the game's own would leave it without a connection for good.
+        service.replaceCorruptStore = true;
+        auto started = webservice::EmbeddedServer::Start(std::move(service));
         if (started) {
             localService = std::move(started).Value();
             settings.Set("gameVersionUrl", localService->versionUrl());
@@ -296,6 +342,7 @@ int main(int argc, char** argv) {
     bool wantsWindow = !options.headless || !options.screenshot.empty();
     auto* front = engine::InstallEngineModules(engine, wantsWindow ? &window : nullptr);
     engine.AddSystem<QuitOnSignal>(engine);
+    auto* menuUp = engine.AddSystem<MenuUpReport>(options.headless);
     if (front && !front->ok() && !options.screenshot.empty()) return 1;
     // The sound content's banks: which events are music and which flip the sound and music switches.
     if (auto* audio = engine::AudioSystem::Current())
@@ -325,9 +372,10 @@ int main(int argc, char** argv) {
     // The time from the start of the program to the menu (or the drill) being up.
     static const char kMenuWatch[] = "menu-time";
     engine::SceneManager::sceneLoaded().Add(
-        kMenuWatch, "menu-time", [processStart](engine::Scene* scene, engine::LoadSceneMode) {
+        kMenuWatch, "menu-time", [processStart, menuUp](engine::Scene* scene, engine::LoadSceneMode) {
             const std::string& name = scene->name();
             if (name != kMenuScene && name != "2-Tutorial") return;
+            menuUp->MenuLoaded();
             const double seconds =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - processStart).count();
             char text[128];

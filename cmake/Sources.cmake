@@ -42,6 +42,15 @@ function(kickvale_tests name dir)
   kickvale_require_targets("kickvale_tests(${name})" ${ARGN})
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARGN} test_support GTest::gmock)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_RENDER_DRIVER=software;SDL_AUDIODRIVER=dummy")
+  # Labels, one a test: "online" for the whole matches between processes (the gtest filter
+  # KICKVALE_ONLINE_TESTS_<NAME>, slow), "golden" for the comparisons with a committed picture (a name with
+  # "Golden"), "fast" for the rest. The discovered tests' properties are passed as a flat list, so each must
+  # have a single value.
+  set(online "${KICKVALE_ONLINE_TESTS_${name}}")
+  if(online)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "${online}" PROPERTIES LABELS online)
+    set(online ":${online}")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "-*Golden*${online}" PROPERTIES LABELS fast)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "*Golden*-${online}" PROPERTIES LABELS golden)
 endfunction()

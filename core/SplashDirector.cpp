@@ -15,6 +15,7 @@
 #include "core/GameManager.h"
 #include "core/GameVersionManager.h"
 #include "core/GeoDataManager.h"
+#include "core/MissingServices.h"
 #include "core/PersistentDataObject.h"
 #include "core/PlayerManager.h"
 #include "core/RemoteConfigDefault.h"
@@ -347,8 +348,7 @@ engine::Routine SplashDirector::BeginLoading(engine::Ref<SplashDirector> self) {
     self->SetFinal(80.0f);
     bool tutorial = gm->tutorialGameActive;
     if (tutorial && !engine::SceneManager::HasScene(kTutorialScene)) {
-        engine::Log::Warning(std::string("SplashDirector: the tutorial scene \"") + kTutorialScene +
-                             "\" is not available; the menu is loaded instead");
+        core::NoteMissingService(std::string("the tutorial scene \"") + kTutorialScene + "\"");
         tutorial = false;
     }
     const std::string next = tutorial ? kTutorialScene : kMenuScene;

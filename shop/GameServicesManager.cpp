@@ -1,6 +1,6 @@
 #include "shop/GameServicesManager.h"
 
-#include "engine/Log.h"
+#include "core/MissingServices.h"
 #include "engine/ProcessReset.h"
 
 const bool GameServicesManager::resetRegistered_ = engine::OnProcessReset([] { instance = nullptr; });
@@ -15,7 +15,7 @@ void GameServicesManager::OnDestroy() {
 
 void GameServicesManager::Login(const std::function<void(ConnectionStates)>& callback) {
     if (connectionState != ConnectionStates::Disconnected) return;
-    engine::Log::Warning("GameServicesManager.Login: the games-services SDK is not available yet");
+    core::NoteMissingService("the games services");
     connectionState = ConnectionStates::Disconnected;
     if (callback) callback(connectionState);
 }

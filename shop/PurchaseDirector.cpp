@@ -1,6 +1,7 @@
 #include "shop/PurchaseDirector.h"
 
 #include "core/GameManager.h"
+#include "core/MissingServices.h"
 #include "engine/Log.h"
 
 void PurchaseDirector::Start() {
@@ -8,7 +9,7 @@ void PurchaseDirector::Start() {
 }
 
 bool PurchaseDirector::Init() {
-    engine::Log::Warning("PurchaseDirector.Init: the store is not available yet");
+    core::NoteMissingService("the store");
     return false;
 }
 

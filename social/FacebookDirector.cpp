@@ -1,6 +1,7 @@
 #include "social/FacebookDirector.h"
 
 #include "core/GameManager.h"
+#include "core/MissingServices.h"
 #include "engine/Log.h"
 
 void FacebookDirector::Start() {
@@ -8,7 +9,7 @@ void FacebookDirector::Start() {
 }
 
 bool FacebookDirector::Init() {
-    engine::Log::Warning("FacebookDirector.Init: the social-network SDK is not available yet");
+    core::NoteMissingService("the social network");
     return false;
 }
 

@@ -4,6 +4,8 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/Log.h"
 #include "protocol/DateText.h"
@@ -81,7 +83,8 @@ ProfileStore::~ProfileStore() {
 }
 
 platform::Result<std::unique_ptr<ProfileStore>> ProfileStore::Open(const std::string& path,
-                                                                   size_t cachedProfiles) {
+                                                                   size_t cachedProfiles,
+                                                                   bool replaceCorrupt) {
     std::unique_ptr<ProfileStore> store(new ProfileStore());
     store->cacheLimit_ = cachedProfiles;
     if (sqlite3_open_v2(path.c_str(), &store->db_,
@@ -117,7 +120,14 @@ platform::Result<std::unique_ptr<ProfileStore>> ProfileStore::Open(const std::st
         " goals INTEGER NOT NULL DEFAULT 0, finished INTEGER NOT NULL DEFAULT 0,"
         " position INTEGER NOT NULL DEFAULT 0, UNIQUE(idGroup, idPlayer));"
         "CREATE INDEX IF NOT EXISTS leagueMembers_player ON leagueMembers(idPlayer, finished);";
-    if (auto s = store->Exec(schema); !s) return platform::Fail(s.Error());
+    if (auto s = store->Exec(schema); !s) {
+        const int code = sqlite3_errcode(store->db_) & 0xff;
+        if (code != SQLITE_NOTADB && code != SQLITE_CORRUPT) return platform::Fail(s.Error());
+        if (!replaceCorrupt) return platform::Fail("the store '" + path + "' is corrupt (" + s.Error() + ")");
+        store.reset();
+        MoveAside(path, s.Error());
+        return Open(path, cachedProfiles, false);
+    }
     // A file store in WAL mode: the checkpointer's connection copies the log into the database file and
     // flushes it, without waiting for the writer; the writer's own checkpoints, which let the log start
     // again from its beginning, then find little left to do and come rarely (every 4000 pages, 16 MB).
@@ -129,6 +139,17 @@ platform::Result<std::unique_ptr<ProfileStore>> ProfileStore::Open(const std::st
         store->checkpointer_ = std::thread([raw, path] { raw->CheckpointLoop(path); });
     }
     return store;
+}
+
+void ProfileStore::MoveAside(const std::string& path, const std::string& reason) {
+    const std::string aside = path + ".corrupt";
+    std::error_code ec;
+    std::filesystem::rename(path, aside, ec);
+    engine::Log::Error("webservice: the store '" + path + "' is corrupt (" + reason + "); moved it to '" +
+                       aside + "'" + (ec ? " (move failed: " + ec.message() + ")" : "") +
+                       " and started a fresh one");
+    if (ec) std::filesystem::remove(path, ec);
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) std::filesystem::remove(path + suffix, ec);
 }
 
 void ProfileStore::CheckpointLoop(std::string path) {

@@ -41,9 +41,12 @@ class ProfileStore {
     ProfileStore(const ProfileStore&) = delete;
     ProfileStore& operator=(const ProfileStore&) = delete;
 
-    // cachedProfiles: how many profiles the memory cache holds at most (0: none).
+    // cachedProfiles: how many profiles the memory cache holds at most (0: none). A file that is no
+    // database (or a damaged one) fails, or with replaceCorrupt is moved aside as "<path>.corrupt", with a
+    // logged error, and a fresh store started in its place.
     [[nodiscard]] static platform::Result<std::unique_ptr<ProfileStore>> Open(const std::string& path,
-                                                                              size_t cachedProfiles = 4096);
+                                                                              size_t cachedProfiles = 4096,
+                                                                              bool replaceCorrupt = false);
 
     [[nodiscard]] std::unique_lock<std::recursive_mutex> Lock() { return std::unique_lock(mutex_); }
 
@@ -159,6 +162,7 @@ class ProfileStore {
     ProfileStore() = default;
     std::optional<Player> ReadPlayer(int64_t id);
     std::optional<Player> Pending(int64_t id);
+    static void MoveAside(const std::string& path, const std::string& reason);
     void CheckpointLoop(std::string path);
     platform::Status Exec(const char* sql);
     // One statement of SQL text without results, prepared once.

@@ -15,6 +15,9 @@ namespace webservice {
 struct ServiceConfig {
     // SQLite file of the store; ":memory:" keeps everything in memory (tests, throw-away runs).
     std::string databasePath = ":memory:";
+    // A store file that is no database is moved aside as "<file>.corrupt" and a fresh one started (the
+    // game's own service); otherwise the service refuses to start.
+    bool replaceCorruptStore = false;
     // Same value as the game's "cryptPassword" setting; never logged.
     std::string passphrase;
     // A file whose first line is the passphrase ("cryptPasswordFile"); when set it wins over passphrase.

@@ -13,7 +13,7 @@ platform::Result<std::unique_ptr<WebService>> WebService::Create(ServiceConfig c
         passphrase = std::move(read).Value();
     }
     if (passphrase.empty()) return platform::Fail("the web service needs a passphrase");
-    auto store = ProfileStore::Open(config.databasePath, config.cachedProfiles);
+    auto store = ProfileStore::Open(config.databasePath, config.cachedProfiles, config.replaceCorruptStore);
     if (!store) return platform::Fail(store.Error());
     return std::unique_ptr<WebService>(
         new WebService(std::move(config), passphrase, std::move(store).Value()));

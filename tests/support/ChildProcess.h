@@ -53,6 +53,7 @@ class ChildProcess {
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     [[nodiscard]] bool started() const { return pid_ > 0; }
+    [[nodiscard]] pid_t pid() const { return pid_; }
 
     // The first line (from now on) for which match holds; nothing when none comes within the wait or the
     // program ends first.

@@ -4,6 +4,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -166,6 +169,34 @@ TEST_F(ProfileStoreTest, AFailingWriteOfAGroupFailsAloneAndAcknowledgedWritesAre
     EXPECT_EQ(second.seen, 202);
     EXPECT_FALSE(failing.status);
     EXPECT_TRUE(failing.seen.is_null());
+// A store file that is no database: the standalone service refuses it with a message; the game's own
+// service moves it aside, says where, and starts a fresh store that serves new players.
+TEST(CorruptStoreTest, IsRefusedOrMovedAsideWithAMessageAndAFreshStoreStarted) {
+    testing_support::TempFolder folder;
+    const std::string path = folder.path() + "/webservice.db";
+    const std::string garbage(4096, 'x');
+    std::ofstream(path) << garbage;
+    std::ofstream(path + "-wal") << "stale";
+
+    auto refused = webservice::ProfileStore::Open(path);
+    ASSERT_FALSE(refused.Ok());
+    EXPECT_NE(refused.Error().find("the store '" + path + "' is corrupt (store: file is not a database)"),
+              std::string::npos)
+        << refused.Error();
+    EXPECT_TRUE(std::filesystem::exists(path));
+
+    engine::LogCapture log;
+    auto fresh = webservice::ProfileStore::Open(path, 16, true);
+    ASSERT_TRUE(fresh.Ok()) << fresh.Error();
+    EXPECT_TRUE(log.ContainsError("the store '" + path +
+                                  "' is corrupt (store: file is not a database); moved it to '" + path +
+                                  ".corrupt' and started a fresh one"));
+    std::stringstream kept;
+    kept << std::ifstream(path + ".corrupt").rdbuf();
+    EXPECT_EQ(kept.str(), garbage) << "the damaged file is kept for a look";
+    auto id = fresh.Value()->CreatePlayer(Json{{"guid", "GUIDFRESH001"}});
+    ASSERT_TRUE(id.Ok()) << id.Error();
+    EXPECT_TRUE(fresh.Value()->LoadPlayer(id.Value()).has_value());
 }
 
 }  // namespace

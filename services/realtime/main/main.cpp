@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/Settings.h"
+#include "platform/SettingKeys.h"
 #include "services/realtime/RealtimeServer.h"
 
 namespace {
@@ -75,9 +76,10 @@ int main(int argc, char** argv) {
         std::fputs(kHelp, stderr);
         return 2;
     }
-    settings.LoadFile(settingsFile);
-    settings.ApplyEnvironment();
-    for (const auto& a : assignments) settings.SetFromAssignment(a);
+    if (auto problem = platform::LoadProgramSettings(settings, settingsFile, assignments)) {
+        std::fprintf(stderr, "kickvale-realtime: %s\n", problem->c_str());
+        return 2;
+    }
 
     realtime::RealtimeServer::Options options;
     options.port = port;

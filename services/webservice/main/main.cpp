@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Settings.h"
+#include "platform/SettingKeys.h"
 #include "services/webservice/EmbeddedServer.h"
 
 namespace {
@@ -75,9 +76,10 @@ int main(int argc, char** argv) {
         std::fputs(kHelp, stderr);
         return 2;
     }
-    settings.LoadFile(settingsFile);
-    settings.ApplyEnvironment();
-    for (const auto& a : assignments) settings.SetFromAssignment(a);
+    if (auto problem = platform::LoadProgramSettings(settings, settingsFile, assignments)) {
+        std::fprintf(stderr, "kickvale-webservice: %s\n", problem->c_str());
+        return 2;
+    }
     if (!settings.Has("webservice.db")) {
         std::fprintf(stderr, "kickvale-webservice: --db FILE is required\n");
         return 2;
