@@ -169,6 +169,8 @@ TEST_F(ProfileStoreTest, AFailingWriteOfAGroupFailsAloneAndAcknowledgedWritesAre
     EXPECT_EQ(second.seen, 202);
     EXPECT_FALSE(failing.status);
     EXPECT_TRUE(failing.seen.is_null());
+}
+
 // A store file that is no database: the standalone service refuses it with a message; the game's own
 // service moves it aside, says where, and starts a fresh store that serves new players.
 TEST(CorruptStoreTest, IsRefusedOrMovedAsideWithAMessageAndAFreshStoreStarted) {
