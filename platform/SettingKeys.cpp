@@ -75,6 +75,26 @@ const KeyEntry kKeys[] = {
     {"realtime.maxEmptyRoomTtlMs", Spec::Int(0)},
     {"realtime.maxFrameBytes", Spec::Int(64)},
     {"realtime.maxQueuedBytes", Spec::Int(65536)},
+    {"realtime.connectTimeoutMs", Spec::Int(1)},
+    {"realtime.frameTimeoutMs", Spec::Int(1)},
+    {"realtime.maxConnections", Spec::Int(1)},
+    {"realtime.maxConnectionsPerAddress", Spec::Int(1)},
+    {"realtime.maxMessagesPerSecond", Spec::Int(1)},
+    {"realtime.maxBytesPerSecond", Spec::Int(1)},
+    // The chat service, and the web service's entry for its club records.
+    {"realtime.chatAppId", Spec::Text()},
+    {"realtime.chatServiceSender", Spec::Text()},
+    {"realtime.chatForwardUrl", Spec::Text()},
+    {"realtime.chatForwardKey", Spec::Text()},
+    {"realtime.chatForwardKeyFile", Spec::Text()},
+    {"webservice.chatForwardKey", Spec::Text()},
+    {"webservice.chatForwardKeyFile", Spec::Text()},
+    // The game's chat client.
+    {"chatServer", Spec::Text()},
+    {"chatRegion", Spec::Text()},
+    {"chatProtocol", Spec::Text()},
+    // Where drawn atlas pages are kept between starts (empty: not kept).
+    {"uiAtlasCache", Spec::Text()},
 };
 
 Kind KindOf(const nlohmann::json& value) {
