@@ -170,6 +170,23 @@ void ClubCalls::Call(const std::string& file, const std::string& json, WebReques
         [answer = std::move(answer)](int, const std::string& text) { answer(text); }));
 }
 
+void ClubCalls::CallForCode(const std::string& file, const std::string& json,
+                            WebRequestDirector::ERROR_TYPES type, ContentRetry& tries,
+                            std::function<void()> again,
+                            std::function<void(PlayerManager* profile, int32_t code)> handle) {
+    const std::string restart = file.substr(0, file.size() - 4) + ":1";
+    Call(file, json, type,
+         [&tries, restart, again = std::move(again), handle = std::move(handle)](const std::string& text) {
+             PlayerManager* p = Profile();
+             auto code = AnswerCode(text);
+             if (!p || !code) {
+                 if (tries.Failed(restart)) again();
+                 return;
+             }
+             handle(p, *code);
+         });
+}
+
 void ClubCalls::LoadPlayersClub(const Club& club) {
     PlayerManager* profile = Profile();
     if (!profile) return;
@@ -204,41 +221,37 @@ void ClubCalls::JoinClub(const Club& club) {
     numTrysJoin.BeforeRequest();
     Run(hooks.showWaitOverlay);
     RequestJoinClub request{profile->idplayers, club.idclubs};
-    Call("joinClub.php", platform::WriteJsonText(request), Type::searchClub,
-         [this, club](const std::string& text) {
-             PlayerManager* p = Profile();
-             auto code = AnswerCode(text);
-             if (!p || !code) {
-                 if (numTrysJoin.Failed("joinClub:1")) JoinClub(club);
-                 return;
-             }
-             if (*code == 0) {
-                 p->current_club = clubShown.idclubs;
-                 p->currentClubRole(ClubRoles::Member);
-                 clubShown.totalCups += p->cups;
-                 ClubManager& own = p->clubManager;
-                 own.club = clubShown.Clone();
-                 own.listPlayers = playersShown;
-                 own.playersID = playersIDShown;
-                 own.playersLoaded = false;
-                 GetDonations();
-                 Run(hooks.setupClub);
-                 Channels(p->current_club, true);
-                 Run(hooks.clearSearch);
-                 Send(p->current_club,
-                      Record(ChatMessageType::PlayerJoined, p->nickname, p->currentClubRole(), ""));
-                 EventsManager::CastChangeCrest();
-                 Run(hooks.hideClubInfo);
-             } else if (*code == 1) {
-                 if (hooks.showMessage) hooks.showMessage("MessageTitle", "ClubFull", "ButtonOK");
-             }
-             numTrysJoin.Succeeded();
-             Run(hooks.hideWaitOverlay);
-             if (PersistentDataObject::instance)
-                 PersistentDataObject::instance->SetString(PersistentDataObject::STRING_PARAMS::id_club,
-                                                           std::to_string(clubShown.idclubs));
-             if (AnalyticsManager::instance) AnalyticsManager::instance->JoinClub();
-         });
+    CallForCode(
+        "joinClub.php", platform::WriteJsonText(request), Type::searchClub, numTrysJoin,
+        [this, club] { JoinClub(club); },
+        [this, club](PlayerManager* p, int32_t code) {
+            if (code == 0) {
+                p->current_club = clubShown.idclubs;
+                p->currentClubRole(ClubRoles::Member);
+                clubShown.totalCups += p->cups;
+                ClubManager& own = p->clubManager;
+                own.club = clubShown.Clone();
+                own.listPlayers = playersShown;
+                own.playersID = playersIDShown;
+                own.playersLoaded = false;
+                GetDonations();
+                Run(hooks.setupClub);
+                Channels(p->current_club, true);
+                Run(hooks.clearSearch);
+                Send(p->current_club,
+                     Record(ChatMessageType::PlayerJoined, p->nickname, p->currentClubRole(), ""));
+                EventsManager::CastChangeCrest();
+                Run(hooks.hideClubInfo);
+            } else if (code == 1) {
+                if (hooks.showMessage) hooks.showMessage("MessageTitle", "ClubFull", "ButtonOK");
+            }
+            numTrysJoin.Succeeded();
+            Run(hooks.hideWaitOverlay);
+            if (PersistentDataObject::instance)
+                PersistentDataObject::instance->SetString(PersistentDataObject::STRING_PARAMS::id_club,
+                                                          std::to_string(clubShown.idclubs));
+            if (AnalyticsManager::instance) AnalyticsManager::instance->JoinClub();
+        });
 }
 
 void ClubCalls::LeaveClub(const Club& club) {
@@ -247,33 +260,29 @@ void ClubCalls::LeaveClub(const Club& club) {
     numTrysLeave.BeforeRequest();
     Run(hooks.showWaitOverlay);
     RequestJoinClub request{profile->idplayers, club.idclubs};
-    Call("leaveClub.php", platform::WriteJsonText(request), Type::searchClub,
-         [this, club](const std::string& text) {
-             PlayerManager* p = Profile();
-             auto code = AnswerCode(text);
-             if (!p || !code) {
-                 if (numTrysLeave.Failed("leaveClub:1")) LeaveClub(club);
-                 return;
-             }
-             if (*code == 0) {
-                 const int32_t id = p->current_club;
-                 const std::string record =
-                     Record(ChatMessageType::PlayerLeave, p->nickname, p->currentClubRole(), "");
-                 Send(id, record);
-                 Send(id, record, true);
-                 Channels(id, false);
-                 p->current_club = -1;
-                 p->currentClubRole(ClubRoles::None);
-                 p->clubManager.club = Club();
-                 p->clubManager.listPlayers.clear();
-                 EventsManager::CastChangeCrest();
-                 Run(hooks.setupClub);
-                 Run(hooks.clearChat);
-             }
-             Run(hooks.hideClubInfo);
-             numTrysLeave.Succeeded();
-             Run(hooks.hideWaitOverlay);
-         });
+    CallForCode(
+        "leaveClub.php", platform::WriteJsonText(request), Type::searchClub, numTrysLeave,
+        [this, club] { LeaveClub(club); },
+        [this, club](PlayerManager* p, int32_t code) {
+            if (code == 0) {
+                const int32_t id = p->current_club;
+                const std::string record =
+                    Record(ChatMessageType::PlayerLeave, p->nickname, p->currentClubRole(), "");
+                Send(id, record);
+                Send(id, record, true);
+                Channels(id, false);
+                p->current_club = -1;
+                p->currentClubRole(ClubRoles::None);
+                p->clubManager.club = Club();
+                p->clubManager.listPlayers.clear();
+                EventsManager::CastChangeCrest();
+                Run(hooks.setupClub);
+                Run(hooks.clearChat);
+            }
+            Run(hooks.hideClubInfo);
+            numTrysLeave.Succeeded();
+            Run(hooks.hideWaitOverlay);
+        });
 }
 
 void ClubCalls::SearchClubs(const RequestSearchClub& request) {
@@ -332,38 +341,34 @@ void ClubCalls::ChangeRole(const PlayerBasicInfo& member, Structs::ChatMessageTy
     numTrysRole.BeforeRequest();
     Run(hooks.showWaitOverlay);
     RequestChangeRole request{member.idPlayer, member.clubRole};
-    Call("changeRole.php", platform::WriteJsonText(request), Type::changeRole,
-         [this, member, kind](const std::string& text) {
-             PlayerManager* p = Profile();
-             auto code = AnswerCode(text);
-             if (!p || !code) {
-                 if (numTrysRole.Failed("changeRole:1")) ChangeRole(member, kind);
-                 return;
-             }
-             if (*code == 0) {
-                 const int32_t club = p->current_club;
-                 const std::string role = std::to_string(static_cast<int32_t>(member.clubRole));
-                 Send(club, Record(kind, p->nickname, p->currentClubRole(), member.playerName));
-                 Send(club,
-                      Record(ChatMessageType::ChangePlayerRole, std::to_string(member.idPlayer),
-                             member.clubRole, role),
-                      true);
-                 EventsManager::CastChangePlayerRole(member.idPlayer, member.clubRole);
-                 if (member.clubRole == ClubRoles::President) {
-                     p->currentClubRole(ClubRoles::Vicepresident);
-                     p->SaveUser(true, {protocol::UserFields::current_club_role});
-                     EventsManager::CastChangePlayerRole(p->idplayers, ClubRoles::Vicepresident);
-                     Send(club,
-                          Record(ChatMessageType::ChangePlayerRole, std::to_string(p->idplayers),
-                                 ClubRoles::Vicepresident, "2"),
-                          true);
-                     Send(club, Record(ChatMessageType::PlayerDemote, p->nickname, ClubRoles::Vicepresident,
-                                       p->nickname));
-                 }
-             }
-             Run(hooks.hideWaitOverlay);
-             Run(hooks.closeMemberProfile);
-         });
+    CallForCode(
+        "changeRole.php", platform::WriteJsonText(request), Type::changeRole, numTrysRole,
+        [this, member, kind] { ChangeRole(member, kind); },
+        [member, kind](PlayerManager* p, int32_t code) {
+            if (code == 0) {
+                const int32_t club = p->current_club;
+                const std::string role = std::to_string(static_cast<int32_t>(member.clubRole));
+                Send(club, Record(kind, p->nickname, p->currentClubRole(), member.playerName));
+                Send(club,
+                     Record(ChatMessageType::ChangePlayerRole, std::to_string(member.idPlayer),
+                            member.clubRole, role),
+                     true);
+                EventsManager::CastChangePlayerRole(member.idPlayer, member.clubRole);
+                if (member.clubRole == ClubRoles::President) {
+                    p->currentClubRole(ClubRoles::Vicepresident);
+                    p->SaveUser(true, {protocol::UserFields::current_club_role});
+                    EventsManager::CastChangePlayerRole(p->idplayers, ClubRoles::Vicepresident);
+                    Send(club,
+                         Record(ChatMessageType::ChangePlayerRole, std::to_string(p->idplayers),
+                                ClubRoles::Vicepresident, "2"),
+                         true);
+                    Send(club, Record(ChatMessageType::PlayerDemote, p->nickname, ClubRoles::Vicepresident,
+                                      p->nickname));
+                }
+            }
+            Run(hooks.hideWaitOverlay);
+            Run(hooks.closeMemberProfile);
+        });
 }
 
 void ClubCalls::KickPlayer(const PlayerBasicInfo& member) {
@@ -371,25 +376,21 @@ void ClubCalls::KickPlayer(const PlayerBasicInfo& member) {
     numTrysKick.BeforeRequest();
     Run(hooks.showWaitOverlay);
     RequestKickPlayer request{member.idPlayer, member.idClub};
-    Call("kickPlayer.php", platform::WriteJsonText(request), Type::kickPlayer,
-         [this, member](const std::string& text) {
-             PlayerManager* p = Profile();
-             auto code = AnswerCode(text);
-             if (!p || !code) {
-                 if (numTrysKick.Failed("kickPlayer:1")) KickPlayer(member);
-                 return;
-             }
-             if (*code == 0) {
-                 if (hooks.sendPrivate) hooks.sendPrivate(member.idPlayer, "#8");
-                 Send(p->current_club, Record(ChatMessageType::PlayerKicked, p->nickname,
-                                              p->currentClubRole(), member.playerName));
-                 p->clubManager.RemovePlayer(member.idPlayer);
-                 EventsManager::CastRefreshPlayers(p->clubManager.listPlayers);
-                 Run(hooks.updateOnlineUsers);
-             }
-             Run(hooks.hideWaitOverlay);
-             Run(hooks.closeMemberProfile);
-         });
+    CallForCode(
+        "kickPlayer.php", platform::WriteJsonText(request), Type::kickPlayer, numTrysKick,
+        [this, member] { KickPlayer(member); },
+        [member](PlayerManager* p, int32_t code) {
+            if (code == 0) {
+                if (hooks.sendPrivate) hooks.sendPrivate(member.idPlayer, "#8");
+                Send(p->current_club, Record(ChatMessageType::PlayerKicked, p->nickname, p->currentClubRole(),
+                                             member.playerName));
+                p->clubManager.RemovePlayer(member.idPlayer);
+                EventsManager::CastRefreshPlayers(p->clubManager.listPlayers);
+                Run(hooks.updateOnlineUsers);
+            }
+            Run(hooks.hideWaitOverlay);
+            Run(hooks.closeMemberProfile);
+        });
 }
 
 void ClubCalls::GetDonations() {

@@ -21,6 +21,8 @@
 #include "engine/Component.h"
 #include "platform/Json.h"
 
+class PlayerManager;
+
 struct RequestJoinClub {
     int32_t idplayers = 0;
     int32_t idclubs = 0;
@@ -145,4 +147,9 @@ class ClubCalls : public engine::Component {
   private:
     void Call(const std::string& file, const std::string& json, WebRequestDirector::ERROR_TYPES type,
               std::function<void(const std::string& text)> answer);
+    // A call answered with a ResponseCode: handle(profile, code) on a readable one; an unreadable one is
+    // asked again (again) until tries gives up with "<service>:1".
+    void CallForCode(const std::string& file, const std::string& json, WebRequestDirector::ERROR_TYPES type,
+                     ContentRetry& tries, std::function<void()> again,
+                     std::function<void(PlayerManager* profile, int32_t code)> handle);
 };
