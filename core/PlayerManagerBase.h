@@ -10,6 +10,7 @@
 
 #include "core/AlignmentsManager.h"
 #include "core/CardsManager.h"
+#include "core/ClubManager.h"
 #include "core/DeckSlots.h"
 #include "core/EmojisManager.h"
 #include "core/KitsManager.h"
@@ -162,7 +163,7 @@ class PlayerManagerBase : public engine::Component {
     KitsManager kitsManager;
     platform::Json offersManager = platform::Json{{"listOffers", platform::Json::array()}};
     LeaguePositions leaguePositions;
-    platform::Json clubManager = platform::Json::object();
+    ClubManager clubManager;
 
     // Not part of the JSON: true once a load of this record has finished.
     bool isUserLoaded = false;

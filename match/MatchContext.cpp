@@ -28,11 +28,14 @@ GameInfoManager* GameData() {
 }
 
 int32_t ClubNumber(const PlayerManager& profile, const char* key) {
-    const platform::Json& manager = profile.clubManager;
-    if (!manager.is_object() || !manager.contains("club") || !manager["club"].is_object()) return 0;
-    const platform::Json& club = manager["club"];
-    if (!club.contains(key) || !club[key].is_number_integer()) return 0;
-    return club[key].get<int32_t>();
+    const Club& club = profile.clubManager.club;
+    const std::string_view k = key;
+    if (k == "idShape") return club.idShape;
+    if (k == "idColorShape") return club.idColorShape;
+    if (k == "idPattern") return club.idPattern;
+    if (k == "idColorPattern") return club.idColorPattern;
+    if (k == "idForeground") return club.idForeground;
+    return 0;
 }
 
 int32_t PublishedNumber(const std::string& text, int32_t fallback) {
@@ -45,11 +48,12 @@ CrestIds OwnCrest(const PlayerManager& profile) {
     CrestIds ids;
     if (profile.current_club < 0) return ids;
     ids.club = profile.current_club;
-    ids.shape = ClubNumber(profile, "idShape");
-    ids.shapeColor = ClubNumber(profile, "idColorShape");
-    ids.pattern = ClubNumber(profile, "idPattern");
-    ids.patternColor = ClubNumber(profile, "idColorPattern");
-    ids.foreground = ClubNumber(profile, "idForeground");
+    const Club& club = profile.clubManager.club;
+    ids.shape = club.idShape;
+    ids.shapeColor = club.idColorShape;
+    ids.pattern = club.idPattern;
+    ids.patternColor = club.idColorPattern;
+    ids.foreground = club.idForeground;
     return ids;
 }
 

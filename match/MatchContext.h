@@ -24,8 +24,8 @@ namespace match {
 // The game data in use; null when none is loaded.
 [[nodiscard]] GameInfoManager* GameData();
 
-// A number of the player's club ("club" of the profile's clubManager: "idShape", "idColorShape",
-// "idPattern", "idColorPattern", "idForeground"); 0 when absent.
+// A crest number of the player's club ("idShape", "idColorShape", "idPattern", "idColorPattern",
+// "idForeground"); 0 for any other key.
 [[nodiscard]] int32_t ClubNumber(const PlayerManager& profile, const char* key);
 // A number another device published as text; `fallback` when it is no 32-bit number.
 [[nodiscard]] int32_t PublishedNumber(const std::string& text, int32_t fallback);

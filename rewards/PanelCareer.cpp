@@ -420,28 +420,11 @@ void PanelCareer::Setup(PlayerManagerBase* player) {
 
     SetText(labNumCups, std::to_string(player->cups));
     SetText(labID, "ID: #" + player->guid);
-    std::string clubName;
-    int32_t shape = 0, shapeColor = 0, pattern = 0, patternColor = 0, foreground = 0;
-    if (player->clubManager.is_object()) {
-        auto club = player->clubManager.find("club");
-        if (club != player->clubManager.end() && club->is_object()) {
-            auto number = [&](const char* key) {
-                auto it = club->find(key);
-                return it != club->end() && it->is_number_integer() ? it->get<int32_t>() : 0;
-            };
-            if (auto name = club->find("name"); name != club->end() && name->is_string())
-                clubName = name->get<std::string>();
-            shape = number("idShape");
-            shapeColor = number("idColorShape");
-            pattern = number("idPattern");
-            patternColor = number("idColorPattern");
-            foreground = number("idForeground");
-        }
-    }
-    SetText(labClub, clubName);
+    const Club& club = player->clubManager.club;
+    SetText(labClub, club.name);
     if (CrestCustomizer* crest = crestCustom.get())
-        crest->Setup(player->current_club, shape, shapeColor, shapeColor, pattern, patternColor, foreground,
-                     nullptr);
+        crest->Setup(player->current_club, club.idShape, club.idColorShape, club.idColorShape, club.idPattern,
+                     club.idColorPattern, club.idForeground, nullptr);
     SetSprite(imageFB, "ImageNoFB");
     CorvathUtils::SetupProfile(player->current_league, profileBack.get(), profileOver.get(), 0.5f, 0.025f);
     SetSecure();

@@ -6,6 +6,7 @@
 #include "core/StartupHooks.h"
 #include "engine/Log.h"
 #include "social/ChatDirector.h"
+#include "social/ClubCalls.h"
 #include "social/FacebookDirector.h"
 #include "social/PanelProfileClub.h"
 
@@ -19,6 +20,7 @@ void InstallSocialHooks() {
     startup.persistentParts["social"] = [](engine::GameObject& persistent) {
         persistent.AddComponent<FacebookDirector>();
         persistent.AddComponent<ChatDirector>();
+        persistent.AddComponent<ClubCalls>();
     };
     startup.startSocialSdk = [] {
         GameManager* gm = GameManager::Instance();

@@ -115,15 +115,6 @@ void BuildPanel(engine::GameObject& root) {
     root.SetActive(false);
 }
 
-// The club's name in the profile's club record; empty without one.
-std::string ClubName(const platform::Json& clubManager) {
-    if (!clubManager.is_object()) return "";
-    auto club = clubManager.find("club");
-    if (club == clubManager.end() || !club->is_object()) return "";
-    auto name = club->find("name");
-    return name != club->end() && name->is_string() ? name->get<std::string>() : "";
-}
-
 }  // namespace
 
 void PanelProfileClub::RegisterTemplate() {
@@ -151,7 +142,7 @@ void PanelProfileClub::Setup(bool isPlayerClub, PlayerManagerBase& profile) {
     if (containerButtons) containerButtons->SetActive(isPlayerClub);
     if (containerClubs) containerClubs->SetActive(!isPlayerClub);
     if (!isPlayerClub) {
-        const std::string name = profile.current_club >= 0 ? ClubName(profile.clubManager) : "";
+        const std::string name = profile.current_club >= 0 ? profile.clubManager.club.name : "";
         if (labClubName)
             labClubName->text(name.empty() ? EasyLocalizationDataBase::Text("ProfileNoClub") : name);
         return;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
+#include <vector>
 
 #include "engine/Log.h"
 #include "platform/Json.h"
@@ -76,6 +78,455 @@ ClubServices::ClubServices(ServiceContext& context) : context_(context), clubs_(
 
 void ClubServices::Register(ServiceTable& table) {
     table["chatRecord.php"] = [this](const Fields& f) { return ChatRecord(f); };
+    table["playersClub.php"] = [this](const Fields& f) { return PlayersClub(f); };
+    table["joinClub.php"] = [this](const Fields& f) { return JoinClub(f); };
+    table["leaveClub.php"] = [this](const Fields& f) { return LeaveClub(f); };
+    table["searchClubs.php"] = [this](const Fields& f) { return SearchClubs(f); };
+    table["modifyClub.php"] = [this](const Fields& f) { return ModifyClub(f); };
+    table["changeRole.php"] = [this](const Fields& f) { return ChangeRole(f); };
+    table["kickPlayer.php"] = [this](const Fields& f) { return KickPlayer(f); };
+    table["getDonations.php"] = [this](const Fields& f) { return GetDonations(f); };
+    table["removeClubRequest.php"] = [this](const Fields& f) { return RemoveClubRequest(f); };
+}
+
+// ---- the club services ----
+
+platform::Json ClubServices::ClubJson(const ClubStore::Club& club) const {
+    const platform::Json& d = club.details;
+    auto detail = [&](const char* key) { return IntOf(d, key, 0); };
+    return platform::Json{{"idclubs", club.id},
+                          {"guid", TextOf(d, "guid")},
+                          {"name", club.name},
+                          {"info", TextOf(d, "info")},
+                          {"members", club.members},
+                          {"idShape", detail("idShape")},
+                          {"idColorShape", detail("idColorShape")},
+                          {"idPattern", detail("idPattern")},
+                          {"idColorPattern", detail("idColorPattern")},
+                          {"idForeground", detail("idForeground")},
+                          {"idUbication", club.idUbication},
+                          {"minCups", club.minCups},
+                          {"totalCups", club.totalCups},
+                          {"totalDonations", detail("totalDonations")},
+                          {"type", club.type},
+                          {"sendRequest", false}};
+}
+
+Answer ClubServices::Code(int code, std::string_view message) const {
+    return context_.Enciphered(platform::DumpJson(platform::Json{{"code", code}, {"message", message}}));
+}
+
+namespace {
+
+constexpr int64_t kMaxMembers = 50;
+constexpr int64_t kCreateGems = 100;
+constexpr int64_t kLocations = 203;
+constexpr size_t kMaxNameBytes = 64;
+constexpr size_t kMaxInfoBytes = 256;
+constexpr int kFullClub = 1;
+constexpr int kPresidentStays = 2;
+
+// A club in no club, as the game keeps it.
+platform::Json NoClub() {
+    return platform::Json{
+        {"idclubs", -1},       {"guid", ""},          {"name", ""},        {"info", ""},
+        {"members", 0},        {"idShape", 0},        {"idColorShape", 0}, {"idPattern", 0},
+        {"idColorPattern", 0}, {"idForeground", 0},   {"idUbication", 0},  {"minCups", 0},
+        {"totalCups", 0},      {"totalDonations", 0}, {"type", 0},         {"sendRequest", false}};
+}
+
+void SetClubFields(platform::Json& profile, int64_t idClub, int64_t role, const platform::Json& club) {
+    profile["current_club"] = idClub;
+    profile["current_club_role"] = role;
+    platform::Json& manager = profile["clubManager"];
+    if (!manager.is_object()) manager = platform::Json::object();
+    manager["club"] = club;
+    if (idClub < 0) {
+        for (const char* list : {"playersCrypt", "playersID", "requests", "donations"})
+            manager[list] = platform::Json::array();
+    }
+}
+
+// A positive id of the payload, or nothing.
+std::optional<int64_t> PayloadId(const platform::Json& request, std::string_view key) {
+    auto id = JsonInt(request, key);
+    if (!id || *id <= 0 || *id > std::numeric_limits<int32_t>::max()) return std::nullopt;
+    return id;
+}
+
+// The text with control characters dropped and blanks trimmed at both ends.
+std::string Stripped(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x20 && u != 0x7f) out += c;
+    }
+    const size_t first = out.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return out.substr(first, out.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+std::optional<Answer> ClubServices::TakeOut(std::string_view service, int64_t idPlayer, int64_t idClub,
+                                            bool leaving) {
+    return context_.ChangePlayer(service, idPlayer, [&](platform::Json& p) -> std::optional<Answer> {
+        auto member = clubs_.MemberOf(idPlayer);
+        if (!member || member->idClub != idClub)
+            return Forbidden(std::string(service) + ": not a member of that club");
+        if (member->role == ClubStore::kPresident) {
+            if (!leaving) return Forbidden("kickPlayer: the President cannot be removed");
+            // Not an error of the request: the game shows the answer's code and keeps the player in.
+            if (clubs_.CountMembers(idClub) > 1) return Code(kPresidentStays, "the President leaves last");
+        }
+        if (auto s = clubs_.RemoveMember(idPlayer); !s) return StoreFailure(service, s.Error());
+        auto club = clubs_.LoadClub(idClub);
+        if (club && club->members == 0) {
+            if (auto s = clubs_.DeleteClub(idClub); !s) return StoreFailure(service, s.Error());
+        } else if (club) {
+            const int64_t total = std::max<int64_t>(0, club->totalCups - IntOf(p, "cups", 0));
+            if (auto s = clubs_.SetTotalCups(idClub, total); !s) return StoreFailure(service, s.Error());
+        }
+        SetClubFields(p, -1, ClubStore::kNone, NoClub());
+        return std::nullopt;
+    });
+}
+
+Answer ClubServices::PlayersClub(const Fields& f) {
+    auto request = context_.DecodePayload(f, "info");
+    if (!request) return BadRequest(request.Error());
+    auto idPlayer = PayloadId(request.Value(), "idplayers");
+    auto idClub = PayloadId(request.Value(), "idclubs");
+    if (!idPlayer || !idClub) return BadRequest("playersClub needs idplayers and idclubs");
+    platform::Json crypt = platform::Json::array();
+    platform::Json ids = platform::Json::array();
+    std::vector<std::string> plain;
+    {
+        ProfileStore& store = context_.store();
+        auto lock = store.Lock();
+        if (!store.LoadPlayer(*idPlayer)) return UnknownPlayer();
+        auto club = clubs_.LoadClub(*idClub);
+        if (!club) return ErrorAnswer(404, "no such club");
+        int64_t total = 0;
+        for (const ClubStore::Member& m : clubs_.Members(*idClub)) {
+            auto player = store.LoadPlayer(m.idPlayer);
+            if (!player) continue;
+            const platform::Json& p = player->profile;
+            total += IntOf(p, "cups", 0);
+            const platform::Json& d = club->details;
+            platform::Json basic{{"idPlayer", m.idPlayer},
+                                 {"position", 0},
+                                 {"playerName", TextOf(p, "nickname")},
+                                 {"idFacebook", ""},
+                                 {"cups", IntOf(p, "cups", 0)},
+                                 {"idClub", *idClub},
+                                 {"clubRole", m.role},
+                                 {"division", IntOf(p, "current_division", 0)},
+                                 {"donations", IntOf(p, "amount_donated", 0)},
+                                 {"maxStadium", IntOf(p, "max_stadium", 0)},
+                                 {"idShape", IntOf(d, "idShape", 0)},
+                                 {"idColorShape", IntOf(d, "idColorShape", 0)},
+                                 {"idPattern", IntOf(d, "idPattern", 0)},
+                                 {"idColorPattern", IntOf(d, "idColorPattern", 0)},
+                                 {"idForeground", IntOf(d, "idForeground", 0)},
+                                 {"idFlag", IntOf(p, "idflag", 0)}};
+            plain.push_back(platform::DumpJson(basic));
+            ids.push_back(m.idPlayer);
+        }
+        // The members' cups as they are now.
+        if (total != club->totalCups) (void)clubs_.SetTotalCups(*idClub, total);
+    }
+    for (const std::string& text : plain) crypt.push_back(context_.cipher().Encrypt(text));
+    return context_.Enciphered(
+        platform::DumpJson(platform::Json{{"playersCrypt", crypt}, {"playersID", ids}}));
+}
+
+Answer ClubServices::JoinClub(const Fields& f) {
+    auto request = context_.DecodePayload(f, "info");
+    if (!request) return BadRequest(request.Error());
+    auto idPlayer = PayloadId(request.Value(), "idplayers");
+    auto idClub = PayloadId(request.Value(), "idclubs");
+    if (!idPlayer || !idClub) return BadRequest("joinClub needs idplayers and idclubs");
+    bool full = false;
+    auto refused =
+        context_.ChangePlayer("joinClub", *idPlayer, [&](platform::Json& p) -> std::optional<Answer> {
+            if (clubs_.MemberOf(*idPlayer)) return Forbidden("joinClub: the player is in a club");
+            auto club = clubs_.LoadClub(*idClub);
+            if (!club) return ErrorAnswer(404, "no such club");
+            const int64_t cups = IntOf(p, "cups", 0);
+            std::optional<ClubStore::JoinRequest> asked;
+            if (club->type == 0) {
+                if (cups < club->minCups) return Forbidden("joinClub: fewer cups than the club asks");
+            } else if (club->type == 1) {
+                asked = clubs_.OpenJoinRequestOf(*idClub, *idPlayer);
+                if (!asked) return Forbidden("joinClub: the club takes players on request only");
+            } else {
+                return Forbidden("joinClub: the club is closed");
+            }
+            if (club->members >= kMaxMembers) {
+                full = true;
+                return std::nullopt;
+            }
+            // Every open request of the player ends with the join, the one that let it in too.
+            if (auto s = clubs_.CloseJoinRequest(0, *idPlayer); !s)
+                return StoreFailure("joinClub", s.Error());
+            if (auto s = clubs_.SetMember(*idClub, *idPlayer, ClubStore::kMember, TextOf(p, "nickname")); !s)
+                return StoreFailure("joinClub", s.Error());
+            if (auto s = clubs_.SetTotalCups(*idClub, club->totalCups + cups); !s)
+                return StoreFailure("joinClub", s.Error());
+            club->totalCups += cups;
+            club->members += 1;
+            SetClubFields(p, *idClub, ClubStore::kMember, ClubJson(*club));
+            return std::nullopt;
+        });
+    if (refused) return *refused;
+    return full ? Code(kFullClub, "the club is full") : Code(0, "");
+}
+
+Answer ClubServices::LeaveClub(const Fields& f) {
+    auto request = context_.DecodePayload(f, "info");
+    if (!request) return BadRequest(request.Error());
+    auto idPlayer = PayloadId(request.Value(), "idplayers");
+    auto idClub = PayloadId(request.Value(), "idclubs");
+    if (!idPlayer || !idClub) return BadRequest("leaveClub needs idplayers and idclubs");
+    if (auto refused = TakeOut("leaveClub", *idPlayer, *idClub, true)) return *refused;
+    return Code(0, "");
+}
+
+Answer ClubServices::SearchClubs(const Fields& f) {
+    auto request = context_.DecodePayload(f, "info");
+    if (!request) return BadRequest(request.Error());
+    const platform::Json& r = request.Value();
+    auto idPlayer = PayloadId(r, "idPlayer");
+    auto name = r.find("clubName");
+    auto where = JsonInt(r, "idubication");
+    auto from = JsonInt(r, "fromMembers");
+    auto until = JsonInt(r, "untilMembers");
+    auto minCups = JsonInt(r, "minCups");
+    auto canJoin = r.find("canJoin");
+    if (!idPlayer || name == r.end() || !name->is_string() ||
+        name->get<std::string>().size() > kMaxNameBytes || !where || *where < -1 || *where >= kLocations ||
+        !from || !until || !minCups || canJoin == r.end() || !canJoin->is_boolean())
+        return BadRequest(
+            "searchClubs needs idPlayer, clubName, idubication, fromMembers, untilMembers, "
+            "minCups and canJoin");
+    ClubStore::Search search;
+    search.name = name->get<std::string>();
+    search.idUbication = *where;
+    search.fromMembers = std::clamp<int64_t>(*from, 0, kMaxMembers);
+    search.untilMembers = std::clamp<int64_t>(*until, 0, kMaxMembers);
+    search.minCups = std::max<int64_t>(0, *minCups);
+    platform::Json found = platform::Json::array();
+    {
+        auto lock = context_.store().Lock();
+        auto player = context_.store().LoadPlayer(*idPlayer);
+        if (!player) return UnknownPlayer();
+        const int64_t cups = IntOf(player->profile, "cups", 0);
+        for (const ClubStore::Club& club : clubs_.SearchClubs(search)) {
+            const bool open = club.type == 0 && club.members < kMaxMembers;
+            const bool onRequest = club.type == 1;
+            if (canJoin->get<bool>() && (!(open || onRequest) || cups < club.minCups)) continue;
+            platform::Json row = ClubJson(club);
+            row["sendRequest"] = clubs_.OpenJoinRequestOf(club.id, *idPlayer).has_value();
+            found.push_back(std::move(row));
+        }
+    }
+    return context_.Enciphered(platform::DumpJson(platform::Json{{"search", found}}));
+}
+
+Answer ClubServices::ModifyClub(const Fields& f) {
+    auto request = context_.DecodePayload(f, "info");
+    if (!request) return BadRequest(request.Error());
+    const platform::Json& r = request.Value();
+    auto idPlayer = PayloadId(r, "idplayer");
+    auto in = r.find("club");
+    if (!idPlayer || in == r.end() || !in->is_object())
+        return BadRequest("modifyClub needs idplayer and club");
+    const platform::Json& c = *in;
+    auto idClub = JsonInt(c, "idclubs");
+    auto type = JsonInt(c, "type");
+    auto where = JsonInt(c, "idUbication");
+    auto minCups = JsonInt(c, "minCups");
+    auto nameIt = c.find("name");
+    auto infoIt = c.find("info");
+    if (!idClub || (*idClub != -1 && *idClub <= 0) || !type || *type < 0 || *type > 2 || !where ||
+        *where < 0 || *where >= kLocations || !minCups || *minCups < 0 ||
+        *minCups > std::numeric_limits<int32_t>::max() || nameIt == c.end() || !nameIt->is_string() ||
+        (infoIt != c.end() && !infoIt->is_string()))
+        return BadRequest(
+            "modifyClub: the club needs idclubs, name, type 0-2, idUbication 0-202 and minCups");
+    const std::string name = Stripped(nameIt->get<std::string>());
+    const std::string info = infoIt == c.end() ? "" : Stripped(infoIt->get<std::string>());
+    if (name.empty()) return BadRequest("modifyClub: an empty club name");
+    if (name.size() > kMaxNameBytes || info.size() > kMaxInfoBytes)
+        return BadRequest("modifyClub: a club name or description too long");
+    platform::Json details = platform::Json::object();
+    details["info"] = info;
+    for (const char* key : {"idShape", "idColorShape", "idPattern", "idColorPattern", "idForeground"}) {
+        auto v = JsonInt(c, key);
+        if (!v || *v < 0 || *v > 999) return BadRequest(std::string("modifyClub: the crest needs ") + key);
+        details[key] = *v;
+    }
+
+    if (*idClub == -1) {
+        std::string profileText;
+        auto refused = context_.ChangePlayer(
+            "modifyClub", *idPlayer,
+            [&](platform::Json& p) -> std::optional<Answer> {
+                if (clubs_.MemberOf(*idPlayer)) return Forbidden("modifyClub: the player is in a club");
+                const int64_t gems = IntOf(p, "gems", 0);
+                if (gems < kCreateGems) return Forbidden("modifyClub: a club costs 100 gems");
+                auto made = clubs_.CreateClub(0, name, static_cast<int32_t>(*type), *minCups);
+                if (!made) return StoreFailure("modifyClub", made.Error());
+                ClubStore::Club club;
+                club.id = made.Value();
+                club.name = name;
+                club.type = static_cast<int32_t>(*type);
+                club.minCups = *minCups;
+                club.idUbication = *where;
+                club.totalCups = IntOf(p, "cups", 0);
+                club.members = 1;
+                club.details = details;
+                club.details["guid"] = "KV" + std::to_string(club.id);
+                club.details["totalDonations"] = 0;
+                if (auto s = clubs_.UpdateClub(club); !s) return StoreFailure("modifyClub", s.Error());
+                if (auto s = clubs_.SetTotalCups(club.id, club.totalCups); !s)
+                    return StoreFailure("modifyClub", s.Error());
+                if (auto s =
+                        clubs_.SetMember(club.id, *idPlayer, ClubStore::kPresident, TextOf(p, "nickname"));
+                    !s)
+                    return StoreFailure("modifyClub", s.Error());
+                if (auto s = clubs_.CloseJoinRequest(0, *idPlayer); !s)
+                    return StoreFailure("modifyClub", s.Error());
+                p["gems"] = gems - kCreateGems;
+                SetClubFields(p, club.id, ClubStore::kPresident, ClubJson(club));
+                return std::nullopt;
+            },
+            &profileText);
+        if (refused) return *refused;
+        return context_.Enciphered(profileText);
+    }
+
+    auto refused =
+        context_.ChangePlayer("modifyClub", *idPlayer, [&](platform::Json& p) -> std::optional<Answer> {
+            auto member = clubs_.MemberOf(*idPlayer);
+            if (!member || member->idClub != *idClub)
+                return Forbidden("modifyClub: not a member of that club");
+            if (member->role != ClubStore::kPresident && member->role != ClubStore::kVicepresident)
+                return Forbidden("modifyClub: only the President or a Vicepresident changes the club");
+            auto club = clubs_.LoadClub(*idClub);
+            if (!club) return ErrorAnswer(404, "no such club");
+            club->name = name;
+            club->type = static_cast<int32_t>(*type);
+            club->minCups = *minCups;
+            club->idUbication = *where;
+            for (const auto& [key, value] : details.items()) club->details[key] = value;
+            if (auto s = clubs_.UpdateClub(*club); !s) return StoreFailure("modifyClub", s.Error());
+            SetClubFields(p, *idClub, member->role, ClubJson(*club));
+            return std::nullopt;
+        });
+    if (refused) return *refused;
+    return Code(0, "");
+}
+
+Answer ClubServices::ChangeRole(const Fields& f) {
+    auto request = context_.DecodePayload(f, "info");
+    if (!request) return BadRequest(request.Error());
+    auto idPlayer = PayloadId(request.Value(), "idplayers");
+    auto role = JsonInt(request.Value(), "role");
+    if (!idPlayer || !role || *role < ClubStore::kPresident || *role > ClubStore::kMember)
+        return BadRequest("changeRole needs idplayers and a role of 1 to 4");
+    int64_t oldPresident = 0;
+    auto refused =
+        context_.ChangePlayer("changeRole", *idPlayer, [&](platform::Json& p) -> std::optional<Answer> {
+            auto member = clubs_.MemberOf(*idPlayer);
+            if (!member) return Forbidden("changeRole: the player is in no club");
+            if (member->role == ClubStore::kPresident && *role != ClubStore::kPresident)
+                return Forbidden("changeRole: the President steps down only by naming another");
+            if (*role == ClubStore::kPresident && member->role != ClubStore::kPresident) {
+                for (const ClubStore::Member& m : clubs_.Members(member->idClub)) {
+                    if (m.role != ClubStore::kPresident) continue;
+                    oldPresident = m.idPlayer;
+                    if (auto s =
+                            clubs_.SetMember(m.idClub, m.idPlayer, ClubStore::kVicepresident, m.nickname);
+                        !s)
+                        return StoreFailure("changeRole", s.Error());
+                }
+            }
+            if (auto s = clubs_.SetMember(member->idClub, *idPlayer, static_cast<int32_t>(*role),
+                                          member->nickname);
+                !s)
+                return StoreFailure("changeRole", s.Error());
+            p["current_club_role"] = *role;
+            return std::nullopt;
+        });
+    if (refused) return *refused;
+    // The old President's profile follows the member table.
+    if (oldPresident != 0) {
+        auto failed =
+            context_.ChangePlayer("changeRole", oldPresident, [](platform::Json& p) -> std::optional<Answer> {
+                p["current_club_role"] = ClubStore::kVicepresident;
+                return std::nullopt;
+            });
+        if (failed && failed->status == 500) return *failed;
+    }
+    return Code(0, "");
+}
+
+Answer ClubServices::KickPlayer(const Fields& f) {
+    auto request = context_.DecodePayload(f, "info");
+    if (!request) return BadRequest(request.Error());
+    auto idPlayer = PayloadId(request.Value(), "idplayers");
+    auto idClub = PayloadId(request.Value(), "idclubs");
+    if (!idPlayer || !idClub) return BadRequest("kickPlayer needs idplayers and idclubs");
+    if (auto refused = TakeOut("kickPlayer", *idPlayer, *idClub, false)) return *refused;
+    return Code(0, "");
+}
+
+Answer ClubServices::GetDonations(const Fields& f) {
+    auto request = context_.DecodePayload(f, "info");
+    if (!request) return BadRequest(request.Error());
+    auto idPlayer = PayloadId(request.Value(), "idplayers");
+    auto idClub = PayloadId(request.Value(), "idclubs");
+    if (!idPlayer || !idClub) return BadRequest("getDonations needs idplayers and idclubs");
+    platform::Json donations = platform::Json::array();
+    {
+        auto lock = context_.store().Lock();
+        if (!context_.store().LoadPlayer(*idPlayer)) return UnknownPlayer();
+        auto member = clubs_.MemberOf(*idPlayer);
+        if (!member || member->idClub != *idClub) return Forbidden("getDonations: not a member of that club");
+        for (const ClubStore::CardRequest& c : clubs_.OpenCardRequests(*idClub)) {
+            auto asker = clubs_.MemberOf(c.idPlayer);
+            const bool inClub = asker && asker->idClub == *idClub;
+            donations.push_back({{"id", c.id},
+                                 {"idplayer", c.idPlayer},
+                                 {"nickname", inClub ? asker->nickname : ""},
+                                 {"role", inClub ? asker->role : 0},
+                                 {"idcards", c.idCard},
+                                 {"cardsreceived", c.received},
+                                 {"cardsmax", c.maximum},
+                                 {"cardscompleted", c.received},
+                                 {"amountDonated", 0},
+                                 {"dateChat", c.created},
+                                 {"orderchat", std::to_string(c.record)}});
+        }
+    }
+    return context_.Enciphered(platform::DumpJson(platform::Json{{"donations", donations}}));
+}
+
+Answer ClubServices::RemoveClubRequest(const Fields& f) {
+    auto request = context_.DecodePayload(f, "info");
+    if (!request) return BadRequest(request.Error());
+    auto id = PayloadId(request.Value(), "id");
+    auto idPlayer = PayloadId(request.Value(), "idplayer");
+    auto idClub = PayloadId(request.Value(), "idclub");
+    if (!id || !idPlayer || !idClub) return BadRequest("removeClubRequest needs id, idplayer and idclub");
+    auto lock = context_.store().Lock();
+    auto open = clubs_.OpenJoinRequest(*id);
+    if (!open || open->idClub != *idClub || open->idPlayer != *idPlayer)
+        return Forbidden("removeClubRequest: no such open request of that player to that club");
+    if (auto s = clubs_.CloseJoinRequest(*id); !s) return StoreFailure("removeClubRequest", s.Error());
+    return Code(0, "");
 }
 
 Answer ClubServices::ChatRecord(const Fields& f) {

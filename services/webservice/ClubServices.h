@@ -1,5 +1,30 @@
-// The club topic of the web service: the club tables (ClubStore) and, for now, the one service the chat
-// service calls, "chatRecord.php". The chat service puts to it every club channel subscription and every
+// The club topic of the web service: the club tables (ClubStore), the nine club services of the game and
+// "chatRecord.php", which the chat service calls.
+//
+// The club services take the enciphered form field "info" and answer enciphered JSON. Their requests name
+// the player acted on, never who acts (a promotion names only the member and the new role), so who acts
+// cannot be checked; what each service checks is what its request names:
+//   playersClub.php     {idplayers, idclubs}: the club's members as enciphered PlayerBasicInfo texts
+//   joinClub.php        {idplayers, idclubs}: a player in no club into an open club with the service's cups
+//                       at least minCups, or into a club on request with an open request of the player
+//                       (consumed); code 1 when the club has 50 members
+//   leaveClub.php       {idplayers, idclubs}: a member out; code 2 for a President with other members; the
+//                       last member closes the club
+//   searchClubs.php     {idPlayer, clubName, idubication, fromMembers, untilMembers, minCups, myCups, myClub,
+//                       canJoin}: at most 50 clubs, the name matched as typed; canJoin by the service's cups
+//   modifyClub.php      {idplayer, club}: idclubs -1 creates (a player in no club, 100 gems charged here;
+//                       the answer is the profile), else a change by that club's President or Vicepresident
+//   changeRole.php      {idplayers, role}: a member's role within 1..4; a new President makes the old one
+//                       Vicepresident, and the President's own role changes only that way
+//   kickPlayer.php      {idplayers, idclubs}: a member of that club who is not its President out
+//   getDonations.php    {idplayers, idclubs}: a member's view of the club's open card requests
+//   removeClubRequest.php {id, idplayer, idclub}: that club's open request of that player closed
+// The answers of joinClub, leaveClub, changeRole, kickPlayer and a club change are ResponseCode
+// {code, message}. Refusals: 400 (malformed), 404 (unknown player or club), 403 (not allowed).
+// current_club, current_club_role and the club in clubManager are written by these services alone (a
+// profile save skips them). totalCups is the service's: the members' cups, counted again on each load.
+//
+// The chat service puts to it every club channel subscription and every
 // record published on a club channel before anyone hears it:
 //
 //   key       the key shared with the chat service ("webservice.chatForwardKey"); any other is refused
@@ -30,6 +55,23 @@ class ClubServices {
     [[nodiscard]] ClubStore& clubs() { return clubs_; }
 
   private:
+    Answer PlayersClub(const Fields& f);
+    Answer JoinClub(const Fields& f);
+    Answer LeaveClub(const Fields& f);
+    Answer SearchClubs(const Fields& f);
+    Answer ModifyClub(const Fields& f);
+    Answer ChangeRole(const Fields& f);
+    Answer KickPlayer(const Fields& f);
+    Answer GetDonations(const Fields& f);
+    Answer RemoveClubRequest(const Fields& f);
+    // The club record as the game reads it.
+    [[nodiscard]] platform::Json ClubJson(const ClubStore::Club& club) const;
+    [[nodiscard]] Answer Code(int code, std::string_view message) const;
+    // Takes a member of that club out of it (members, totals, profile; the last member closes the club):
+    // a President never by a kick, and by leaving only as the last member (code 2 otherwise).
+    [[nodiscard]] std::optional<Answer> TakeOut(std::string_view service, int64_t idPlayer, int64_t idClub,
+                                                bool leaving);
+
     Answer ChatRecord(const Fields& f);
     Answer Subscribe(int64_t idPlayer, int64_t idClub);
     Answer Record(int64_t idPlayer, int64_t idClub, bool internal, const std::string& text);

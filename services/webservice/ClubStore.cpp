@@ -56,6 +56,11 @@ ClubStore::ClubStore(ProfileStore& store) : store_(store) {
         " open INTEGER NOT NULL DEFAULT 1);"
         "CREATE INDEX IF NOT EXISTS clubCardRequests_club ON clubCardRequests(idClub, open);";
     if (auto s = store_.Exec(schema); !s) schemaError_ = s.Error();
+    // Columns added after the first tables were made; an existing column makes ALTER fail, which is fine.
+    for (const char* column : {"ALTER TABLE clubs ADD COLUMN idUbication INTEGER NOT NULL DEFAULT 0",
+                               "ALTER TABLE clubs ADD COLUMN totalCups INTEGER NOT NULL DEFAULT 0",
+                               "ALTER TABLE clubs ADD COLUMN details TEXT NOT NULL DEFAULT '{}'"})
+        (void)store_.Exec(column);
 }
 
 platform::Result<int64_t> ClubStore::CreateClub(int64_t id, std::string_view name, int32_t type,
@@ -77,14 +82,135 @@ platform::Result<int64_t> ClubStore::CreateClub(int64_t id, std::string_view nam
     return sqlite3_last_insert_rowid(store_.db_);
 }
 
+namespace {
+
+constexpr const char* kClubColumns =
+    "SELECT c.idClub, c.name, c.type, c.minCups, c.created, c.idUbication, c.totalCups, c.details,"
+    " (SELECT COUNT(*) FROM clubMembers m WHERE m.idClub = c.idClub) AS members FROM clubs c ";
+
+ClubStore::Club ClubRow(sqlite3_stmt* s) {
+    ClubStore::Club club;
+    club.id = sqlite3_column_int64(s, 0);
+    club.name = ColumnText(s, 1);
+    club.type = sqlite3_column_int(s, 2);
+    club.minCups = sqlite3_column_int64(s, 3);
+    club.created = ColumnText(s, 4);
+    club.idUbication = sqlite3_column_int64(s, 5);
+    club.totalCups = sqlite3_column_int64(s, 6);
+    auto details = platform::ParseJson(ColumnText(s, 7));
+    if (details && details.Value().is_object()) club.details = std::move(details).Value();
+    club.members = sqlite3_column_int64(s, 8);
+    return club;
+}
+
+ClubStore::JoinRequest JoinRow(sqlite3_stmt* s) {
+    return ClubStore::JoinRequest{sqlite3_column_int64(s, 0),
+                                  sqlite3_column_int64(s, 1),
+                                  sqlite3_column_int64(s, 2),
+                                  ColumnText(s, 3),
+                                  sqlite3_column_int(s, 4),
+                                  sqlite3_column_int64(s, 5),
+                                  ColumnText(s, 6)};
+}
+
+constexpr const char* kJoinColumns =
+    "SELECT idRequest, idClub, idPlayer, nickname, role, record, created FROM clubJoinRequests ";
+
+// A LIKE pattern matching texts that hold `part` as typed: its own wildcards and the escape are escaped.
+std::string ContainsPattern(std::string_view part) {
+    std::string out = "%";
+    for (char c : part) {
+        if (c == '%' || c == '_' || c == '\\') out += '\\';
+        out += c;
+    }
+    out += '%';
+    return out;
+}
+
+}  // namespace
+
 std::optional<ClubStore::Club> ClubStore::LoadClub(int64_t id) {
     auto lock = store_.Lock();
-    Use st(store_.Prepared("SELECT idClub, name, type, minCups, created FROM clubs WHERE idClub = ?1"));
+    static const std::string sql = std::string(kClubColumns) + "WHERE c.idClub = ?1";
+    Use st(store_.Prepared(sql.c_str()));
     if (!st.stmt) return std::nullopt;
     sqlite3_bind_int64(st.stmt, 1, id);
     if (sqlite3_step(st.stmt) != SQLITE_ROW) return std::nullopt;
-    return Club{sqlite3_column_int64(st.stmt, 0), ColumnText(st.stmt, 1), sqlite3_column_int(st.stmt, 2),
-                sqlite3_column_int64(st.stmt, 3), ColumnText(st.stmt, 4)};
+    return ClubRow(st.stmt);
+}
+
+platform::Status ClubStore::UpdateClub(const Club& club) {
+    auto lock = store_.Lock();
+    Use st(
+        store_.Prepared("UPDATE clubs SET name = ?2, type = ?3, minCups = ?4, idUbication = ?5, details = ?6 "
+                        "WHERE idClub = ?1"));
+    if (!st.stmt) return store_.StoreError("cannot prepare");
+    sqlite3_bind_int64(st.stmt, 1, club.id);
+    BindText(st.stmt, 2, club.name);
+    sqlite3_bind_int(st.stmt, 3, club.type);
+    sqlite3_bind_int64(st.stmt, 4, club.minCups);
+    sqlite3_bind_int64(st.stmt, 5, club.idUbication);
+    BindText(st.stmt, 6, platform::DumpJson(club.details));
+    if (sqlite3_step(st.stmt) != SQLITE_DONE) return store_.StoreError("cannot write a club");
+    store_.written_ = true;
+    return {};
+}
+
+platform::Status ClubStore::SetTotalCups(int64_t idClub, int64_t totalCups) {
+    auto lock = store_.Lock();
+    Use st(store_.Prepared("UPDATE clubs SET totalCups = ?2 WHERE idClub = ?1"));
+    if (!st.stmt) return store_.StoreError("cannot prepare");
+    sqlite3_bind_int64(st.stmt, 1, idClub);
+    sqlite3_bind_int64(st.stmt, 2, totalCups);
+    if (sqlite3_step(st.stmt) != SQLITE_DONE) return store_.StoreError("cannot write a club's cups");
+    store_.written_ = true;
+    return {};
+}
+
+platform::Status ClubStore::DeleteClub(int64_t idClub) {
+    auto lock = store_.Lock();
+    for (const char* sql :
+         {"DELETE FROM clubMembers WHERE idClub = ?1", "DELETE FROM clubJoinRequests WHERE idClub = ?1",
+          "DELETE FROM clubCardRequests WHERE idClub = ?1", "DELETE FROM clubs WHERE idClub = ?1"}) {
+        Use st(store_.Prepared(sql));
+        if (!st.stmt) return store_.StoreError("cannot prepare");
+        sqlite3_bind_int64(st.stmt, 1, idClub);
+        if (sqlite3_step(st.stmt) != SQLITE_DONE) return store_.StoreError("cannot delete a club");
+    }
+    store_.written_ = true;
+    return {};
+}
+
+std::vector<ClubStore::Club> ClubStore::SearchClubs(const Search& search) {
+    auto lock = store_.Lock();
+    static const std::string sql = "SELECT * FROM (" + std::string(kClubColumns) +
+                                   "WHERE c.name LIKE ?1 ESCAPE '\\' AND (?2 < 0 OR c.idUbication = ?2)"
+                                   " AND c.totalCups >= ?5) WHERE members BETWEEN ?3 AND ?4"
+                                   " ORDER BY totalCups DESC, idClub LIMIT ?6";
+    std::vector<Club> out;
+    Use st(store_.Prepared(sql.c_str()));
+    if (!st.stmt) return out;
+    BindText(st.stmt, 1, ContainsPattern(search.name));
+    sqlite3_bind_int64(st.stmt, 2, search.idUbication);
+    sqlite3_bind_int64(st.stmt, 3, search.fromMembers);
+    sqlite3_bind_int64(st.stmt, 4, search.untilMembers);
+    sqlite3_bind_int64(st.stmt, 5, search.minCups);
+    sqlite3_bind_int64(st.stmt, 6, static_cast<int64_t>(search.limit));
+    while (sqlite3_step(st.stmt) == SQLITE_ROW) out.push_back(ClubRow(st.stmt));
+    return out;
+}
+
+std::vector<ClubStore::Member> ClubStore::Members(int64_t idClub) {
+    auto lock = store_.Lock();
+    std::vector<Member> out;
+    Use st(store_.Prepared(
+        "SELECT idPlayer, role, nickname FROM clubMembers WHERE idClub = ?1 ORDER BY joined, idPlayer"));
+    if (!st.stmt) return out;
+    sqlite3_bind_int64(st.stmt, 1, idClub);
+    while (sqlite3_step(st.stmt) == SQLITE_ROW)
+        out.push_back(Member{idClub, sqlite3_column_int64(st.stmt, 0), sqlite3_column_int(st.stmt, 1),
+                             ColumnText(st.stmt, 2)});
+    return out;
 }
 
 platform::Status ClubStore::SetMember(int64_t idClub, int64_t idPlayer, int32_t role,
@@ -201,6 +327,76 @@ int64_t ClubStore::CountOpenCardRequests(int64_t idClub) {
     if (!st.stmt) return 0;
     sqlite3_bind_int64(st.stmt, 1, idClub);
     return sqlite3_step(st.stmt) == SQLITE_ROW ? sqlite3_column_int64(st.stmt, 0) : 0;
+}
+
+}  // namespace webservice
+
+namespace webservice {
+
+std::optional<ClubStore::JoinRequest> ClubStore::OpenJoinRequest(int64_t idRequest) {
+    auto lock = store_.Lock();
+    static const std::string sql = std::string(kJoinColumns) + "WHERE idRequest = ?1 AND open = 1";
+    Use st(store_.Prepared(sql.c_str()));
+    if (!st.stmt) return std::nullopt;
+    sqlite3_bind_int64(st.stmt, 1, idRequest);
+    if (sqlite3_step(st.stmt) != SQLITE_ROW) return std::nullopt;
+    return JoinRow(st.stmt);
+}
+
+std::optional<ClubStore::JoinRequest> ClubStore::OpenJoinRequestOf(int64_t idClub, int64_t idPlayer) {
+    auto lock = store_.Lock();
+    static const std::string sql =
+        std::string(kJoinColumns) +
+        "WHERE idClub = ?1 AND idPlayer = ?2 AND open = 1 ORDER BY idRequest LIMIT 1";
+    Use st(store_.Prepared(sql.c_str()));
+    if (!st.stmt) return std::nullopt;
+    sqlite3_bind_int64(st.stmt, 1, idClub);
+    sqlite3_bind_int64(st.stmt, 2, idPlayer);
+    if (sqlite3_step(st.stmt) != SQLITE_ROW) return std::nullopt;
+    return JoinRow(st.stmt);
+}
+
+std::vector<ClubStore::JoinRequest> ClubStore::OpenJoinRequests(int64_t idClub) {
+    auto lock = store_.Lock();
+    static const std::string sql =
+        std::string(kJoinColumns) + "WHERE idClub = ?1 AND open = 1 ORDER BY idRequest";
+    std::vector<JoinRequest> out;
+    Use st(store_.Prepared(sql.c_str()));
+    if (!st.stmt) return out;
+    sqlite3_bind_int64(st.stmt, 1, idClub);
+    while (sqlite3_step(st.stmt) == SQLITE_ROW) out.push_back(JoinRow(st.stmt));
+    return out;
+}
+
+platform::Status ClubStore::CloseJoinRequest(int64_t idRequest, int64_t idPlayer) {
+    auto lock = store_.Lock();
+    Use st(store_.Prepared(idRequest > 0 ? "UPDATE clubJoinRequests SET open = 0 WHERE idRequest = ?1"
+                                         : "UPDATE clubJoinRequests SET open = 0 WHERE idPlayer = ?2"));
+    if (!st.stmt) return store_.StoreError("cannot prepare");
+    if (idRequest > 0) {
+        sqlite3_bind_int64(st.stmt, 1, idRequest);
+    } else {
+        sqlite3_bind_int64(st.stmt, 2, idPlayer);
+    }
+    if (sqlite3_step(st.stmt) != SQLITE_DONE) return store_.StoreError("cannot close a join request");
+    store_.written_ = true;
+    return {};
+}
+
+std::vector<ClubStore::CardRequest> ClubStore::OpenCardRequests(int64_t idClub) {
+    auto lock = store_.Lock();
+    std::vector<CardRequest> out;
+    Use st(
+        store_.Prepared("SELECT idRequest, idPlayer, idCard, rarity, received, maximum, record, created "
+                        "FROM clubCardRequests WHERE idClub = ?1 AND open = 1 ORDER BY idRequest"));
+    if (!st.stmt) return out;
+    sqlite3_bind_int64(st.stmt, 1, idClub);
+    while (sqlite3_step(st.stmt) == SQLITE_ROW)
+        out.push_back(CardRequest{sqlite3_column_int64(st.stmt, 0), sqlite3_column_int64(st.stmt, 1),
+                                  sqlite3_column_int64(st.stmt, 2), sqlite3_column_int(st.stmt, 3),
+                                  sqlite3_column_int(st.stmt, 4), sqlite3_column_int(st.stmt, 5),
+                                  sqlite3_column_int64(st.stmt, 6), ColumnText(st.stmt, 7)});
+    return out;
 }
 
 }  // namespace webservice

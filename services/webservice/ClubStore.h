@@ -10,7 +10,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/Json.h"
 #include "platform/Result.h"
 #include "services/webservice/ProfileStore.h"
 
@@ -28,6 +30,42 @@ class ClubStore {
         int32_t type = 0;
         int64_t minCups = 0;
         std::string created;
+        int64_t idUbication = 0;
+        int64_t totalCups = 0;
+        // Counted from the member table when read.
+        int64_t members = 0;
+        // The rest of the club record as the game shows it: guid, info, the crest's five numbers and
+        // totalDonations.
+        platform::Json details = platform::Json::object();
+    };
+    struct JoinRequest {
+        int64_t id = 0;
+        int64_t idClub = 0;
+        int64_t idPlayer = 0;
+        std::string nickname;
+        int32_t role = kNone;
+        int64_t record = 0;
+        std::string created;
+    };
+    struct CardRequest {
+        int64_t id = 0;
+        int64_t idPlayer = 0;
+        int64_t idCard = 0;
+        int32_t rarity = 0;
+        int32_t received = 0;
+        int32_t maximum = 0;
+        int64_t record = 0;
+        std::string created;
+    };
+    // A search: the name a part of the club's name (matched as typed, wildcards included), location -1 for
+    // any, the member count within [fromMembers, untilMembers], the club's total cups at least minCups.
+    struct Search {
+        std::string name;
+        int64_t idUbication = -1;
+        int64_t fromMembers = 0;
+        int64_t untilMembers = 0;
+        int64_t minCups = 0;
+        size_t limit = 50;
     };
     struct Member {
         int64_t idClub = 0;
@@ -44,6 +82,14 @@ class ClubStore {
     [[nodiscard]] platform::Result<int64_t> CreateClub(int64_t id, std::string_view name, int32_t type,
                                                        int64_t minCups);
     [[nodiscard]] std::optional<Club> LoadClub(int64_t id);
+    // Writes name, type, minCups, location and details of an existing club (its id and totals stay).
+    [[nodiscard]] platform::Status UpdateClub(const Club& club);
+    [[nodiscard]] platform::Status SetTotalCups(int64_t idClub, int64_t totalCups);
+    // The club with its members and open requests.
+    [[nodiscard]] platform::Status DeleteClub(int64_t idClub);
+    [[nodiscard]] std::vector<Club> SearchClubs(const Search& search);
+    // The members in the order they joined.
+    [[nodiscard]] std::vector<Member> Members(int64_t idClub);
     // Puts the player into the club with that role (out of any other club).
     [[nodiscard]] platform::Status SetMember(int64_t idClub, int64_t idPlayer, int32_t role,
                                              std::string_view nickname);
@@ -62,6 +108,13 @@ class ClubStore {
                                                            int32_t rarity, int32_t maximum, int64_t record,
                                                            std::string_view created);
     [[nodiscard]] int64_t CountOpenJoinRequests(int64_t idClub);
+    [[nodiscard]] std::optional<JoinRequest> OpenJoinRequest(int64_t idRequest);
+    // The player's open request to that club, the oldest first.
+    [[nodiscard]] std::optional<JoinRequest> OpenJoinRequestOf(int64_t idClub, int64_t idPlayer);
+    [[nodiscard]] std::vector<JoinRequest> OpenJoinRequests(int64_t idClub);
+    // Closes one request, or every open request of the player (to any club) with idRequest 0.
+    [[nodiscard]] platform::Status CloseJoinRequest(int64_t idRequest, int64_t idPlayer = 0);
+    [[nodiscard]] std::vector<CardRequest> OpenCardRequests(int64_t idClub);
     [[nodiscard]] int64_t CountOpenCardRequests(int64_t idClub);
 
   private:

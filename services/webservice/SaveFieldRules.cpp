@@ -32,7 +32,8 @@ std::optional<UserFields> SavableField(std::string_view key) {
     if (!field) return std::nullopt;
     const auto number = static_cast<int32_t>(*field);
     if (*field == UserFields::idplayers || *field == UserFields::isactive || *field == UserFields::reserved ||
-        *field == UserFields::isdev)
+        *field == UserFields::isdev || *field == UserFields::current_club ||
+        *field == UserFields::current_club_role)
         return std::nullopt;
     if (number >= kFirstDeckField && number <= kLastDeckField) return std::nullopt;
     return field;

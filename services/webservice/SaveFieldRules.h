@@ -22,7 +22,8 @@ namespace webservice {
 inline constexpr size_t kMaxTextFieldBytes = 128;
 
 // The numbered field a save may write under this key: not the service's own (player id, account state,
-// developer flag, the reserved number) and not a deck member, which is saved under its deck key.
+// developer flag, the reserved number, the club and the role in it, which the club services write) and
+// not a deck member, which is saved under its deck key.
 [[nodiscard]] std::optional<protocol::UserFields> SavableField(std::string_view key);
 
 // The value the field stores for the text a save sends: a whole number in the field's range, a text

@@ -54,8 +54,9 @@ TEST_F(MatchmakingScreenTest, TheFirstMatchAndTutorialRoomsCannotBeCancelled) {
 }
 
 TEST_F(MatchmakingScreenTest, ThePlayersCrestIsTheClubsOrNone) {
-    profile->clubManager =
-        platform::Json::parse(R"({"club": {"idShape": 6, "idColorShape": 2, "idPattern": 3}})");
+    profile->clubManager.club.idShape = 6;
+    profile->clubManager.club.idColorShape = 2;
+    profile->clubManager.club.idPattern = 3;
     const struct {
         int32_t club;
         int32_t shape;

@@ -89,12 +89,12 @@ class NetworkDirectorTest : public testing_support::EngineTest {
         profile->facebookaccount = "fb-ann";
         profile->stats_matchs_wins = 3;
         profile->stats_total_matches = 9;
-        profile->clubManager = {{"club",
-                                 {{"idShape", 21},
-                                  {"idColorShape", 22},
-                                  {"idPattern", 23},
-                                  {"idColorPattern", 24},
-                                  {"idForeground", 25}}}};
+        Club& club = profile->clubManager.club;
+        club.idShape = 21;
+        club.idColorShape = 22;
+        club.idPattern = 23;
+        club.idColorPattern = 24;
+        club.idForeground = 25;
         DeckSlots deck;
         deck.idAlignment = 2;
         deck.idKits = 6;

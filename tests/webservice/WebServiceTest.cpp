@@ -222,11 +222,14 @@ class AccountRecoveryTest : public ServiceTest {
         ServiceTest::SetUp();
         local = NewPlayer("GUIDLOCAL001",
                           {{"current_club", "-1"}, {"nickname", "Lou"}, {"level", "7"}, {"cups", "40"}});
-        owner = NewPlayer("GUIDOWNER001", {{"googleaccount", "g-9"},
-                                           {"current_club", "12"},
-                                           {"nickname", "Ona"},
-                                           {"level", "5"},
-                                           {"cups", "75"}});
+        owner = NewPlayer("GUIDOWNER001",
+                          {{"googleaccount", "g-9"}, {"nickname", "Ona"}, {"level", "5"}, {"cups", "75"}});
+        // The club is the club services' to write; a save skips it.
+        auto lock = service->store().Lock();
+        auto stored = service->store().LoadPlayer(owner);
+        ASSERT_TRUE(stored.has_value());
+        stored->profile["current_club"] = 12;
+        ASSERT_TRUE(service->store().SavePlayer(owner, stored->profile).Ok());
     }
     Json Check(int64_t idPlayer, const char* account, int idType = 0) {
         return PlainJson(service->Handle(
