@@ -7,13 +7,13 @@
 #include "core/PersistentDataObject.h"
 #include "core/PlayerManager.h"
 #include "engine/Log.h"
+#include "menu/MenuDirector.h"
+#include "menu/PanelMenu.h"
+#include "menu/PanelScreens.h"
 #include "social/ChatDirector.h"
 #include "social/ChatMessage.h"
 #include "social/PanelSocial.h"
-#include "ui/MenuDirector.h"
-#include "ui/PanelMenu.h"
 #include "ui/PanelMessagesDirector.h"
-#include "ui/PanelScreens.h"
 
 ClubCalls::Hooks ClubCalls::hooks = ClubCalls::DefaultHooks();
 
