@@ -3,8 +3,10 @@
 #include "core/GameManager.h"
 #include "core/ServiceHooks.h"
 #include "core/StartupHooks.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "platform/LocalAdSdk.h"
 #include "shop/AdsDirector.h"
 #include "shop/GameServicesManager.h"
 #include "shop/MobileNotificationsManager.h"
@@ -35,6 +37,9 @@ void InstallShopHooks() {
     core::StartupHooks& startup = core::Startup();
     startup.persistentParts["shop"] = [](engine::GameObject& persistent) {
         persistent.AddComponent<PurchaseDirector>();
+        // The device's ad SDK is the local one: videos are always available and watched to the reward.
+        engine::Engine* running = engine::Engine::Current();
+        if (running && !platform::AdSdk::Installed()) running->AddSystem<platform::LocalAdSdk>();
         persistent.AddComponent<AdsDirector>();
         persistent.AddComponent<GameServicesManager>();
         persistent.AddComponent<MobileNotificationsManager>();
