@@ -6,7 +6,9 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "platform/DeviceInfo.h"
 #include "platform/LocalAdSdk.h"
+#include "platform/LocalGameServicesSdk.h"
 #include "shop/AdsDirector.h"
 #include "shop/GameServicesManager.h"
 #include "shop/MobileNotificationsManager.h"
@@ -40,6 +42,13 @@ void InstallShopHooks() {
         // The device's ad SDK is the local one: videos are always available and watched to the reward.
         engine::Engine* running = engine::Engine::Current();
         if (running && !platform::AdSdk::Installed()) running->AddSystem<platform::LocalAdSdk>();
+        // And the local game-services SDK: one account per device, whose sign-in succeeds.
+        if (running && !platform::GameServicesSdk::Installed()) {
+            auto* services = running->AddSystem<platform::LocalGameServicesSdk>();
+            platform::LocalGameServicesSdk::Account account;
+            account.id = "g-" + platform::DeviceInfo::UniqueIdentifier();
+            services->SetAccount(account);
+        }
         persistent.AddComponent<AdsDirector>();
         persistent.AddComponent<GameServicesManager>();
         persistent.AddComponent<MobileNotificationsManager>();
