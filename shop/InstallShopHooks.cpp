@@ -9,6 +9,8 @@
 #include "platform/DeviceInfo.h"
 #include "platform/LocalAdSdk.h"
 #include "platform/LocalGameServicesSdk.h"
+#include "platform/LocalNotifications.h"
+#include "platform/Paths.h"
 #include "shop/AdsDirector.h"
 #include "shop/GameServicesManager.h"
 #include "shop/MobileNotificationsManager.h"
@@ -51,6 +53,9 @@ void InstallShopHooks() {
         }
         persistent.AddComponent<AdsDirector>();
         persistent.AddComponent<GameServicesManager>();
+        // The device keeps scheduled reminders across the game's restarts.
+        if (auto folder = platform::DataFolder::Ensure())
+            platform::LocalNotifications::Current().KeepIn(folder.Value() / "notifications.json");
         persistent.AddComponent<MobileNotificationsManager>();
         persistent.AddComponent<PanelConvertGemsDirector>();
         persistent.AddComponent<RescuePurchase>();
