@@ -82,14 +82,9 @@ void MainPlayerInfo::ChangeLeague() {
 
 void MainPlayerInfo::ChangeImageFB() {
     if (!fbImage) return;
-    GameManager* gm = Game();
-    FacebookDirector* social = gm ? gm->facebookDirector.get() : nullptr;
-    if (social && !social->imageFB.empty()) {
-        fbImage->spriteName(social->imageFB);
-        fbImage->MarkAsChanged();
-    } else {
-        fbImage->spriteName("ImageNoFB");
-    }
+    // Sprites are drawn from the atlases by name; a social-network picture has none, so the card shows
+    // the placeholder.
+    fbImage->spriteName("ImageNoFB");
 }
 
 void MainPlayerInfo::ChangeStats() {

@@ -3,8 +3,14 @@
 #include "core/GameManager.h"
 #include "core/ServiceHooks.h"
 #include "core/StartupHooks.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "platform/DeviceInfo.h"
+#include "platform/LocalAdSdk.h"
+#include "platform/LocalGameServicesSdk.h"
+#include "platform/LocalNotifications.h"
+#include "platform/Paths.h"
 #include "shop/AdsDirector.h"
 #include "shop/GameServicesManager.h"
 #include "shop/MobileNotificationsManager.h"
@@ -35,8 +41,21 @@ void InstallShopHooks() {
     core::StartupHooks& startup = core::Startup();
     startup.persistentParts["shop"] = [](engine::GameObject& persistent) {
         persistent.AddComponent<PurchaseDirector>();
+        // The device's ad SDK is the local one: videos are always available and watched to the reward.
+        engine::Engine* running = engine::Engine::Current();
+        if (running && !platform::AdSdk::Installed()) running->AddSystem<platform::LocalAdSdk>();
+        // And the local game-services SDK: one account per device, whose sign-in succeeds.
+        if (running && !platform::GameServicesSdk::Installed()) {
+            auto* services = running->AddSystem<platform::LocalGameServicesSdk>();
+            platform::LocalGameServicesSdk::Account account;
+            account.id = "g-" + platform::DeviceInfo::UniqueIdentifier();
+            services->SetAccount(account);
+        }
         persistent.AddComponent<AdsDirector>();
         persistent.AddComponent<GameServicesManager>();
+        // The device keeps scheduled reminders across the game's restarts.
+        if (auto folder = platform::DataFolder::Ensure())
+            platform::LocalNotifications::Current().KeepIn(folder.Value() / "notifications.json");
         persistent.AddComponent<MobileNotificationsManager>();
         persistent.AddComponent<PanelConvertGemsDirector>();
         persistent.AddComponent<RescuePurchase>();

@@ -4,10 +4,15 @@
 #include "core/PlayerManager.h"
 #include "core/ServiceHooks.h"
 #include "core/StartupHooks.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Settings.h"
+#include "platform/DeviceInfo.h"
+#include "platform/LocalSocialSdk.h"
 #include "social/ChatDirector.h"
 #include "social/ClubCalls.h"
 #include "social/FacebookDirector.h"
+#include "social/FriendsManager.h"
 #include "social/PanelProfileClub.h"
 
 void InstallSocialHooks() {
@@ -18,7 +23,26 @@ void InstallSocialHooks() {
     };
     core::StartupHooks& startup = core::Startup();
     startup.persistentParts["social"] = [](engine::GameObject& persistent) {
+        // The device's social-network SDK is the local one, its graph answered from a fixture file (the
+        // setting "socialFixture", else the shipped one); the user id may be set by "socialUserId".
+        engine::Engine* running = engine::Engine::Current();
+        if (running && !platform::SocialSdk::Installed()) {
+            const engine::Settings& settings = engine::Settings::Global();
+            platform::LocalSocialSdk::Options options;
+            options.fixtureFile =
+                settings.GetString("socialFixture", std::string(KICKVALE_DATA_DIR) + "/social.json");
+            options.userId = settings.GetString("socialUserId");
+            if (!FacebookDirector::IsPictureId(options.userId)) {
+                // One user per device: digits drawn from the device's id.
+                uint64_t hash = 1469598103934665603ull;
+                for (unsigned char c : platform::DeviceInfo::UniqueIdentifier())
+                    hash = (hash ^ c) * 1099511628211ull;
+                options.userId = std::to_string(100000000000ull + hash % 900000000000ull);
+            }
+            running->AddSystem<platform::LocalSocialSdk>(options);
+        }
         persistent.AddComponent<FacebookDirector>();
+        persistent.AddComponent<FriendsManager>();
         persistent.AddComponent<ChatDirector>();
         persistent.AddComponent<ClubCalls>();
     };
@@ -31,6 +55,14 @@ void InstallSocialHooks() {
             social->OnInitComplete();
         } else {
             social->Init();
+        }
+    };
+    startup.loadFriends = [] {
+        GameManager* gm = GameManager::Instance();
+        if (gm && gm->friendsManager) {
+            gm->friendsManager->LoadFriendsInfo();
+        } else {
+            engine::Log::Info("Social hooks: there is no friends manager");
         }
     };
     hooks.connectChat = [] {

@@ -18,6 +18,7 @@
 
 #include "platform/Result.h"
 #include "services/webservice/ClubServices.h"
+#include "services/webservice/FriendServices.h"
 #include "services/webservice/LeagueServices.h"
 #include "services/webservice/ProfileServices.h"
 #include "services/webservice/ProfileStore.h"
@@ -63,6 +64,7 @@ class WebService {
     LeagueServices leagues_;
     ShopServices shop_;
     ClubServices clubs_;
+    FriendServices friends_;
     ServiceTable table_;
 };
 

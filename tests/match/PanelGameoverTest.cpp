@@ -15,6 +15,7 @@
 #include "match/PanelGameoverTemplate.h"
 #include "shop/AdsDirector.h"
 #include "tests/match/HudFixture.h"
+#include "tests/support/ScriptedAds.h"
 #include "tutorial/HandTutorial.h"
 
 namespace match_test {
@@ -29,8 +30,9 @@ class PanelGameoverTest : public HudTest {
         HudTest::SetUp();
         // Texts show as their keys.
         CorvathUtils::SetTextLookup([](std::string_view key) { return std::string(key); });
+        adSdk = engine->AddSystem<testing_support::ScriptedAds>();
         ads = gameManager->gameObject()->AddComponent<AdsDirector>();
-        ads->rewardedVideo = [this](Structs::VideoType type, std::function<void(bool)> done) {
+        adSdk->onShow = [this](Structs::VideoType type, std::function<void(bool)> done) {
             ++videos;
             lastVideo = type;
             if (answerAtOnce)
@@ -64,6 +66,7 @@ class PanelGameoverTest : public HudTest {
     }
 
     AdsDirector* ads = nullptr;
+    testing_support::ScriptedAds* adSdk = nullptr;
     PanelGameover* screen = nullptr;
     int videos = 0;
     Structs::VideoType lastVideo = Structs::VideoType::cardShop;
@@ -249,6 +252,7 @@ TEST_F(PanelGameoverTest, TheMultiplierVideoPaysOnceAndASecondPressDoesNothing) 
     Reveal();
     const int32_t factor = screen->factorCoins();
     screen->OnShowVideo();
+    Frame();
     EXPECT_EQ(videos, 1);
     EXPECT_EQ(lastVideo, Structs::VideoType::factorCoins);
     EXPECT_EQ(profile->show_coins, 40 * factor);
@@ -261,7 +265,7 @@ TEST_F(PanelGameoverTest, TheMultiplierVideoPaysOnceAndASecondPressDoesNothing) 
 
     // A video not watched to its reward pays nothing and leaves the button.
     Restart();
-    ads->rewardedVideo = [this](Structs::VideoType, std::function<void(bool)> done) {
+    adSdk->onShow = [this](Structs::VideoType, std::function<void(bool)> done) {
         ++videos;
         done(false);
     };
@@ -269,6 +273,7 @@ TEST_F(PanelGameoverTest, TheMultiplierVideoPaysOnceAndASecondPressDoesNothing) 
     Finish(Result::WinMe, 2, 2, 0);
     Reveal();
     screen->OnShowVideo();
+    Frames(40);
     EXPECT_EQ(profile->show_coins, 40);
     EXPECT_FALSE(screen->isVideoShowed());
 }
@@ -285,6 +290,7 @@ TEST_F(PanelGameoverTest, TwoPressesWhileTheVideoIsOnPayOnce) {
     ASSERT_TRUE(first && second);
     first(true);
     second(true);
+    Frame();
     EXPECT_EQ(profile->show_coins, 40 * screen->factorCoins());
 }
 

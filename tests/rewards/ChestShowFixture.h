@@ -16,7 +16,9 @@
 #include "rewards/ChestModelAnimator.h"
 #include "rewards/PanelOpenChest.h"
 #include "shop/AdsDirector.h"
-#include "tests/support/RewardsFixture.h"
+#include "tests/rewards/RewardsFixture.h"
+#include "tests/support/ScriptedAds.h"
+#include "ui/MenuDirector.h"
 
 namespace rewards_test {
 
@@ -30,8 +32,9 @@ class ChestShowTest : public RewardsTest {
         auto* menuGo = engine::GameObject::Create("Menu", uiRoot);
         menu = menuGo->AddComponent<MenuDirector>();
         menu->cameraChest = engine::GameObject::Create("CameraChest", uiRoot);
+        adSdk = engine->AddSystem<testing_support::ScriptedAds>();
         ads = gameManager->gameObject()->AddComponent<AdsDirector>();
-        ads->rewardedVideo = [this](Structs::VideoType type, std::function<void(bool)> done) {
+        adSdk->onShow = [this](Structs::VideoType type, std::function<void(bool)> done) {
             videos.push_back(type);
             done(videoRewarded);
         };
@@ -78,6 +81,7 @@ class ChestShowTest : public RewardsTest {
 
     MenuDirector* menu = nullptr;
     AdsDirector* ads = nullptr;
+    testing_support::ScriptedAds* adSdk = nullptr;
     std::vector<Structs::VideoType> videos;
     bool videoRewarded = true;
     int finished = 0;

@@ -240,6 +240,7 @@ TEST_F(PanelOpenChestTest, AfterTheVideoOneOwnedNonLegendaryCardCanBeChangedOnce
     ASSERT_EQ(show->listCardsResult.size(), 5u);
 
     show->OnVideo();
+    Frame();  // the video's reward arrives at the next frame
     EXPECT_EQ(videos, std::vector<Structs::VideoType>{Structs::VideoType::changeCard});
     std::vector<bool> changeable;
     for (const auto& card : show->listCardsResult) changeable.push_back(card->canChange);

@@ -24,8 +24,10 @@
 #include "shop/AdsDirector.h"
 #include "shop/ShopBaseContent.h"
 #include "tests/core/WebTestSupport.h"
+#include "tests/rewards/RewardsFixture.h"
 #include "tests/support/HangGuard.h"
-#include "tests/support/RewardsFixture.h"
+#include "tests/support/ScriptedAds.h"
+#include "ui/MenuDirector.h"
 #include "ui/PanelInfoText.h"
 #include "ui/UILabelMOD.h"
 #include "ui/UISpriteMOD.h"
@@ -65,8 +67,9 @@ class RefreshDailyTest : public RewardsTest {
         gameManager->gameObject()->AddComponent<UpdateManager>();
         store = gameManager->gameObject()->AddComponent<PersistentDataObject>();
         store->InitParameters();
+        adSdk = engine->AddSystem<testing_support::ScriptedAds>();
         ads = gameManager->gameObject()->AddComponent<AdsDirector>();
-        ads->rewardedVideo = [this](Structs::VideoType type, std::function<void(bool)> done) {
+        adSdk->onShow = [this](Structs::VideoType type, std::function<void(bool)> done) {
             videos.push_back(type);
             done(watchVideos);
         };
@@ -126,6 +129,7 @@ class RefreshDailyTest : public RewardsTest {
 
     PersistentDataObject* store = nullptr;
     AdsDirector* ads = nullptr;
+    testing_support::ScriptedAds* adSdk = nullptr;
     MenuDirector* menu = nullptr;
     RefreshDailyManager* daily = nullptr;
     std::vector<CountingItem*> items;
@@ -200,6 +204,7 @@ TEST_F(RefreshDailyTest, ManualRenewalsByVideoThenGemsAgainstTheLocalService) {
     player->amount_refresh_shop = 0;
     daily->RefreshDaily();
     daily->OnRefreshDaily();
+    Frame();  // the video's reward arrives at the next frame
     EXPECT_EQ(videos, std::vector<Structs::VideoType>{Structs::VideoType::refreshShop});
     EXPECT_EQ(player->amount_refresh_shop, 1);
     EXPECT_EQ(PoolValue("amount_refresh_shop"), "1");

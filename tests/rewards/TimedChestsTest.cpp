@@ -267,6 +267,7 @@ TEST_F(TimedChestsTest, ARefillCollectsAgainAtOnce) {
                                              "NOTIFICATION_GOAL_CHEST", hours(8));
     goalChest->Setup();
     goalChest->OnClick();
+    Frame();  // the video's reward arrives at the next frame
     ASSERT_EQ(videos, std::vector<Structs::VideoType>{Structs::VideoType::refreshGoalSafe});
     EXPECT_EQ(Reminder("NOTIFICATION_GOAL_CHEST"), -1) << "the reminder of the rest's end is cancelled";
     EXPECT_EQ(player->goalschestavailable, 1);

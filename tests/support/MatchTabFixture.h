@@ -33,7 +33,8 @@
 #include "rewards/PanelShowResources.h"
 #include "shop/AdsDirector.h"
 #include "shop/MobileNotificationsManager.h"
-#include "tests/support/RewardsFixture.h"
+#include "tests/rewards/RewardsFixture.h"
+#include "tests/support/ScriptedAds.h"
 #include "ui/AndroidBack.h"
 #include "ui/PanelInfoText.h"
 
@@ -87,8 +88,9 @@ class MatchTabTest : public rewards_test::RewardsTest {
         network = managers->AddComponent<NetworkDirector>();
         managers->AddComponent<MobileNotificationsManager>();
         managers->AddComponent<AndroidBack>();
+        adSdk = engine->AddSystem<testing_support::ScriptedAds>();
         ads = managers->AddComponent<AdsDirector>();
-        ads->rewardedVideo = [this](Structs::VideoType type, std::function<void(bool)> done) {
+        adSdk->onShow = [this](Structs::VideoType type, std::function<void(bool)> done) {
             videos.push_back(type);
             pendingVideos.push_back(std::move(done));
         };
@@ -138,6 +140,7 @@ class MatchTabTest : public rewards_test::RewardsTest {
         auto done = std::move(pendingVideos.front());
         pendingVideos.erase(pendingVideos.begin());
         done(rewarded);
+        Frame();  // the ads director ends a closed video at the next frame
     }
 
     [[nodiscard]] bool Shown(const engine::Ref<engine::GameObject>& go) const {
@@ -164,6 +167,7 @@ class MatchTabTest : public rewards_test::RewardsTest {
     GameDirector* director = nullptr;
     NetworkDirector* network = nullptr;
     AdsDirector* ads = nullptr;
+    testing_support::ScriptedAds* adSdk = nullptr;
     std::vector<Structs::VideoType> videos;
     std::vector<std::function<void(bool)>> pendingVideos;
 };
