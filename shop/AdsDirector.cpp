@@ -9,8 +9,8 @@
 #include "engine/Log.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
+#include "menu/MenuDirector.h"
 #include "platform/AdSdk.h"
-#include "ui/MenuDirector.h"
 
 namespace {
 constexpr float kWaitForVideo = 5.0f;

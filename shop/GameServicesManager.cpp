@@ -1,5 +1,6 @@
 #include "shop/GameServicesManager.h"
 
+#include "engine/Log.h"
 #include "engine/ProcessReset.h"
 #include "platform/GameServicesSdk.h"
 

@@ -16,9 +16,8 @@
 #include "rewards/ChestModelAnimator.h"
 #include "rewards/PanelOpenChest.h"
 #include "shop/AdsDirector.h"
-#include "tests/rewards/RewardsFixture.h"
+#include "tests/support/RewardsFixture.h"
 #include "tests/support/ScriptedAds.h"
-#include "ui/MenuDirector.h"
 
 namespace rewards_test {
 

@@ -9,7 +9,7 @@
 
 #include "engine/GameObject.h"
 #include "platform/LocalGameServicesSdk.h"
-#include "tests/core/GameCoreFixture.h"
+#include "tests/support/GameCoreFixture.h"
 
 namespace {
 

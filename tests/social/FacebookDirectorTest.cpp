@@ -12,7 +12,7 @@
 #include "engine/GameObject.h"
 #include "platform/LocalSocialSdk.h"
 #include "platform/Paths.h"
-#include "tests/rewards/RewardsFixture.h"
+#include "tests/support/RewardsFixture.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "core/EventsManager.h"
 #include "engine/GameObject.h"
 #include "tests/core/WebTestSupport.h"
-#include "tests/rewards/RewardsFixture.h"
+#include "tests/support/RewardsFixture.h"
 
 namespace {
 

@@ -33,7 +33,7 @@
 #include "rewards/PanelShowResources.h"
 #include "shop/AdsDirector.h"
 #include "shop/MobileNotificationsManager.h"
-#include "tests/rewards/RewardsFixture.h"
+#include "tests/support/RewardsFixture.h"
 #include "tests/support/ScriptedAds.h"
 #include "ui/AndroidBack.h"
 #include "ui/PanelInfoText.h"
