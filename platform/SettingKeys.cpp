@@ -93,6 +93,9 @@ const KeyEntry kKeys[] = {
     {"chatServer", Spec::Text()},
     {"chatRegion", Spec::Text()},
     {"chatProtocol", Spec::Text()},
+    // The social-network stand-in: its answers file and the device's user id.
+    {"socialFixture", Spec::Text()},
+    {"socialUserId", Spec::Text()},
     // Where drawn atlas pages are kept between starts (empty: not kept).
     {"uiAtlasCache", Spec::Text()},
 };

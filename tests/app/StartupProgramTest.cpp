@@ -48,7 +48,7 @@ TEST(StartupProgramTest, AHeadlessRunReachesTheMenuAndSaysHowLongItTook) {
         // What this build runs without is one info line, and the headless run says the menu is up.
         EXPECT_EQ(output.find("[warning]"), std::string::npos) << output;
         const std::string without = "kickvale: this build runs without ";
-        const size_t at = output.find(without + (run == 0 ? "the games services, " : "") + "the store, ");
+        const size_t at = output.find(without + "the store");
         EXPECT_NE(at, std::string::npos) << output;
         EXPECT_EQ(output.find(without, at + without.size()), std::string::npos) << output;
         EXPECT_NE(output.find("kickvale: the menu is up (headless, frame "), std::string::npos) << output;
