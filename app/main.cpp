@@ -15,8 +15,8 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Settings.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/Time.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/ui/UIResources.h"
 #include "engine/ui/UISystem.h"
 #include "engine/window/EngineModules.h"
@@ -36,6 +36,8 @@
 #include "services/webservice/EmbeddedServer.h"
 #include "shop/InstallShopHooks.h"
 #include "social/InstallSocialHooks.h"
+#include "tutorial/InstallTutorialHooks.h"
+#include "tutorial/TutorialScene.h"
 #include "ui/InstallUiHooks.h"
 #include "ui/MenuScene.h"
 #include "ui/TestModelsScene.h"
@@ -246,7 +248,8 @@ int main(int argc, char** argv) {
     engine.AddSystem<QuitOnSignal>(engine);
     if (front && !front->ok() && !options.screenshot.empty()) return 1;
     // The sound content's banks: which events are music and which flip the sound and music switches.
-    if (auto* audio = engine::AudioSystem::Current()) audio->LoadBanks(std::string(KICKVALE_DATA_DIR) + "/audio");
+    if (auto* audio = engine::AudioSystem::Current())
+        audio->LoadBanks(std::string(KICKVALE_DATA_DIR) + "/audio");
     // The later subsystems fill the game core's hooks before anything runs.
     InstallMatchHooks();
     InstallShopHooks();
@@ -254,6 +257,7 @@ int main(int argc, char** argv) {
     InstallLeagueHooks();
     InstallRewardsHooks();
     InstallUiHooks();
+    InstallTutorialHooks();
     // The analytics and remote-configuration SDK: a log in the data folder, remote values from a file.
     platform::LocalAnalyticsSdk::Options analytics;
     if (auto folder = platform::DataFolder::Ensure()) analytics.logFile = folder.Value() / "analytics.jsonl";
@@ -267,6 +271,7 @@ int main(int argc, char** argv) {
     PanelGameTemplate::Register();
     PanelGameoverTemplate::Register();
     RegisterMenuScene();
+    TutorialScene::Register();
     RegisterTestPitchScene();
     TestModelsScene::Register();
     // The time from the start of the program to the menu (or the drill) being up.
