@@ -37,6 +37,7 @@
 #include "shop/InstallShopHooks.h"
 #include "social/InstallSocialHooks.h"
 #include "tutorial/InstallTutorialHooks.h"
+#include "tutorial/TutorialAutoplay.h"
 #include "tutorial/TutorialScene.h"
 #include "ui/InstallUiHooks.h"
 #include "ui/MenuScene.h"
@@ -296,6 +297,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.play || practice) CommandLinePlay::InstallOnBoot(practice);
+    if (options.match.autoplaySeed) TutorialAutoplay::Install(*options.match.autoplaySeed);
     if (options.match.autoplaySeed || !options.match.matchReport.empty() || options.match.exitAfterMatch) {
         MatchDevOptions::Install(options.match);
     }

@@ -16,6 +16,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/WidgetTweens.h"
+#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/UIWidget.h"
@@ -44,6 +45,7 @@ CardPlayer RecordOf(int32_t idCard) {
 void CardGameTutorial::Setup(int32_t id, Structs::CardUIType type) {
     CardBase::Setup(RecordOf(id), type);
     engine::GameObject* o = gameObject();
+    if (auto* collider = GetComponent<engine::UIBoxCollider>()) collider->SetEnabled(true);
     o->SetLocalPosition(posInit);
     o->SetLocalScale(engine::Vector3::one());
     if (containerCard) containerCard->gameObject()->SetLocalScale(engine::Vector3::one());
@@ -118,6 +120,8 @@ void CardGameTutorial::OnPress(bool pressed) {
         }
         cap->SummonCharacter(character, 1);
         gameObject()->SetLocalScale(engine::Vector3::zero());
+        // A hidden card takes no touches: the cap under it is flicked next.
+        if (auto* collider = GetComponent<engine::UIBoxCollider>()) collider->SetEnabled(false);
         capSelected = nullptr;
         engine::AudioSystem::Post("UI_Card_Drop", gameObject());
         TutorialGameDirector* director = TutorialGameDirector::Current();

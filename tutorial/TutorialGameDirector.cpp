@@ -131,7 +131,8 @@ void TutorialGameDirector::PrepareTutorial() {
     }
     if (BackgroundController* stadium = backgroundController.get()) {
         stadium->Setup(kStadium);
-        stadium->gameObject()->SetLocalPosition({0.0f, -fixedCameraPos, 0.0f});
+        // The stadium's court is drawn on the pitch's own frame, so it stays on the walls.
+        stadium->gameObject()->SetLocalPosition({0.0f, 0.0f, 0.0f});
         stadium->gameObject()->SetLocalRotation(0.0f);
         stadium->CloseDoors();
     }

@@ -71,8 +71,9 @@ constexpr int kDepthInstruction = 30;
 constexpr int kDepthGoal = 40;
 constexpr int kDepthDialog = 50;
 constexpr int kDepthHand = 70;
-// The card's rest place inside the bottom container, and the container's size.
-constexpr Vector3 kCardRest{-100.0f, 40.0f, 0.0f};
+// The card's rest place inside the bottom container (under the fingertip where the summon hints start),
+// and the container's size.
+constexpr Vector3 kCardRest{-260.0f, 70.0f, 0.0f};
 constexpr int kBottomWidth = 1040;
 constexpr int kBottomHeight = 300;
 
@@ -206,8 +207,7 @@ void BuildHand(GameObject* parent, PanelGameTutorial* screen) {
 
 void BuildCard(GameObject* bottom, PanelGameTutorial* screen) {
     const int w = CardTrayTemplate::kCardWidth, h = CardTrayTemplate::kCardHeight;
-    GameObject* holder = GameObject::Create("CardHolder", bottom);
-    GameObject* root = GameObject::Create("CardGameTutorial", holder);
+    GameObject* root = GameObject::Create("CardGameTutorial", bottom);
     auto* widget = root->AddComponent<engine::UIWidget>();
     widget->SetDimensions(w, h);
     root->AddComponent<engine::UIBoxCollider>();
