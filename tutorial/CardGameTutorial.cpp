@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "cards/CardBase.h"
 #include "core/CardsManager.h"
 #include "core/CorvathUtils.h"
 #include "core/GameInfoManager.h"
@@ -43,7 +44,9 @@ CardPlayer RecordOf(int32_t idCard) {
 }  // namespace
 
 void CardGameTutorial::Setup(int32_t id, Structs::CardUIType type) {
-    CardBase::Setup(RecordOf(id), type);
+    idCard = id;
+    const CardPlayer record = RecordOf(id);
+    if (cardBase) cardBase->Setup(record, type);
     engine::GameObject* o = gameObject();
     if (auto* collider = GetComponent<engine::UIBoxCollider>()) collider->SetEnabled(true);
     o->SetLocalPosition(posInit);
@@ -57,7 +60,7 @@ void CardGameTutorial::Setup(int32_t id, Structs::CardUIType type) {
     if (labCard) labCard->text(CorvathUtils::GetTextFromSmartLoc(key));
     if (labLevel) {
         labLevel->text(CorvathUtils::GetTextFromSmartLoc("InventaryLevelLabel") + " " +
-                       std::to_string(cardPlayer.level));
+                       std::to_string(record.level));
     }
     isDragging = false;
     capSelected = nullptr;

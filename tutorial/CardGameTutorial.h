@@ -4,15 +4,21 @@
 // anywhere else sends the card back.
 #pragma once
 
-#include "cards/CardBase.h"
+#include <cstdint>
+
 #include "core/Structs.h"
+#include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 
+namespace engine {
+class UIWidget;
+}  // namespace engine
 class CapController;
+class CardBase;
 class UILabelMOD;
 
-class CardGameTutorial : public CardBase {
+class CardGameTutorial : public engine::Component {
   public:
     // Below this local y the card is over its container; over the pitch above it.
     static constexpr float kPitchY = 100.0f;
@@ -21,7 +27,10 @@ class CardGameTutorial : public CardBase {
     // Physics layer of the player's caps.
     static constexpr int kLayerPlayerCaps = 9;
 
+    // The card widget drawn on this object (picture, rarity frame, cost and the player's record).
+    engine::Ref<CardBase> cardBase;
     engine::Vector3 posInit{0.0f, 0.0f, 0.0f};
+    int32_t idCard = 0;
     engine::Ref<engine::UIWidget> containerCard;
     engine::Ref<engine::UIWidget> containerDrag;
     engine::Ref<UILabelMOD> labCard;
@@ -29,7 +38,6 @@ class CardGameTutorial : public CardBase {
     bool isDragging = false;
     engine::Ref<CapController> capSelected;
 
-    using CardBase::Setup;
     // Shows card idCard at its rest position, full size.
     void Setup(int32_t idCard, Structs::CardUIType cardUIType);
     // The UI toolkit's drag of the card (the delta is not used: the finger's position is).

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cards/AbilityLayers.h"
+#include "cards/CardBase.h"
 #include "cards/CardTrayTemplate.h"
 #include "core/Structs.h"
 #include "engine/GameObject.h"
@@ -211,20 +212,22 @@ void BuildCard(GameObject* bottom, PanelGameTutorial* screen) {
     auto* widget = root->AddComponent<engine::UIWidget>();
     widget->SetDimensions(w, h);
     root->AddComponent<engine::UIBoxCollider>();
+    auto* base = root->AddComponent<CardBase>();
+    base->widgetCard = widget;
     auto* card = root->AddComponent<CardGameTutorial>();
+    card->cardBase = base;
     card->posInit = kCardRest;
-    card->widgetCard = widget;
     engine::UIAtlas* cards = engine::UIResources::GetAtlas(CardTrayTemplate::kAtlasName);
     engine::UIWidget* face = Container(root, "ContainerCard", w, h, kDepthBottom + 2);
     card->containerCard = face;
-    card->backCardRarity = ui_build::Sprite(face->gameObject(), "BackRarity", cards, "Spr_CardCommon", w, h,
+    base->backCardRarity = ui_build::Sprite(face->gameObject(), "BackRarity", cards, "Spr_CardCommon", w, h,
                                             kDepthBottom + 2, {}, Type::Sliced);
-    card->card = ui_build::Sprite(face->gameObject(), "Card", cards, "", w - 16, h - 20, kDepthBottom + 3);
+    base->card = ui_build::Sprite(face->gameObject(), "Card", cards, "", w - 16, h - 20, kDepthBottom + 3);
     GameObject* cost = GameObject::Create("ContainerCost", face->gameObject());
     cost->SetLocalPosition({-w * 0.5f + 12.0f, h * 0.5f - 12.0f, 0.0f});
-    card->containerCost = cost;
+    base->containerCost = cost;
     ui_build::Sprite(cost, "CostBack", cards, "Spr_Elixir", 60, 60, kDepthBottom + 4);
-    card->labCost = ui_build::Label(cost, "LabCost", 60, 56, 38, kDepthBottom + 5);
+    base->labCost = ui_build::Label(cost, "LabCost", 60, 56, 38, kDepthBottom + 5);
     card->labCard = ui_build::Label(face->gameObject(), "LabCard", 260, 40, 28, kDepthBottom + 5,
                                     {0.0f, -h * 0.5f - 26.0f, 0.0f});
     card->labLevel = ui_build::Label(face->gameObject(), "LabLevel", 260, 36, 24, kDepthBottom + 5,
