@@ -146,8 +146,10 @@ PlayerControllerTutorial* Side(GameObject& root, int32_t id, int layer) {
 void BuildDialog(GameObject* parent, PanelGameTutorial* screen) {
     GameObject* o = GameObject::Create("DialogTutorial", parent);
     auto* dialog = o->AddComponent<DialogTutorial>();
-    UISpriteMOD* dim = Sprite(o, "BackgroundFull", "DialogDim", TutorialScene::kVirtualWidth + 400,
-                              TutorialScene::kVirtualHeight + 400, kDepthDialog);
+    // The dim covers the screen exactly: a quad reaching past the window's edges is drawn wrongly by the
+    // software renderer (nothing shown, or a read outside the texture that crashes).
+    UISpriteMOD* dim = Sprite(o, "BackgroundFull", "DialogDim", TutorialScene::kVirtualWidth,
+                              TutorialScene::kVirtualHeight, kDepthDialog);
     dim->alpha(0.0f);
     dialog->backgroundFull = dim;
     auto* collider = dim->gameObject()->AddComponent<engine::UIBoxCollider>();
