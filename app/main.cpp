@@ -44,6 +44,9 @@
 #include "services/webservice/EmbeddedServer.h"
 #include "shop/InstallShopHooks.h"
 #include "social/InstallSocialHooks.h"
+#include "tutorial/InstallTutorialHooks.h"
+#include "tutorial/TutorialAutoplay.h"
+#include "tutorial/TutorialScene.h"
 #include "ui/InstallUiHooks.h"
 
 namespace {
@@ -354,6 +357,7 @@ int main(int argc, char** argv) {
     InstallLeagueHooks();
     InstallRewardsHooks();
     InstallUiHooks();
+    InstallTutorialHooks();
     // The analytics and remote-configuration SDK: a log in the data folder, remote values from a file.
     platform::LocalAnalyticsSdk::Options analytics;
     if (auto folder = platform::DataFolder::Ensure()) analytics.logFile = folder.Value() / "analytics.jsonl";
@@ -367,6 +371,7 @@ int main(int argc, char** argv) {
     PanelGameTemplate::Register();
     PanelGameoverTemplate::Register();
     RegisterMenuScene();
+    TutorialScene::Register();
     RegisterTestPitchScene();
     TestModelsScene::Register();
     // The time from the start of the program to the menu (or the drill) being up.
@@ -393,6 +398,7 @@ int main(int argc, char** argv) {
     }
     if (options.play || practice) CommandLinePlay::InstallOnBoot(practice);
     if (!options.open.empty()) CommandLineOpen::InstallOnBoot(options.open, options.screenshot);
+    if (options.match.autoplaySeed) TutorialAutoplay::Install(*options.match.autoplaySeed);
     if (options.match.autoplaySeed || !options.match.matchReport.empty() || options.match.exitAfterMatch) {
         MatchDevOptions::Install(options.match);
     }

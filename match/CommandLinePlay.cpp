@@ -66,6 +66,10 @@ engine::Routine CommandLinePlay::Play() {
     co_await engine::NextFrame();  // the new components start
 
     float deadline = 0.0f;
+    // A run that presses Play goes from the loading screen to the menu, also for a new player: the
+    // first-run drill is left for a later start.
+    co_await Within([profile] { return profile->isUserLoaded; }, deadline);
+    gm->tutorialGameActive = false;
     // The loading routine loads what Play needs and brings the menu; Play is pressed from there. A start-up
     // that stops on the way (maintenance, a refused version) leaves the loads below to say why.
     co_await Within(

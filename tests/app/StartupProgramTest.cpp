@@ -1,4 +1,5 @@
-// kickvale as a program: a headless run against its embedded services, from the first scene to the menu.
+// kickvale as a program: a headless run against its embedded services, from the first scene to the drill of a
+// new player.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -26,7 +27,7 @@ std::vector<int> ProgressValues(const std::string& output) {
     return values;
 }
 
-TEST(StartupProgramTest, AHeadlessRunReachesTheMenuAndSaysHowLongItTook) {
+TEST(StartupProgramTest, AHeadlessRunOfANewPlayerReachesTheDrillAndSaysHowLongItTook) {
     testing_support::TempFolder data;
     for (int run = 0; run < 2; ++run) {  // a first start, then one with everything kept
         // Runs until the menu is up, however long the loading takes on a busy machine, then quits as a
@@ -34,7 +35,8 @@ TEST(StartupProgramTest, AHeadlessRunReachesTheMenuAndSaysHowLongItTook) {
         testing_support::ChildProcess program(
             KICKVALE_GAME_BIN, {"--headless", "--verbose", "--set", "dataFolder=" + data.path()});
         ASSERT_TRUE(program.started());
-        ASSERT_TRUE(program.WaitForText("MenuDirector: the menu is up")) << program.Output();
+        // A new player starts in the drill, and stays a new player until the drill is played.
+        ASSERT_TRUE(program.WaitForText("SplashDirector: \"2-Tutorial\" is up")) << program.Output();
         EXPECT_EQ(program.Stop(), 0) << program.Output();
         // Whatever it wrote while quitting.
         program.WaitForLine([](const std::string&) { return false; }, std::chrono::seconds(10));
@@ -42,8 +44,8 @@ TEST(StartupProgramTest, AHeadlessRunReachesTheMenuAndSaysHowLongItTook) {
         EXPECT_EQ(ProgressValues(output),
                   (std::vector<int>{0, 10, 20, 30, 40, 45, 50, 55, 60, 65, 70, 80, 90, 100}))
             << output;
-        EXPECT_NE(output.find("kickvale: \"1-Menu\" loaded "), std::string::npos) << output;
-        EXPECT_NE(output.find("MenuDirector: the menu is up"), std::string::npos) << output;
+        EXPECT_NE(output.find("kickvale: \"2-Tutorial\" loaded "), std::string::npos) << output;
+        EXPECT_EQ(output.find("tutorial scene"), std::string::npos) << output;
         EXPECT_EQ(output.find("[error]"), std::string::npos) << output;
         // What this build runs without is one info line, and the headless run says the menu is up.
         EXPECT_EQ(output.find("[warning]"), std::string::npos) << output;

@@ -300,8 +300,8 @@ TEST_F(AbilityFrameworkTest, ShippedCharactersGetTheirAbilityClassesAndAnIdWitho
         {20, &IsA<AbilityStealElixir>},
         {32, &IsA<AbilityAnubis>},
         {29, &IsA<AbilityMetamorphosis>},
-        {1, &IsA<AbilityDash>},
-        {7, &IsA<AbilityVolley>},
+        {1, &IsA<AbilityVolley>},
+        {7, &IsA<AbilityDash>},
         {17, &IsA<AbilityBoomerang>},
     };
     CapController* cap = Named('O');

@@ -1,0 +1,48 @@
+// The developer's autoplay of the first-run drill (kickvale --autoplay SEED): it does what the drill's
+// hints show, through the pointer events a finger makes (a tap on the coach dialog, a drag along the hint
+// hand's path, which carries the card onto the cap or flicks the cap, and the defence slide), so every hint
+// is shown to be doable. The seed decides whether the first flick misses once.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Routine.h"
+
+class TutorialGameDirector;
+
+class TutorialAutoplay : public engine::Component {
+  public:
+    // How long a hint is shown before the autoplay acts on it, and a drag takes.
+    static constexpr float kReadSeconds = 1.2f;
+    static constexpr float kDragSeconds = 0.6f;
+    static constexpr float kSwipeSeconds = 0.12f;
+    // A missed flick is aimed this far to the side of the hint's end point.
+    static constexpr float kMissOffset = 320.0f;
+    // Screen pixels a flick is pulled back (the aim is full at 220).
+    static constexpr float kFlickPixels = 200.0f;
+
+    // Set before the game starts; the autoplay joins the game manager once the drill scene is loaded.
+    static void Install(uint32_t seed);
+
+    TutorialAutoplay();
+    void Start() override;
+    void Update() override;
+
+    uint32_t seed = 0;
+
+  private:
+    engine::Routine Act(TutorialGameDirector* director);
+    engine::Routine Drag(engine::Vector2 from, engine::Vector2 to, float seconds);
+    // A point of the drill screen (local to its UI root) in screen pixels, origin bottom-left.
+    static engine::Vector2 ToScreen(const TutorialGameDirector& director, engine::Vector3 ui);
+
+    bool busy_ = false;
+    bool missPending_ = false;
+    bool sawDrill_ = false;
+    bool reported_ = false;
+    float hintSeen_ = -1.0f;
+    int32_t lastFlickPhase_ = -1;
+    int32_t tries_ = 0;
+};
