@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cards/AbilityLayers.h"
+#include "cards/CapModifiers.h"
 #include "cards/CardBase.h"
 #include "cards/CardTrayTemplate.h"
 #include "core/Structs.h"
@@ -33,7 +34,6 @@
 #include "pitch/CapDirectionTutorial.h"
 #include "pitch/CapDragTutorial.h"
 #include "pitch/CapEvents.h"
-#include "pitch/CapModifiers.h"
 #include "pitch/CapParticlesTutorial.h"
 #include "pitch/CapPhysicsTutorial.h"
 #include "pitch/CapReposition.h"
