@@ -95,4 +95,29 @@ bool BallAtGoalOf(const DataGameFromNet& state, int32_t scorer) {
     return std::fabs(*x) <= kGoalHalfWidth + kPitchMargin && depth >= kPitchHalfLength - kPitchMargin;
 }
 
+bool SamePitchAfterShot(const DataGameFromNet& shooter, const DataGameFromNet& other) {
+    auto same = [](const std::string& a, const std::string& b) {
+        const std::optional<float> x = Number(a);
+        const std::optional<float> y = Number(b);
+        return x && y && *x == *y;
+    };
+    if (!same(shooter.bDt.pX, other.bDt.pX) || !same(shooter.bDt.pY, other.bDt.pY)) return false;
+    if (shooter.lElem.size() != other.lElem.size()) return false;
+    for (const ElementData& o : other.lElem) {
+        const ElementData* s = nullptr;
+        for (const ElementData& e : shooter.lElem) {
+            if (e.idP == o.idP && e.idE == o.idE) s = &e;
+        }
+        if (!s) return false;
+        const std::optional<float> x = Number(o.pX);
+        const std::optional<float> y = Number(o.pY);
+        if (!x || !y) return false;
+        const bool inGoal = std::fabs(*x) <= kGoalHalfWidth + kPitchMargin &&
+                            std::fabs(*y) >= kPitchHalfLength - kPitchMargin;
+        if (inGoal) continue;
+        if (!same(s->pX, o.pX) || !same(s->pY, o.pY)) return false;
+    }
+    return true;
+}
+
 }  // namespace protocol

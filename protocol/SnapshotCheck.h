@@ -52,4 +52,9 @@ struct SnapshotRules {
 // The ball in the snapshot lies in (or at the mouth of) the goal that `scorer` (1 or 2) attacks.
 [[nodiscard]] bool BallAtGoalOf(const DataGameFromNet& state, int32_t scorer);
 
+// True when the two devices' ends of a shot show the same pitch: the ball and every cap at the same
+// place. A cap the other device shows in a goal is left out: only the shooter's device moves such a cap
+// out (to a point of its own choosing), the other takes its place from the next turn state.
+[[nodiscard]] bool SamePitchAfterShot(const DataGameFromNet& shooter, const DataGameFromNet& other);
+
 }  // namespace protocol

@@ -582,14 +582,14 @@ void GameControllerPlugin::FinishShot() {
     for (size_t i = 0; i < 2; ++i) {
         if (ends_[i]) read[i] = Checked(*room_, static_cast<int32_t>(i) + 1, ends_[i]->snapshot);
     }
-    if (read[0] && read[1] && read[0]->chk != read[1]->chk) {
-        room_->Report("desync in global turn " + std::to_string(globalTurn_) + ": player 1's checksum " +
-                      std::to_string(read[0]->chk) + ", player 2's " + std::to_string(read[1]->chk));
-    }
     // The shooter's (or the bot's device's) snapshot counts; else any other that holds. The shooter is
     // the authority's own: a device's flag saying it shot is not taken on trust.
     const protocol::DataGameFromNet* chosen = nullptr;
     const size_t shooter = static_cast<size_t>(ShooterDevice() - 1);
+    if (read[0] && read[1] && !protocol::SamePitchAfterShot(*read[shooter], *read[1 - shooter])) {
+        room_->Report("desync in global turn " + std::to_string(globalTurn_) + ": player 1's checksum " +
+                      std::to_string(read[0]->chk) + ", player 2's " + std::to_string(read[1]->chk));
+    }
     if (read[shooter]) chosen = &*read[shooter];
     for (size_t i = 0; i < 2 && !chosen; ++i) {
         if (read[i]) chosen = &*read[i];

@@ -88,4 +88,45 @@ TEST(SnapshotCheckTest, TheBallIsAtAGoalOnlyInOrAtTheMouthOfIt) {
     }
 }
 
+TEST(SnapshotCheckTest, TwoEndsOfAShotAgreeExceptOnACapTheOtherDeviceLeavesInAGoal) {
+    // The shooter moved its opponent's keeper out of the goal it was pushed into; the other device
+    // leaves the keeper there until the next turn state.
+    auto state = [](const char* keeperX, const char* keeperY, const char* ballY) {
+        DataGameFromNet s;
+        s.bDt = {"0", ballY};
+        for (int32_t side = 1; side <= 2; ++side) {
+            for (int32_t i = 0; i < 2; ++i) {
+                ElementData e;
+                e.idP = side;
+                e.idE = i;
+                e.pX = side == 2 && i == 0 ? keeperX : "6.4";
+                e.pY = side == 2 && i == 0 ? keeperY : (side == 1 ? "-8.8" : "8.8");
+                s.lElem.push_back(e);
+            }
+        }
+        return s;
+    };
+    const DataGameFromNet shooter = state("-5.55104", "12.38549", "7.82242");
+    struct Case {
+        const char* what;
+        DataGameFromNet other;
+        bool same;
+    } cases[] = {
+        {"the same pitch", shooter, true},
+        {"the keeper behind the goal line", state("0", "18.63521", "7.82242"), true},
+        {"the keeper in the mouth of the other goal", state("1", "-17.5", "7.82242"), true},
+        {"the keeper elsewhere on the pitch", state("0", "10", "7.82242"), false},
+        {"the ball elsewhere", state("-5.55104", "12.38549", "7.8"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(SamePitchAfterShot(shooter, c.other), c.same);
+    }
+    DataGameFromNet fewer = shooter;
+    fewer.lElem.pop_back();
+    EXPECT_FALSE(SamePitchAfterShot(shooter, fewer));
+    // The shooter's own caps in a goal count: its device has moved them out already.
+    EXPECT_FALSE(SamePitchAfterShot(state("0", "18.63521", "7.82242"), shooter));
+}
+
 }  // namespace

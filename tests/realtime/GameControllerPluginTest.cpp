@@ -205,6 +205,23 @@ TEST_F(GameControllerPluginTest, TheShootersSnapshotCountsAndADifferentOneIsLogg
     EXPECT_EQ(LastTurn(*ann).lElem[0].pX, "8");
 }
 
+TEST_F(GameControllerPluginTest, ACapTheOtherDeviceLeavesInAGoalIsNoDesync) {
+    StartHumanMatch();
+    // Player 1's shot pushed player 2's cap behind the goal line. Player 1's device moved it out; player
+    // 2's leaves it there for the next turn state to place.
+    DataGameFromNet inGoal;
+    ASSERT_TRUE(inGoal.Read(Snapshot("1.5", "0")).Ok());
+    inGoal.lElem[1].pY = "18.63521";
+    inGoal.chk = inGoal.CalculateChecksum().value();
+    PlayTurn(Snapshot("1.5", "-5.5"), inGoal.ToJson());
+    EXPECT_FALSE(service.Reported("desync"));
+    EXPECT_EQ(LastTurn(*bo).lElem[1].pX, "-5.5");
+
+    // Any other difference still is one.
+    PlayTurn(Snapshot("3", "4"), Snapshot("3.5", "4"));
+    EXPECT_TRUE(service.Reported("desync in global turn 2"));
+}
+
 TEST_F(GameControllerPluginTest, TheClockIsCorrectedEveryFiveSecondsAndRunsOutOnItsOwn) {
     StartHumanMatch();
     service.Advance(19999);
