@@ -8,6 +8,7 @@
 #include "cards/CapModifiers.h"
 #include "cards/CardBase.h"
 #include "cards/CardTrayTemplate.h"
+#include "cards/CharacterTemplates.h"
 #include "core/Structs.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -26,6 +27,7 @@
 #include "engine/ui/UIWidget.h"
 #include "match/GameScene.h"
 #include "match/GameSceneTemplate.h"
+#include "match/PitchMatchLink.h"
 #include "match/PlayerControllerTutorial.h"
 #include "pitch/ArrowCap.h"
 #include "pitch/BackgroundController.h"
@@ -252,7 +254,9 @@ void BuildCard(GameObject* bottom, PanelGameTutorial* screen) {
 }  // namespace
 
 void TutorialScene::Register() {
+    InstallPitchMatch();
     PitchTemplates::Register();
+    CharacterTemplates::Register();
     BackgroundController::RegisterTemplates();
     engine::Resources::RegisterTemplate(kCapPath, &TutorialScene::BuildCap);
     engine::SceneManager::RegisterScene(kSceneName, &TutorialScene::Build);
@@ -275,7 +279,7 @@ void TutorialScene::BuildCap(GameObject& root) {
     auto* elements = root.AddComponent<ElementsCap>();
     elements->geoTransform = geo;
     root.AddComponent<CapStamina>();
-    root.AddComponent<CapModifiers>();
+    CapModifiers::AddToCap(root);
     root.AddComponent<CapUI>();
     root.AddComponent<CapParticlesTutorial>();
     auto* drag = root.AddComponent<CapDragTutorial>();

@@ -16,7 +16,6 @@ namespace {
 
 using testing_support::ChildProcess;
 
-constexpr const char* kMenuUp = "MenuDirector: the menu is up";
 
 // Waits for a program that ends by itself and reads all it wrote; its exit status.
 std::optional<int> Finish(ChildProcess& program) {
@@ -106,14 +105,15 @@ TEST(StartupErrorsTest, AMissingOrCorruptSettingsFileSaysWhichAndKeepsTheShipped
     }
 }
 
-TEST(StartupErrorsTest, ACorruptStoreOfTheGamesOwnServiceIsMovedAsideAndTheMenuComesUp) {
+// A new player's game starts in the drill; that it gets there shows the fresh store serves it.
+TEST(StartupErrorsTest, ACorruptStoreOfTheGamesOwnServiceIsMovedAsideAndTheDrillComesUp) {
     testing_support::TempFolder data;
     const std::string store = data.path() + "/webservice.db";
     std::ofstream(store) << std::string(2048, '#');
     ChildProcess program(KICKVALE_GAME_BIN,
                          {"--headless", "--verbose", "--set", "dataFolder=" + data.path()});
     ASSERT_TRUE(program.started());
-    ASSERT_TRUE(program.WaitForText(kMenuUp)) << program.Output();
+    ASSERT_TRUE(program.WaitForText("SplashDirector: \"2-Tutorial\" is up")) << program.Output();
     EXPECT_NE(program.Output().find("the store '" + store +
                                     "' is corrupt (store: file is not a database); moved it to '" + store +
                                     ".corrupt' and started a fresh one"),
