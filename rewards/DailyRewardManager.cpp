@@ -244,8 +244,10 @@ void DailyRewardManager::GetCards(Rarity rarity, int32_t amount) {
 void DailyRewardManager::GetCoins(int32_t amount) {
     PlayerManager* player = Player();
     if (!player) return;
-    player->pCoins(player->pCoins() + amount);
-    player->SaveUser(true, {PlayerManager::UserFields::coins});
+    GoodsTransaction change;
+    change.reason = "daily reward coins";
+    change.coins = amount;
+    player->Apply(change);
     if (AnalyticsManager::instance)
         AnalyticsManager::instance->EarnGoldCurrency(static_cast<float>(amount),
                                                      "DAILYREWARD_" + std::to_string(currentDay()));
