@@ -575,17 +575,21 @@ void GameDirector::WriteOutcome(int32_t g, int32_t o) {
         lastResult = Structs::ResultMatch::WinOpp;
     } else {
         if (counting && profile) {
-            profile->pStats_matchs_ties(profile->stats_matchs_ties + 1);
-            profile->streak_victory = 0;
-            ++profile->streak_tie;
-            profile->streak_lose = 0;
+            GoodsTransaction outcome;
+            outcome.reason = "match tied";
             if (profile->stats_matchs_wins > 1 && cupsToWin_ > 0) {
                 const GameInfoManager::StadiumStat* stadium = CurrentStadium(data, profile);
-                profile->pCups(profile->pCups() + cupsToWin_ - (stadium ? stadium->trophies_win : 0));
+                outcome.cups = cupsToWin_ - (stadium ? stadium->trophies_win : 0);
             }
-            profile->SaveUser(true,
-                              {UserFields::stats_matchs_ties, UserFields::cups, UserFields::streak_victory,
-                               UserFields::streak_tie, UserFields::streak_lose});
+            outcome.alsoWrite = [](PlayerManager& tied) {
+                tied.pStats_matchs_ties(tied.stats_matchs_ties + 1);
+                tied.streak_victory = 0;
+                ++tied.streak_tie;
+                tied.streak_lose = 0;
+            };
+            outcome.alsoSave = {UserFields::stats_matchs_ties, UserFields::cups, UserFields::streak_victory,
+                                UserFields::streak_tie, UserFields::streak_lose};
+            profile->Apply(outcome);
         }
         PersistentDataObject::Stage(PersistentDataObject::STRING_PARAMS::ftue_result, "empata");
         lastResult = Structs::ResultMatch::Tie;
