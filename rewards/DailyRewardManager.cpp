@@ -235,7 +235,7 @@ void DailyRewardManager::GetCards(Rarity rarity, int32_t amount) {
                              " to give; the day gives nothing");
         return;
     }
-    player->AddCards(card, amount);
+    player->Apply({.reason = "daily reward cards", .cards = {{card, amount}}});
     engine::Vector3 from;
     if (PanelShowResources* flyIn = FlyIn(from))
         flyIn->ShowResources(card, PanelShowResources::Kind::Cards, amount, from, true);
