@@ -1,9 +1,14 @@
 // The one door for the player's goods: refusal of an overspend, one change event per transaction, the save
-// holding exactly what changed, and the change kept on the device before Apply returns.
+// holding exactly what changed, and the change found by the next start after a kill right after Apply.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/CryptManager.h"
@@ -12,6 +17,7 @@
 #include "platform/Json.h"
 #include "platform/Preferences.h"
 #include "tests/core/ProfileFixture.h"
+#include "tests/support/HangGuard.h"
 
 using profile_test::ProfileTest;
 using F = protocol::UserFields;
@@ -129,22 +135,41 @@ TEST_F(PlayerGoodsTest, OneEventPerTransactionAndTheSaveHoldsExactlyTheChangedFi
     EXPECT_EQ(player->cardsManager.GetCardPlayer(7).amountCards, 3);
 }
 
-// What a kill right after Apply leaves: the process's memory is gone, the device's store is what a restart
-// reads. The change must already be in the store, balances and the pending save with its fields alike (the
-// restart that sends a pending save is covered by the save tests).
-TEST_F(PlayerGoodsTest, AnAppliedTransactionIsOnTheDeviceBeforeApplyReturns) {
-    GoodsTransaction change;
-    change.reason = "chest";
-    change.coins = 30;
-    change.gems = -4;
-    change.cards = {{7, 2}};
-    ASSERT_EQ(player->Apply(change), GoodsResult::Applied);
+// A process killed right after Apply returned: the next start finds the balances and the pending save.
+TEST_F(PlayerGoodsTest, KilledRightAfterApplyTheNextStartHasTheChangeAndItsPendingSave) {
+    const std::string file = prefs->File().string();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The child opens its own store on the file; nothing of the parent's is used there.
+        platform::Preferences childPrefs(file);
+        platform::Preferences::SetCurrent(&childPrefs);
+        GoodsTransaction change;
+        change.coins = 30;
+        change.gems = -4;
+        change.cards = {{7, 2}};
+        const bool ok = player->Apply(change) == GoodsResult::Applied;
+        if (ok) kill(getpid(), SIGKILL);
+        _exit(1);
+    }
+    // Bounded, so a child that hangs fails the test instead of the run.
+    int waitStatus = 0;
+    const auto deadline = std::chrono::steady_clock::now() + testing_support::kHangGuard;
+    while (waitpid(child, &waitStatus, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(child, SIGKILL);
+            waitpid(child, &waitStatus, 0);
+            FAIL() << "the child did not end in time";
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(WIFSIGNALED(waitStatus)) << "the child's transaction was not applied";
 
-    // A second store read from the file, as the next start would.
-    platform::Preferences reread(prefs->File());
-    EXPECT_EQ(reread.GetInt(PlayerManager::kKeyCoins, -1), 130);
-    EXPECT_EQ(reread.GetInt(PlayerManager::kKeyGems, -1), 16);
-    auto plain = CryptManager::DecryptString(reread.GetString(PlayerManager::kKeyPendingSave));
+    prefs = std::make_unique<platform::Preferences>(file);
+    platform::Preferences::SetCurrent(prefs.get());
+    EXPECT_EQ(prefs->GetInt(PlayerManager::kKeyCoins, -1), 130);
+    EXPECT_EQ(prefs->GetInt(PlayerManager::kKeyGems, -1), 16);
+    auto plain = CryptManager::DecryptString(prefs->GetString(PlayerManager::kKeyPendingSave));
     ASSERT_TRUE(plain);
     auto record = platform::ParseJson(plain.Value());
     ASSERT_TRUE(record);
