@@ -23,6 +23,7 @@
 #include <string_view>
 
 #include "core/CardPlayer.h"
+#include "core/PlayerGoods.h"
 #include "core/PlayerManagerBase.h"
 #include "core/PoolSaveData.h"
 #include "core/Structs.h"
@@ -182,6 +183,11 @@ class PlayerManager : public PlayerManagerBase {
     void pGoogleAccount(const std::string& value);
     [[nodiscard]] std::string pIosAccount() const { return iosaccount; }
     void pIosAccount(const std::string& value);
+
+    // Applies a change of the goods whole: refused, writing nothing, when it pays more coins or gems than
+    // the balance (cups are no payment); otherwise the balances and cards are written, exactly the changed
+    // fields queued for saving, the analytics staged and one change of the player's currencies raised.
+    GoodsResult Apply(const GoodsTransaction& change);
 
     // Adds experience and gains at most one level; true when the player went up a level.
     bool AddExperience(int32_t amount, engine::Vector3 posResources, bool forceSave);

@@ -491,41 +491,59 @@ void GameDirector::WriteOutcome(int32_t g, int32_t o) {
     if (g > o) {
         if (counting && profile) {
             const int32_t winsBefore = profile->stats_matchs_wins;
-            if (winsBefore > 1 && cupsToWin_ > 0) {
+            const bool cupsCount = winsBefore > 1 && cupsToWin_ > 0;
+            int32_t cupsWon = 0;
+            if (cupsCount) {
                 const int32_t maxCups = data ? data->gameplayStat.maxCups : 0;
                 int32_t cups = profile->pCups() + cupsToWin_;
                 if (maxCups > 0) cups = std::min(cups, maxCups);
-                profile->pCups(cups);
-                profile->max_cups = std::max(profile->max_cups, cups);
-                profile->max_cups_season = std::max(profile->max_cups_season, cups);
+                cupsWon = cups - profile->pCups();
             }
-            profile->pStats_matchs_wins(winsBefore + 1);
-            ++profile->streak_victory;
-            profile->streak_tie = 0;
-            profile->streak_lose = 0;
-            profile->show_coins = 0;
-            profile->show_gems = 0;
+            GoodsTransaction outcome;
+            outcome.reason = "match won";
+            outcome.cups = cupsWon;
+            outcome.alsoWrite = [&](PlayerManager& won) {
+                if (cupsCount) {
+                    won.max_cups = std::max(won.max_cups, won.pCups());
+                    won.max_cups_season = std::max(won.max_cups_season, won.pCups());
+                }
+                won.pStats_matchs_wins(winsBefore + 1);
+                ++won.streak_victory;
+                won.streak_tie = 0;
+                won.streak_lose = 0;
+                won.show_coins = 0;
+                won.show_gems = 0;
+                const int32_t winsNow = won.stats_matchs_wins;
+                if (winsNow == 2) {
+                    NotificationsManager::CancelNotification(
+                        NotificationsManager::NOTIFICATION_IDS::CHURN_TUTORIAL);
+                    won.show_gems = 30;
+                } else if (winsNow == 1) {
+                    won.show_gems = 10;
+                } else {
+                    const GameInfoManager::StadiumStat* stadium = CurrentStadium(data, &won);
+                    won.show_coins = DayGoldCounter() && stadium ? stadium->coins_win : 0;
+                    PersistentDataObject::Stage(PersistentDataObject::INT_PARAMS::productAmount,
+                                                won.show_coins);
+                }
+                // Kept as the game counts it: a win by exactly two goals.
+                if (g == 2) ++won.stats_matchs_wins_3_goals;
+            };
+            // As before, the balances go with the outcome even when the win changed none of them.
+            outcome.alsoSave = {UserFields::show_coins,
+                                UserFields::show_gems,
+                                UserFields::gems,
+                                UserFields::coins,
+                                UserFields::cups,
+                                UserFields::max_cups,
+                                UserFields::stats_matchs_wins,
+                                UserFields::stats_matchs_wins_3_goals,
+                                UserFields::streak_victory,
+                                UserFields::streak_tie,
+                                UserFields::streak_lose,
+                                UserFields::max_cups_season};
+            profile->Apply(outcome);
             const int32_t wins = profile->stats_matchs_wins;
-            if (wins == 2) {
-                NotificationsManager::CancelNotification(
-                    NotificationsManager::NOTIFICATION_IDS::CHURN_TUTORIAL);
-                profile->show_gems = 30;
-            } else if (wins == 1) {
-                profile->show_gems = 10;
-            } else {
-                const GameInfoManager::StadiumStat* stadium = CurrentStadium(data, profile);
-                profile->show_coins = DayGoldCounter() && stadium ? stadium->coins_win : 0;
-                PersistentDataObject::Stage(PersistentDataObject::INT_PARAMS::productAmount,
-                                            profile->show_coins);
-            }
-            // Kept as the game counts it: a win by exactly two goals.
-            if (g == 2) ++profile->stats_matchs_wins_3_goals;
-            profile->SaveUser(
-                true, {UserFields::show_coins, UserFields::show_gems, UserFields::gems, UserFields::coins,
-                       UserFields::cups, UserFields::max_cups, UserFields::stats_matchs_wins,
-                       UserFields::stats_matchs_wins_3_goals, UserFields::streak_victory,
-                       UserFields::streak_tie, UserFields::streak_lose, UserFields::max_cups_season});
-            EventsManager::CastChangePlayerStats();
             GameManager* gm = GameManager::Instance();
             TutorialMenuDirector* tutorial = TutorialMenuDirector::Current();
             if (gm && gm->tutorialMenuActive && tutorial &&
@@ -557,17 +575,21 @@ void GameDirector::WriteOutcome(int32_t g, int32_t o) {
         lastResult = Structs::ResultMatch::WinOpp;
     } else {
         if (counting && profile) {
-            profile->pStats_matchs_ties(profile->stats_matchs_ties + 1);
-            profile->streak_victory = 0;
-            ++profile->streak_tie;
-            profile->streak_lose = 0;
+            GoodsTransaction outcome;
+            outcome.reason = "match tied";
             if (profile->stats_matchs_wins > 1 && cupsToWin_ > 0) {
                 const GameInfoManager::StadiumStat* stadium = CurrentStadium(data, profile);
-                profile->pCups(profile->pCups() + cupsToWin_ - (stadium ? stadium->trophies_win : 0));
+                outcome.cups = cupsToWin_ - (stadium ? stadium->trophies_win : 0);
             }
-            profile->SaveUser(true,
-                              {UserFields::stats_matchs_ties, UserFields::cups, UserFields::streak_victory,
-                               UserFields::streak_tie, UserFields::streak_lose});
+            outcome.alsoWrite = [](PlayerManager& tied) {
+                tied.pStats_matchs_ties(tied.stats_matchs_ties + 1);
+                tied.streak_victory = 0;
+                ++tied.streak_tie;
+                tied.streak_lose = 0;
+            };
+            outcome.alsoSave = {UserFields::stats_matchs_ties, UserFields::cups, UserFields::streak_victory,
+                                UserFields::streak_tie, UserFields::streak_lose};
+            profile->Apply(outcome);
         }
         PersistentDataObject::Stage(PersistentDataObject::STRING_PARAMS::ftue_result, "empata");
         lastResult = Structs::ResultMatch::Tie;

@@ -495,17 +495,21 @@ void PanelMatch::CheckSlotToShowChest(bool onlySetup) {
     }
     if (player->show_coins > 0) {
         const int32_t amount = player->show_coins;
-        player->pCoins(player->pCoins() + amount);
-        player->show_coins = 0;
-        player->SaveUserForce({UserFields::show_coins, UserFields::coins});
+        player->Apply({.reason = "match coins",
+                       .coins = amount,
+                       .alsoWrite = [](PlayerManager& p) { p.show_coins = 0; },
+                       .alsoSave = {UserFields::show_coins},
+                       .saveNow = true});
         if ((display = FlyIn()))
             display->ShowResources(0, Structs::ResourcesAnimated::Coins, amount, from, true);
     }
     if (player->show_gems > 0) {
         const int32_t amount = player->show_gems;
-        player->pGems(player->pGems() + amount);
-        player->show_gems = 0;
-        player->SaveUserForce({UserFields::show_gems, UserFields::gems});
+        player->Apply({.reason = "match gems",
+                       .gems = amount,
+                       .alsoWrite = [](PlayerManager& p) { p.show_gems = 0; },
+                       .alsoSave = {UserFields::show_gems},
+                       .saveNow = true});
         if ((display = FlyIn()))
             display->ShowResources(0, Structs::ResourcesAnimated::Gems, amount, from, true);
     }

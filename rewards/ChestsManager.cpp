@@ -255,18 +255,20 @@ void ChestsManager::GenerateGoldRewards(const Item& gold, std::vector<RewardChes
     if (!gold.hasReward) return;
     const int32_t amount = RandomInclusive(gold.min, gold.max);
     rewards.emplace_back(Structs::RewardType::Coins, amount);
-    PlayerManager* player = Player();
-    player->pCoins(player->pCoins() + amount);
-    player->SaveUser(true, {PlayerManager::UserFields::coins});
+    GoodsTransaction change;
+    change.reason = "chest coins";
+    change.coins = amount;
+    Player()->Apply(change);
 }
 
 void ChestsManager::GenerateGemsRewards(const Item& gems, std::vector<RewardChest>& rewards) {
     if (!gems.hasReward) return;
     const int32_t amount = RandomInclusive(gems.min, gems.max);
     rewards.emplace_back(Structs::RewardType::Gems, amount);
-    PlayerManager* player = Player();
-    player->pGems(player->pGems() + amount);
-    player->SaveUser(true, {PlayerManager::UserFields::gems});
+    GoodsTransaction change;
+    change.reason = "chest gems";
+    change.gems = amount;
+    Player()->Apply(change);
 }
 
 void ChestsManager::GenerateItemsReward(int32_t arenaIndex) {

@@ -235,7 +235,7 @@ void DailyRewardManager::GetCards(Rarity rarity, int32_t amount) {
                              " to give; the day gives nothing");
         return;
     }
-    player->AddCards(card, amount);
+    player->Apply({.reason = "daily reward cards", .cards = {{card, amount}}});
     engine::Vector3 from;
     if (PanelShowResources* flyIn = FlyIn(from))
         flyIn->ShowResources(card, PanelShowResources::Kind::Cards, amount, from, true);
@@ -244,8 +244,10 @@ void DailyRewardManager::GetCards(Rarity rarity, int32_t amount) {
 void DailyRewardManager::GetCoins(int32_t amount) {
     PlayerManager* player = Player();
     if (!player) return;
-    player->pCoins(player->pCoins() + amount);
-    player->SaveUser(true, {PlayerManager::UserFields::coins});
+    GoodsTransaction change;
+    change.reason = "daily reward coins";
+    change.coins = amount;
+    player->Apply(change);
     if (AnalyticsManager::instance)
         AnalyticsManager::instance->EarnGoldCurrency(static_cast<float>(amount),
                                                      "DAILYREWARD_" + std::to_string(currentDay()));

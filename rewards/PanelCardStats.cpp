@@ -472,8 +472,8 @@ void PanelCardStats::OnUpgrade() {
     if (LevelUpCard* show = levelUpCard.get(); show && show->isRunning()) return;
     PlayerManager* player = Player();
     if (canUpgrade) {
-        SpendCoins();
-        DoUpgrade(false);
+        // Coins spent meanwhile elsewhere: the upgrade is not given below its price.
+        if (SpendCoins()) DoUpgrade(false);
         return;
     }
     const bool cardsShort = amountCards < needCards;
@@ -492,10 +492,18 @@ void PanelCardStats::OnUpgrade() {
     });
 }
 
-void PanelCardStats::SpendCoins() {
-    Stats::Stage(Stats::INT_PARAMS::itemCost, needCoins);
-    Stats::Stage(Stats::INT_PARAMS::productCost, 0);
-    if (PlayerManager* player = Player()) player->pCoins(std::max(0, player->pCoins() - needCoins));
+bool PanelCardStats::SpendCoins() {
+    PlayerManager* player = Player();
+    if (!player) return false;
+    GoodsTransaction change;
+    change.reason = "card upgrade";
+    change.coins = -needCoins;
+    const int32_t cost = needCoins;
+    change.analytics = [cost] {
+        Stats::Stage(Stats::INT_PARAMS::itemCost, cost);
+        Stats::Stage(Stats::INT_PARAMS::productCost, 0);
+    };
+    return player->Apply(change) == GoodsResult::Applied;
 }
 
 void PanelCardStats::DoUpgrade(bool withConvert) {

@@ -116,7 +116,8 @@ class PanelCardStats : public PanelTransitions {
 
     void DoUpgrade(bool withConvert);
     void DoUpgradeWithConvert() { DoUpgrade(true); }
-    void SpendCoins();
+    // Pays the upgrade's coins; false (nothing paid) when the balance no longer holds them.
+    [[nodiscard]] bool SpendCoins();
 
     // The stat labels with the next level's gain; a growing stat is registered with the level-up show.
     void SetUpgradeStat(UILabelMOD* label, float baseStat, float upgradeStat);

@@ -269,7 +269,7 @@ void CareerRewardItem::OnClick() {
                 show->ShowChest(static_cast<Structs::ChestType>(career.idReward), player->pStadium(), false);
             break;
         case Reward::Cards:
-            player->AddCards(career.idReward, career.amount);
+            player->Apply({.reason = "career cards", .cards = {{career.idReward, career.amount}}});
             if (flyIn) flyIn->ShowResources(career.idReward, Kind::Cards, career.amount, from, true);
             break;
         case Reward::Alignment:
@@ -277,22 +277,28 @@ void CareerRewardItem::OnClick() {
             EventsManager::CastBuyAlignment(career.idReward);
             if (flyIn) flyIn->ShowResources(career.idReward, Kind::Aligns, career.amount, from, true);
             break;
-        case Reward::Coins:
-            player->pCoins(player->pCoins() + career.amount);
-            player->SaveUser(true, {PlayerManager::UserFields::coins});
+        case Reward::Coins: {
+            GoodsTransaction change;
+            change.reason = "career coins";
+            change.coins = career.amount;
+            player->Apply(change);
             if (flyIn) flyIn->ShowResources(career.idReward, Kind::Coins, career.amount, from, true);
             if (AnalyticsManager::instance)
                 AnalyticsManager::instance->EarnGoldCurrency(static_cast<float>(career.amount),
                                                              "XP_" + std::to_string(career.level));
             break;
-        case Reward::Gems:
-            player->pGems(player->pGems() + career.amount);
-            player->SaveUser(true, {PlayerManager::UserFields::gems});
+        }
+        case Reward::Gems: {
+            GoodsTransaction change;
+            change.reason = "career gems";
+            change.gems = career.amount;
+            player->Apply(change);
             if (flyIn) flyIn->ShowResources(career.idReward, Kind::Gems, career.amount, from, true);
             if (AnalyticsManager::instance)
                 AnalyticsManager::instance->EarnGemsCurrency(static_cast<float>(career.amount),
                                                              "XP_" + std::to_string(career.level));
             break;
+        }
         case Reward::Clubs:
         case Reward::Leagues:
             break;

@@ -357,10 +357,15 @@ void PanelInfoChest::OnButtonBuyGems() {
         ShowNotice("ShopNoGems");
         return;
     }
-    player->pGems(player->pGems() - gemsCost);
-    player->SaveUser(true, {PlayerManager::UserFields::gems});
-    if (PersistentDataObject* store = PersistentDataObject::instance)
-        store->SetInt(PersistentDataObject::INT_PARAMS::productCost, gemsCost);
+    GoodsTransaction change;
+    change.reason = "chest opened with gems";
+    change.gems = -gemsCost;
+    const int32_t cost = gemsCost;
+    change.analytics = [cost] {
+        if (PersistentDataObject* store = PersistentDataObject::instance)
+            store->SetInt(PersistentDataObject::INT_PARAMS::productCost, cost);
+    };
+    if (player->Apply(change) != GoodsResult::Applied) return;
     OpenDirectly(true);
 }
 
@@ -379,9 +384,11 @@ void PanelInfoChest::OnBuyShop() {
         ShowNotice("ShopNoGems");
         return;
     }
+    GoodsTransaction change;
+    change.reason = "chest bought";
+    change.gems = -gemsCost;
+    if (player->Apply(change) != GoodsResult::Applied) return;
     chestState = State::Empty;
-    player->pGems(player->pGems() - gemsCost);
-    player->SaveUser(true, {PlayerManager::UserFields::gems});
     if (PanelOpenChest* show = PanelOpenChest::Instance()) show->ShowChest(chestType, arena, false);
     if (AnalyticsManager::instance) AnalyticsManager::instance->BuyChest();
     OnClose();

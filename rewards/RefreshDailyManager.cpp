@@ -166,7 +166,6 @@ void RefreshDailyManager::OnRefreshDaily() {
             self->Renew(*watcher, 0);
         });
     } else if (player->pGems() >= price) {
-        player->pGems(player->pGems() - price);
         Renew(*player, price);
     } else {
         ShowNotice("ShopNoGems");
@@ -174,15 +173,24 @@ void RefreshDailyManager::OnRefreshDaily() {
 }
 
 void RefreshDailyManager::Renew(PlayerManager& player, int32_t price) {
-    player.amount_refresh_shop += 1;
+    const auto analytics = [price] {
+        PersistentDataObject::Stage(PersistentDataObject::INT_PARAMS::productCost, price);
+        if (AnalyticsManager::instance) AnalyticsManager::instance->RefreshShop();
+    };
     if (price > 0) {
-        player.SaveUser(true, {UserFields::gems, UserFields::amount_refresh_shop});
-        EventsManager::CastChangePlayerStats();
+        GoodsTransaction change;
+        change.reason = "daily shop renewal";
+        change.gems = -price;
+        change.alsoWrite = [](PlayerManager& p) { p.amount_refresh_shop += 1; };
+        change.alsoSave = {UserFields::amount_refresh_shop};
+        change.analytics = analytics;
+        if (player.Apply(change) != GoodsResult::Applied) return;
     } else {
+        // The renewal paid by a video changes no goods.
+        player.amount_refresh_shop += 1;
         player.SaveUser(true, {UserFields::amount_refresh_shop});
+        analytics();
     }
-    PersistentDataObject::Stage(PersistentDataObject::INT_PARAMS::productCost, price);
-    if (AnalyticsManager::instance) AnalyticsManager::instance->RefreshShop();
     ShowWaitOverlay();
     _RefreshDaily();
 }

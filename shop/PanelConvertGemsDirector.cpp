@@ -89,8 +89,11 @@ void PanelConvertGemsDirector::Buy() {
         Notice("ShopNoGems");
         return;
     }
-    player->pGems(player->pGems() - gems);
-    player->pCoins(coins + gems * kCoinsPerGem - priceCoins_);
-    player->SaveUser(true, {PlayerManager::UserFields::coins, PlayerManager::UserFields::gems});
+    // The missing coins bought with gems and the price paid, in one change.
+    GoodsTransaction change;
+    change.reason = "coins bought with gems";
+    change.coins = gems * kCoinsPerGem - priceCoins_;
+    change.gems = -gems;
+    if (player->Apply(change) != GoodsResult::Applied) return;
     if (onBuy) onBuy();
 }

@@ -135,7 +135,7 @@ engine::Routine RescuePurchase::ProcedToBuy() {
         if (player) {
             switch (content.contentType) {
                 case Content::Card: {
-                    player->AddCards(content.idType, content.amount);
+                    player->Apply({.reason = "rescued cards", .cards = {{content.idType, content.amount}}});
                     const GameInfoManager::CardStats* card =
                         data ? data->GetCardByID(content.idType) : nullptr;
                     const std::string name = card ? card->cardName : "";
@@ -164,16 +164,14 @@ engine::Routine RescuePurchase::ProcedToBuy() {
                     break;
                 }
                 case Content::Coins:
-                    player->pCoins(player->pCoins() + content.amount);
-                    fields.push_back(PlayerManager::UserFields::coins);
+                    player->Apply({.reason = "rescued coins", .coins = content.amount});
                     Stats::Stage(Stats::INT_PARAMS::productAmount, content.amount);
                     if (single && analytics) analytics->BuyGold();
                     FlyIn(resourceRow, Kind::Coins, content.amount, from);
                     engine::AudioSystem::Post("UI_Coin_Buy", gameObject());
                     break;
                 case Content::Gems:
-                    player->pGems(player->pGems() + content.amount);
-                    fields.push_back(PlayerManager::UserFields::gems);
+                    player->Apply({.reason = "rescued gems", .gems = content.amount});
                     Stats::Stage(Stats::INT_PARAMS::productAmount, content.amount);
                     FlyIn(resourceRow, Kind::Gems, content.amount, from);
                     engine::AudioSystem::Post("UI_Gems_Buy", gameObject());
@@ -186,7 +184,6 @@ engine::Routine RescuePurchase::ProcedToBuy() {
         RemoveItem();
     }
 
-    if (PlayerManager* player = Player(); player && !fields.empty()) player->SaveUser(true, fields);
     if (PanelTransitions* overlay = WaitOverlay()) overlay->Hide();
     running_ = false;
     EventsManager::CastEndRescuePurchase(false);
