@@ -47,8 +47,10 @@ TEST(ChatClubTest, TwoGamesOfOneClubEachCountTwoSubscribers) {
         ChildProcess web(KICKVALE_WEBSERVICE_BIN, {"--port", "0", "--db", db});
         auto line = web.WaitForText("kickvale-webservice: serving on", kWait);
         ASSERT_TRUE(line) << web.Output();
-        ann = testing_support::SeedPlayer(PortOf(*line), {{"guid", "GUIDANN00001"}, {"nickname", "Ann"}});
-        bob = testing_support::SeedPlayer(PortOf(*line), {{"guid", "GUIDBOB00002"}, {"nickname", "Bob"}});
+        ann = testing_support::SeedPlayer(
+            PortOf(*line), {{"guid", "GUIDANN00001"}, {"nickname", "Ann"}, {"tutorial_game", "0"}});
+        bob = testing_support::SeedPlayer(
+            PortOf(*line), {{"guid", "GUIDBOB00002"}, {"nickname", "Bob"}, {"tutorial_game", "0"}});
         ASSERT_GT(ann, 0);
         ASSERT_GT(bob, 0);
         web.Stop();
