@@ -12,8 +12,8 @@
 #include <string>
 
 #include "core/GameScenes.h"
-#include "devtools/TestModelsScene.h"
 #include "core/MissingServices.h"
+#include "devtools/TestModelsScene.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -77,8 +77,11 @@ class QuitOnSignal final : public engine::EngineSystem {
 class MenuUpReport final : public engine::EngineSystem {
   public:
     explicit MenuUpReport(bool headless) : headless_(headless) {}
-    void MenuLoaded() {
-        if (framesLeft_ < 0) framesLeft_ = 2;
+    void MenuLoaded(bool drill) {
+        if (framesLeft_ < 0) {
+            framesLeft_ = 2;
+            what_ = drill ? "the first-run drill" : "the menu";
+        }
     }
     void EndOfFrame() override {
         if (framesLeft_ <= 0 || --framesLeft_ > 0) return;
@@ -88,9 +91,9 @@ class MenuUpReport final : public engine::EngineSystem {
         }
         if (headless_) {
             std::printf(
-                "kickvale: the menu is up (headless, frame %lld). Stop with Ctrl+C; for a picture of it, "
+                "kickvale: %s is up (headless, frame %lld). Stop with Ctrl+C; for a picture of it, "
                 "start with --screenshot FILE.png --frames N (N past this frame).\n",
-                static_cast<long long>(engine::Time::frameCount()));
+                what_, static_cast<long long>(engine::Time::frameCount()));
             std::fflush(stdout);
         }
     }
@@ -98,6 +101,7 @@ class MenuUpReport final : public engine::EngineSystem {
   private:
     bool headless_;
     int framesLeft_ = -1;
+    const char* what_ = "the menu";
 };
 
 constexpr const char* kPracticeStart = "Practice";
@@ -380,7 +384,7 @@ int main(int argc, char** argv) {
         kMenuWatch, "menu-time", [processStart, menuUp](engine::Scene* scene, engine::LoadSceneMode) {
             const std::string& name = scene->name();
             if (name != kMenuScene && name != "2-Tutorial") return;
-            menuUp->MenuLoaded();
+            menuUp->MenuLoaded(name != kMenuScene);
             const double seconds =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - processStart).count();
             char text[128];
