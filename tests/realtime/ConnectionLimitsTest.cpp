@@ -36,6 +36,8 @@ class ConnectionLimitsTest : public ::testing::Test {
         ASSERT_TRUE(started.Ok()) << started.Error();
         server = std::move(started).Value();
     }
+    // The service reports from its own thread until it has stopped: stop it before the report list goes.
+    void TearDown() override { server.reset(); }
 
     std::unique_ptr<RawRoomClient> Open() {
         auto c = std::make_unique<RawRoomClient>(server->port());
