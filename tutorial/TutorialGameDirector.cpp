@@ -375,14 +375,15 @@ void TutorialGameDirector::ForceGoHome() {
         while (op && !op->isDone()) co_await engine::NextFrame();
         GameManager* manager = GameManager::Instance();
         float waited = 0.0f;
-        while (manager && !manager->menuDirector && waited < kMenuTimeout) {
+        while (manager && !manager->menuDirector && !manager->tutorialMenuDirector && waited < kMenuTimeout) {
             waited += engine::Time::unscaledDeltaTime();
             co_await engine::NextFrame();
             manager = GameManager::Instance();
         }
         core::StartupHooks& hooks = core::Startup();
-        if (manager && manager->tutorialMenuDirector && hooks.initTutorialMenu) hooks.initTutorialMenu();
+        // The menu sets itself up first, then its walkthrough.
         if (manager && manager->menuDirector && hooks.setupMenu) hooks.setupMenu();
+        if (manager && manager->tutorialMenuDirector && hooks.initTutorialMenu) hooks.initTutorialMenu();
         if (engine::Scene* menuScene = engine::SceneManager::GetSceneByName(SplashDirector::kMenuScene)) {
             engine::SceneManager::SetActiveScene(menuScene);
         }
