@@ -135,6 +135,15 @@ class NetworkDirectorTest : public testing_support::EngineTest {
         EXPECT_TRUE(c->Hello(nick + "#1", userId));
         return c;
     }
+    // The friend room that friend 77 opens, hidden, for two.
+    std::unique_ptr<RawRoomClient> FriendRoom(const std::string& name) {
+        auto c = Other("Bob", "77");
+        RoomOptions o;
+        o.maxPlayers = 2;
+        o.isVisible = false;
+        c->Send(CreateRoomRequest{name, kLobby, o, {{"C0", 1}, {"idp1", 77}}});
+        return c;
+    }
     // A room another player opened, as the game opens Normal rooms.
     std::unique_ptr<RawRoomClient> OtherRoom(const std::string& name, int32_t cups, int32_t c4 = 0) {
         auto c = Other("Bob", "77");
@@ -392,11 +401,7 @@ TEST_F(NetworkDirectorTest, AFriendRoomIsOpenedAndJoinedWithTheIdsSwapped) {
     ASSERT_TRUE(Pump([&] { return network->IsConnected; }));
     for (int i = 0; i < 40; ++i) Frame();  // more than a second: at least one failed try
     EXPECT_FALSE(network->IsJoined);
-    auto friendRoom = Other("Bob", "77");
-    RoomOptions o;
-    o.maxPlayers = 2;
-    o.isVisible = false;
-    friendRoom->Send(CreateRoomRequest{"room_77_41_5", kLobby, o, {{"C0", 1}, {"idp1", 77}}});
+    auto friendRoom = FriendRoom("room_77_41_5");
     ASSERT_TRUE(friendRoom->Expect<JoinedRoomMessage>());
     ASSERT_TRUE(Pump([&] { return network->IsJoined; }));
     EXPECT_EQ(Room().name, "room_77_41_5");
@@ -418,11 +423,7 @@ TEST_F(NetworkDirectorTest, AFriendsAcceptanceOverTheChatJoinsTheFriendsRoom) {
     chat->EvaluateMessage("77", "#4#5");
     EXPECT_EQ(director->gameState, Structs::GameState::Matchmaking);
     EXPECT_EQ(chat->challengeOpenTo, -1);
-    auto friendRoom = Other("Bob", "77");
-    RoomOptions o;
-    o.maxPlayers = 2;
-    o.isVisible = false;
-    friendRoom->Send(CreateRoomRequest{"room_77_41_5", kLobby, o, {{"C0", 1}, {"idp1", 77}}});
+    auto friendRoom = FriendRoom("room_77_41_5");
     ASSERT_TRUE(friendRoom->Expect<JoinedRoomMessage>());
     ASSERT_TRUE(Pump([&] { return network->IsJoined; }));
     EXPECT_EQ(Room().name, "room_77_41_5");

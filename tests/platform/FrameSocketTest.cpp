@@ -89,6 +89,13 @@ class Events {
     std::deque<FrameSocket::Event> pending_;
 };
 
+// Connects the socket to the listener; the peer's end, or -1.
+int Connected(Listener& listener, FrameSocket& socket, Events& events) {
+    socket.Connect("127.0.0.1", listener.port(), kHangGuard);
+    const int peer = listener.Accept();
+    return peer >= 0 && events.Next(Kind::Connected) ? peer : -1;
+}
+
 TEST(FrameSocketTest, CarriesFramesBothWaysAndClosesOnAnOversizedOne) {
     Listener listener;
     FrameSocket socket(64);
@@ -120,10 +127,8 @@ TEST(FrameSocketTest, ACloseIsReportedAndTheSocketConnectsAgain) {
     Listener listener;
     FrameSocket socket;
     Events events(socket);
-    socket.Connect("127.0.0.1", listener.port(), kHangGuard);
-    const int first = listener.Accept();
+    const int first = Connected(listener, socket, events);
     ASSERT_GE(first, 0);
-    ASSERT_TRUE(events.Next(Kind::Connected));
     socket.Close();
     // The stream ends; once this side closes too the close is reported.
     EXPECT_EQ(ReadExactly(first, 1), "");
@@ -148,10 +153,8 @@ TEST(FrameSocketTest, ACloseWritesWhatWasQueuedFirst) {
     Listener listener;
     FrameSocket socket;
     Events events(socket);
-    socket.Connect("127.0.0.1", listener.port(), kHangGuard);
-    const int peer = listener.Accept();
+    const int peer = Connected(listener, socket, events);
     ASSERT_GE(peer, 0);
-    ASSERT_TRUE(events.Next(Kind::Connected));
     std::string expected;
     // More than the socket buffers hold while the peer is not reading yet.
     for (int i = 0; i < 128; ++i) {
