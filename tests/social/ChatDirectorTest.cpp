@@ -12,12 +12,14 @@
 #include <vector>
 
 #include "core/ClubManager.h"
+#include "core/EasyLocalizationDataBase.h"
 #include "core/EventsManager.h"
 #include "core/GameManager.h"
 #include "core/GameVersionManager.h"
 #include "core/PlayerManager.h"
 #include "core/UpdateManager.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Settings.h"
 #include "menu/MenuDirector.h"
 #include "platform/Json.h"
@@ -385,6 +387,19 @@ TEST_F(ChatDirectorTest, AnUnwantedDisconnectionReconnectsAndAWantedOneDoesNot) 
     EXPECT_EQ(chat->client()->state(), ChatClient::State::Disconnected);
     EXPECT_EQ(chat->guid, lastGuid);
     EXPECT_FALSE(chat->forceDisconect);
+}
+
+// The service's maintenance notice fills every placeholder of its text and marks the game in maintenance.
+TEST_F(ChatDirectorTest, TheMaintenanceNoticeFillsEveryPlaceholder) {
+    EasyLocalizationDataBase* texts = EasyLocalizationDataBase::Instance();
+    ASSERT_NE(texts, nullptr);
+    texts->ChangeLanguage("en");
+    texts->current["AdviseServerOff"] = "Down at #, back at # (UTC)";
+    engine::LogCapture log;
+    chat->EvaluateMessage(kServiceSender, "#5#18:00");
+    EXPECT_TRUE(log.Contains("Down at 18:00, back at 18:00 (UTC)"));
+    EXPECT_TRUE(GameManager::Instance()->isInMaintenance);
+    EasyLocalizationDataBase::Reset();
 }
 
 // The commands as the client reads them: a table of texts from senders, and what each makes happen.
