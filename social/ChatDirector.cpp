@@ -374,9 +374,14 @@ void ChatDirector::EvaluateMessage(const std::string& sender, const std::string&
     } else if (command == "6") {
         if (fromService && receivers.reconnectWithMessage) receivers.reconnectWithMessage();
     } else if (command == "7") {
-        // The club accepting is not read; the restart that follows loads the profile as the web service has
-        // it.
-        if (from && OwnClub() == -1 && receivers.clubAccepted) receivers.clubAccepted();
+        // The club accepting is not read: the acceptance is shown once the web service has the player in a
+        // club, and the restart that follows loads the profile as the web service has it.
+        if (!from || OwnClub() != -1 || !receivers.refreshClub) return;
+        receivers.refreshClub([](int32_t serverClub) {
+            PlayerManager* profile = Profile();
+            if (serverClub >= 0 && profile && profile->pClub() == -1 && receivers.clubAccepted)
+                receivers.clubAccepted();
+        });
     } else if (command == "8") {
         const int32_t club = OwnClub();
         if (!from || club < 0 || !receivers.refreshClub) return;

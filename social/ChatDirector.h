@@ -8,8 +8,9 @@
 //
 // The service stamps every text with its sender's user id; the commands are checked against it here: a
 // command missing a field or with one that is not a number does nothing, "#5"/"#6" come only from the
-// service's sender ("realtime.chatServiceSender"), "#4" only from the friend challenged, "#8" leaves the
-// club only once the profile from the web service says so. The service and region settings ("chatRegion",
+// service's sender ("realtime.chatServiceSender"), "#3" only from the friends list with the social login
+// active, "#4" only from the friend challenged, and "#7" and "#8" act only once the profile from the web
+// service says the player joined or left a club. The service and region settings ("chatRegion",
 // "chatProtocol") are kept for the record: the client always speaks the service's TCP frames.
 #pragma once
 
@@ -43,7 +44,8 @@ class ChatDirector : public engine::Component, public protocol::ChatClient::List
         std::function<void(const std::string& text)> adviseServerOff;        // "#5"
         std::function<void()> reconnectWithMessage;                          // "#6"
         std::function<void()> clubAccepted;                                  // "#7"
-        // "#8": asks the web service for the player's club; done(club id) or nothing when it cannot tell.
+        // "#7", "#8": asks the web service for the player's club; done(club id) or nothing when it cannot
+        // tell.
         std::function<void(std::function<void(int32_t club)> done)> refreshClub;
         // "#3" is heard only while the social login is active and from a player of the friends list.
         std::function<bool()> socialLoggedIn;

@@ -419,7 +419,7 @@ TEST_F(ChatDirectorTest, CommandsWithMissingOrBadFieldsOrTheWrongSenderDoNothing
     r.clubAccepted = [&] { happened.push_back("7"); };
     int32_t serverClub = 125;
     r.refreshClub = [&](std::function<void(int32_t)> done) {
-        happened.push_back("8?");
+        happened.push_back("club?");
         done(serverClub);
     };
     r.setupClub = [&] { happened.push_back("8"); };
@@ -449,8 +449,8 @@ TEST_F(ChatDirectorTest, CommandsWithMissingOrBadFieldsOrTheWrongSenderDoNothing
         {kServiceSender, "#5#bye", "5:bye"},
         {kServiceSender, "#5", ""},
         {kServiceSender, "#6", "6"},
-        {"17", "#7#125", ""},  // the player is in a club
-        {"17", "#8", "8?"},    // the web service still has the player in club 125
+        {"17", "#7#125", ""},   // the player is in a club
+        {"17", "#8", "club?"},  // the web service still has the player in club 125
     };
     for (const Case& c : cases) {
         happened.clear();
@@ -463,11 +463,17 @@ TEST_F(ChatDirectorTest, CommandsWithMissingOrBadFieldsOrTheWrongSenderDoNothing
     chat->EvaluateMessage("17", "#8");
     EXPECT_EQ(profile->pClub(), -1);
     EXPECT_EQ(happened.back(), "8");
-    // Out of the club, "#7" is heard with or without its club field.
+    // Out of the club, "#7" is heard with or without its club field, once the web service has the player
+    // in a club.
     for (const char* text : {"#7", "#7#125"}) {
         happened.clear();
         chat->EvaluateMessage("17", text);
-        EXPECT_EQ(happened, std::vector<std::string>{"7"}) << text;
+        EXPECT_EQ(happened, (std::vector<std::string>{"club?"})) << text;
+        serverClub = 130;
+        happened.clear();
+        chat->EvaluateMessage("17", text);
+        EXPECT_EQ(happened, (std::vector<std::string>{"club?", "7"})) << text;
+        serverClub = -1;
     }
     // "#3" from the friend challenged ends the challenge, so a late "#4" does not start a match.
     chat->challengeOpenTo = 17;
