@@ -696,6 +696,7 @@ void GameDirector::ExitToMenu() {
     GameManager* gm = GameManager::Instance();
     if (gm && gm->chatDirector) {
         gm->chatDirector->ChangeStatus(2);
+        gm->chatDirector->RefreshFriendsStatus();
     }
     if (hud && hud->panelConnectionLost) hud->panelConnectionLost->Hide(true, 0.0f);
     MenuDirector* menu = MenuDirector::Instance();

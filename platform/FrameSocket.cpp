@@ -11,6 +11,11 @@ namespace platform {
 
 using asio::ip::tcp;
 
+namespace {
+// How long a close waits for queued frames to go out and for the peer to close its side.
+constexpr std::chrono::seconds kCloseFlushLimit{2};
+}  // namespace
+
 // One connection: its io context runs on its own thread; the queue of events is the only state both
 // threads touch.
 struct FrameSocket::Worker : std::enable_shared_from_this<Worker> {
@@ -61,6 +66,15 @@ struct FrameSocket::Worker : std::enable_shared_from_this<Worker> {
         auto self = shared_from_this();
         socket.async_read_some(asio::buffer(buffer), [self](const std::error_code& error, size_t n) {
             if (self->finished) return;
+            // A close under way waits only for the peer to see the end of what was sent.
+            if (self->closing) {
+                if (error) {
+                    self->Finish("closed");
+                } else {
+                    self->Read();
+                }
+                return;
+            }
             if (error) {
                 self->Finish(error == asio::error::eof ? "closed by the peer"
                                                        : "connection lost: " + error.message());
@@ -76,7 +90,7 @@ struct FrameSocket::Worker : std::enable_shared_from_this<Worker> {
     }
 
     void Queue(std::string frame) {
-        if (finished) return;
+        if (finished || closing) return;
         outgoing.push_back(std::move(frame));
         if (connected) Write();
     }
@@ -94,8 +108,35 @@ struct FrameSocket::Worker : std::enable_shared_from_this<Worker> {
                                   return;
                               }
                               self->outgoing.pop_front();
-                              self->Write();
+                              if (self->closing && self->outgoing.empty()) {
+                                  self->EndSending();
+                              } else {
+                                  self->Write();
+                              }
                           });
+    }
+
+    // Closes once what was queued before has been written, within kCloseFlushLimit: the end of the
+    // stream goes after the last frame, and the socket closes when the peer has closed its side. Before
+    // the connection is up there is nothing to flush.
+    void CloseAfterFlush() {
+        if (finished || closing) return;
+        if (!connected) {
+            Finish("closed");
+            return;
+        }
+        closing = true;
+        auto self = shared_from_this();
+        timer.expires_after(kCloseFlushLimit);
+        timer.async_wait([self](const std::error_code& error) {
+            if (!error) self->Finish("closed");
+        });
+        if (!writing && outgoing.empty()) EndSending();
+    }
+
+    void EndSending() {
+        std::error_code ignored;
+        socket.shutdown(tcp::socket::shutdown_send, ignored);
     }
 
     // Ends the connection once, with the reason the main thread hears.
@@ -133,6 +174,8 @@ struct FrameSocket::Worker : std::enable_shared_from_this<Worker> {
     std::deque<std::string> outgoing;
     bool connected = false;
     bool writing = false;
+    // Close() asked: nothing more is queued, what is queued is still written.
+    bool closing = false;
     bool finished = false;
     std::thread thread;
 
@@ -162,7 +205,7 @@ void FrameSocket::Send(std::string body) {
 void FrameSocket::Close() {
     if (!worker_) return;
     auto worker = worker_;
-    asio::post(worker->io, [worker] { worker->Finish("closed"); });
+    asio::post(worker->io, [worker] { worker->CloseAfterFlush(); });
 }
 
 std::vector<FrameSocket::Event> FrameSocket::Poll() {

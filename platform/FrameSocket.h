@@ -40,7 +40,9 @@ class FrameSocket {
     // Queues a frame body (empty bodies are not frames and are dropped). Ignored when not connecting or
     // connected.
     void Send(std::string body);
-    // Closes at once; queued frames not yet written are dropped. Closed ("closed") follows.
+    // Closes after the frames queued so far have been written (2 s at most; nothing queued later is
+    // sent), ending the stream so the peer reads them all. Closed ("closed") follows once the peer has
+    // closed its side or the time is up. The destructor and a new Connect close at once.
     void Close();
     // Main thread: what happened since the last call, oldest first.
     [[nodiscard]] std::vector<Event> Poll();

@@ -5,20 +5,17 @@
 namespace protocol {
 
 ChatClient::ChatClient(Listener* listener, uint32_t maxFrameBytes)
-    : listener_(listener), socket_(maxFrameBytes) {}
+    : FrameClient(maxFrameBytes), listener_(listener) {}
 
 bool ChatClient::Connect(const std::string& host, int port, const std::string& appId,
                          const std::string& appVersion, const std::string& userId,
                          std::chrono::milliseconds timeout) {
     if (state_ != State::Disconnected) return false;
     state_ = State::Connecting;
-    ++generation_;
-    refusalCode_ = 0;
-    refusal_.clear();
     channels_.clear();
     userId_ = userId;
-    socket_.Connect(host, port, timeout);
-    socket_.Send(EncodeChatBody(ChatClientMessage{ChatConnectRequest{appId, appVersion, userId}}));
+    Open(host, port, timeout,
+         EncodeChatBody(ChatClientMessage{ChatConnectRequest{appId, appVersion, userId}}));
     return true;
 }
 
@@ -67,27 +64,7 @@ const std::vector<std::string>* ChatClient::Subscribers(const std::string& chann
 }
 
 void ChatClient::Service() {
-    const uint64_t generation = generation_;
-    for (auto& event : socket_.Poll()) {
-        if (state_ == State::Disconnected || generation != generation_) break;
-        switch (event.kind) {
-            case platform::FrameSocket::Event::Kind::Connected:
-                break;
-            case platform::FrameSocket::Event::Kind::Closed:
-                Lost(refusalCode_, refusal_.empty() ? event.data : refusal_);
-                break;
-            case platform::FrameSocket::Event::Kind::Frame: {
-                ChatServiceMessage message;
-                if (!DecodeChat(event.data, message)) {
-                    socket_.Close();
-                    Lost(0, "the chat service sent a message this client cannot read");
-                    break;
-                }
-                std::visit([&](auto& m) { Handle(m); }, message);
-                break;
-            }
-        }
-    }
+    ServiceFrames("the chat service sent a message this client cannot read");
 }
 
 void ChatClient::Lost(int32_t code, const std::string& reason) {
@@ -105,11 +82,8 @@ void ChatClient::Handle(ChatConnectedMessage& m) {
 }
 
 void ChatClient::Handle(ChatFailedMessage& m) {
-    if (m.operation == ChatMessageType::ChatConnect) {
-        // The service closes the connection next; the disconnection carries the refusal.
-        refusalCode_ = m.code;
-        refusal_ = m.message;
-    }
+    // The service closes the connection next.
+    if (m.operation == ChatMessageType::ChatConnect) Refused(m.code, m.message);
     // Refused requests other than the connect change nothing here.
 }
 

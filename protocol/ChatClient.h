@@ -18,10 +18,11 @@
 
 #include "platform/FrameSocket.h"
 #include "protocol/ChatMessages.h"
+#include "protocol/FrameClient.h"
 
 namespace protocol {
 
-class ChatClient {
+class ChatClient : public FrameClient<ChatClient, ChatServiceMessage, DecodeChat> {
   public:
     enum class State {
         Disconnected,
@@ -81,6 +82,8 @@ class ChatClient {
     [[nodiscard]] const std::vector<std::string>* Subscribers(const std::string& channel) const;
 
   private:
+    friend class FrameClient<ChatClient, ChatServiceMessage, DecodeChat>;
+    [[nodiscard]] bool Active() const { return state_ != State::Disconnected; }
     bool Send(const ChatClientMessage& message);
     void Handle(ChatConnectedMessage& m);
     void Handle(ChatFailedMessage& m);
@@ -94,13 +97,9 @@ class ChatClient {
     void Lost(int32_t code, const std::string& reason);
 
     Listener* listener_;
-    platform::FrameSocket socket_;
     State state_ = State::Disconnected;
     std::string userId_;
     std::map<std::string, std::vector<std::string>> channels_;
-    int32_t refusalCode_ = 0;
-    std::string refusal_;
-    uint64_t generation_ = 0;
 };
 
 }  // namespace protocol

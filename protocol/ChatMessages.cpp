@@ -1,8 +1,5 @@
 #include "protocol/ChatMessages.h"
 
-#include <iterator>
-
-#include "platform/FrameAssembler.h"
 #include "protocol/MessageCodec.h"
 #include "protocol/WireFormat.h"
 
@@ -172,18 +169,12 @@ constexpr ChatMessageType kServiceTypes[] = {
     ChatMessageType::ChatConnected, ChatMessageType::ChatFailed,      ChatMessageType::Subscribed,
     ChatMessageType::Unsubscribed,  ChatMessageType::ChannelMessages, ChatMessageType::PrivateMessage,
     ChatMessageType::StatusUpdate,  ChatMessageType::UserSubscribed,  ChatMessageType::UserUnsubscribed};
-static_assert(std::size(kClientTypes) == std::variant_size_v<ChatClientMessage>);
-static_assert(std::size(kServiceTypes) == std::variant_size_v<ChatServiceMessage>);
 
-template <class Variant, size_t N>
-std::string EncodeBodyOf(const Variant& message, const ChatMessageType (&types)[N]) {
-    return codec::EncodeVariant(message, types, [](ByteWriter& w, const auto& m) { Write(w, m); });
-}
-
-template <class Variant, size_t N>
-bool DecodeOf(std::string_view body, Variant& out, const ChatMessageType (&types)[N]) {
-    return codec::DecodeVariant(body, out, types, [](ByteReader& r, auto& m) { return Read(r, m); });
-}
+// Every message's fields, as the codec writes and reads them.
+struct Fields {
+    void operator()(ByteWriter& w, const auto& m) const { Write(w, m); }
+    bool operator()(ByteReader& r, auto& m) const { return Read(r, m); }
+};
 
 }  // namespace
 
@@ -238,22 +229,22 @@ bool IsChatConnect(std::string_view body) {
 }
 
 std::string EncodeChatBody(const ChatClientMessage& message) {
-    return EncodeBodyOf(message, kClientTypes);
+    return codec::EncodeVariant(message, kClientTypes, Fields{});
 }
 std::string EncodeChatBody(const ChatServiceMessage& message) {
-    return EncodeBodyOf(message, kServiceTypes);
+    return codec::EncodeVariant(message, kServiceTypes, Fields{});
 }
 std::string EncodeChatFrame(const ChatClientMessage& message) {
-    return platform::FrameAssembler::Frame(EncodeChatBody(message));
+    return codec::Framed(EncodeChatBody(message));
 }
 std::string EncodeChatFrame(const ChatServiceMessage& message) {
-    return platform::FrameAssembler::Frame(EncodeChatBody(message));
+    return codec::Framed(EncodeChatBody(message));
 }
 bool DecodeChat(std::string_view body, ChatClientMessage& out) {
-    return DecodeOf(body, out, kClientTypes);
+    return codec::DecodeVariant(body, out, kClientTypes, Fields{});
 }
 bool DecodeChat(std::string_view body, ChatServiceMessage& out) {
-    return DecodeOf(body, out, kServiceTypes);
+    return codec::DecodeVariant(body, out, kServiceTypes, Fields{});
 }
 
 }  // namespace protocol

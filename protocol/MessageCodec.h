@@ -1,8 +1,9 @@
-// What the room messages and the chat messages share in their encoding: lists of texts, and a variant of
-// messages written as one type byte followed by the fields of its alternative.
+// What the room messages and the chat messages share in their encoding: lists of texts, a variant of
+// messages written as one type byte followed by the fields of its alternative, and the frame around it.
+// fields is called as fields(writer, message) to write and fields(reader, message) to read.
 //
-//   std::string body = codec::EncodeVariant(message, kTypes, [](ByteWriter& w, const auto& m) { Write(w, m);
-//   }); bool ok = codec::DecodeVariant(body, out, kTypes, [](ByteReader& r, auto& m) { return Read(r, m); });
+//   std::string body = codec::EncodeVariant(message, kTypes, Fields{});
+//   bool ok = codec::DecodeVariant(body, out, kTypes, Fields{});
 #pragma once
 
 #include <cstddef>
@@ -12,9 +13,15 @@
 #include <variant>
 #include <vector>
 
+#include "platform/FrameAssembler.h"
 #include "protocol/WireFormat.h"
 
 namespace protocol::codec {
+
+// The whole frame: length prefix and body.
+inline std::string Framed(const std::string& body) {
+    return platform::FrameAssembler::Frame(body);
+}
 
 inline void WriteStrings(ByteWriter& w, const std::vector<std::string>& list) {
     w.VarUInt(list.size());

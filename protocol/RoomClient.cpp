@@ -12,19 +12,15 @@ const ActorInfo* RoomClient::CurrentRoom::FindActor(int32_t number) const {
 }
 
 RoomClient::RoomClient(Listener* listener, uint32_t maxFrameBytes)
-    : listener_(listener), socket_(maxFrameBytes) {}
+    : FrameClient(maxFrameBytes), listener_(listener) {}
 
 bool RoomClient::Connect(const std::string& host, int port, const std::string& gameVersion,
                          const std::string& nickname, const std::string& userId,
                          std::chrono::milliseconds timeout) {
     if (state_ != State::Disconnected) return false;
     state_ = State::Connecting;
-    ++generation_;
-    refusalCode_ = 0;
-    refusal_.clear();
     room_ = CurrentRoom{};
-    socket_.Connect(host, port, timeout);
-    socket_.Send(EncodeBody(ClientMessage{ConnectRequest{gameVersion, nickname, userId}}));
+    Open(host, port, timeout, EncodeBody(ClientMessage{ConnectRequest{gameVersion, nickname, userId}}));
     return true;
 }
 
@@ -104,28 +100,7 @@ void RoomClient::Send(const ClientMessage& message) {
 }
 
 void RoomClient::Service() {
-    const uint64_t generation = generation_;
-    for (auto& event : socket_.Poll()) {
-        // A listener that disconnected, or connected anew, ends what this connection had to say.
-        if (state_ == State::Disconnected || generation != generation_) break;
-        switch (event.kind) {
-            case platform::FrameSocket::Event::Kind::Connected:
-                break;
-            case platform::FrameSocket::Event::Kind::Closed:
-                Lost(refusalCode_, refusal_.empty() ? event.data : refusal_);
-                break;
-            case platform::FrameSocket::Event::Kind::Frame: {
-                ServiceMessage message;
-                if (!Decode(event.data, message)) {
-                    socket_.Close();
-                    Lost(0, "the service sent a message this client cannot read");
-                    break;
-                }
-                std::visit([&](auto& m) { Handle(m); }, message);
-                break;
-            }
-        }
-    }
+    ServiceFrames("the service sent a message this client cannot read");
 }
 
 void RoomClient::Lost(int32_t code, const std::string& reason) {
@@ -144,9 +119,8 @@ void RoomClient::Handle(ConnectedMessage& m) {
 
 void RoomClient::Handle(OperationFailedMessage& m) {
     if (m.operation == MessageType::Connect) {
-        // The service closes the connection next; the disconnection carries the refusal.
-        refusalCode_ = m.code;
-        refusal_ = m.message;
+        // The service closes the connection next.
+        Refused(m.code, m.message);
         return;
     }
     const bool join = m.operation == MessageType::CreateRoom || m.operation == MessageType::JoinRoom ||

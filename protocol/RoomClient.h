@@ -16,11 +16,12 @@
 #include <vector>
 
 #include "platform/FrameSocket.h"
+#include "protocol/FrameClient.h"
 #include "protocol/RoomMessages.h"
 
 namespace protocol {
 
-class RoomClient {
+class RoomClient : public FrameClient<RoomClient, ServiceMessage, Decode> {
   public:
     enum class State {
         Disconnected,
@@ -108,6 +109,8 @@ class RoomClient {
     [[nodiscard]] const std::string& lastRoomName() const { return lastRoomName_; }
 
   private:
+    friend class FrameClient<RoomClient, ServiceMessage, Decode>;
+    [[nodiscard]] bool Active() const { return state_ != State::Disconnected; }
     void Send(const ClientMessage& message);
     void Handle(ConnectedMessage& m);
     void Handle(OperationFailedMessage& m);
@@ -120,16 +123,11 @@ class RoomClient {
     void Lost(int32_t code, const std::string& reason);
 
     Listener* listener_;
-    platform::FrameSocket socket_;
     State state_ = State::Disconnected;
     CurrentRoom room_;
     std::string userId_;
     std::string lastRoomName_;
     std::string rejoinToken_;
-    // The service's refusal that came before it closed the connection.
-    int32_t refusalCode_ = 0;
-    uint64_t generation_ = 0;
-    std::string refusal_;
 };
 
 }  // namespace protocol

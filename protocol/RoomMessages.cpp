@@ -1,7 +1,5 @@
 #include "protocol/RoomMessages.h"
 
-#include <iterator>
-
 #include "protocol/MessageCodec.h"
 #include "protocol/WireFormat.h"
 
@@ -266,22 +264,12 @@ constexpr MessageType kServiceTypes[] = {MessageType::Connected,          Messag
                                          MessageType::JoinedRoom,         MessageType::ActorJoined,
                                          MessageType::ActorLeft,          MessageType::Event,
                                          MessageType::RemoteCallReceived, MessageType::PropertiesChanged};
-static_assert(std::size(kClientTypes) == std::variant_size_v<ClientMessage>);
-static_assert(std::size(kServiceTypes) == std::variant_size_v<ServiceMessage>);
 
-template <class Variant, size_t N>
-std::string EncodeBodyOf(const Variant& message, const MessageType (&types)[N]) {
-    return codec::EncodeVariant(message, types, [](ByteWriter& w, const auto& m) { Write(w, m); });
-}
-
-std::string Framed(const std::string& body) {
-    return platform::FrameAssembler::Frame(body);
-}
-
-template <class Variant, size_t N>
-bool DecodeOf(std::string_view body, Variant& out, const MessageType (&types)[N]) {
-    return codec::DecodeVariant(body, out, types, [](ByteReader& r, auto& m) { return Read(r, m); });
-}
+// Every message's fields, as the codec writes and reads them.
+struct Fields {
+    void operator()(ByteWriter& w, const auto& m) const { Write(w, m); }
+    bool operator()(ByteReader& r, auto& m) const { return Read(r, m); }
+};
 
 }  // namespace
 
@@ -335,22 +323,22 @@ const char* MessageName(MessageType type) {
 }
 
 std::string EncodeBody(const ClientMessage& message) {
-    return EncodeBodyOf(message, kClientTypes);
+    return codec::EncodeVariant(message, kClientTypes, Fields{});
 }
 std::string EncodeBody(const ServiceMessage& message) {
-    return EncodeBodyOf(message, kServiceTypes);
+    return codec::EncodeVariant(message, kServiceTypes, Fields{});
 }
 std::string EncodeFrame(const ClientMessage& message) {
-    return Framed(EncodeBody(message));
+    return codec::Framed(EncodeBody(message));
 }
 std::string EncodeFrame(const ServiceMessage& message) {
-    return Framed(EncodeBody(message));
+    return codec::Framed(EncodeBody(message));
 }
 bool Decode(std::string_view body, ClientMessage& out) {
-    return DecodeOf(body, out, kClientTypes);
+    return codec::DecodeVariant(body, out, kClientTypes, Fields{});
 }
 bool Decode(std::string_view body, ServiceMessage& out) {
-    return DecodeOf(body, out, kServiceTypes);
+    return codec::DecodeVariant(body, out, kServiceTypes, Fields{});
 }
 
 }  // namespace protocol

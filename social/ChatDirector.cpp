@@ -15,13 +15,18 @@
 #include "engine/Settings.h"
 #include "match/GameDirector.h"
 #include "match/NetworkDirector.h"
+#include "match/PanelMatchmaking.h"
 #include "menu/MenuDirector.h"
 #include "menu/PanelMenu.h"
 #include "menu/PanelScreens.h"
 #include "platform/Json.h"
+#include "social/FacebookDirector.h"
+#include "social/FriendsManager.h"
+#include "social/PanelMessageFromUser.h"
 #include "social/PanelSocial.h"
 #include "ui/PanelInfoText.h"
 #include "ui/PanelMessagesDirector.h"
+#include "ui/UICenterOnChildMOD.h"
 
 namespace {
 
@@ -69,6 +74,16 @@ std::string Text(const char* key) {
     return texts ? texts->GetTextValue(key) : std::string(key);
 }
 
+// The menu's floating notice, as plain text (the text may come from the service).
+void Notice(const std::string& text) {
+    MenuDirector* menu = MenuDirector::Instance();
+    if (menu && menu->panelInfoText) {
+        menu->panelInfoText->ShowPlainText(text);
+    } else {
+        engine::Log::Warning("ChatDirector: " + text);
+    }
+}
+
 }  // namespace
 
 ChatDirector::Receivers ChatDirector::receivers = ChatDirector::DefaultReceivers();
@@ -76,34 +91,37 @@ ChatDirector::Receivers ChatDirector::receivers = ChatDirector::DefaultReceivers
 ChatDirector::Receivers ChatDirector::DefaultReceivers() {
     Receivers r;
     r.showChatMessage = [](int32_t sender, int32_t message) {
-        engine::Log::Info("ChatDirector: friend message " + std::to_string(message) + " from " +
-                          std::to_string(sender));
+        if (MenuDirector::Instance()) PanelMessageFromUser::Instance()->ShowChatMessage(sender, message);
     };
     r.showChallengeReceive = [](int32_t sender) {
-        engine::Log::Info("ChatDirector: challenge from " + std::to_string(sender));
+        if (MenuDirector::Instance()) PanelMessageFromUser::Instance()->ShowChallengeReceive(sender);
     };
-    r.cancelChallenge = [](int32_t sender) {
-        engine::Log::Info("ChatDirector: challenge withdrawn by " + std::to_string(sender));
+    r.cancelChallenge = [](int32_t) {
+        Notice(Text("UserCancelChallenge"));
+        if (MenuDirector::Instance()) PanelMessageFromUser::Instance()->DoHideMove(0.0f);
     };
     r.startFriendMatch = [](int32_t sender, int32_t room) {
+        if (MenuDirector::Instance()) PanelMessageFromUser::Instance()->DoHideMove(0.0f);
+        // The match tab comes to the centre; the bottom bar selects its button when it is there.
+        MenuDirector* menu = MenuDirector::Instance();
+        PanelMenu* shell = menu ? menu->panelMenu.get() : nullptr;
+        PanelScreens* screens = shell ? shell->panelScreens.get() : nullptr;
+        if (screens && screens->centerChild) {
+            if (engine::GameObject* page = screens->PageOf(Structs::MainScreens::partidas))
+                screens->centerChild->CenterOn(page);
+        }
         GameManager* gm = GameManager::Instance();
         if (gm && gm->gameDirector) gm->gameDirector->gameState = Structs::GameState::Matchmaking;
         if (NetworkDirector* net = NetworkDirector::Current()) net->StartMatchFriend(sender, room);
+        if (PanelMatchmaking* matchmaking = PanelMatchmaking::Instance()) matchmaking->Show(0.0f);
     };
     r.adviseServerOff = [](const std::string& text) {
         if (GameManager* gm = GameManager::Instance()) gm->isInMaintenance = true;
         std::string notice = Text("AdviseServerOff");
-        if (auto at = notice.find('#'); at != std::string::npos) {
+        if (notice.empty()) notice = text;
+        for (size_t at = notice.find('#'); at != std::string::npos; at = notice.find('#', at + text.size()))
             notice.replace(at, 1, text);
-        } else if (notice.empty()) {
-            notice = text;
-        }
-        MenuDirector* menu = MenuDirector::Instance();
-        if (menu && menu->panelInfoText) {
-            menu->panelInfoText->ShowPlainText(notice);
-        } else {
-            engine::Log::Warning("ChatDirector: " + notice);
-        }
+        Notice(notice);
     };
     r.reconnectWithMessage = [] {
         if (NetworkDirector* net = NetworkDirector::Current()) net->ReconnectWithMessage("");
@@ -156,14 +174,22 @@ ChatDirector::Receivers ChatDirector::DefaultReceivers() {
     r.restart = [] {
         if (NetworkDirector* net = NetworkDirector::Current()) net->Reconnect();
     };
+    r.socialLoggedIn = [] {
+        GameManager* gm = GameManager::Instance();
+        return gm && gm->facebookDirector && gm->facebookDirector->IsLoggedIn();
+    };
+    r.findFriend = [](int32_t player) { return PanelMessageFromUser::FindFriend(player); };
     return r;
 }
 
 void ChatDirector::Start() {
     if (GameManager* gm = GameManager::Instance()) gm->chatDirector = this;
+    // A friend list that changes (loaded, a friend added or removed) is followed at once.
+    EventsManager::OnChangeFriends.Add(this, &ChatDirector::ChangeFriends);
 }
 
 void ChatDirector::OnDestroy() {
+    EventsManager::OnChangeFriends.Remove(this, &ChatDirector::ChangeFriends);
     Detach();
     if (client_) {
         client_->SetListener(nullptr);
@@ -290,6 +316,11 @@ void ChatDirector::AddFriends(int32_t idplayer) {
 }
 
 void ChatDirector::ChangeFriends() {
+    GameManager* gm = GameManager::Instance();
+    if (FriendsManager* friends = gm ? gm->friendsManager.get() : nullptr) {
+        for (const PlayerBasicInfo& player : std::vector<PlayerBasicInfo>(friends->friends))
+            AddFriends(player.idPlayer);
+    }
     if (receivers.friendIds) {
         for (int32_t id : receivers.friendIds()) AddFriends(id);
     }
@@ -325,7 +356,12 @@ void ChatDirector::EvaluateMessage(const std::string& sender, const std::string&
     } else if (command == "2") {
         if (from && receivers.showChallengeReceive) receivers.showChallengeReceive(*from);
     } else if (command == "3") {
-        if (from && receivers.cancelChallenge) receivers.cancelChallenge(*from);
+        if (!from || !receivers.socialLoggedIn || !receivers.socialLoggedIn() || !receivers.findFriend ||
+            !receivers.findFriend(*from))
+            return;
+        // The challenge this player sent is over when the friend challenged declines it.
+        if (challengeOpenTo == *from) challengeOpenTo = -1;
+        if (receivers.cancelChallenge) receivers.cancelChallenge(*from);
     } else if (command == "4") {
         // Only the friend this player challenged can accept, and the match is with that friend.
         auto room = field(1);
@@ -338,9 +374,14 @@ void ChatDirector::EvaluateMessage(const std::string& sender, const std::string&
     } else if (command == "6") {
         if (fromService && receivers.reconnectWithMessage) receivers.reconnectWithMessage();
     } else if (command == "7") {
-        // The club accepting is not read; the restart that follows loads the profile as the web service has
-        // it.
-        if (from && field(1) && OwnClub() == -1 && receivers.clubAccepted) receivers.clubAccepted();
+        // The club accepting is not read: the acceptance is shown once the web service has the player in a
+        // club, and the restart that follows loads the profile as the web service has it.
+        if (!from || OwnClub() != -1 || !receivers.refreshClub) return;
+        receivers.refreshClub([](int32_t serverClub) {
+            PlayerManager* profile = Profile();
+            if (serverClub >= 0 && profile && profile->pClub() == -1 && receivers.clubAccepted)
+                receivers.clubAccepted();
+        });
     } else if (command == "8") {
         const int32_t club = OwnClub();
         if (!from || club < 0 || !receivers.refreshClub) return;
@@ -371,6 +412,9 @@ void ChatDirector::OnConnected() {
     ChangeStatus(protocol::ChatStatus::kOnline);
     AddFriends(OwnId());
     ChangeFriends();
+    PlayerManager* profile = Profile();
+    if (club >= 0 && profile) profile->clubManager.GetOnlyDonations();
+    if (MenuDirector::Instance() && receivers.clearChat) receivers.clearChat();
 }
 
 void ChatDirector::OnDisconnected(int32_t code, const std::string& reason) {
@@ -401,6 +445,11 @@ engine::Routine ChatDirector::Replay(std::string channel, std::vector<protocol::
         co_await engine::WaitFrames(2);
     }
     if (receivers.addClubRequests) receivers.addClubRequests();
+    // The card requests are shown once the club's open requests are in.
+    for (PlayerManager* profile = Profile(); profile && profile->clubManager.gettingOnlyDonations;
+         profile = Profile())
+        co_await engine::NextFrame();
+    if (receivers.addDonationMessages) receivers.addDonationMessages();
     --replays_;
 }
 

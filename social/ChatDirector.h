@@ -8,8 +8,9 @@
 //
 // The service stamps every text with its sender's user id; the commands are checked against it here: a
 // command missing a field or with one that is not a number does nothing, "#5"/"#6" come only from the
-// service's sender ("realtime.chatServiceSender"), "#4" only from the friend challenged, "#8" leaves the
-// club only once the profile from the web service says so. The service and region settings ("chatRegion",
+// service's sender ("realtime.chatServiceSender"), "#3" only from the friends list with the social login
+// active, "#4" only from the friend challenged, and "#7" and "#8" act only once the profile from the web
+// service says the player joined or left a club. The service and region settings ("chatRegion",
 // "chatProtocol") are kept for the record: the client always speaks the service's TCP frames.
 #pragma once
 
@@ -32,24 +33,31 @@ class ChatDirector : public engine::Component, public protocol::ChatClient::List
     static constexpr int32_t kClubHistory = 50;
     static constexpr const char* kAppVersion = "1.0";
 
-    // What the commands do to other screens; tests replace them to watch. The defaults reach the room
-    // client, the match director and the menu's message boxes and notices.
+    // What the commands do to other screens; tests replace them to watch. The defaults reach the friend
+    // notice, the room client, the match director and the menu's message boxes and notices.
     struct Receivers {
         std::function<void(int32_t sender, int32_t message)> showChatMessage;  // "#1"
         std::function<void(int32_t sender)> showChallengeReceive;              // "#2"
-        std::function<void(int32_t sender)> cancelChallenge;                   // "#3"
-        std::function<void(int32_t sender, int32_t room)> startFriendMatch;    // "#4"
-        std::function<void(const std::string& text)> adviseServerOff;          // "#5"
-        std::function<void()> reconnectWithMessage;                            // "#6"
-        std::function<void()> clubAccepted;                                    // "#7"
-        // "#8": asks the web service for the player's club; done(club id) or nothing when it cannot tell.
+        // "#3" from a friend, with the social login active: the notice and the friend toast.
+        std::function<void(int32_t sender)> cancelChallenge;
+        std::function<void(int32_t sender, int32_t room)> startFriendMatch;  // "#4"
+        std::function<void(const std::string& text)> adviseServerOff;        // "#5"
+        std::function<void()> reconnectWithMessage;                          // "#6"
+        std::function<void()> clubAccepted;                                  // "#7"
+        // "#7", "#8": asks the web service for the player's club; done(club id) or nothing when it cannot
+        // tell.
         std::function<void(std::function<void(int32_t club)> done)> refreshClub;
-        // After the last record of a replayed batch: the join and card requests not shown yet.
+        // "#3" is heard only while the social login is active and from a player of the friends list.
+        std::function<bool()> socialLoggedIn;
+        std::function<bool(int32_t player)> findFriend;
+        // The club chat screen: cleared on connecting; after a replayed batch of records, the join
+        // requests and then (once the club's card requests are in) the card requests not shown yet.
+        std::function<void()> clearChat;
         std::function<void()> addClubRequests;
+        std::function<void()> addDonationMessages;
         // After the club was left by "#8".
         std::function<void()> setupClub;
-        // The players whose status this device follows besides its own (the friends list and the friends
-        // tab's rows); none by default.
+        // The players of the friends tab's rows, followed besides the friends list; none by default.
         std::function<std::vector<int32_t>()> friendIds;
         // Another device came online with the same player.
         std::function<void()> restart;
@@ -86,6 +94,7 @@ class ChatDirector : public engine::Component, public protocol::ChatClient::List
     bool SendPrivateMessage(const std::string& idplayer, const std::string& msg);
     // Only while connected and ready, and only for an id not listed yet.
     void AddFriends(int32_t idplayer);
+    // Follows the friends list's players, then the friends tab's; run again whenever a friend list changes.
     void ChangeFriends();
     void RefreshFriendsStatus();
     [[nodiscard]] int32_t GetOnlineUsers(const std::string& channel) const;

@@ -131,7 +131,7 @@ void ChatService::Handle(SessionId id, Session& s, protocol::ChatSubscribe& m) {
         Kind kind = Kind::Global;
         int64_t club = -1;
         if (s.channels.contains(name)) {
-            transport_.Send(id, protocol::ChatSubscribedMessage{name, true, {}});
+            transport_.Send(id, Confirmation(name));
             continue;
         }
         if (!ParseChannel(name, kind, club)) {
@@ -247,7 +247,7 @@ void ChatService::Join(SessionId id, Session& s, const std::string& name, Kind k
                        int32_t history) {
     if (s.channels.contains(name)) {
         // Asked twice while the web service was answering the first.
-        transport_.Send(id, protocol::ChatSubscribedMessage{name, true, {}});
+        transport_.Send(id, Confirmation(name));
         return;
     }
     Channel& channel = channels_[name];
@@ -260,13 +260,8 @@ void ChatService::Join(SessionId id, Session& s, const std::string& name, Kind k
     }
     channel.subscribers.push_back(Subscriber{id, s.userId, deaf});
     s.channels.insert(name);
-    const bool publishes = kind == Kind::Club;
-    protocol::ChatSubscribedMessage confirmed{name, true, {}};
-    if (publishes) {
-        for (const Subscriber& sub : channel.subscribers) confirmed.subscribers.push_back(sub.userId);
-    }
-    transport_.Send(id, confirmed);
-    if (publishes) {
+    transport_.Send(id, Confirmation(name));
+    if (kind == Kind::Club) {
         for (const Subscriber& sub : channel.subscribers) {
             if (sub.session != id) transport_.Send(sub.session, protocol::ChatUserSubscribed{name, s.userId});
         }
@@ -279,6 +274,16 @@ void ChatService::Join(SessionId id, Session& s, const std::string& name, Kind k
                              channel.history.end());
         transport_.Send(id, batch);
     }
+}
+
+protocol::ChatSubscribedMessage ChatService::Confirmation(const std::string& name) const {
+    protocol::ChatSubscribedMessage confirmed{name, true, {}};
+    auto it = channels_.find(name);
+    // Only club channels publish their subscribers.
+    if (it != channels_.end() && it->second.kind == Kind::Club) {
+        for (const Subscriber& sub : it->second.subscribers) confirmed.subscribers.push_back(sub.userId);
+    }
+    return confirmed;
 }
 
 void ChatService::Leave(SessionId id, Session& s, const std::string& name) {

@@ -127,6 +127,8 @@ class ChatService {
     void Join(SessionId id, Session& s, const std::string& name, Kind kind, int64_t club, bool deaf,
               int32_t history);
     void Leave(SessionId id, Session& s, const std::string& name);
+    // The answer to a subscription the session holds: the channel's subscribers when it publishes them.
+    [[nodiscard]] protocol::ChatSubscribedMessage Confirmation(const std::string& name) const;
     void Deliver(Channel& channel, const std::string& name, const protocol::ChatRecord& record);
     void SendPresence(const std::string& userId, SessionId except);
 

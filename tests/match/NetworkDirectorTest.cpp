@@ -23,6 +23,7 @@
 #include "platform/Preferences.h"
 #include "protocol/RoomErrors.h"
 #include "services/realtime/RealtimeServer.h"
+#include "social/ChatDirector.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GameHooks.h"
 #include "tests/support/HangGuard.h"
@@ -132,6 +133,15 @@ class NetworkDirectorTest : public testing_support::EngineTest {
     std::unique_ptr<RawRoomClient> Other(const std::string& nick, const std::string& userId) {
         auto c = std::make_unique<RawRoomClient>(server->port());
         EXPECT_TRUE(c->Hello(nick + "#1", userId));
+        return c;
+    }
+    // The friend room that friend 77 opens, hidden, for two.
+    std::unique_ptr<RawRoomClient> FriendRoom(const std::string& name) {
+        auto c = Other("Bob", "77");
+        RoomOptions o;
+        o.maxPlayers = 2;
+        o.isVisible = false;
+        c->Send(CreateRoomRequest{name, kLobby, o, {{"C0", 1}, {"idp1", 77}}});
         return c;
     }
     // A room another player opened, as the game opens Normal rooms.
@@ -391,15 +401,32 @@ TEST_F(NetworkDirectorTest, AFriendRoomIsOpenedAndJoinedWithTheIdsSwapped) {
     ASSERT_TRUE(Pump([&] { return network->IsConnected; }));
     for (int i = 0; i < 40; ++i) Frame();  // more than a second: at least one failed try
     EXPECT_FALSE(network->IsJoined);
-    auto friendRoom = Other("Bob", "77");
-    RoomOptions o;
-    o.maxPlayers = 2;
-    o.isVisible = false;
-    friendRoom->Send(CreateRoomRequest{"room_77_41_5", kLobby, o, {{"C0", 1}, {"idp1", 77}}});
+    auto friendRoom = FriendRoom("room_77_41_5");
     ASSERT_TRUE(friendRoom->Expect<JoinedRoomMessage>());
     ASSERT_TRUE(Pump([&] { return network->IsJoined; }));
     EXPECT_EQ(Room().name, "room_77_41_5");
     EXPECT_EQ(network->myPlayerID, 2);
+    EXPECT_EQ(director->matchOpponentType, OppType::ForceFriend);
+}
+
+// The challenged friend's "#4" with a room number, heard by the chat client while the challenge is open,
+// starts the friend match: this device joins the friend's room as the joining side.
+TEST_F(NetworkDirectorTest, AFriendsAcceptanceOverTheChatJoinsTheFriendsRoom) {
+    ChatDirector::receivers = ChatDirector::DefaultReceivers();
+    auto* chat = engine::GameObject::Find("GameManager")->AddComponent<ChatDirector>();
+    Frame();
+    chat->EvaluateMessage("77", "#4#5");
+    EXPECT_EQ(director->gameState, Structs::GameState::NoGame) << "no challenge is open";
+    EXPECT_FALSE(network->IsConnected);
+
+    chat->challengeOpenTo = 77;
+    chat->EvaluateMessage("77", "#4#5");
+    EXPECT_EQ(director->gameState, Structs::GameState::Matchmaking);
+    EXPECT_EQ(chat->challengeOpenTo, -1);
+    auto friendRoom = FriendRoom("room_77_41_5");
+    ASSERT_TRUE(friendRoom->Expect<JoinedRoomMessage>());
+    ASSERT_TRUE(Pump([&] { return network->IsJoined; }));
+    EXPECT_EQ(Room().name, "room_77_41_5");
     EXPECT_EQ(director->matchOpponentType, OppType::ForceFriend);
 }
 

@@ -55,7 +55,7 @@ std::string ReadExactly(int fd, size_t n) {
     while (out.size() < n) {
         pollfd p{fd, POLLIN, 0};
         if (::poll(&p, 1, kHangGuardMs) <= 0) break;
-        char buffer[256];
+        char buffer[65536];
         const ssize_t got = ::recv(fd, buffer, std::min(sizeof buffer, n - out.size()), 0);
         if (got <= 0) break;
         out.append(buffer, static_cast<size_t>(got));
@@ -89,6 +89,13 @@ class Events {
     std::deque<FrameSocket::Event> pending_;
 };
 
+// Connects the socket to the listener; the peer's end, or -1.
+int Connected(Listener& listener, FrameSocket& socket, Events& events) {
+    socket.Connect("127.0.0.1", listener.port(), kHangGuard);
+    const int peer = listener.Accept();
+    return peer >= 0 && events.Next(Kind::Connected) ? peer : -1;
+}
+
 TEST(FrameSocketTest, CarriesFramesBothWaysAndClosesOnAnOversizedOne) {
     Listener listener;
     FrameSocket socket(64);
@@ -120,11 +127,12 @@ TEST(FrameSocketTest, ACloseIsReportedAndTheSocketConnectsAgain) {
     Listener listener;
     FrameSocket socket;
     Events events(socket);
-    socket.Connect("127.0.0.1", listener.port(), kHangGuard);
-    const int first = listener.Accept();
+    const int first = Connected(listener, socket, events);
     ASSERT_GE(first, 0);
-    ASSERT_TRUE(events.Next(Kind::Connected));
     socket.Close();
+    // The stream ends; once this side closes too the close is reported.
+    EXPECT_EQ(ReadExactly(first, 1), "");
+    ::close(first);
     std::string data;
     ASSERT_TRUE(events.Next(Kind::Closed, &data));
     EXPECT_EQ(data, "closed");
@@ -136,8 +144,33 @@ TEST(FrameSocketTest, ACloseIsReportedAndTheSocketConnectsAgain) {
     ASSERT_GE(second, 0);
     ASSERT_TRUE(events.Next(Kind::Connected));
     EXPECT_EQ(ReadExactly(second, 9), platform::FrameAssembler::Frame("again"));
-    ::close(first);
     ::close(second);
+}
+
+// A close right after sending still delivers every frame queued before it, then ends the stream; a
+// frame sent after the close is not written.
+TEST(FrameSocketTest, ACloseWritesWhatWasQueuedFirst) {
+    Listener listener;
+    FrameSocket socket;
+    Events events(socket);
+    const int peer = Connected(listener, socket, events);
+    ASSERT_GE(peer, 0);
+    std::string expected;
+    // More than the socket buffers hold while the peer is not reading yet.
+    for (int i = 0; i < 128; ++i) {
+        const std::string body(64 * 1024, static_cast<char>('a' + i % 26));
+        socket.Send(body);
+        expected += platform::FrameAssembler::Frame(body);
+    }
+    socket.Close();
+    socket.Send("late");
+    const std::string got = ReadExactly(peer, expected.size() + 1);
+    EXPECT_EQ(got.size(), expected.size());
+    EXPECT_TRUE(got == expected);
+    ::close(peer);
+    std::string data;
+    ASSERT_TRUE(events.Next(Kind::Closed, &data));
+    EXPECT_EQ(data, "closed");
 }
 
 }  // namespace

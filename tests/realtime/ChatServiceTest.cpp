@@ -132,6 +132,16 @@ TEST_F(ChatServiceTest, ClubRecordsAreNumberedDatedAndKeptForLateSubscribers) {
     ASSERT_EQ(confirmed.size(), 1u);
     EXPECT_EQ(confirmed[0].subscribers.size(), 3u);
     EXPECT_EQ(ann.All<ChatUserSubscribed>().size(), 2u);
+
+    // Subscribing again is confirmed with the same subscribers, announced to nobody, without history.
+    late.Clear();
+    late.Send(ChatSubscribe{{"Club125"}, 50});
+    const auto again = late.All<ChatSubscribedMessage>();
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_TRUE(again[0].ok);
+    EXPECT_EQ(again[0].subscribers, confirmed[0].subscribers);
+    EXPECT_TRUE(late.Records("Club125").empty());
+    EXPECT_EQ(ann.All<ChatUserSubscribed>().size(), 2u);
 }
 
 TEST_F(ChatServiceTest, InternalChannelRequestsAndWhoHearsThem) {

@@ -11,19 +11,24 @@
 #include <thread>
 #include <vector>
 
+#include "core/ClubManager.h"
+#include "core/EasyLocalizationDataBase.h"
 #include "core/EventsManager.h"
 #include "core/GameManager.h"
 #include "core/GameVersionManager.h"
 #include "core/PlayerManager.h"
 #include "core/UpdateManager.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Settings.h"
+#include "menu/MenuDirector.h"
 #include "platform/Json.h"
 #include "platform/Preferences.h"
 #include "protocol/ChatClient.h"
 #include "services/realtime/RealtimeServer.h"
 #include "services/webservice/EmbeddedServer.h"
 #include "services/webservice/WebService.h"
+#include "social/FriendsManager.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GameHooks.h"
 
@@ -129,6 +134,7 @@ class ChatDirectorTest : public testing_support::EngineTest {
     void TearDown() override {
         EventsManager::OnMessageClub.Remove(this, &ChatDirectorTest::OnClubRecord);
         ChatDirector::receivers = ChatDirector::DefaultReceivers();
+        ClubManager::hooks = {};
         EngineTest::TearDown();
         server.reset();
         webServer.reset();
@@ -200,6 +206,108 @@ TEST_F(ChatDirectorTest, ConnectsToItsChannelsAndGoesOnlineWithItsGuid) {
     EXPECT_EQ(chat->GetOnlineUsers("Club125"), 1);
     EXPECT_TRUE(chat->GetStateOnlineUser("Club125", "1"));
     EXPECT_EQ(chat->GetOnlineUsers("Club999"), 0);
+}
+
+TEST_F(ChatDirectorTest, AWantedDisconnectionTellsFriendsOfflineWithItsGuidFirst) {
+    Peer watcher;
+    ASSERT_TRUE(ConnectPeer(watcher, "7"));
+    watcher.client.AddFriends({"1"});
+    ASSERT_TRUE(chat->Connect());
+    ASSERT_TRUE(Until([&] { return Ready() && watcher.statuses.size() >= 2; }, {&watcher}));
+    const std::string guid = chat->guid;
+    chat->Disconnect();
+    // Status 0 sent just before the close reaches the friend; the service's own offline report on the
+    // close carries no message.
+    auto said = [&] {
+        for (const auto& s : watcher.statuses) {
+            if (s.status == 0 && s.message == guid) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(
+        Until([&] { return watcher.statuses.back().status == 0 && watcher.statuses.back().message.empty(); },
+              {&watcher}));
+    EXPECT_TRUE(said());
+}
+
+TEST_F(ChatDirectorTest, SubscribingTheClubAgainKeepsItsSubscribers) {
+    Peer bob;
+    ASSERT_TRUE(ConnectPeer(bob, "2"));
+    bob.client.Subscribe({"Club125"}, 0);
+    ASSERT_TRUE(Until([&] { return !bob.subscribed.empty(); }, {&bob}));
+    int confirmations = 0;
+    EventsManager::OnSubscribeUserChannel.Add(this, "count", [&](const std::string& c, const std::string& u) {
+        if (c == "Club125" && u == "1") ++confirmations;
+    });
+    ASSERT_TRUE(chat->Connect());
+    ASSERT_TRUE(Until([&] { return InAllThree() && confirmations == 1; }, {&bob}));
+    EXPECT_EQ(chat->GetOnlineUsers("Club125"), 2);
+    chat->JoinClubChannel(125);
+    ASSERT_TRUE(Until([&] { return confirmations == 2; }, {&bob}));
+    EventsManager::OnSubscribeUserChannel.Remove(this, "count");
+    EXPECT_EQ(chat->GetOnlineUsers("Club125"), 2);
+    EXPECT_TRUE(chat->GetStateOnlineUser("Club125", "2"));
+}
+
+// On connecting the club's card requests are fetched and the club chat cleared; a replayed batch adds the
+// join requests after its last record and the card requests only once the fetch is in.
+TEST_F(ChatDirectorTest, TheReplayWaitsForTheCardRequestsBeforeAddingThem) {
+    engine::GameObject::Create("Menu")->AddComponent<MenuDirector>();
+    Peer bob;
+    ASSERT_TRUE(ConnectPeer(bob, "2"));
+    bob.client.Subscribe({"Club125"}, 50);
+    ASSERT_TRUE(Until([&] { return !bob.subscribed.empty(); }, {&bob}));
+    bob.client.Publish("Club125", Record(0, "hi"), true);
+    ASSERT_TRUE(Until([&] { return bob.records == 1; }, {&bob}));
+
+    std::vector<std::string> order;
+    ClubManager::hooks.getDonations = [&] {
+        order.push_back("getDonations");
+        profile->clubManager.gettingOnlyDonations = true;
+    };
+    auto& r = ChatDirector::receivers;
+    r.clearChat = [&] { order.push_back("clear"); };
+    r.addClubRequests = [&] { order.push_back("requests"); };
+    r.addDonationMessages = [&] { order.push_back("donations"); };
+    EventsManager::OnMessageClub.Add(
+        this, "order", [&](const std::string& channel, const std::string&, const std::string&, bool) {
+            order.push_back("record " + channel);
+        });
+    ASSERT_TRUE(chat->Connect());
+    ASSERT_TRUE(Until([&] { return !order.empty() && order.back() == "requests"; }, {&bob}));
+    for (int i = 0; i < 10; ++i) Frame();
+    EXPECT_EQ(order, (std::vector<std::string>{"getDonations", "clear", "record Club125", "requests"}));
+    profile->clubManager.gettingOnlyDonations = false;
+    ASSERT_TRUE(Until([&] { return order.back() == "donations"; }));
+    EventsManager::OnMessageClub.Remove(this, "order");
+    EXPECT_EQ(chat->replaysRunning(), 0);
+}
+
+// The friends list is followed on connecting and again whenever it changes; the statuses land in the
+// table the friend rows read and on the hub.
+TEST_F(ChatDirectorTest, TheFriendsListIsFollowedAndItsStatusesKept) {
+    auto* friends = engine::GameObject::Find("GameManager")->AddComponent<FriendsManager>();
+    ASSERT_TRUE(friends->LoadFriends(R"({"friends": [{"idPlayer": 7}]})"));
+    Frame();
+    std::vector<std::pair<int32_t, int32_t>> heard;
+    EventsManager::OnChangeFriendStatus.Add(
+        this, "heard", [&](int32_t id, int32_t status) { heard.emplace_back(id, status); });
+    Peer seven, eight;
+    ASSERT_TRUE(ConnectPeer(seven, "7"));
+    ASSERT_TRUE(ConnectPeer(eight, "8"));
+    ASSERT_TRUE(chat->Connect());
+    ASSERT_TRUE(Until([&] { return Ready() && chat->listFriends.contains(7); }, {&seven, &eight}));
+    seven.client.SetOnlineStatus(2, "g7");
+    ASSERT_TRUE(Until([&] { return chat->listFriends[7] == 2; }, {&seven, &eight}));
+    // A friend added later is followed at once.
+    ASSERT_TRUE(friends->LoadFriends(R"({"friends": [{"idPlayer": 7}, {"idPlayer": 8}]})"));
+    EXPECT_TRUE(chat->listFriends.contains(8));
+    eight.client.SetOnlineStatus(6, "g8");
+    ASSERT_TRUE(Until([&] { return chat->listFriends[8] == 6; }, {&seven, &eight}));
+    heard.clear();
+    chat->RefreshFriendsStatus();
+    EventsManager::OnChangeFriendStatus.Remove(this, "heard");
+    EXPECT_EQ(heard, (std::vector<std::pair<int32_t, int32_t>>{{1, 2}, {7, 2}, {8, 6}}));
 }
 
 TEST_F(ChatDirectorTest, AClubHistoryIsReplayedTwoFramesARecordThenTheRequests) {
@@ -281,6 +389,19 @@ TEST_F(ChatDirectorTest, AnUnwantedDisconnectionReconnectsAndAWantedOneDoesNot) 
     EXPECT_FALSE(chat->forceDisconect);
 }
 
+// The service's maintenance notice fills every placeholder of its text and marks the game in maintenance.
+TEST_F(ChatDirectorTest, TheMaintenanceNoticeFillsEveryPlaceholder) {
+    EasyLocalizationDataBase* texts = EasyLocalizationDataBase::Instance();
+    ASSERT_NE(texts, nullptr);
+    texts->ChangeLanguage("en");
+    texts->current["AdviseServerOff"] = "Down at #, back at # (UTC)";
+    engine::LogCapture log;
+    chat->EvaluateMessage(kServiceSender, "#5#18:00");
+    EXPECT_TRUE(log.Contains("Down at 18:00, back at 18:00 (UTC)"));
+    EXPECT_TRUE(GameManager::Instance()->isInMaintenance);
+    EasyLocalizationDataBase::Reset();
+}
+
 // The commands as the client reads them: a table of texts from senders, and what each makes happen.
 TEST_F(ChatDirectorTest, CommandsWithMissingOrBadFieldsOrTheWrongSenderDoNothing) {
     std::vector<std::string> happened;
@@ -298,10 +419,13 @@ TEST_F(ChatDirectorTest, CommandsWithMissingOrBadFieldsOrTheWrongSenderDoNothing
     r.clubAccepted = [&] { happened.push_back("7"); };
     int32_t serverClub = 125;
     r.refreshClub = [&](std::function<void(int32_t)> done) {
-        happened.push_back("8?");
+        happened.push_back("club?");
         done(serverClub);
     };
     r.setupClub = [&] { happened.push_back("8"); };
+    bool loggedIn = true;
+    r.socialLoggedIn = [&] { return loggedIn; };
+    r.findFriend = [](int32_t id) { return id == 17 || id == 18; };
     chat->challengeOpenTo = 17;
     struct Case {
         const char* sender;
@@ -315,6 +439,8 @@ TEST_F(ChatDirectorTest, CommandsWithMissingOrBadFieldsOrTheWrongSenderDoNothing
         {"x", "#2", ""},
         {"17", "#9", ""},
         {"18", "#4#5", ""},
+        {"18", "#3", "3:18"},  // another friend: the challenge to 17 stays open
+        {"19", "#3", ""},      // not a friend
         {"17", "#4", ""},
         {"17", "#4#0", "4:17:0"},
         {"17", "#4#6", ""},  // the challenge was answered
@@ -323,8 +449,8 @@ TEST_F(ChatDirectorTest, CommandsWithMissingOrBadFieldsOrTheWrongSenderDoNothing
         {kServiceSender, "#5#bye", "5:bye"},
         {kServiceSender, "#5", ""},
         {kServiceSender, "#6", "6"},
-        {"17", "#7#125", ""},  // the player is in a club
-        {"17", "#8", "8?"},    // the web service still has the player in club 125
+        {"17", "#7#125", ""},   // the player is in a club
+        {"17", "#8", "club?"},  // the web service still has the player in club 125
     };
     for (const Case& c : cases) {
         happened.clear();
@@ -337,11 +463,31 @@ TEST_F(ChatDirectorTest, CommandsWithMissingOrBadFieldsOrTheWrongSenderDoNothing
     chat->EvaluateMessage("17", "#8");
     EXPECT_EQ(profile->pClub(), -1);
     EXPECT_EQ(happened.back(), "8");
+    // Out of the club, "#7" is heard with or without its club field, once the web service has the player
+    // in a club.
+    for (const char* text : {"#7", "#7#125"}) {
+        happened.clear();
+        chat->EvaluateMessage("17", text);
+        EXPECT_EQ(happened, (std::vector<std::string>{"club?"})) << text;
+        serverClub = 130;
+        happened.clear();
+        chat->EvaluateMessage("17", text);
+        EXPECT_EQ(happened, (std::vector<std::string>{"club?", "7"})) << text;
+        serverClub = -1;
+    }
+    // "#3" from the friend challenged ends the challenge, so a late "#4" does not start a match.
+    chat->challengeOpenTo = 17;
+    loggedIn = false;
     happened.clear();
-    chat->EvaluateMessage("17", "#7");
+    chat->EvaluateMessage("17", "#3");
     EXPECT_TRUE(happened.empty());
-    chat->EvaluateMessage("17", "#7#125");
-    EXPECT_EQ(happened.back(), "7");
+    EXPECT_EQ(chat->challengeOpenTo, 17);
+    loggedIn = true;
+    chat->EvaluateMessage("17", "#3");
+    EXPECT_EQ(happened, std::vector<std::string>{"3:17"});
+    EXPECT_EQ(chat->challengeOpenTo, -1);
+    chat->EvaluateMessage("17", "#4#5");
+    EXPECT_EQ(happened.back(), "3:17");
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 
 #include <chrono>
 #include <functional>
-#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,32 +20,16 @@
 #include "protocol/ChatMessages.h"
 #include "services/realtime/ChatService.h"
 #include "tests/support/HangGuard.h"
+#include "tests/support/ManualService.h"
 
 namespace testing_support {
 
-class ManualChat : public realtime::ChatService::Transport {
+class ManualChat
+    : public ManualService<realtime::ChatService, protocol::ChatClientMessage, protocol::ChatServiceMessage> {
   public:
-    using SessionId = realtime::ChatService::SessionId;
-    using TimerId = realtime::ChatService::TimerId;
-
-    class Client {
+    class Client : public Session {
       public:
-        Client(ManualChat& owner, SessionId id) : owner_(owner), id_(id) {}
-        void Send(protocol::ChatClientMessage message) {
-            owner_.service_->OnMessage(id_, std::move(message));
-        }
-        [[nodiscard]] const std::vector<protocol::ChatServiceMessage>& Received() const {
-            return owner_.inbox_[id_];
-        }
-        void Clear() { owner_.inbox_[id_].clear(); }
-        template <class T>
-        [[nodiscard]] std::vector<T> All() const {
-            std::vector<T> out;
-            for (const auto& m : Received()) {
-                if (const T* t = std::get_if<T>(&m)) out.push_back(*t);
-            }
-            return out;
-        }
+        Client(ManualChat& owner, SessionId id) : Session(owner, id), chat_(owner) {}
         // Every record received on the channel, in order.
         [[nodiscard]] std::vector<protocol::ChatRecord> Records(const std::string& channel) const {
             std::vector<protocol::ChatRecord> out;
@@ -55,19 +39,16 @@ class ManualChat : public realtime::ChatService::Transport {
             }
             return out;
         }
-        [[nodiscard]] bool Closed() const { return owner_.closed_.contains(id_); }
-        [[nodiscard]] SessionId id() const { return id_; }
+        [[nodiscard]] bool Closed() const { return chat_.closed_.contains(id()); }
 
       private:
-        ManualChat& owner_;
-        SessionId id_;
+        ManualChat& chat_;
     };
 
     explicit ManualChat(realtime::ChatConfig config) {
         appId_ = config.appId;
         service_ = std::make_unique<realtime::ChatService>(
-            std::move(config), *this, realtime::ChatService::HttpForwarder(),
-            [this](const std::string& line) { reports_.push_back(line); });
+            std::move(config), *this, realtime::ChatService::HttpForwarder(), Reporter());
     }
     ~ManualChat() override { service_.reset(); }
 
@@ -79,29 +60,11 @@ class ManualChat : public realtime::ChatService::Transport {
         return c;
     }
     Client& OpenRaw() {
-        const SessionId id = nextSession_++;
-        service_->OnOpen(id);
-        clients_.push_back(std::make_unique<Client>(*this, id));
+        clients_.push_back(std::make_unique<Client>(*this, OpenSession()));
         return *clients_.back();
     }
     void Drop(Client& client) { service_->OnClosed(client.id()); }
 
-    void Advance(int64_t ms) {
-        const int64_t until = now_ + ms;
-        for (;;) {
-            auto next = timers_.end();
-            for (auto it = timers_.begin(); it != timers_.end(); ++it) {
-                if (it->second.due <= until && (next == timers_.end() || it->second.due < next->second.due))
-                    next = it;
-            }
-            if (next == timers_.end()) break;
-            now_ = next->second.due;
-            std::function<void()> fn = std::move(next->second.fn);
-            timers_.erase(next);
-            fn();
-        }
-        now_ = until;
-    }
     // Moves the clock on while the web service answers, until the condition holds (false at the hang guard).
     bool WaitUntil(const std::function<bool()>& done) {
         const auto deadline = std::chrono::steady_clock::now() + kHangGuard;
@@ -114,48 +77,20 @@ class ManualChat : public realtime::ChatService::Transport {
     }
     // Until every request to the web service has been answered.
     bool Settle() {
-        return WaitUntil([&] { return timers_.empty(); });
+        return WaitUntil([&] { return !TimersPending(); });
     }
 
     [[nodiscard]] realtime::ChatService& service() { return *service_; }
-    [[nodiscard]] bool Reported(const std::string& fragment) const {
-        for (const std::string& line : reports_) {
-            if (line.find(fragment) != std::string::npos) return true;
-        }
-        return false;
-    }
 
-    // ---- ChatService::Transport ----
-    void Send(SessionId session, const protocol::ChatServiceMessage& message) override {
-        inbox_[session].push_back(message);
-    }
     void Close(SessionId session) override {
-        closed_.insert({session, true});
+        closed_.insert(session);
         service_->OnClosed(session);
     }
-    TimerId StartTimer(std::chrono::milliseconds after, std::function<void()> fn) override {
-        const TimerId id = nextTimer_++;
-        timers_[id] = Timer{now_ + after.count(), std::move(fn)};
-        return id;
-    }
-    void CancelTimer(TimerId timer) override { timers_.erase(timer); }
 
   private:
-    struct Timer {
-        int64_t due = 0;
-        std::function<void()> fn;
-    };
-
     std::string appId_;
-    std::unique_ptr<realtime::ChatService> service_;
     std::vector<std::unique_ptr<Client>> clients_;
-    std::map<SessionId, std::vector<protocol::ChatServiceMessage>> inbox_;
-    std::map<SessionId, bool> closed_;
-    std::map<TimerId, Timer> timers_;
-    std::vector<std::string> reports_;
-    int64_t now_ = 0;
-    SessionId nextSession_ = 1;
-    TimerId nextTimer_ = 1;
+    std::set<SessionId> closed_;
 };
 
 }  // namespace testing_support
