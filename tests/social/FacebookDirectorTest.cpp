@@ -128,13 +128,25 @@ TEST_F(FacebookDirectorTest, OnlyDigitIdsNameAPictureFileOrAGraphPath) {
     EXPECT_EQ(sdk->GraphPaths()[before], "/123/picture?height=150&width=150");
     EXPECT_EQ(sdk->GraphPaths()[before + 1], "/123/picture?height=230&width=230");
     EXPECT_EQ(pictures, 1);
-    // The fetched picture was kept, and is read back from the cache.
-    EXPECT_TRUE(std::filesystem::exists(folder.path() + "/FB/123.png"));
+    // The fetched picture was kept as a PNG file, and is read back from the cache with its pixels.
+    std::ifstream file(folder.path() + "/FB/123.png", std::ios::binary);
+    ASSERT_TRUE(file);
+    char magic[8] = {};
+    file.read(magic, 8);
+    EXPECT_EQ(std::string(magic, 8), std::string("\x89PNG\r\n\x1a\n", 8));
     director->imageFBOpp = nullptr;
     sdk->SetGraphAnswer("/123/picture?height=230&width=230", "", "offline");
     director->GetOppImage("123");
     ASSERT_NE(director->imageFBOpp, nullptr);
-    EXPECT_EQ(director->imageFBOpp->width, 150);
+    EXPECT_EQ(director->imageFBOpp->width(), 150);
+    const platform::SocialPicture sent = platform::LocalSocialSdk::Placeholder("123", 150);
+    EXPECT_EQ(
+        std::vector<uint8_t>(director->imageFBOpp->data(), director->imageFBOpp->data() + sent.rgba.size()),
+        sent.rgba);
+    // A damaged cache file reads as no picture.
+    std::ofstream(folder.path() + "/FB/123.png", std::ios::binary) << "not a picture";
+    director->GetOppImage("123");
+    EXPECT_EQ(director->imageFBOpp, nullptr);
 }
 
 TEST_F(FacebookDirectorTest, FriendsAnswers) {
