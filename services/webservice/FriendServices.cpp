@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <vector>
 
 #include "services/webservice/ClubServices.h"
 #include "services/webservice/ProfileServices.h"
@@ -111,7 +112,7 @@ Answer FriendServices::DisableFBMain(const Fields& f) {
     auto idPlayer = PlayerField(f);
     const std::string* account = AccountField(f, "facebook");
     if (!idPlayer || !account) return BadRequest("disableFBMain needs idPlayer and facebook (digits)");
-    std::optional<int64_t> other;
+    std::vector<int64_t> others;
     {
         ProfileStore& store = context_.store();
         auto lock = store.Lock();
@@ -119,17 +120,19 @@ Answer FriendServices::DisableFBMain(const Fields& f) {
         if (!player || !player->active) return UnknownPlayer();
         if (TextOf(player->profile, kAccountColumn) != *account)
             return Forbidden("the player does not hold that account");
-        other = profiles_.TakeSocialConflict(*idPlayer, *account);
-        if (!other) return Forbidden("no account conflict allows this change");
+        others = profiles_.TakeSocialConflicts(*idPlayer, *account);
+        if (others.empty()) return Forbidden("no account conflict allows this change");
     }
-    // The other profile of the conflict stops being the account's main holder, and this one becomes it.
+    // The other profiles of the conflicts stop being the account's main holder, and this one becomes it.
     auto setMain = [&](int64_t id, int value) {
         return context_.ChangePlayer("disableFBMain", id, [&](platform::Json& p) -> std::optional<Answer> {
             if (TextOf(p, kAccountColumn) == *account) p["ismainfacebook"] = value;
             return std::nullopt;
         });
     };
-    if (auto refused = setMain(*other, 0); refused && refused->status >= 500) return *refused;
+    for (int64_t other : others) {
+        if (auto refused = setMain(other, 0); refused && refused->status >= 500) return *refused;
+    }
     if (auto refused = setMain(*idPlayer, 1)) return *refused;
     return {200, ""};
 }

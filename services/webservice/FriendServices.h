@@ -8,7 +8,7 @@
 //   saveFriend.php      {idPlayer, idFacebook}: the holder of that account becomes a friend of the player
 //   removeFriends.php   {idPlayer}: the player's friends are all removed
 //   disableFBMain.php   {idPlayer, facebook}: the player becomes the main holder of that account and the
-//                       other profile of the account conflict stops being it; only for a player whose
+//                       other profiles of the account conflict stop being it; only for a player whose
 //                       own record holds the account, within a conflict "checkID.php" found about it
 //
 // Refusals: 400 (a malformed id), 404 (an unknown player or account), 403 (an account that is the

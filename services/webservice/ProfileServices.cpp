@@ -226,17 +226,17 @@ Answer ProfileServices::CheckId(const Fields& f) {
     return context_.Enciphered(platform::DumpJson(answer));
 }
 
-std::optional<int64_t> ProfileServices::TakeSocialConflict(int64_t idPlayer, std::string_view account) {
+std::vector<int64_t> ProfileServices::TakeSocialConflicts(int64_t idPlayer, std::string_view account) {
     const auto now = std::chrono::steady_clock::now();
     std::erase_if(socialConflicts_, [&](const auto& entry) { return entry.second.until < now; });
-    for (auto it = socialConflicts_.begin(); it != socialConflicts_.end(); ++it) {
-        const Conflict& c = it->second;
-        if ((c.caller != idPlayer && c.owner != idPlayer) || c.accountId != account) continue;
-        const int64_t other = c.caller == idPlayer ? c.owner : c.caller;
-        socialConflicts_.erase(it);
-        return other;
-    }
-    return std::nullopt;
+    std::vector<int64_t> others;
+    std::erase_if(socialConflicts_, [&](const auto& entry) {
+        const Conflict& c = entry.second;
+        if ((c.caller != idPlayer && c.owner != idPlayer) || c.accountId != account) return false;
+        others.push_back(c.caller == idPlayer ? c.owner : c.caller);
+        return true;
+    });
+    return others;
 }
 
 Answer ProfileServices::DisableId(const Fields& f) {

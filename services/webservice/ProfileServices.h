@@ -11,10 +11,10 @@
 #include <chrono>
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/Json.h"
 #include "services/webservice/LeagueStanding.h"
@@ -32,10 +32,10 @@ class ProfileServices {
     // the game's starting values, texts empty, dates now), three deck slots and the starting collections.
     [[nodiscard]] platform::Json NewProfile(int64_t id);
 
-    // The grant "disableFBMain.php" needs: a live social-network conflict that checkID found for this
-    // player (as the asker or as the account's holder) about that account. Taking it closes it and gives
-    // the other profile of the conflict. Call it holding the store lock.
-    [[nodiscard]] std::optional<int64_t> TakeSocialConflict(int64_t idPlayer, std::string_view account);
+    // The grant "disableFBMain.php" needs: the live social-network conflicts that checkID found for this
+    // player (as the asker or as the account's holder) about that account. Taking them closes them and
+    // gives the other profile of each (none: no grant). Call it holding the store lock.
+    [[nodiscard]] std::vector<int64_t> TakeSocialConflicts(int64_t idPlayer, std::string_view account);
 
   private:
     Answer CheckId(const Fields& f);

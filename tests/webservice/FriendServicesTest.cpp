@@ -97,6 +97,10 @@ TEST_F(FriendServicesTest, TheMainHolderChangesOnlyWithinAConflictForAPlayerHold
     EXPECT_EQ(disable(stranger + 100, "303"), 404);
     EXPECT_EQ(disable(stranger, "404"), 403) << "not a player of the conflict";
     EXPECT_EQ(disable(local, "404"), 403) << "not the account the player holds";
+    // A device that asked without linking the account to its own profile first.
+    const int64_t unlinked = NewPlayer("GUIDFBUNLNK1");
+    ASSERT_EQ(check(unlinked), 1);
+    EXPECT_EQ(disable(unlinked, "303"), 403) << "the player's record does not hold the account";
     EXPECT_EQ(disable(owner, "303"), 200);
     EXPECT_EQ(Profile(owner)["ismainfacebook"], 1);
     EXPECT_EQ(Profile(local)["ismainfacebook"], 0);
