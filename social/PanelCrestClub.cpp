@@ -94,12 +94,7 @@ void BuildPanel(engine::GameObject& root) {
     editor->panel = uiPanel;
     editor->type = PanelTransitions::TypeTransitions::Punch;
     // A dim cover that also takes the taps meant for the screens below.
-    engine::GameObject* blocker = engine::GameObject::Create("Blocker", &root);
-    auto* dim = blocker->AddComponent<engine::UITexture>();
-    dim->mainTexture(engine::UIResources::WhiteTexture());
-    dim->color(engine::Color(0.0f, 0.0f, 0.0f, 0.6f));
-    dim->SetAnchor(nullptr, 0.0f, 0, 0.0f, 0, 1.0f, 0, 1.0f, 0);
-    blocker->AddComponent<engine::UIBoxCollider>();
+    ui_build::DimCover(&root);
     engine::UIAtlas* panels = engine::UIResources::GetAtlas("Panels");
     ui_build::Sprite(&root, "Background", panels, "Spr_MessageBack", 680, 1140, 1);
     ui_build::Caption(&root, "LabTitle", "ClubCrestTitle", 560, 56, 40, 4, {0.0f, 535.0f, 0.0f},

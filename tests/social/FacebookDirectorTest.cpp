@@ -12,23 +12,16 @@
 #include "engine/GameObject.h"
 #include "platform/LocalSocialSdk.h"
 #include "platform/Paths.h"
-#include "tests/support/RewardsFixture.h"
+#include "tests/social/SocialFixture.h"
 
 namespace {
 
 using Outcome = platform::LocalSocialSdk::LoginOutcome;
 
-class FacebookDirectorTest : public rewards_test::RewardsTest {
+class FacebookDirectorTest : public social_test::SocialTest {
   protected:
     void SetUp() override {
-        RewardsTest::SetUp();
-        platform::DataFolder::SetDataFolder(folder.path());
-        platform::LocalSocialSdk::Options options;
-        options.fixtureFile = folder.path() + "/social.json";
-        options.userId = "555";
-        std::ofstream(options.fixtureFile)
-            << R"({"friends": [{"id": "11", "name": "Ria"}, {"id": "12", "name": "Wen"}]})";
-        sdk = engine->AddSystem<platform::LocalSocialSdk>(options);
+        SocialTest::SetUp();
         EventsManager::OnFacebookConnected.Add(this, "count", [this] { ++connected; });
         EventsManager::OnChangeFriends.Add(this, "count", [this] { ++friendsChanged; });
         player->idplayers = 42;
@@ -47,7 +40,6 @@ class FacebookDirectorTest : public rewards_test::RewardsTest {
         return director;
     }
 
-    platform::LocalSocialSdk* sdk = nullptr;
     FacebookDirector* director = nullptr;
     int connected = 0;
     int friendsChanged = 0;

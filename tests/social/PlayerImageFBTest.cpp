@@ -6,27 +6,17 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "engine/GameObject.h"
-#include "engine/ui/PngImage.h"
 #include "engine/ui/UISprite.h"
-#include "platform/LocalSocialSdk.h"
-#include "platform/Paths.h"
 #include "social/FacebookDirector.h"
-#include "tests/support/RewardsFixture.h"
+#include "tests/social/SocialFixture.h"
 
 namespace {
 
-class PlayerImageFBTest : public rewards_test::RewardsTest {
+class PlayerImageFBTest : public social_test::SocialTest {
   protected:
     void SetUp() override {
-        RewardsTest::SetUp();
-        platform::DataFolder::SetDataFolder(folder.path());
-        platform::LocalSocialSdk::Options options;
-        options.fixtureFile = folder.path() + "/social.json";
-        options.userId = "555";
-        sdk = engine->AddSystem<platform::LocalSocialSdk>(options);
+        SocialTest::SetUp();
         director = engine::GameObject::Create("Social")->AddComponent<FacebookDirector>();
         auto* row = engine::GameObject::Create("Row");
         image = row->AddComponent<PlayerImageFB>();
@@ -42,7 +32,6 @@ class PlayerImageFBTest : public rewards_test::RewardsTest {
     engine::UISprite* Sprite(size_t i) { return image->listTextures[i].get(); }
     size_t Asked() const { return sdk->GraphPaths().size(); }
 
-    platform::LocalSocialSdk* sdk = nullptr;
     FacebookDirector* director = nullptr;
     PlayerImageFB* image = nullptr;
 };
