@@ -5,7 +5,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+
+namespace engine {
+class Texture2D;
+}
 
 namespace core {
 
@@ -22,6 +27,11 @@ struct ServiceHooks {
     std::function<bool()> isLogging;
     // social/: the chat client starts connecting (nothing without a chat client).
     std::function<void()> connectChat;
+    // social/: the social-network pictures of the player and of the match opponent (null while there is
+    // none), and asking for the opponent's by social-network id (an empty id drops the one held).
+    std::function<std::shared_ptr<engine::Texture2D>()> ownPicture;
+    std::function<std::shared_ptr<engine::Texture2D>()> opponentPicture;
+    std::function<void(const std::string& id)> askOpponentPicture;
 };
 
 ServiceHooks& Services();

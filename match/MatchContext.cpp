@@ -6,8 +6,10 @@
 #include "core/GameInfoManager.h"
 #include "core/GameManager.h"
 #include "core/PlayerManager.h"
+#include "core/ServiceHooks.h"
 #include "engine/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/ui/UISprite.h"
 #include "platform/Numbers.h"
 #include "social/CrestCustomizer.h"
 
@@ -79,6 +81,26 @@ engine::ParticleSystem* ScreenBurst(engine::GameObject* parent, const char* name
     ps->colorOverLifeEnd = engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
     ps->worldSpace = false;
     return ps;
+}
+
+std::shared_ptr<engine::Texture2D> OwnPicture() {
+    const auto& hook = core::Services().ownPicture;
+    return hook ? hook() : nullptr;
+}
+
+std::shared_ptr<engine::Texture2D> OpponentPicture() {
+    const auto& hook = core::Services().opponentPicture;
+    return hook ? hook() : nullptr;
+}
+
+void ShowPicture(engine::UISprite* sprite, std::shared_ptr<engine::Texture2D> picture,
+                 const std::string& fallback) {
+    if (!sprite) return;
+    if (picture) {
+        sprite->SetTexture(std::move(picture));
+    } else {
+        sprite->spriteName(fallback);
+    }
 }
 
 }  // namespace match

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/Math.h"
@@ -10,6 +11,8 @@
 namespace engine {
 class GameObject;
 class ParticleSystem;
+class Texture2D;
+class UISprite;
 }  // namespace engine
 class CrestCustomizer;
 class GameInfoManager;
@@ -49,5 +52,12 @@ void SetupCrest(CrestCustomizer* crest, const CrestIds& ids);
 // demand and fading as it flies out.
 engine::ParticleSystem* ScreenBurst(engine::GameObject* parent, const char* name, int count, float speed,
                                     float size, engine::Color color);
+
+// The social-network pictures of the player and of the match opponent; null while there is none.
+[[nodiscard]] std::shared_ptr<engine::Texture2D> OwnPicture();
+[[nodiscard]] std::shared_ptr<engine::Texture2D> OpponentPicture();
+// Shows the picture on the sprite, or the shipped picture `fallback` when there is none.
+void ShowPicture(engine::UISprite* sprite, std::shared_ptr<engine::Texture2D> picture,
+                 const std::string& fallback);
 
 }  // namespace match

@@ -77,13 +77,13 @@ void PanelInfoMatch::Setup() {
             if (labLevelOpp) labLevelOpp->text(std::to_string(opp->level));
         }
         step = 7;
-        // No social-network pictures are loaded on this device: the shipped pictures stand in.
-        if (imageFBMe) imageFBMe->spriteName("ImageNoFB");
+        match::ShowPicture(imageFBMe.get(), match::OwnPicture(), "ImageNoFB");
         GameManager* gm = GameManager::Instance();
         GameDirector* director = GameDirector::Current();
         const bool coach = (gm && gm->tutorialMenuActive) ||
                            (director && director->matchOpponentType == Structs::MatchOpponentType::Practice);
-        if (imageFBOpp) imageFBOpp->spriteName(coach ? "Coach" : "ImageNoFB");
+        match::ShowPicture(imageFBOpp.get(), coach ? nullptr : match::OpponentPicture(),
+                           coach ? "Coach" : "ImageNoFB");
         step = 8;
         const bool walkthrough = gm && gm->tutorialMenuActive;
         if (crestMe) {

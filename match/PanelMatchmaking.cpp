@@ -9,6 +9,7 @@
 #include "core/GameManager.h"
 #include "core/PlayerManager.h"
 #include "core/ScreenParts.h"
+#include "core/ServiceHooks.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -19,6 +20,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/WidgetTweens.h"
+#include "engine/ui/Texture2D.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
@@ -146,7 +148,6 @@ int32_t ImageBlurMatchmaking::NextImage(int32_t n) {
 
 std::string ImageBlurMatchmaking::OpponentPicture() const {
     GameManager* gm = GameManager::Instance();
-    // No social-network pictures are loaded on this device.
     if ((gm && gm->tutorialMenuActive) || Practice()) return "Coach";
     return imageNoFB;
 }
@@ -174,7 +175,11 @@ void ImageBlurMatchmaking::Tick() {
                 engine::Vector3(0.0f, o->localPosition().y - 2.0f * float(heightImage), 0.0f));
             if (phase == PhaseMatchmaking::Stop && idImageStop_ < 0) {
                 idImageStop_ = static_cast<int32_t>(i);
-                image->spriteName(OpponentPicture());
+                // The opponent's social-network picture when it came, else the shipped one.
+                auto picture = match::OpponentPicture();
+                if (picture)
+                    engine::Log::Info("PanelMatchmaking: the reel stops on '" + picture->name() + "'");
+                match::ShowPicture(image, std::move(picture), OpponentPicture());
             } else if (currentList_ && !currentList_->empty()) {
                 image->spriteName(
                     (*currentList_)[static_cast<size_t>(NextImage(int32_t(currentList_->size())))]);
@@ -243,7 +248,8 @@ void PanelMatchmaking::Show(float delay) {
         GameManager* gm = GameManager::Instance();
         crestCustomMe->gameObject()->SetActive(!(gm && gm->tutorialMenuActive));
     }
-    if (imageFBMe) imageFBMe->spriteName("ImageNoFB");
+    if (const auto& dropOpponentPicture = core::Services().askOpponentPicture) dropOpponentPicture("");
+    match::ShowPicture(imageFBMe.get(), match::OwnPicture(), "ImageNoFB");
     if (imageFBOpp) imageFBOpp->Setup();
     EventsManager::OnBeginMatch.Remove(this, &PanelMatchmaking::FindOpp);
     EventsManager::OnBeginMatch.Add(this, &PanelMatchmaking::FindOpp);
@@ -348,10 +354,12 @@ engine::Routine PanelMatchmaking::WaitPicture() {
     const std::string fb =
         network ? network->GetPlayerValue("p" + std::to_string(network->oppPlayerID) + "fb") : std::string();
     if (!fb.empty()) {
-        // No social-network client loads pictures here: the reel keeps spinning for the picture's wait.
+        // The reel keeps spinning until the opponent's picture is there, for 4 s at most.
+        if (const auto& askPicture = core::Services().askOpponentPicture) askPicture(fb);
         const float start = engine::Time::time();
         co_await engine::NextFrame();
-        while (engine::Time::time() - start <= kPictureWait) co_await engine::NextFrame();
+        while (!match::OpponentPicture() && engine::Time::time() - start <= kPictureWait)
+            co_await engine::NextFrame();
     }
     if (imageFBOpp) {
         engine::Ref<PanelMatchmaking> self(this);

@@ -6,6 +6,7 @@
 
 #include "core/GameManager.h"
 #include "core/GameScenes.h"
+#include "core/PlayerManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISystem.h"
 #include "engine/window/WindowSystem.h"
+#include "match/MatchContext.h"
 #include "menu/BottomButtons.h"
 #include "menu/ButtonMainBottom.h"
 #include "menu/MenuDirector.h"
@@ -28,6 +30,7 @@
 #include "rewards/PanelDeck.h"
 #include "rewards/PanelInfoChest.h"
 #include "rewards/PanelOpenChest.h"
+#include "social/PanelCrestClub.h"
 #include "ui/PanelSettings.h"
 
 namespace {
@@ -100,6 +103,17 @@ bool TapFreeChest() {
     return PanelOpenChest::isValid() && PanelOpenChest::Instance()->isShowing;
 }
 
+// The crest editor as the club form's crest button opens it: on the player's club crest, or all 0.
+bool OpenCrestEditor() {
+    PanelCrestClub* editor = PanelCrestClub::Instance(MenuDirector::PopupParent());
+    if (!editor) return false;
+    PlayerManager* profile = match::Profile();
+    auto number = [&](const char* key) { return profile ? match::ClubNumber(*profile, key) : 0; };
+    editor->Setup(number("idShape"), number("idColorShape"), number("idPattern"), number("idColorPattern"),
+                  number("idForeground"));
+    return true;
+}
+
 const std::map<std::string, std::function<bool()>, std::less<>>& Openers() {
     static const std::map<std::string, std::function<bool()>, std::less<>> openers = {
         {"shop", [] { return TapTab(&BottomButtons::buttonShop); }},
@@ -121,6 +135,7 @@ const std::map<std::string, std::function<bool()>, std::less<>>& Openers() {
              return tab != nullptr;
          }},
         {"freechest", TapFreeChest},
+        {"crest", OpenCrestEditor},
         {"daily",
          [] {
              DailyRewardManager* daily = DailyRewardManager::Instance();
@@ -145,6 +160,7 @@ const std::vector<CommandLineOpen::Screen>& CommandLineOpen::Screens() {
         {"profile", "the profile screen (the player card's tap)"},
         {"freechest", "the chest show of the free chest (a tap on it; it must be ready)"},
         {"daily", "the daily reward calendar"},
+        {"crest", "the club crest editor (the club form's crest button)"},
         {"card:N", "the card panel of card N (the deck tab's card)"},
         {"chest:N", "the chest info popup of chest slot N (0-3), when it holds a chest"},
     };

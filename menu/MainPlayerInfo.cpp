@@ -82,9 +82,13 @@ void MainPlayerInfo::ChangeLeague() {
 
 void MainPlayerInfo::ChangeImageFB() {
     if (!fbImage) return;
-    // Sprites are drawn from the atlases by name; a social-network picture has none, so the card shows
-    // the placeholder.
-    fbImage->spriteName("ImageNoFB");
+    GameManager* gm = GameManager::Instance();
+    FacebookDirector* social = gm ? gm->facebookDirector.get() : nullptr;
+    if (social && social->imageFB) {
+        fbImage->SetTexture(social->imageFB);
+    } else {
+        fbImage->spriteName("ImageNoFB");
+    }
 }
 
 void MainPlayerInfo::ChangeStats() {

@@ -6,6 +6,7 @@
 #include "core/Structs.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/ui/UIAtlas.h"
 #include "engine/ui/UIPanel.h"
 #include "ui/UISpriteMOD.h"
 
@@ -103,10 +104,19 @@ void CrestCustomizer::SetValues() {
     }
     bloc.SetVector("_Clip", engine::Vector4(1.0f - ClipDown, 1.0f - ClipUp, 0.0f, 0.0f));
     if (UISpriteMOD* sprite = back.get()) {
-        // The background as the crest look draws it: its gradient, or the no-club background.
-        sprite->color(noClub_ ? kNoClub : engine::Color::white());
+        // The background as the crest look draws it: its gradient, or the no-club background. A base
+        // sprite whose atlas holds the background's picture shows that picture.
+        engine::UIAtlas* atlas = sprite->atlas();
+        const bool pictured = atlas && atlas->GetSprite(Crest);
+        if (pictured) sprite->spriteName(Crest);
+        sprite->color(noClub_ && !pictured ? kNoClub : engine::Color::white());
         sprite->applyGradient(!noClub_);
         sprite->gradientTop(bloc.GetColor("_CrestTint"));
         sprite->gradientBottom(bloc.GetColor("_CrestGrad"));
     }
+    if (UISpriteMOD* sprite = patternSprite.get()) {
+        sprite->spriteName(Pattern);
+        sprite->color(PatternColor);
+    }
+    if (UISpriteMOD* sprite = stickerSprite.get()) sprite->spriteName(Sticker);
 }

@@ -46,8 +46,12 @@ class CrestCustomizer : public engine::Component {
     // The virtual screen's height in UI units.
     float height = 1920.0f;
 
-    // The sprite the crest is drawn on.
+    // The sprite the crest is drawn on (it takes the background's picture when its atlas has it), and
+    // optional sprites over it showing the pattern (tinted) and the
+    // sticker by their names, for views that show the choices themselves (the crest editor).
     engine::Ref<UISpriteMOD> back;
+    engine::Ref<UISpriteMOD> patternSprite;
+    engine::Ref<UISpriteMOD> stickerSprite;
     engine::Ref<engine::UIPanel> panel;
 
     // Callers pass the club's idColorShape as both colour ids; panel is the list's, or null for the

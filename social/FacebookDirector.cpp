@@ -11,6 +11,7 @@
 #include "core/RecoverPlayerDirector.h"
 #include "core/WebRequestDirector.h"
 #include "engine/Log.h"
+#include "engine/ui/PngImage.h"
 #include "platform/Json.h"
 #include "platform/PersistentFiles.h"
 #include "platform/Preferences.h"
@@ -28,34 +29,6 @@ PlayerManager* Profile() {
 
 void Social(const std::string& action) {
     if (AnalyticsManager* analytics = AnalyticsManager::instance) analytics->SocialAction(action);
-}
-
-// The cache keeps the picture's size and pixels: 4 bytes "KVP1", width and height (4 bytes each, little
-// end first), then the RGBA rows.
-std::string Encode(const platform::SocialPicture& p) {
-    std::string bytes = "KVP1";
-    for (int v : {p.width, p.height})
-        for (int i = 0; i < 4; ++i)
-            bytes.push_back(static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF));
-    bytes.append(reinterpret_cast<const char*>(p.rgba.data()), p.rgba.size());
-    return bytes;
-}
-
-FacebookDirector::Picture Decode(const std::string& bytes) {
-    if (bytes.size() < 12 || bytes.compare(0, 4, "KVP1") != 0) return nullptr;
-    auto read = [&](size_t at) {
-        uint32_t v = 0;
-        for (int i = 0; i < 4; ++i)
-            v |= static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
-        return v;
-    };
-    const uint32_t w = read(4), h = read(8);
-    if (w == 0 || h == 0 || w > 1024 || h > 1024 || bytes.size() != 12 + size_t{w} * h * 4) return nullptr;
-    auto picture = std::make_shared<platform::SocialPicture>();
-    picture->width = static_cast<int>(w);
-    picture->height = static_cast<int>(h);
-    picture->rgba.assign(bytes.begin() + 12, bytes.end());
-    return picture;
 }
 
 }  // namespace
@@ -264,9 +237,10 @@ void FacebookDirector::GetImageMe() {
     sdk->Graph("/me/picture?height=230&width=230", [self](const platform::GraphResult& result) {
         FacebookDirector* director = self.get();
         if (!director || !result.error.empty() || !result.picture) return;
-        director->imageFB = result.picture;
+        PlayerManager* profile = Profile();
+        director->imageFB = ToTexture(result.picture, profile ? profile->facebookaccount : std::string());
         EventsManager::CastChangeImageFB();
-        if (PlayerManager* profile = Profile()) SaveTextureToFile(result.picture, profile->facebookaccount);
+        if (profile) SaveTextureToFile(director->imageFB, profile->facebookaccount);
     });
 }
 
@@ -276,8 +250,9 @@ void FacebookDirector::GetImagePlayer(const std::string& id, std::function<void(
     sdk->Graph("/" + id + "/picture?height=150&width=150",
                [id, updateTexture = std::move(updateTexture)](const platform::GraphResult& result) {
                    if (!result.error.empty() || !result.picture) return;
-                   if (updateTexture) updateTexture(result.picture);
-                   SaveTextureToFile(result.picture, id);
+                   Picture texture = ToTexture(result.picture, id);
+                   if (updateTexture) updateTexture(texture);
+                   SaveTextureToFile(texture, id);
                });
 }
 
@@ -286,23 +261,38 @@ void FacebookDirector::GetOppImage(const std::string& id) {
     platform::SocialSdk* sdk = Sdk();
     if (!sdk || !IsPictureId(id)) return;
     engine::Ref<FacebookDirector> self(this);
-    sdk->Graph("/" + id + "/picture?height=230&width=230", [self](const platform::GraphResult& result) {
-        if (self && result.error.empty() && result.picture) self->imageFBOpp = result.picture;
+    sdk->Graph("/" + id + "/picture?height=230&width=230", [self, id](const platform::GraphResult& result) {
+        if (self && result.error.empty() && result.picture) self->imageFBOpp = ToTexture(result.picture, id);
     });
 }
 
 FacebookDirector::Picture FacebookDirector::LoadTextureFromFile(const std::string& filename) const {
-    const std::string file = PictureFile(filename);
-    if (!isLoggedIn || file.empty()) return nullptr;
+    return isLoggedIn ? ReadCachedPicture(filename) : nullptr;
+}
+
+FacebookDirector::Picture FacebookDirector::ReadCachedPicture(const std::string& id) {
+    const std::string file = PictureFile(id);
+    if (file.empty()) return nullptr;
     platform::PersistentFiles files;
     if (!files.Exists(file)) return nullptr;
     auto bytes = files.Read(file);
-    return bytes ? Decode(bytes.Value()) : nullptr;
+    return bytes ? engine::DecodePng(bytes.Value(), id) : nullptr;
 }
 
 void FacebookDirector::SaveTextureToFile(const Picture& texture, const std::string& filename) {
     const std::string file = PictureFile(filename);
     if (!texture || file.empty()) return;
-    auto written = platform::PersistentFiles().Write(file, Encode(*texture));
+    auto png = engine::EncodePng(*texture);
+    if (!png) {
+        engine::Log::Info("FacebookDirector: the picture could not be encoded");
+        return;
+    }
+    auto written = platform::PersistentFiles().Write(file, *png);
     if (!written) engine::Log::Info("FacebookDirector: the picture was not kept: " + written.Error());
+}
+
+FacebookDirector::Picture FacebookDirector::ToTexture(
+    const std::shared_ptr<const platform::SocialPicture>& picture, const std::string& name) {
+    if (!picture || picture->width <= 0 || picture->height <= 0) return nullptr;
+    return std::make_shared<engine::Texture2D>("FB " + name, picture->width, picture->height, picture->rgba);
 }

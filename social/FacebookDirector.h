@@ -13,11 +13,12 @@
 
 #include "engine/Component.h"
 #include "engine/Routine.h"
+#include "engine/ui/Texture2D.h"
 #include "platform/SocialSdk.h"
 
 class FacebookDirector : public engine::Component {
   public:
-    using Picture = std::shared_ptr<const platform::SocialPicture>;
+    using Picture = std::shared_ptr<engine::Texture2D>;
     static constexpr const char* kWantConnectionKey = "FACEBOOK_WANT_CONNECTION";
 
     // The player's own picture, and the current opponent's; none until one arrives.
@@ -67,6 +68,11 @@ class FacebookDirector : public engine::Component {
     static void SaveTextureToFile(const Picture& texture, const std::string& filename);
     // The cache file of an id under the data folder ("FB/<id>.png"); empty for ids that are not digits.
     [[nodiscard]] static std::string PictureFile(std::string_view id);
+    // The cached picture of that id whatever the login (rows show cached pictures of other players).
+    [[nodiscard]] static Picture ReadCachedPicture(const std::string& id);
+    // A texture of a picture the SDK gave; null for none.
+    [[nodiscard]] static Picture ToTexture(const std::shared_ptr<const platform::SocialPicture>& picture,
+                                           const std::string& name);
 
   private:
     engine::Routine DisableFBMain(int32_t id, std::string fb);

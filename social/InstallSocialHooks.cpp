@@ -69,6 +69,21 @@ void InstallSocialHooks() {
         GameManager* gm = GameManager::Instance();
         if (gm && gm->chatDirector) gm->chatDirector->Connect();
     };
+    auto social = [] {
+        GameManager* gm = GameManager::Instance();
+        return gm ? gm->facebookDirector.get() : nullptr;
+    };
+    hooks.ownPicture = [social]() -> std::shared_ptr<engine::Texture2D> {
+        FacebookDirector* director = social();
+        return director ? director->imageFB : nullptr;
+    };
+    hooks.opponentPicture = [social]() -> std::shared_ptr<engine::Texture2D> {
+        FacebookDirector* director = social();
+        return director ? director->imageFBOpp : nullptr;
+    };
+    hooks.askOpponentPicture = [social](const std::string& id) {
+        if (FacebookDirector* director = social()) director->GetOppImage(id);
+    };
     PlayerManager::hooks.showPlayerProfile = [](bool isFromClub, PlayerManagerBase& player) {
         if (PanelProfileClub* screen = PanelProfileClub::Instance()) {
             screen->Setup(isFromClub, player);

@@ -12,6 +12,7 @@
 #include "engine/ui/UIResources.h"
 #include "engine/ui/UISprite.h"
 #include "menu/MenuDirector.h"
+#include "ui/UIBuild.h"
 
 namespace {
 
@@ -58,12 +59,7 @@ void BuildPanel(engine::GameObject& root) {
     screen->type = PanelTransitions::TypeTransitions::Punch;
 
     // A dim cover that also takes the taps meant for the menu below.
-    engine::GameObject* blocker = engine::GameObject::Create("Blocker", &root);
-    auto* dim = blocker->AddComponent<engine::UITexture>();
-    dim->mainTexture(engine::UIResources::WhiteTexture());
-    dim->color(engine::Color(0.0f, 0.0f, 0.0f, 0.6f));
-    dim->SetAnchor(nullptr, 0.0f, 0, 0.0f, 0, 1.0f, 0, 1.0f, 0);
-    blocker->AddComponent<engine::UIBoxCollider>();
+    ui_build::DimCover(&root);
 
     auto* back = engine::GameObject::Create("Background", &root)->AddComponent<engine::UISprite>();
     back->atlas(engine::UIResources::GetAtlas(kAtlas));

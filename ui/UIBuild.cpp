@@ -3,6 +3,8 @@
 #include "core/LanguageAsset.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIEventListener.h"
+#include "engine/ui/UIResources.h"
+#include "engine/ui/UISprite.h"
 #include "ui/UILabelMOD.h"
 #include "ui/UISpriteMOD.h"
 
@@ -52,6 +54,16 @@ void Tap(engine::GameObject* go, std::function<void()> onTap) {
     engine::UIEventListener::Get(go)->onClick = [onTap = std::move(onTap)](engine::GameObject*) {
         if (onTap) onTap();
     };
+}
+
+engine::GameObject* DimCover(engine::GameObject* parent, float alpha) {
+    engine::GameObject* blocker = engine::GameObject::Create("Blocker", parent);
+    auto* dim = blocker->AddComponent<engine::UITexture>();
+    dim->mainTexture(engine::UIResources::WhiteTexture());
+    dim->color(engine::Color(0.0f, 0.0f, 0.0f, alpha));
+    dim->SetAnchor(nullptr, 0.0f, 0, 0.0f, 0, 1.0f, 0, 1.0f, 0);
+    blocker->AddComponent<engine::UIBoxCollider>();
+    return blocker;
 }
 
 }  // namespace ui_build

@@ -34,4 +34,7 @@ UILabelMOD* Caption(engine::GameObject* parent, const std::string& name, const s
 // Makes the object's widget take taps (its rectangle) and run onTap.
 void Tap(engine::GameObject* go, std::function<void()> onTap);
 
+// A cover over the whole screen that dims what is below a popup and takes the taps meant for it.
+engine::GameObject* DimCover(engine::GameObject* parent, float alpha = 0.6f);
+
 }  // namespace ui_build

@@ -35,6 +35,7 @@ int UISpriteMOD::minHeight() const {
 }
 
 engine::Texture2D* UISpriteMOD::mainTexture() const {
+    if (runtimeTexture()) return runtimeTexture().get();
     engine::UIMaterial* m = mAtlas ? mAtlas->spriteMaterial() : nullptr;
     return m ? m->mainTexture : nullptr;
 }
@@ -64,7 +65,7 @@ void UISpriteMOD::gradientBottom(engine::Color value) {
 }
 
 void UISpriteMOD::OnFill(engine::UIVerts& verts, engine::UIUVs& uvs, engine::UICols& cols) {
-    if (!mainTexture() || !GetAtlasSprite()) return;
+    if (!runtimeTexture() && (!mainTexture() || !GetAtlasSprite())) return;
     engine::UISprite::OnFill(verts, uvs, cols);
 }
 

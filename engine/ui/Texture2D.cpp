@@ -3,11 +3,23 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <mutex>
+#include <utility>
 
 namespace engine {
 
 namespace {
 std::atomic<uint64_t> nextTextureId{1};
+
+// Textures may die on any thread that drops the last reference, so the list of released ids is
+// guarded. It is kept only once someone has asked for it, and never destroyed, so textures that die
+// at exit still find it.
+std::mutex releasedMutex;
+bool releasedWanted = false;
+std::vector<uint64_t>& Released() {
+    static auto* ids = new std::vector<uint64_t>();
+    return *ids;
+}
 
 uint8_t ToByte(float v) {
     return static_cast<uint8_t>(std::lround(Mathf::Clamp01(v) * 255.0f));
@@ -20,6 +32,22 @@ Texture2D::Texture2D(std::string name, int width, int height)
       height_(std::max(1, height)),
       id_(nextTextureId++),
       pixels_(static_cast<size_t>(width_) * height_ * 4, 0) {}
+
+Texture2D::Texture2D(std::string name, int width, int height, std::span<const uint8_t> rgba)
+    : Texture2D(std::move(name), width, height) {
+    std::copy_n(rgba.begin(), std::min(rgba.size(), pixels_.size()), pixels_.begin());
+}
+
+Texture2D::~Texture2D() {
+    std::lock_guard lock(releasedMutex);
+    if (releasedWanted) Released().push_back(id_);
+}
+
+std::vector<uint64_t> Texture2D::TakeReleased() {
+    std::lock_guard lock(releasedMutex);
+    releasedWanted = true;
+    return std::exchange(Released(), {});
+}
 
 void Texture2D::Resize(int width, int height) {
     width = std::max(1, width);

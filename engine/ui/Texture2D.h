@@ -1,9 +1,11 @@
 // A picture in memory (8-bit RGBA, rows from the top) that widgets and sprites draw from: atlas pages
-// drawn from recipes, glyph pages of fonts and placeholders. The window uploads it and re-uploads it
-// whenever its version changes.
+// drawn from recipes, glyph pages of fonts, placeholders and pictures made at run time (downloaded or
+// read from files). The window uploads it, re-uploads it whenever its version changes and frees its copy
+// once the texture is gone.
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,8 +16,15 @@ namespace engine {
 class Texture2D {
   public:
     Texture2D(std::string name, int width, int height);
+    // A copy of width x height RGBA pixels; missing pixels (a short span) stay transparent.
+    Texture2D(std::string name, int width, int height, std::span<const uint8_t> rgba);
     Texture2D(const Texture2D&) = delete;
     Texture2D& operator=(const Texture2D&) = delete;
+    ~Texture2D();
+
+    // Ids of the textures destroyed since the last call, for whoever keeps copies of them (the window);
+    // ids are kept from the first call on.
+    [[nodiscard]] static std::vector<uint64_t> TakeReleased();
 
     [[nodiscard]] const std::string& name() const { return name_; }
     [[nodiscard]] int width() const { return width_; }

@@ -19,6 +19,7 @@ void UISprite::atlas(UIAtlas* value) {
 }
 
 void UISprite::spriteName(const std::string& value) {
+    if (mRuntimeTexture) SetTexture(nullptr);
     if (value == mSpriteName) return;
     mSpriteName = value;
     mSprite = nullptr;
@@ -56,6 +57,13 @@ void UISprite::SetAtlasSprite(UISpriteData* sp) {
     }
 }
 
+void UISprite::SetTexture(std::shared_ptr<Texture2D> texture) {
+    if (texture == mRuntimeTexture) return;
+    RemoveFromPanel();
+    mRuntimeTexture = std::move(texture);
+    MarkAsChanged();
+}
+
 bool UISprite::isMissing() const {
     if (mSprite) return false;
     if (!mAtlas) return !mSpriteName.empty();
@@ -68,24 +76,28 @@ UIMaterial* UISprite::material() const {
 }
 
 Texture2D* UISprite::mainTexture() const {
+    if (mRuntimeTexture) return mRuntimeTexture.get();
     if (isMissing()) return UIResources::Placeholder(mSpriteName);
     UIMaterial* m = material();
     return m ? m->mainTexture : nullptr;
 }
 
 Vector4 UISprite::border() const {
+    if (mRuntimeTexture) return {};
     const UISpriteData* sp = mSprite ? mSprite : (mAtlas ? mAtlas->GetSprite(mSpriteName) : nullptr);
     if (!sp) return {};
     return {float(sp->borderLeft), float(sp->borderBottom), float(sp->borderRight), float(sp->borderTop)};
 }
 
 Vector4 UISprite::padding() const {
+    if (mRuntimeTexture) return {};
     const UISpriteData* sp = mSprite ? mSprite : (mAtlas ? mAtlas->GetSprite(mSpriteName) : nullptr);
     if (!sp) return {};
     return {float(sp->paddingLeft), float(sp->paddingBottom), float(sp->paddingRight), float(sp->paddingTop)};
 }
 
 Vector4 UISprite::drawingDimensions() const {
+    if (mRuntimeTexture) return UIWidget::drawingDimensions();
     Vector2 po = pivotOffset();
     float x0 = -po.x * mWidth, y0 = -po.y * mHeight, x1 = x0 + mWidth, y1 = y0 + mHeight;
     const UISpriteData* sp = mSprite ? mSprite : (mAtlas ? mAtlas->GetSprite(mSpriteName) : nullptr);
@@ -148,9 +160,9 @@ void UISprite::OnUpdate() {
 void UISprite::OnFill(UIVerts& verts, UIUVs& uvs, UICols& cols) {
     Texture2D* tex = mainTexture();
     if (!tex) return;
-    UISpriteData* sp = GetAtlasSprite();
+    UISpriteData* sp = mRuntimeTexture ? nullptr : GetAtlasSprite();
     if (!sp) {
-        // Missing sprite: the labelled placeholder over the whole widget.
+        // A runtime picture, or a missing sprite's labelled placeholder, over the whole widget.
         Vector4 v = UIWidget::drawingDimensions();
         Color c = drawingColor();
         verts.insert(verts.end(),

@@ -1,7 +1,10 @@
 // An atlas sprite widget: one named sprite record of an atlas, drawn by the UIBasicSprite kinds with
-// the record's border and padding. A name the atlas does not hold draws a labelled placeholder.
+// the record's border and padding. A name the atlas does not hold draws a labelled placeholder. A
+// picture made at run time (a downloaded or cached one) can stand in for the record: the sprite then
+// draws the whole texture over its rectangle until it is given a sprite name again.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/ui/UIAtlas.h"
@@ -19,6 +22,10 @@ class UISprite : public UIBasicSprite {
     // The record of the current name (the atlas's first sprite when no name is set); null when missing.
     UISpriteData* GetAtlasSprite();
     void SetAtlasSprite(UISpriteData* sp);
+    // Shows that texture (kept alive while shown) instead of the atlas record; null goes back to the
+    // record. Setting a sprite name also goes back to it.
+    void SetTexture(std::shared_ptr<Texture2D> texture);
+    [[nodiscard]] const std::shared_ptr<Texture2D>& runtimeTexture() const { return mRuntimeTexture; }
 
     [[nodiscard]] UIMaterial* material() const override;
     [[nodiscard]] Texture2D* mainTexture() const override;
@@ -40,6 +47,7 @@ class UISprite : public UIBasicSprite {
     std::string mSpriteName;
     UISpriteData* mSprite = nullptr;
     bool mSpriteSet = false;
+    std::shared_ptr<Texture2D> mRuntimeTexture;
 };
 
 // A widget that draws a whole texture (or its uvRect part).

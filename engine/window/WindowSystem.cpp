@@ -81,6 +81,8 @@ WindowSystem::WindowSystem(WindowOptions options) : options_(std::move(options))
         return;
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // From here on the ids of destroyed textures are kept, so their uploaded copies can be freed.
+    (void)Texture2D::TakeReleased();
 }
 
 WindowSystem::~WindowSystem() {
@@ -271,6 +273,12 @@ void WindowSystem::DrawUI() {
 }
 
 void WindowSystem::DrawFrame() {
+    for (uint64_t id : Texture2D::TakeReleased()) {
+        auto it = textures_.find(id);
+        if (it == textures_.end()) continue;
+        SDL_DestroyTexture(it->second.texture);
+        textures_.erase(it);
+    }
     SDL_Color c = ToSdl(options_.clearColor);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
     SDL_RenderClear(renderer_);

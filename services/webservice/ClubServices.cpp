@@ -213,24 +213,7 @@ Answer ClubServices::PlayersClub(const Fields& f) {
             if (!player) continue;
             const platform::Json& p = player->profile;
             total += IntOf(p, "cups", 0);
-            const platform::Json& d = club->details;
-            platform::Json basic{{"idPlayer", m.idPlayer},
-                                 {"position", 0},
-                                 {"playerName", TextOf(p, "nickname")},
-                                 {"idFacebook", ""},
-                                 {"cups", IntOf(p, "cups", 0)},
-                                 {"idClub", *idClub},
-                                 {"clubRole", m.role},
-                                 {"division", IntOf(p, "current_division", 0)},
-                                 {"donations", IntOf(p, "amount_donated", 0)},
-                                 {"maxStadium", IntOf(p, "max_stadium", 0)},
-                                 {"idShape", IntOf(d, "idShape", 0)},
-                                 {"idColorShape", IntOf(d, "idColorShape", 0)},
-                                 {"idPattern", IntOf(d, "idPattern", 0)},
-                                 {"idColorPattern", IntOf(d, "idColorPattern", 0)},
-                                 {"idForeground", IntOf(d, "idForeground", 0)},
-                                 {"idFlag", IntOf(p, "idflag", 0)}};
-            plain.push_back(platform::DumpJson(basic));
+            plain.push_back(platform::DumpJson(BasicInfo(m.idPlayer, p, *idClub, m.role, club->details, "")));
             ids.push_back(m.idPlayer);
         }
         // The members' cups as they are now.
@@ -239,6 +222,29 @@ Answer ClubServices::PlayersClub(const Fields& f) {
     for (const std::string& text : plain) crypt.push_back(context_.cipher().Encrypt(text));
     return context_.Enciphered(
         platform::DumpJson(platform::Json{{"playersCrypt", crypt}, {"playersID", ids}}));
+}
+
+platform::Json ClubServices::BasicInfo(int64_t idPlayer, const platform::Json& profile, int64_t idClub,
+                                       int64_t role, const platform::Json& clubDetails,
+                                       std::string_view idFacebook) {
+    const platform::Json& p = profile;
+    const platform::Json& d = clubDetails;
+    return {{"idPlayer", idPlayer},
+            {"position", 0},
+            {"playerName", TextOf(p, "nickname")},
+            {"idFacebook", std::string(idFacebook)},
+            {"cups", IntOf(p, "cups", 0)},
+            {"idClub", idClub},
+            {"clubRole", role},
+            {"division", IntOf(p, "current_division", 0)},
+            {"donations", IntOf(p, "amount_donated", 0)},
+            {"maxStadium", IntOf(p, "max_stadium", 0)},
+            {"idShape", IntOf(d, "idShape", 0)},
+            {"idColorShape", IntOf(d, "idColorShape", 0)},
+            {"idPattern", IntOf(d, "idPattern", 0)},
+            {"idColorPattern", IntOf(d, "idColorPattern", 0)},
+            {"idForeground", IntOf(d, "idForeground", 0)},
+            {"idFlag", IntOf(p, "idflag", 0)}};
 }
 
 Answer ClubServices::JoinClub(const Fields& f) {

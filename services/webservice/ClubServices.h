@@ -53,6 +53,12 @@ class ClubServices {
     explicit ClubServices(ServiceContext& context);
     void Register(ServiceTable& table);
     [[nodiscard]] ClubStore& clubs() { return clubs_; }
+    // A player's short record (PlayerBasicInfo) as member, friend and ranking rows read it, with the crest
+    // parts of the club's details.
+    [[nodiscard]] static platform::Json BasicInfo(int64_t idPlayer, const platform::Json& profile,
+                                                  int64_t idClub, int64_t role,
+                                                  const platform::Json& clubDetails,
+                                                  std::string_view idFacebook);
 
   private:
     Answer PlayersClub(const Fields& f);

@@ -214,14 +214,29 @@ Answer ProfileServices::CheckId(const Fields& f) {
             // The game disables a profile only after a games-services conflict of a device that has a
             // profile of its own: it then keeps its profile (and disables the owner's) or takes the
             // owner's over (and disables its own). Nothing else opens a conflict.
-            if (local && local->active && *idType != 2) {
+            if (local && local->active) {
                 const auto until = std::chrono::steady_clock::now() +
                                    std::chrono::seconds(context_.config().disableGrantSeconds);
-                conflicts_[{local->id, other->id}] = {local->id, other->id, column, *account, until};
+                // A social-network conflict lets the chosen profile become the account's main holder.
+                auto& open = *idType == 2 ? socialConflicts_ : conflicts_;
+                open[{local->id, other->id}] = {local->id, other->id, column, *account, until};
             }
         }
     }
     return context_.Enciphered(platform::DumpJson(answer));
+}
+
+std::vector<int64_t> ProfileServices::TakeSocialConflicts(int64_t idPlayer, std::string_view account) {
+    const auto now = std::chrono::steady_clock::now();
+    std::erase_if(socialConflicts_, [&](const auto& entry) { return entry.second.until < now; });
+    std::vector<int64_t> others;
+    std::erase_if(socialConflicts_, [&](const auto& entry) {
+        const Conflict& c = entry.second;
+        if ((c.caller != idPlayer && c.owner != idPlayer) || c.accountId != account) return false;
+        others.push_back(c.caller == idPlayer ? c.owner : c.caller);
+        return true;
+    });
+    return others;
 }
 
 Answer ProfileServices::DisableId(const Fields& f) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/Json.h"
 #include "services/webservice/LeagueStanding.h"
@@ -30,6 +31,11 @@ class ProfileServices {
     // The record a first upload starts from: every numbered field with a value of its kind (numbers 0 or
     // the game's starting values, texts empty, dates now), three deck slots and the starting collections.
     [[nodiscard]] platform::Json NewProfile(int64_t id);
+
+    // The grant "disableFBMain.php" needs: the live social-network conflicts that checkID found for this
+    // player (as the asker or as the account's holder) about that account. Taking them closes them and
+    // gives the other profile of each (none: no grant). Call it holding the store lock.
+    [[nodiscard]] std::vector<int64_t> TakeSocialConflicts(int64_t idPlayer, std::string_view account);
 
   private:
     Answer CheckId(const Fields& f);
@@ -61,6 +67,8 @@ class ProfileServices {
     LeagueStanding standing_{context_};
     // Open conflicts by (caller, owner); guarded by the store lock.
     std::map<std::pair<int64_t, int64_t>, Conflict> conflicts_;
+    // Conflicts about a social-network account: they grant only "disableFBMain.php", never a disable.
+    std::map<std::pair<int64_t, int64_t>, Conflict> socialConflicts_;
 };
 
 }  // namespace webservice

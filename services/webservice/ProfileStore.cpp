@@ -119,7 +119,10 @@ platform::Result<std::unique_ptr<ProfileStore>> ProfileStore::Open(const std::st
         " id INTEGER PRIMARY KEY AUTOINCREMENT, idGroup INTEGER NOT NULL, idPlayer INTEGER NOT NULL,"
         " goals INTEGER NOT NULL DEFAULT 0, finished INTEGER NOT NULL DEFAULT 0,"
         " position INTEGER NOT NULL DEFAULT 0, UNIQUE(idGroup, idPlayer));"
-        "CREATE INDEX IF NOT EXISTS leagueMembers_player ON leagueMembers(idPlayer, finished);";
+        "CREATE INDEX IF NOT EXISTS leagueMembers_player ON leagueMembers(idPlayer, finished);"
+        "CREATE TABLE IF NOT EXISTS friends ("
+        " id INTEGER PRIMARY KEY AUTOINCREMENT, idPlayer INTEGER NOT NULL, idFriend INTEGER NOT NULL,"
+        " UNIQUE(idPlayer, idFriend));";
     if (auto s = store->Exec(schema); !s) {
         const int code = sqlite3_errcode(store->db_) & 0xff;
         if (code != SQLITE_NOTADB && code != SQLITE_CORRUPT) return platform::Fail(s.Error());
@@ -667,6 +670,37 @@ int64_t ProfileStore::CountItems(int64_t idPlayer, std::string_view kind) {
     BindText(st.stmt, 2, kind);
     if (sqlite3_step(st.stmt) != SQLITE_ROW) return 0;
     return sqlite3_column_int64(st.stmt, 0);
+}
+
+platform::Status ProfileStore::AddFriend(int64_t idPlayer, int64_t idFriend) {
+    std::lock_guard lock(mutex_);
+    Statement st(*this, "INSERT OR IGNORE INTO friends (idPlayer, idFriend) VALUES (?1, ?2)");
+    if (!st) return StoreError("cannot prepare");
+    sqlite3_bind_int64(st.stmt, 1, idPlayer);
+    sqlite3_bind_int64(st.stmt, 2, idFriend);
+    if (sqlite3_step(st.stmt) != SQLITE_DONE) return StoreError("cannot add a friend");
+    written_ = true;
+    return {};
+}
+
+std::vector<int64_t> ProfileStore::Friends(int64_t idPlayer) {
+    std::lock_guard lock(mutex_);
+    std::vector<int64_t> ids;
+    Statement st(*this, "SELECT idFriend FROM friends WHERE idPlayer = ?1 ORDER BY id");
+    if (!st) return ids;
+    sqlite3_bind_int64(st.stmt, 1, idPlayer);
+    while (sqlite3_step(st.stmt) == SQLITE_ROW) ids.push_back(sqlite3_column_int64(st.stmt, 0));
+    return ids;
+}
+
+platform::Status ProfileStore::RemoveFriends(int64_t idPlayer) {
+    std::lock_guard lock(mutex_);
+    Statement st(*this, "DELETE FROM friends WHERE idPlayer = ?1");
+    if (!st) return StoreError("cannot prepare");
+    sqlite3_bind_int64(st.stmt, 1, idPlayer);
+    if (sqlite3_step(st.stmt) != SQLITE_DONE) return StoreError("cannot remove friends");
+    written_ = true;
+    return {};
 }
 
 }  // namespace webservice

@@ -119,6 +119,10 @@ class ProfileStore {
     [[nodiscard]] platform::Result<int64_t> AddItem(int64_t idPlayer, std::string_view kind, int64_t itemId,
                                                     std::string_view extra);
     [[nodiscard]] int64_t CountItems(int64_t idPlayer, std::string_view kind);
+    // A player's friends, by player id: added once each, listed in the order added, all removed at once.
+    [[nodiscard]] platform::Status AddFriend(int64_t idPlayer, int64_t idFriend);
+    [[nodiscard]] std::vector<int64_t> Friends(int64_t idPlayer);
+    [[nodiscard]] platform::Status RemoveFriends(int64_t idPlayer);
 
     // League groups: tables of up to a group size of players of one league, each with its window (start
     // and finish as date texts). A player is in at most one group it has not finished.

@@ -26,7 +26,7 @@ WebService::WebService(ServiceConfig config, std::string_view passphrase, std::u
       leagues_(context_),
       shop_(context_),
       clubs_(context_),
-      friends_(context_) {
+      friends_(context_, profiles_, clubs_) {
     versions_.Register(table_);
     profiles_.Register(table_);
     leagues_.Register(table_);

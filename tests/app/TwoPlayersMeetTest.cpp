@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/Preferences.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/HangGuard.h"
@@ -77,6 +78,61 @@ TEST(TwoPlayersMeetTest, TwoGamesMeetInOneRoomOfASeparateRoomService) {
 }  // namespace
 
 namespace {
+
+// Both players logged in to the social network: each versus screen asks for the other's picture and its
+// reel stops on it.
+TEST(TwoPlayersMeetTest, EachVersusScreenStopsOnTheOthersPicture) {
+    testing_support::TempFolder folder;
+    ChildProcess rooms(KICKVALE_REALTIME_BIN, {"--port", "0", "--set", "realtime.clockScale=20"});
+    auto roomsLine = rooms.WaitForText("kickvale-realtime: serving on", kWait);
+    ASSERT_TRUE(roomsLine) << rooms.Output();
+    ChildProcess web(KICKVALE_WEBSERVICE_BIN,
+                     {"--port", "0", "--db", folder.path() + "/web.db", "--set",
+                      "webservice.portPhoton=" + std::to_string(PortOf(*roomsLine))});
+    auto webLine = web.WaitForText("kickvale-webservice: serving on", kWait);
+    ASSERT_TRUE(webLine) << web.Output();
+    const int webPort = PortOf(*webLine);
+
+    struct Player {
+        const char* name;
+        const char* account;
+        int64_t id = 0;
+    };
+    Player players[] = {{"ann", "100000000001"}, {"bob", "100000000002"}};
+    for (Player& p : players) {
+        p.id = testing_support::SeedPlayer(webPort, {{"guid", std::string("GUIDFB") + p.name + "0001"},
+                                                     {"nickname", p.name},
+                                                     {"cups", "480"},
+                                                     {"facebookaccount", p.account},
+                                                     {"ismainfacebook", "1"},
+                                                     {"stats_matchs_wins", "3"},
+                                                     {"stats_matchs_loses", "7"}});
+        ASSERT_GT(p.id, 0);
+        const std::string data = folder.path() + "/" + p.name;
+        ASSERT_TRUE(testing_support::DeviceOf(data, p.id));
+        // The player logged in on an earlier run: this start logs in by itself.
+        platform::Preferences prefs(data + "/prefs.db");
+        prefs.SetFloat("FACEBOOK_WANT_CONNECTION", 1.0f);
+        ASSERT_TRUE(prefs.Save());
+    }
+    auto game = [&](const Player& p) {
+        return std::make_unique<ChildProcess>(
+            KICKVALE_GAME_BIN,
+            std::vector<std::string>{
+                "--headless", "--play", "--verbose", "--set", "dataFolder=" + folder.path() + "/" + p.name,
+                "--set", std::string("socialUserId=") + p.account, "--set",
+                "gameVersionUrl=http://127.0.0.1:" + std::to_string(webPort) + "/gameInfoURL.php"},
+            std::vector<std::string>{"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
+    };
+    auto first = game(players[0]);
+    ASSERT_TRUE(rooms.WaitForText("created in lobby 'kickvaleLobby'", kWait))
+        << rooms.Output() << first->Output();
+    auto second = game(players[1]);
+    EXPECT_TRUE(first->WaitForText(std::string("the reel stops on 'FB ") + players[1].account + "'", kWait))
+        << first->Output();
+    EXPECT_TRUE(second->WaitForText(std::string("the reel stops on 'FB ") + players[0].account + "'", kWait))
+        << second->Output();
+}
 
 TEST(TwoPlayersMeetTest, AGameAloneReachesARoomOfItsOwnRoomService) {
     testing_support::TempFolder folder;

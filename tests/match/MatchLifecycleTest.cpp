@@ -11,7 +11,9 @@
 #include "core/EventsManager.h"
 #include "core/PlayerManager.h"
 #include "core/SerializationManager.h"
+#include "core/ServiceHooks.h"
 #include "engine/Log.h"
+#include "engine/ui/Texture2D.h"
 #include "match/PanelConnectionLost.h"
 #include "match/PanelGameover.h"
 #include "match/PanelInfoMatch.h"
@@ -332,6 +334,29 @@ TEST_F(MatchLifecycleTest, TheInfoPopupFacesThePlayersWithTheirFlagsPicturesFram
         EXPECT_TRUE(popup->crestOpp->gameObject()->activeSelf());
         Fresh();
     }
+}
+
+TEST_F(MatchLifecycleTest, TheInfoPopupShowsTheSocialNetworkPicturesButTheCoachInPractice) {
+    const core::ServiceHooks kept = core::Services();
+    auto own = std::make_shared<engine::Texture2D>("own", 2, 2);
+    auto opp = std::make_shared<engine::Texture2D>("opp", 2, 2);
+    for (Opp type : {Opp::Normal, Opp::Practice}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        // Set for each round: a fresh game starts with empty hooks.
+        core::Services().ownPicture = [&] { return own; };
+        core::Services().opponentPicture = [&] { return opp; };
+        profile->stats_matchs_wins = 5;
+        director->matchOpponentType = type;
+        PrepareMatch();
+        PanelInfoMatch* popup = PanelInfoMatch::Create(hud->gameObject());
+        popup->Setup();
+        EXPECT_EQ(popup->imageFBMe->runtimeTexture(), own);
+        const bool practice = type == Opp::Practice;
+        EXPECT_EQ(popup->imageFBOpp->runtimeTexture(), practice ? nullptr : opp);
+        if (practice) EXPECT_EQ(popup->imageFBOpp->spriteName(), "Coach");
+        Fresh();
+    }
+    core::Services() = kept;
 }
 
 // The match screen as a running game makes it, from its template.

@@ -1,12 +1,15 @@
 // The versus screen on the manual clock: who may cancel, the one leave however many cancels arrive and its
 // bounded wait, the reel that never shows the same picture twice in a row, and the match begun that stops
-// the reel on the opponent and starts the preparation.
+// the reel on the opponent (on the opponent's social-network picture when it comes within 4 s) and starts
+// the preparation.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "core/EventsManager.h"
+#include "core/ServiceHooks.h"
 #include "engine/Log.h"
+#include "engine/ui/Texture2D.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "match/PanelMatchmaking.h"
@@ -123,6 +126,50 @@ TEST_F(MatchmakingScreenTest, TheBegunMatchStopsTheReelOnTheOpponentAndStartsThe
     EXPECT_FALSE(director->startMatchRoutine.IsRunning());
     ASSERT_TRUE(StepUntil([&] { return director->startMatchRoutine.IsRunning(); }, 400));
     EXPECT_FALSE(screen->isShowing);
+}
+
+TEST_F(MatchmakingScreenTest, TheReelStopsOnTheOpponentsPictureWhenItComesInTime) {
+    const core::ServiceHooks kept = core::Services();
+    auto own = std::make_shared<engine::Texture2D>("own", 2, 2);
+    auto opp = std::make_shared<engine::Texture2D>("opp", 2, 2);
+    std::shared_ptr<engine::Texture2D> held;
+    std::vector<std::string> asked;
+    int framesToArrive = 0;
+    core::Services().ownPicture = [&] { return own; };
+    core::Services().opponentPicture = [&] { return held; };
+    core::Services().askOpponentPicture = [&](const std::string& id) {
+        asked.push_back(id);
+        held = nullptr;
+    };
+    EventsManager::OnUpdate.Add(this, "arrive", [&] {
+        if (!asked.empty() && asked.back() == "321" && framesToArrive-- == 0) held = opp;
+    });
+    const struct {
+        int frames;
+        bool shown;
+    } cases[] = {{3, true}, {1000000, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.frames);
+        asked.clear();
+        framesToArrive = c.frames;
+        screen->Show(0.0f);
+        EXPECT_EQ(screen->imageFBMe->runtimeTexture(), own);
+        ASSERT_EQ(asked, std::vector<std::string>{""}) << "the last opponent's picture is dropped";
+        authority.Connect();
+        authority.SetPlayerProperty(2, "name", "Bob");
+        authority.SetPlayerProperty(2, "fb", "321");
+        authority.StartMatch(false);
+        ASSERT_TRUE(StepUntil([&] { return screen->labNickP2->text() == "Bob"; }, 600));
+        EXPECT_EQ(asked.back(), "321");
+        ImageBlurMatchmaking* reel = screen->imageFBOpp.get();
+        ASSERT_GE(reel->idImageStop(), 0);
+        engine::UISprite* stopped = reel->listImages[static_cast<size_t>(reel->idImageStop())].get();
+        EXPECT_EQ(stopped->runtimeTexture(), c.shown ? opp : nullptr);
+        if (!c.shown) EXPECT_EQ(stopped->spriteName(), "ImageNoFB");
+        ASSERT_TRUE(StepUntil([&] { return !screen->isShowing; }, 400));
+    }
+    EventsManager::OnUpdate.Remove(this, "arrive");
+    core::Services() = kept;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "menu/MainPlayerInfo.h"
 #include "pitch/FXBarFull.h"
 #include "rewards/RewardCareerPlayer.h"
+#include "social/FacebookDirector.h"
 #include "tests/support/RewardsFixture.h"
 #include "ui/UILabelMOD.h"
 #include "ui/UISpriteMOD.h"
@@ -166,6 +167,21 @@ TEST_F(PlayerCardTest, StatsFrameBadgeAndPicture) {
     EXPECT_EQ(card->backProfile->spriteName(), "LeagueBack03");
     EXPECT_FLOAT_EQ(card->backProfile->gameObject()->localScale().x, 0.6f);
     EXPECT_EQ(card->overProfile->spriteName(), "LeagueProfile05");
+}
+
+TEST_F(PlayerCardTest, ThePictureIsTheSocialNetworksOnceOneIsLoaded) {
+    auto* social = gameManager->gameObject()->AddComponent<FacebookDirector>();
+    Frame();
+    card->Setup();
+    EXPECT_EQ(card->fbImage->spriteName(), "ImageNoFB");
+    social->imageFB = std::make_shared<engine::Texture2D>("FB 555", 4, 4);
+    EventsManager::CastChangeImageFB();
+    EXPECT_EQ(card->fbImage->runtimeTexture(), social->imageFB);
+    // A logout drops it: the placeholder again.
+    social->imageFB = nullptr;
+    EventsManager::CastChangeImageFB();
+    EXPECT_EQ(card->fbImage->runtimeTexture(), nullptr);
+    EXPECT_EQ(card->fbImage->spriteName(), "ImageNoFB");
 }
 
 }  // namespace

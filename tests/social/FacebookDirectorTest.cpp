@@ -12,23 +12,16 @@
 #include "engine/GameObject.h"
 #include "platform/LocalSocialSdk.h"
 #include "platform/Paths.h"
-#include "tests/support/RewardsFixture.h"
+#include "tests/social/SocialFixture.h"
 
 namespace {
 
 using Outcome = platform::LocalSocialSdk::LoginOutcome;
 
-class FacebookDirectorTest : public rewards_test::RewardsTest {
+class FacebookDirectorTest : public social_test::SocialTest {
   protected:
     void SetUp() override {
-        RewardsTest::SetUp();
-        platform::DataFolder::SetDataFolder(folder.path());
-        platform::LocalSocialSdk::Options options;
-        options.fixtureFile = folder.path() + "/social.json";
-        options.userId = "555";
-        std::ofstream(options.fixtureFile)
-            << R"({"friends": [{"id": "11", "name": "Ria"}, {"id": "12", "name": "Wen"}]})";
-        sdk = engine->AddSystem<platform::LocalSocialSdk>(options);
+        SocialTest::SetUp();
         EventsManager::OnFacebookConnected.Add(this, "count", [this] { ++connected; });
         EventsManager::OnChangeFriends.Add(this, "count", [this] { ++friendsChanged; });
         player->idplayers = 42;
@@ -47,7 +40,6 @@ class FacebookDirectorTest : public rewards_test::RewardsTest {
         return director;
     }
 
-    platform::LocalSocialSdk* sdk = nullptr;
     FacebookDirector* director = nullptr;
     int connected = 0;
     int friendsChanged = 0;
@@ -128,13 +120,25 @@ TEST_F(FacebookDirectorTest, OnlyDigitIdsNameAPictureFileOrAGraphPath) {
     EXPECT_EQ(sdk->GraphPaths()[before], "/123/picture?height=150&width=150");
     EXPECT_EQ(sdk->GraphPaths()[before + 1], "/123/picture?height=230&width=230");
     EXPECT_EQ(pictures, 1);
-    // The fetched picture was kept, and is read back from the cache.
-    EXPECT_TRUE(std::filesystem::exists(folder.path() + "/FB/123.png"));
+    // The fetched picture was kept as a PNG file, and is read back from the cache with its pixels.
+    std::ifstream file(folder.path() + "/FB/123.png", std::ios::binary);
+    ASSERT_TRUE(file);
+    char magic[8] = {};
+    file.read(magic, 8);
+    EXPECT_EQ(std::string(magic, 8), std::string("\x89PNG\r\n\x1a\n", 8));
     director->imageFBOpp = nullptr;
     sdk->SetGraphAnswer("/123/picture?height=230&width=230", "", "offline");
     director->GetOppImage("123");
     ASSERT_NE(director->imageFBOpp, nullptr);
-    EXPECT_EQ(director->imageFBOpp->width, 150);
+    EXPECT_EQ(director->imageFBOpp->width(), 150);
+    const platform::SocialPicture sent = platform::LocalSocialSdk::Placeholder("123", 150);
+    EXPECT_EQ(
+        std::vector<uint8_t>(director->imageFBOpp->data(), director->imageFBOpp->data() + sent.rgba.size()),
+        sent.rgba);
+    // A damaged cache file reads as no picture.
+    std::ofstream(folder.path() + "/FB/123.png", std::ios::binary) << "not a picture";
+    director->GetOppImage("123");
+    EXPECT_EQ(director->imageFBOpp, nullptr);
 }
 
 TEST_F(FacebookDirectorTest, FriendsAnswers) {
