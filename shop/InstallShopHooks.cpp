@@ -1,5 +1,7 @@
 #include "shop/InstallShopHooks.h"
 
+#include <cstdlib>
+
 #include "core/GameManager.h"
 #include "core/ServiceHooks.h"
 #include "core/StartupHooks.h"
@@ -23,6 +25,7 @@
 #include "shop/PurchaseListener.h"
 #include "shop/PurchaseManager.h"
 #include "shop/RescuePurchase.h"
+#include "shop/ScriptedOfferPurchase.h"
 
 void InstallShopHooks() {
     core::ServiceHooks& hooks = core::Services();
@@ -75,6 +78,11 @@ void InstallShopHooks() {
         persistent.AddComponent<MobileNotificationsManager>();
         persistent.AddComponent<PanelConvertGemsDirector>();
         persistent.AddComponent<RescuePurchase>();
+        const std::string offer = engine::Settings::Global().GetString(ScriptedOfferPurchase::kSetting);
+        if (!offer.empty()) {
+            auto* scripted = persistent.AddComponent<ScriptedOfferPurchase>();
+            scripted->idOffer = std::atoi(offer.c_str());
+        }
     };
     startup.connectStore = [] {
         GameManager* gm = GameManager::Instance();

@@ -12,6 +12,7 @@
 #include "shop/PurchaseListener.h"
 #include "shop/PurchaseManager.h"
 #include "shop/ShopBaseContent.h"
+#include "shop/ShopHooks.h"
 
 namespace {
 
@@ -143,6 +144,7 @@ void PurchaseDirector::OnPurchaseSuccess(std::string productId) {
     // Confirmed to the store only once a grant has started; a parked payment stays unconfirmed.
     if (ProcessBuy(productId)) {
         if (PurchaseManager* store = Store()) store->FinishPurchase(productId);
+        ShopHooks::KillPoint("confirm");
     }
 }
 

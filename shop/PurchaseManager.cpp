@@ -8,6 +8,7 @@
 #include "engine/ProcessReset.h"
 #include "engine/Routine.h"
 #include "platform/Preferences.h"
+#include "shop/ShopHooks.h"
 
 namespace {
 
@@ -48,6 +49,12 @@ void PurchaseManager::Awake() {
 }
 
 void PurchaseManager::OnEnable() {
+    ListenForTheMenu();
+}
+
+void PurchaseManager::ListenForTheMenu() {
+    // Once, also when the loading routine has emptied the hub since.
+    EventsManager::OnEndInitialize.Remove(this, &PurchaseManager::OnEndInitialize);
     EventsManager::OnEndInitialize.Add(this, &PurchaseManager::OnEndInitialize);
 }
 
@@ -60,6 +67,7 @@ void PurchaseManager::OnDestroy() {
 }
 
 void PurchaseManager::Initialize() {
+    ListenForTheMenu();
     platform::StoreSdk* store = platform::StoreSdk::Installed();
     if (!store) {
         OnInitializeFailed("there is no store");
@@ -145,6 +153,7 @@ void PurchaseManager::ProcessPurchase(const platform::StorePurchase& purchase) {
     delivered.push_back(purchase.transactionId);
     AddPendingProduct(id);
     platform::Preferences::Current().Save();
+    ShopHooks::KillPoint("payment");
     if (areListenersReady) OnPurchaseProduct.Raise(id);
 }
 

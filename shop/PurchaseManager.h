@@ -70,6 +70,7 @@ class PurchaseManager : public engine::Component {
     void ProcessPurchase(const platform::StorePurchase& purchase);
     void OnPurchaseFailed(const std::string& productId, platform::StoreFailureReason reason);
     void OnEndInitialize();
+    void ListenForTheMenu();
     [[nodiscard]] std::string GameId(const std::string& productId) const;
 
     // Game product id -> transactions delivered and not yet confirmed, oldest first.

@@ -1,6 +1,5 @@
 #include "shop/ShopBaseContent.h"
 
-#include <csignal>
 #include <limits>
 
 #include "core/AnalyticsManager.h"
@@ -12,7 +11,6 @@
 #include "core/StartupHooks.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Settings.h"
 #include "engine/audio/AudioSystem.h"
 #include "platform/Preferences.h"
 #include "rewards/PanelOpenChest.h"
@@ -76,14 +74,6 @@ void HideWait() {
 
 void FlyIn(int32_t idType, Kind kind, int32_t amount, engine::Vector3 from) {
     if (ShopHooks::Get().showResources) ShopHooks::Get().showResources(idType, kind, amount, from);
-}
-
-// A test run may name a step of the grant at which the game stops dead, as a killed app would.
-void KillPoint(const std::string& step) {
-    const std::string at = engine::Settings::Global().GetString("test.killAtGrantStep");
-    if (at.empty() || at != step) return;
-    engine::Log::Info("ShopBaseContent: stopping at grant step " + step);
-    std::raise(SIGKILL);
 }
 
 }  // namespace
@@ -340,12 +330,12 @@ engine::Routine ShopBaseContent::ProcedToBuy() {
         rescue->SaveAnalyticsData();
         if (PurchaseManager* store = PurchaseManager::instance()) store->GrantStarted(purchaseItemID);
         platform::Preferences::Current().Save();
-        KillPoint("rescue");
+        ShopHooks::KillPoint("rescue");
     }
     const bool rescued = rescueAt != kNotRescued;
     if (deal) {
         if (PlayerManager* player = Player()) player->BuyOffer(deal->idOffer, deal->dateFinish);
-        KillPoint("buyOffer");
+        ShopHooks::KillPoint("buyOffer");
     }
 
     const bool single = contents.size() == 1;
@@ -378,7 +368,7 @@ engine::Routine ShopBaseContent::ProcedToBuy() {
                 if (rescued) rescue->RemoveItemAt(rescueAt, content);
                 show->ShowChest(static_cast<Structs::ChestType>(content.idType), arena, false);
                 platform::Preferences::Current().Save();
-                KillPoint("content" + std::to_string(n));
+                ShopHooks::KillPoint("content" + std::to_string(n));
                 engine::Ref<PanelOpenChest> watched(show);
                 while (watched && watched->chestOpenState() != Structs::ChestOpenState::FinishResume)
                     co_await engine::NextFrame();
@@ -391,7 +381,7 @@ engine::Routine ShopBaseContent::ProcedToBuy() {
         if (content.contentType == Content::Gems) lastGems = content.amount;
         if (content.contentType == Content::Coins) lastCoins = content.amount;
         GrantContent(content, single, offer, rescueAt, rescued);
-        KillPoint("content" + std::to_string(n));
+        ShopHooks::KillPoint("content" + std::to_string(n));
     }
 
     if (offer) {
@@ -423,7 +413,7 @@ engine::Routine ShopBaseContent::ProcedToBuy() {
     }
     buyCompleted = true;
     BuyCompleted();
-    KillPoint("save");
+    ShopHooks::KillPoint("save");
     HideWait();
 }
 

@@ -29,4 +29,8 @@ struct ShopHooks {
     std::function<void()> refreshDaily;
 
     static ShopHooks& Get();
+    // A test run may name a step of a purchase's grant (the setting "test.killAtGrantStep": "payment",
+    // "rescue", "buyOffer", "content0", "content1", ..., "save", "confirm") at which the game stops dead, as
+    // a killed app would.
+    static void KillPoint(const std::string& step);
 };
