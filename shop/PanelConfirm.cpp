@@ -21,6 +21,7 @@
 #include "shop/AdsDirector.h"
 #include "shop/PanelConvertGemsDirector.h"
 #include "shop/ShopHooks.h"
+#include "shop/ShopPopupParts.h"
 #include "ui/AndroidBack.h"
 
 namespace {
@@ -28,7 +29,6 @@ namespace {
 engine::Ref<PanelConfirm> instance;
 const bool kReset = engine::OnProcessReset([] { instance = nullptr; });
 
-constexpr const char* kAtlas = "Shop";
 using Content = Structs::ShopContentType;
 using Cost = Structs::ShopCostType;
 
@@ -42,32 +42,6 @@ std::string Text(const std::string& key) {
     return CorvathUtils::GetTextFromSmartLoc(key);
 }
 
-engine::UILabel* AddLabel(engine::GameObject* parent, const char* name, engine::Vector3 at, int w, int h,
-                          int size, TextTypes::TEXT_TYPES style) {
-    engine::GameObject* go = engine::GameObject::Create(name, parent);
-    go->SetLocalPosition(at);
-    auto* label = go->AddComponent<engine::UILabel>();
-    label->SetDimensions(w, h);
-    label->fontSize(size);
-    label->depth(5);
-    label->alignment(engine::UILabel::Alignment::Center);
-    go->AddComponent<LabelConfig>()->textType = style;
-    return label;
-}
-
-engine::UISprite* AddSprite(engine::GameObject* parent, const char* name, const char* sprite,
-                            engine::Vector3 at, int w, int h, int depth) {
-    engine::GameObject* go = engine::GameObject::Create(name, parent);
-    go->SetLocalPosition(at);
-    auto* s = go->AddComponent<engine::UISprite>();
-    s->atlas(engine::UIResources::GetAtlas(kAtlas));
-    s->spriteName(sprite);
-    s->type(engine::UIBasicSprite::Type::Sliced);
-    s->SetDimensions(w, h);
-    s->depth(depth);
-    return s;
-}
-
 void Build(engine::GameObject& root) {
     auto* panel = root.AddComponent<engine::UIPanel>();
     panel->depth(90);
@@ -76,45 +50,41 @@ void Build(engine::GameObject& root) {
     popup->type = PanelTransitions::TypeTransitions::Fade;
     popup->FadeTime = 0.2f;
 
-    engine::GameObject* blocker = engine::GameObject::Create("Blocker", &root);
-    auto* dim = blocker->AddComponent<engine::UITexture>();
-    dim->mainTexture(engine::UIResources::WhiteTexture());
-    dim->color(engine::Color(0.0f, 0.0f, 0.0f, 0.55f));
-    dim->SetAnchor(nullptr, 0.0f, 0, 0.0f, 0, 1.0f, 0, 1.0f, 0);
-    blocker->AddComponent<engine::UIBoxCollider>();
+    shop_popup::DimCover(root);
 
-    AddSprite(&root, "Background", "Spr_ConfirmBack", {}, 600, 720, 1);
-    popup->labTitle =
-        AddLabel(&root, "Title", {0.0f, 300.0f, 0.0f}, 540, 60, 40, TextTypes::TEXT_TYPES::Header1);
+    shop_popup::Sprite(&root, "Background", "Spr_ConfirmBack", {}, 600, 720, 1);
+    popup->labTitle = shop_popup::Label(&root, "Title", {0.0f, 300.0f, 0.0f}, 540, 60, 40, 5,
+                                        TextTypes::TEXT_TYPES::Header1);
     popup->labTitle->color(engine::Color::FromBytes(255, 214, 90));
-    AddSprite(&root, "ItemBack", "Spr_ItemBack", {0.0f, 60.0f, 0.0f}, 300, 360, 2);
+    shop_popup::Sprite(&root, "ItemBack", "Spr_ItemBack", {0.0f, 60.0f, 0.0f}, 300, 360, 2);
     popup->cardItem = CardItem::Create(&root);
     if (popup->cardItem) popup->cardItem->gameObject()->SetLocalPosition({0.0f, 60.0f, 0.0f});
-    popup->resourceItem = AddSprite(&root, "Resource", "Coins01", {0.0f, 80.0f, 0.0f}, 200, 200, 3);
-    popup->alignmentItem = AddSprite(&root, "Alignment", "Align1", {0.0f, 80.0f, 0.0f}, 200, 200, 3);
-    popup->emojiItem = AddSprite(&root, "Emoji", "Emoji000", {0.0f, 80.0f, 0.0f}, 200, 200, 3);
-    popup->kitItem = AddSprite(&root, "Kit", "IconKit00", {0.0f, 80.0f, 0.0f}, 200, 200, 3);
-    popup->labAmount =
-        AddLabel(&root, "Amount", {0.0f, -90.0f, 0.0f}, 280, 50, 36, TextTypes::TEXT_TYPES::Header1);
-    popup->labName =
-        AddLabel(&root, "Name", {0.0f, -160.0f, 0.0f}, 540, 50, 34, TextTypes::TEXT_TYPES::Message);
-    popup->labRarity =
-        AddLabel(&root, "Rarity", {0.0f, -205.0f, 0.0f}, 540, 40, 28, TextTypes::TEXT_TYPES::Message);
+    popup->resourceItem = shop_popup::Sprite(&root, "Resource", "Coins01", {0.0f, 80.0f, 0.0f}, 200, 200, 3);
+    popup->alignmentItem = shop_popup::Sprite(&root, "Alignment", "Align1", {0.0f, 80.0f, 0.0f}, 200, 200, 3);
+    popup->emojiItem = shop_popup::Sprite(&root, "Emoji", "Emoji000", {0.0f, 80.0f, 0.0f}, 200, 200, 3);
+    popup->kitItem = shop_popup::Sprite(&root, "Kit", "IconKit00", {0.0f, 80.0f, 0.0f}, 200, 200, 3);
+    popup->labAmount = shop_popup::Label(&root, "Amount", {0.0f, -90.0f, 0.0f}, 280, 50, 36, 5,
+                                         TextTypes::TEXT_TYPES::Header1);
+    popup->labName = shop_popup::Label(&root, "Name", {0.0f, -160.0f, 0.0f}, 540, 50, 34, 5,
+                                       TextTypes::TEXT_TYPES::Message);
+    popup->labRarity = shop_popup::Label(&root, "Rarity", {0.0f, -205.0f, 0.0f}, 540, 40, 28, 5,
+                                         TextTypes::TEXT_TYPES::Message);
     popup->labRarity->color(engine::Color::FromBytes(190, 205, 230));
 
     engine::UISprite* buy =
-        AddSprite(&root, "ButtonPrice", "Spr_ButtonGreen", {0.0f, -290.0f, 0.0f}, 280, 96, 3);
+        shop_popup::Sprite(&root, "ButtonPrice", "Spr_ButtonGreen", {0.0f, -290.0f, 0.0f}, 280, 96, 3);
     buy->gameObject()->AddComponent<engine::UIBoxCollider>();
     buy->gameObject()->AddComponent<engine::UIButton>()->onClick.Add(popup, &PanelConfirm::OnBuy);
     popup->buttonPrice = buy;
-    popup->iconCost = AddSprite(buy->gameObject(), "IconCost", "Spr_Coin", {-80.0f, 2.0f, 0.0f}, 52, 52, 4);
-    popup->labPrice = AddLabel(buy->gameObject(), "Price", {30.0f, 2.0f, 0.0f}, 170, 80, 36,
-                               TextTypes::TEXT_TYPES::ButtonGreen);
+    popup->iconCost =
+        shop_popup::Sprite(buy->gameObject(), "IconCost", "Spr_Coin", {-80.0f, 2.0f, 0.0f}, 52, 52, 4);
+    popup->labPrice = shop_popup::Label(buy->gameObject(), "Price", {30.0f, 2.0f, 0.0f}, 170, 80, 36, 5,
+                                        TextTypes::TEXT_TYPES::ButtonGreen);
     popup->labPrice->effectStyle(engine::UILabel::Effect::Outline);
     popup->labPrice->effectColor(engine::Color::FromBytes(0, 0, 0, 110));
 
     engine::UISprite* close =
-        AddSprite(&root, "ButtonClose", "Spr_ButtonClose", {265.0f, 325.0f, 0.0f}, 70, 70, 3);
+        shop_popup::Sprite(&root, "ButtonClose", "Spr_ButtonClose", {265.0f, 325.0f, 0.0f}, 70, 70, 3);
     close->gameObject()->AddComponent<engine::UIBoxCollider>();
     close->gameObject()->AddComponent<engine::UIButton>()->onClick.Add(popup, &PanelConfirm::OnClose);
     root.SetActive(false);

@@ -9,36 +9,9 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIResources.h"
 #include "engine/ui/UISprite.h"
+#include "shop/ShopPopupParts.h"
 
 namespace {
-
-constexpr const char* kAtlas = "Shop";
-
-engine::UILabel* AddLabel(engine::GameObject* parent, const char* name, engine::Vector3 at, int w, int h,
-                          int size, TextTypes::TEXT_TYPES style) {
-    engine::GameObject* go = engine::GameObject::Create(name, parent);
-    go->SetLocalPosition(at);
-    auto* label = go->AddComponent<engine::UILabel>();
-    label->SetDimensions(w, h);
-    label->fontSize(size);
-    label->depth(4);
-    label->alignment(engine::UILabel::Alignment::Center);
-    go->AddComponent<LabelConfig>()->textType = style;
-    return label;
-}
-
-engine::UISprite* AddSprite(engine::GameObject* parent, const char* name, const char* sprite,
-                            engine::Vector3 at, int w, int h, int depth) {
-    engine::GameObject* go = engine::GameObject::Create(name, parent);
-    go->SetLocalPosition(at);
-    auto* s = go->AddComponent<engine::UISprite>();
-    s->atlas(engine::UIResources::GetAtlas(kAtlas));
-    s->spriteName(sprite);
-    s->type(engine::UIBasicSprite::Type::Sliced);
-    s->SetDimensions(w, h);
-    s->depth(depth);
-    return s;
-}
 
 void Build(engine::GameObject& root) {
     auto* panel = root.AddComponent<engine::UIPanel>();
@@ -48,33 +21,28 @@ void Build(engine::GameObject& root) {
     popup->type = PanelTransitions::TypeTransitions::Fade;
     popup->FadeTime = 0.2f;
 
-    engine::GameObject* blocker = engine::GameObject::Create("Blocker", &root);
-    auto* dim = blocker->AddComponent<engine::UITexture>();
-    dim->mainTexture(engine::UIResources::WhiteTexture());
-    dim->color(engine::Color(0.0f, 0.0f, 0.0f, 0.55f));
-    dim->SetAnchor(nullptr, 0.0f, 0, 0.0f, 0, 1.0f, 0, 1.0f, 0);
-    blocker->AddComponent<engine::UIBoxCollider>();
+    shop_popup::DimCover(root);
 
-    AddSprite(&root, "Background", "Spr_ConfirmBack", {}, 620, 440, 1);
-    popup->labTitle =
-        AddLabel(&root, "Title", {0.0f, 160.0f, 0.0f}, 560, 60, 40, TextTypes::TEXT_TYPES::Header1);
+    shop_popup::Sprite(&root, "Background", "Spr_ConfirmBack", {}, 620, 440, 1);
+    popup->labTitle = shop_popup::Label(&root, "Title", {0.0f, 160.0f, 0.0f}, 560, 60, 40, 4,
+                                        TextTypes::TEXT_TYPES::Header1);
     popup->labTitle->color(engine::Color::FromBytes(255, 214, 90));
-    popup->labMessage =
-        AddLabel(&root, "Message", {0.0f, 40.0f, 0.0f}, 540, 160, 30, TextTypes::TEXT_TYPES::Message);
+    popup->labMessage = shop_popup::Label(&root, "Message", {0.0f, 40.0f, 0.0f}, 540, 160, 30, 4,
+                                          TextTypes::TEXT_TYPES::Message);
 
     engine::UISprite* buy =
-        AddSprite(&root, "ButtonBuy", "Spr_ButtonGreen", {0.0f, -140.0f, 0.0f}, 260, 96, 2);
+        shop_popup::Sprite(&root, "ButtonBuy", "Spr_ButtonGreen", {0.0f, -140.0f, 0.0f}, 260, 96, 2);
     buy->gameObject()->AddComponent<engine::UIBoxCollider>();
     buy->gameObject()->AddComponent<engine::UIButton>()->onClick.Add(popup, &PanelConvertGems::ButtonBuy);
     popup->buttonAction = buy;
-    AddSprite(buy->gameObject(), "Gem", "Spr_Gem", {-70.0f, 2.0f, 0.0f}, 52, 52, 3);
-    popup->labButton = AddLabel(buy->gameObject(), "Label", {25.0f, 2.0f, 0.0f}, 150, 80, 36,
-                                TextTypes::TEXT_TYPES::ButtonGreen);
+    shop_popup::Sprite(buy->gameObject(), "Gem", "Spr_Gem", {-70.0f, 2.0f, 0.0f}, 52, 52, 3);
+    popup->labButton = shop_popup::Label(buy->gameObject(), "Label", {25.0f, 2.0f, 0.0f}, 150, 80, 36, 4,
+                                         TextTypes::TEXT_TYPES::ButtonGreen);
     popup->labButton->effectStyle(engine::UILabel::Effect::Outline);
     popup->labButton->effectColor(engine::Color::FromBytes(0, 0, 0, 110));
 
     engine::UISprite* close =
-        AddSprite(&root, "ButtonClose", "Spr_ButtonClose", {275.0f, 185.0f, 0.0f}, 70, 70, 2);
+        shop_popup::Sprite(&root, "ButtonClose", "Spr_ButtonClose", {275.0f, 185.0f, 0.0f}, 70, 70, 2);
     close->gameObject()->AddComponent<engine::UIBoxCollider>();
     close->gameObject()->AddComponent<engine::UIButton>()->onClick.Add(popup, &PanelConvertGems::ButtonClose);
     popup->buttonClose = close;

@@ -73,6 +73,9 @@ void PurchaseDirector::OnBillingConnectFinishedAction(bool result) {
         return;
     }
     AddProducts();
+    if (PurchaseManager* store = Store())
+        engine::Log::Info("PurchaseDirector: the store is connected (" +
+                          std::to_string(store->products.size()) + " products)");
     EventsManager::CastPurchaseConnected();
 }
 

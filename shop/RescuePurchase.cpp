@@ -199,14 +199,7 @@ engine::Routine RescuePurchase::ProcedToBuy() {
                     player->Apply({.reason = "rescued cards",
                                    .cards = {{content.idType, content.amount}},
                                    .alsoWrite = takeOff});
-                    const GameInfoManager::CardStats* card =
-                        data ? data->GetCardByID(content.idType) : nullptr;
-                    const std::string name = card ? card->cardName : "";
-                    const std::string rarity = card ? Structs::ToString(card->cardRarity) : "";
-                    Stats::Stage(Stats::STRING_PARAMS::itemName, name);
-                    Stats::Stage(Stats::STRING_PARAMS::itemRarity, rarity);
-                    Stats::Stage(Stats::STRING_PARAMS::productName, name + "_" + rarity);
-                    Stats::Stage(Stats::INT_PARAMS::productAmount, content.amount);
+                    ShopBaseContent::StageCard(content);
                     if (single && analytics) analytics->BuyCard(costType);
                     FlyIn(content.idType, Kind::Cards, content.amount, from);
                     break;

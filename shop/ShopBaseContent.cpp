@@ -78,6 +78,17 @@ void FlyIn(int32_t idType, Kind kind, int32_t amount, engine::Vector3 from) {
 
 }  // namespace
 
+void ShopBaseContent::StageCard(const ShopContent& content) {
+    const GameInfoManager* data = GameInfoManager::Instance();
+    const GameInfoManager::CardStats* card = data ? data->GetCardByID(content.idType) : nullptr;
+    const std::string name = card ? card->cardName : "";
+    const std::string rarity = card ? Structs::ToString(card->cardRarity) : "";
+    Stats::Stage(Stats::STRING_PARAMS::itemName, name);
+    Stats::Stage(Stats::STRING_PARAMS::itemRarity, rarity);
+    Stats::Stage(Stats::STRING_PARAMS::productName, name + "_" + rarity);
+    Stats::Stage(Stats::INT_PARAMS::productAmount, content.amount);
+}
+
 void ShopBaseContent::Start() {
     UpdatePriceText();
 }
@@ -240,13 +251,7 @@ void ShopBaseContent::GrantContent(const ShopContent& content, bool single, bool
         case Content::Card: {
             player->Apply(
                 {.reason = "shop cards", .cards = {{content.idType, content.amount}}, .alsoWrite = takeOff});
-            const GameInfoManager::CardStats* card = data ? data->GetCardByID(content.idType) : nullptr;
-            const std::string name = card ? card->cardName : "";
-            const std::string rarity = card ? Structs::ToString(card->cardRarity) : "";
-            Stats::Stage(Stats::STRING_PARAMS::itemName, name);
-            Stats::Stage(Stats::STRING_PARAMS::itemRarity, rarity);
-            Stats::Stage(Stats::STRING_PARAMS::productName, name + "_" + rarity);
-            Stats::Stage(Stats::INT_PARAMS::productAmount, content.amount);
+            StageCard(content);
             if (single && analytics) analytics->BuyCard(costType);
             FlyIn(content.idType, Kind::Cards, content.amount, from);
             return;
@@ -315,20 +320,21 @@ engine::Routine ShopBaseContent::ProcedToBuy() {
     const int32_t arena = deal ? deal->idStadiums : 0;
     const std::vector<ShopContent> contents = listContent;
 
-    // Contents bought with money are kept in the rescue list, and the purchase marked as being granted,
-    // in one store write before anything is granted.
+    // The contents of an offer and of anything bought with money are kept in the rescue list, and a store
+    // purchase marked as being granted, in one store write before anything is granted.
     size_t rescueAt = kNotRescued;
     RescuePurchase* rescue = Rescue();
-    if (costType == Cost::Money && rescue) {
-        if (deal) {
-            Stats::Stage(Stats::STRING_PARAMS::specialOfferName, "Offer_" + std::to_string(deal->idOffer));
-            Stats::Stage(Stats::STRING_PARAMS::productID, deal->bundleCost);
-        }
+    if (deal) {
+        Stats::Stage(Stats::STRING_PARAMS::specialOfferName, "Offer_" + std::to_string(deal->idOffer));
+        Stats::Stage(Stats::STRING_PARAMS::productID, deal->bundleCost);
+    }
+    if ((offer || costType == Cost::Money) && rescue) {
         Stats::Stage(Stats::STRING_PARAMS::productName, purchaseItemID);
         rescueAt = rescue->SaveListContent(contents);
         rescue->SaveOfferData(offerType, costType, costAmount, purchaseItemID, idShowResourceAmount);
         rescue->SaveAnalyticsData();
-        if (PurchaseManager* store = PurchaseManager::instance()) store->GrantStarted(purchaseItemID);
+        PurchaseManager* store = PurchaseManager::instance();
+        if (store && costType == Cost::Money) store->GrantStarted(purchaseItemID);
         platform::Preferences::Current().Save();
         ShopHooks::KillPoint("rescue");
     }
@@ -480,5 +486,13 @@ void ShopBaseContent::GetProductPending() {
 }
 
 void ShopBaseContent::CancelPurchase() {
-    HideWait();
+    engine::GameObject* parent = gameObject()->parent();
+    if (parent && parent->tag() == "PanelPopupOffer") {
+        HideWait();
+    } else {
+        StartRoutine([]() -> engine::Routine {
+            co_await engine::WaitForSeconds(0.3f);
+            HideWait();
+        }());
+    }
 }

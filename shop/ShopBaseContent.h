@@ -72,6 +72,9 @@ class ShopBaseContent : public engine::Component {
     void GetProductPending();
     void CancelPurchase();
 
+    // Stages a granted card's analytics values: its name, its rarity's name, both as the product, the amount.
+    static void StageCard(const ShopContent& content);
+
     // The special offer this item sells; none for the other kinds of item.
     [[nodiscard]] virtual OfferPlayer* offerPlayer() { return nullptr; }
     // The grant routine has run to its end.
