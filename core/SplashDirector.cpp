@@ -4,7 +4,10 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "core/AnalyticsManager.h"
 #include "core/AssetBundleDirector.h"
@@ -145,6 +148,66 @@ void SplashDirector::OnSignIn(bool connected) {
 
 // ---------------------------------------------------------------- the routine
 
+namespace {
+
+// One step of the start-up routine. A step sets the reached progress (when it has one), goes on only
+// when its condition holds, makes its call, runs its nested routine to its end, then waits once a frame for
+// its done condition (no longer than its time-out, when it has one), and last waits its frames.
+struct LoadingStep {
+    // What the step is, for the reader and the time-out's log.
+    const char* name = "";
+    std::optional<float> progress;
+    std::function<bool()> when;
+    std::function<void()> call;
+    std::function<engine::Routine()> run;
+    std::function<bool()> done;
+    // Real seconds the wait may last; 0 waits as long as it takes.
+    float timeout = 0.0f;
+    std::function<void()> onTimeout;
+    // Ends the routine when it holds during the wait (what the wait was for has gone).
+    std::function<bool()> abandon;
+    int framesAfter = 0;
+    // The step removes the loading screen: the routine goes on without its director.
+    bool endsDirector = false;
+};
+
+// What the steps share while the routine runs.
+struct LoadingState {
+    bool stop = false;
+    bool cached = false;
+    bool tutorial = false;
+    bool newsStarted = false;
+    std::string next;
+    AssetBundleDirector* bundles = nullptr;
+    // The sign-in's answer counts only once: its callback, a missing sign-in or the time-out.
+    std::shared_ptr<bool> answered = std::make_shared<bool>(false);
+};
+
+engine::Routine WaitSplash(float seconds) {
+    co_await engine::WaitForSeconds(seconds);
+}
+
+// Loads the next scene on top of the loading scene; the routine stops when it does not load.
+engine::Routine LoadNextScene(engine::Ref<SplashDirector> self, LoadingState* state) {
+    std::shared_ptr<engine::AsyncOperation> load =
+        engine::SceneManager::LoadSceneAsync(state->next, engine::LoadSceneMode::Additive);
+    while (!load->isDone() && load->progress() < 0.9f) {
+        self->UpdateProgress();
+        co_await engine::NextFrame();
+        if (Gone(self)) co_return;
+    }
+    while (!load->isDone()) {
+        co_await engine::NextFrame();
+        if (Gone(self)) co_return;
+    }
+    if (!load->error().empty()) {
+        engine::Log::Error("SplashDirector: \"" + state->next + "\" did not load: " + load->error());
+        state->stop = true;
+    }
+}
+
+}  // namespace
+
 engine::Routine SplashDirector::BeginLoading(engine::Ref<SplashDirector> self) {
     GameManager* gm = GameManager::Instance();
     GameVersionManager* version = gm ? gm->gameVersionManager.get() : nullptr;
@@ -159,260 +222,292 @@ engine::Routine SplashDirector::BeginLoading(engine::Ref<SplashDirector> self) {
     }
     core::StartupHooks& hooks = core::Startup();
     platform::Preferences& prefs = platform::Preferences::Current();
+    LoadingState state;
+    const auto now = [] { return engine::Time::realtimeSinceStartup(); };
+    const auto tip = [self] { self->ShowRandomTip(); };
 
-    // 1. Version. Under maintenance or with a refused version the wait stays behind the message.
-    version->LoadGameVersion();
-    while (!version->IsVersionLoaded) {
-        co_await engine::NextFrame();
-        if (Gone(self)) co_return;
-    }
-    self->SetFinal(0.0f);
-
-    // 2. Games-services sign-in, when the player chose it.
-    if (gm->wantToConnectGameCenter) {
-        gm->gameCenterState = Structs::GameCenterState::Connecting;
-        auto answered = std::make_shared<bool>(false);
-        engine::Ref<SplashDirector> director = self;
-        const bool started =
-            hooks.gamesServicesLogin && hooks.gamesServicesLogin([director, answered](bool ok) {
-                if (*answered) return;
-                *answered = true;
-                if (director) director->OnSignIn(ok);
-            });
-        if (!started) {
-            NotAvailable("the games-services sign-in");
-            *answered = true;
-            self->OnSignIn(false);
-        }
-        const float until = engine::Time::realtimeSinceStartup() + kSignInTimeout;
-        while (gm->gameCenterState == Structs::GameCenterState::Connecting) {
-            if (engine::Time::realtimeSinceStartup() >= until) {
-                engine::Log::Warning(
-                    "SplashDirector: the games-services sign-in did not answer; going on without it");
-                *answered = true;
-                self->OnSignIn(false);
-                break;
-            }
-            co_await engine::NextFrame();
-            if (Gone(self)) co_return;
-        }
-    }
-
-    // 3. The event hub is cleared (the frame ticks stay), then the splash wait.
-    self->SetFinal(10.0f);
-    InitTime = engine::Time::realtimeSinceStartup();
-    gm->LoadData();
-    co_await engine::WaitForSeconds(self->timeSplash);
-    if (Gone(self)) co_return;
-
-    // 4. Geolocation.
-    gm->UpdateRatio();
-    self->FitRoot();
-    self->ShowRandomTip();
-    geo->LoadGeoDataInfo();
-    while (!geo->IsGeoDataLoaded) {
-        co_await engine::NextFrame();
-        if (Gone(self)) co_return;
-    }
-
-    // 5. Store; nothing waits for it.
-    self->SetFinal(20.0f);
-    if (hooks.connectStore) {
-        hooks.connectStore();
-    } else {
-        NotAvailable("the store");
-    }
-
-    // 6. Remote configuration (finished within a bounded time whatever the service does).
-    while (!RemoteConfigDefault::isFetchFinished) {
-        co_await engine::NextFrame();
-        if (Gone(self)) co_return;
-    }
-
-    // 7. Profile.
-    profile->LoadUserInfo();
-    while (!profile->isUserLoaded) {
-        co_await engine::NextFrame();
-        if (Gone(self)) co_return;
-    }
-
-    // 8. Account ids found at sign-in go into the profile.
-    if (!googleAccount.empty()) {
-        profile->pGoogleAccount(googleAccount);
-        profile->SaveUser(true, {PlayerManager::UserFields::googleaccount});
-        googleAccount.clear();
-    }
-    if (!iOSAccount.empty()) {
-        profile->pIosAccount(iOSAccount);
-        profile->SaveUser(true, {PlayerManager::UserFields::iosaccount});
-        iOSAccount.clear();
-    }
-
-    // 9. First-run landmark.
-    self->SetFinal(30.0f);
-    if (gm->tutorialGameActive) {
-        if (PersistentDataObject* store = PersistentDataObject::instance) {
-            store->SetFtueStep(PersistentDataObject::FTUE_STEP_NAME::NuevoJugador);
-        }
-        if (AnalyticsManager* analytics = AnalyticsManager::instance) analytics->FtueLandmark();
-    }
-
-    // 10. Friends; nothing waits for them.
-    if (profile->IsOnline()) {
-        if (hooks.loadFriends) {
-            hooks.loadFriends();
-        } else {
-            NotAvailable("the friends list");
-        }
-    }
-
-    // 11. News.
-    if (hooks.loadNews && hooks.loadNews()) {
-        while (!(hooks.isNewsLoaded && hooks.isNewsLoaded())) {
-            co_await engine::NextFrame();
-            if (Gone(self)) co_return;
-        }
-    } else {
-        NotAvailable("the news");
-    }
-
-    // 12. Content packs.
-    self->SetFinal(40.0f);
-    if (self->labLoading) self->labLoading->text(CorvathUtils::GetTextFromSmartLoc("AssetDownload"));
-    AssetBundleDirector* bundles = AssetBundleDirector::instance;
-    if (bundles) {
-        self->StartRoutine(bundles->Initialize());
-    } else {
-        NotAvailable("the art loader");
-    }
-    self->SetFinal(45.0f);
-    while (bundles && !bundles->isBundlesLoaded) {
-        co_await engine::NextFrame();
-        if (Gone(self) || AssetBundleDirector::instance != bundles) co_return;
-    }
-
-    // 13. A new tip.
-    self->SetFinal(50.0f);
-    self->ShowRandomTip();
-
-    // 14. Social network; nothing waits.
-    if (hooks.startSocialSdk) {
-        hooks.startSocialSdk();
-    } else {
-        NotAvailable("the social network");
-    }
-    self->SetFinal(55.0f);
-
-    // 15. Data tables: from the device's caches when the stored data version is current, else afresh.
-    const bool cached = prefs.GetInt(kKeyVersionData, 0) >= version->versionData;
-    if (cached) {
-        data->LoadGameInfoFromFile();
-    } else {
-        data->LoadGameInfo();
-    }
-    while (!data->IsCardsLoaded) {
-        co_await engine::NextFrame();
-        if (Gone(self)) co_return;
-    }
-    self->SetFinal(60.0f);
-    co_await core::LoadChestTable(cached);
-    if (Gone(self)) co_return;
-    self->SetFinal(65.0f);
-    engine::Log::Info("SplashDirector: the league table has no loader yet; the step is skipped");
-    self->SetFinal(70.0f);
-    engine::Log::Info("SplashDirector: the season table has no loader yet; the step is skipped");
-    if (!cached) {
-        prefs.SetInt(kKeyVersionData, version->versionData);
-        prefs.Save();
-    }
-
-    // 16. Return reminders: one every start, four more on the first.
-    const std::string text = CorvathUtils::GetTextFromSmartLoc("NOTIFICATION_RETURN");
-    auto remind = [&hooks, &text](const char* id, int hours) {
-        if (hooks.createNotification) hooks.createNotification(id, kReturnTitle, text, Hours(hours));
+    const std::vector<LoadingStep> steps = {
+        // Under maintenance or with a refused version the wait stays behind the message.
+        {.name = "version",
+         .call = [version] { version->LoadGameVersion(); },
+         .done = [version] { return version->IsVersionLoaded; }},
+        {.name = "games-services sign-in",
+         .progress = 0.0f,
+         .when = [gm] { return gm->wantToConnectGameCenter; },
+         .call =
+             [gm, &hooks, &state, self] {
+                 gm->gameCenterState = Structs::GameCenterState::Connecting;
+                 std::shared_ptr<bool> answered = state.answered;
+                 engine::Ref<SplashDirector> director = self;
+                 const bool started =
+                     hooks.gamesServicesLogin && hooks.gamesServicesLogin([director, answered](bool ok) {
+                         if (*answered) return;
+                         *answered = true;
+                         if (director) director->OnSignIn(ok);
+                     });
+                 if (!started) {
+                     NotAvailable("the games-services sign-in");
+                     *answered = true;
+                     self->OnSignIn(false);
+                 }
+             },
+         .done = [gm] { return gm->gameCenterState != Structs::GameCenterState::Connecting; },
+         .timeout = kSignInTimeout,
+         .onTimeout =
+             [&state, self] {
+                 engine::Log::Warning(
+                     "SplashDirector: the games-services sign-in did not answer; going on without it");
+                 *state.answered = true;
+                 self->OnSignIn(false);
+             }},
+        // The event hub is cleared (the frame ticks stay), then the splash wait.
+        {.name = "splash wait",
+         .progress = 10.0f,
+         .call =
+             [gm] {
+                 InitTime = engine::Time::realtimeSinceStartup();
+                 gm->LoadData();
+             },
+         .run = [self] { return WaitSplash(self->timeSplash); }},
+        {.name = "geolocation",
+         .call =
+             [gm, geo, self] {
+                 gm->UpdateRatio();
+                 self->FitRoot();
+                 self->ShowRandomTip();
+                 geo->LoadGeoDataInfo();
+             },
+         .done = [geo] { return geo->IsGeoDataLoaded; }},
+        // Nothing waits for the store.
+        {.name = "store",
+         .progress = 20.0f,
+         .call =
+             [&hooks] {
+                 if (hooks.connectStore) {
+                     hooks.connectStore();
+                 } else {
+                     NotAvailable("the store");
+                 }
+             }},
+        // Finished within a bounded time whatever the service does.
+        {.name = "remote configuration", .done = [] { return RemoteConfigDefault::isFetchFinished; }},
+        {.name = "profile",
+         .call = [profile] { profile->LoadUserInfo(); },
+         .done = [profile] { return profile->isUserLoaded; }},
+        {.name = "account ids",
+         .call =
+             [profile] {
+                 if (!googleAccount.empty()) {
+                     profile->pGoogleAccount(googleAccount);
+                     profile->SaveUser(true, {PlayerManager::UserFields::googleaccount});
+                     googleAccount.clear();
+                 }
+                 if (!iOSAccount.empty()) {
+                     profile->pIosAccount(iOSAccount);
+                     profile->SaveUser(true, {PlayerManager::UserFields::iosaccount});
+                     iOSAccount.clear();
+                 }
+             }},
+        {.name = "first-run landmark",
+         .progress = 30.0f,
+         .when = [gm] { return gm->tutorialGameActive; },
+         .call =
+             [] {
+                 if (PersistentDataObject* store = PersistentDataObject::instance) {
+                     store->SetFtueStep(PersistentDataObject::FTUE_STEP_NAME::NuevoJugador);
+                 }
+                 if (AnalyticsManager* analytics = AnalyticsManager::instance) analytics->FtueLandmark();
+             }},
+        // Nothing waits for the friends.
+        {.name = "friends",
+         .when = [profile] { return profile->IsOnline(); },
+         .call =
+             [&hooks] {
+                 if (hooks.loadFriends) {
+                     hooks.loadFriends();
+                 } else {
+                     NotAvailable("the friends list");
+                 }
+             }},
+        {.name = "news",
+         .call =
+             [&hooks, &state] {
+                 state.newsStarted = hooks.loadNews && hooks.loadNews();
+                 if (!state.newsStarted) NotAvailable("the news");
+             },
+         .done = [&hooks,
+                  &state] { return !state.newsStarted || (hooks.isNewsLoaded && hooks.isNewsLoaded()); }},
+        {.name = "content packs",
+         .progress = 40.0f,
+         .call =
+             [self, &state] {
+                 if (self->labLoading)
+                     self->labLoading->text(CorvathUtils::GetTextFromSmartLoc("AssetDownload"));
+                 state.bundles = AssetBundleDirector::instance;
+                 if (state.bundles) {
+                     self->StartRoutine(state.bundles->Initialize());
+                 } else {
+                     NotAvailable("the art loader");
+                 }
+                 self->SetFinal(45.0f);
+             },
+         .done = [&state] { return !state.bundles || state.bundles->isBundlesLoaded; },
+         .abandon = [&state] { return AssetBundleDirector::instance != state.bundles; }},
+        {.name = "tip", .progress = 50.0f, .call = tip},
+        // Nothing waits for the social network.
+        {.name = "social network",
+         .call =
+             [&hooks] {
+                 if (hooks.startSocialSdk) {
+                     hooks.startSocialSdk();
+                 } else {
+                     NotAvailable("the social network");
+                 }
+             }},
+        // The data tables come from the device's caches when the stored data version is current, else
+        // afresh.
+        {.name = "game data",
+         .progress = 55.0f,
+         .call =
+             [&state, &prefs, version, data] {
+                 state.cached = prefs.GetInt(kKeyVersionData, 0) >= version->versionData;
+                 if (state.cached) {
+                     data->LoadGameInfoFromFile();
+                 } else {
+                     data->LoadGameInfo();
+                 }
+             },
+         .done = [data] { return data->IsCardsLoaded; }},
+        {.name = "chest table",
+         .progress = 60.0f,
+         .run = [&state] { return core::LoadChestTable(state.cached); }},
+        {.name = "league table",
+         .progress = 65.0f,
+         .call =
+             [] {
+                 engine::Log::Info("SplashDirector: the league table has no loader yet; the step is skipped");
+             }},
+        {.name = "season table",
+         .progress = 70.0f,
+         .call =
+             [] {
+                 engine::Log::Info("SplashDirector: the season table has no loader yet; the step is skipped");
+             }},
+        {.name = "data version",
+         .when = [&state] { return !state.cached; },
+         .call =
+             [&prefs, version] {
+                 prefs.SetInt(kKeyVersionData, version->versionData);
+                 prefs.Save();
+             }},
+        // One reminder every start, four more on the first.
+        {.name = "return reminders",
+         .call =
+             [gm, &hooks, &prefs] {
+                 const std::string text = CorvathUtils::GetTextFromSmartLoc("NOTIFICATION_RETURN");
+                 auto remind = [&hooks, &text](const char* id, int hours) {
+                     if (hooks.createNotification)
+                         hooks.createNotification(id, kReturnTitle, text, Hours(hours));
+                 };
+                 if (!hooks.createNotification) NotAvailable("the local notifications");
+                 remind("RETURN", 48);
+                 if (gm->firstSession) {
+                     remind("RETURN_1", 24);
+                     remind("RETURN_7", 168);
+                     remind("RETURN_14", 336);
+                     remind("RETURN_28", 672);
+                     prefs.SetBool(GameManager::kKeyFirstSession, false);
+                     prefs.Save();
+                 }
+             },
+         .framesAfter = 1},
+        // The menu, or the drill while it is still to be played, on top of the loading scene.
+        {.name = "next scene",
+         .progress = 80.0f,
+         .call =
+             [gm, &state] {
+                 state.tutorial = gm->tutorialGameActive;
+                 if (state.tutorial && !engine::SceneManager::HasScene(kTutorialScene)) {
+                     core::NoteMissingService(std::string("the tutorial scene \"") + kTutorialScene + "\"");
+                     state.tutorial = false;
+                 }
+                 state.next = state.tutorial ? kTutorialScene : kMenuScene;
+             },
+         .run = [self, &state] { return LoadNextScene(self, &state); }},
+        {.name = "tutorial director",
+         .done = [gm, &state] { return !state.tutorial || gm->tutorialGameDirector; },
+         .timeout = kDirectorTimeout,
+         .onTimeout = [] { engine::Log::Error("SplashDirector: the tutorial scene has no director"); },
+         .framesAfter = 1},
+        {.name = "menu director",
+         .progress = 90.0f,
+         .done = [gm, &state] { return state.tutorial || gm->menuDirector; },
+         .timeout = kDirectorTimeout,
+         .onTimeout = [] { engine::Log::Error("SplashDirector: the menu scene has no director"); }},
+        {.name = "walkthrough phase",
+         .when = [gm, &hooks] { return gm->tutorialMenuDirector && hooks.initTutorialMenu; },
+         .call = [&hooks] { hooks.initTutorialMenu(); }},
+        {.name = "menu set-up",
+         .progress = 100.0f,
+         .call =
+             [gm, &hooks] {
+                 if (!gm->menuDirector) return;
+                 if (hooks.setupMenu) {
+                     hooks.setupMenu();
+                 } else {
+                     NotAvailable("the menu set-up");
+                 }
+             },
+         .framesAfter = 1},
+        // The walkthrough's first press, the drill's start; the loading screen goes.
+        {.name = "hand-over",
+         .call =
+             [gm, &hooks, &state, self] {
+                 if (gm->tutorialMenuDirector && hooks.tutorialMenuAtTapPlayMatch &&
+                     hooks.tutorialMenuAtTapPlayMatch() && hooks.tapPlayMatch) {
+                     hooks.tapPlayMatch();
+                 }
+                 self->Hide();
+                 if (gm->tutorialGameDirector && hooks.initTutorialGame) hooks.initTutorialGame();
+                 engine::Log::Info("SplashDirector: \"" + state.next + "\" is up " +
+                                   std::to_string(engine::Time::realtimeSinceStartup()) +
+                                   " s after the engine started");
+                 engine::GameObject::Destroy(self->gameObject());
+             },
+         .framesAfter = 1,
+         .endsDirector = true},
+        {.name = "loading scene unload",
+         .call =
+             [] {
+                 if (engine::SceneManager::GetSceneByName(kLoadingScene))
+                     engine::SceneManager::UnloadSceneAsync(kLoadingScene);
+             },
+         .endsDirector = true},
     };
-    if (!hooks.createNotification) NotAvailable("the local notifications");
-    remind("RETURN", 48);
-    if (gm->firstSession) {
-        remind("RETURN_1", 24);
-        remind("RETURN_7", 168);
-        remind("RETURN_14", 336);
-        remind("RETURN_28", 672);
-        prefs.SetBool(GameManager::kKeyFirstSession, false);
-        prefs.Save();
-    }
-    co_await engine::NextFrame();
-    if (Gone(self)) co_return;
 
-    // 17. The menu, or the drill while it is still to be played, on top of the loading scene.
-    self->SetFinal(80.0f);
-    bool tutorial = gm->tutorialGameActive;
-    if (tutorial && !engine::SceneManager::HasScene(kTutorialScene)) {
-        core::NoteMissingService(std::string("the tutorial scene \"") + kTutorialScene + "\"");
-        tutorial = false;
-    }
-    const std::string next = tutorial ? kTutorialScene : kMenuScene;
-    std::shared_ptr<engine::AsyncOperation> load =
-        engine::SceneManager::LoadSceneAsync(next, engine::LoadSceneMode::Additive);
-    while (!load->isDone() && load->progress() < 0.9f) {
-        self->UpdateProgress();
-        co_await engine::NextFrame();
-        if (Gone(self)) co_return;
-    }
-    while (!load->isDone()) {
-        co_await engine::NextFrame();
-        if (Gone(self)) co_return;
-    }
-    if (!load->error().empty()) {
-        engine::Log::Error("SplashDirector: \"" + next + "\" did not load: " + load->error());
-        co_return;
-    }
-
-    // 18. The drill's director registers itself.
-    const float waitUntil = engine::Time::realtimeSinceStartup() + kDirectorTimeout;
-    if (tutorial) {
-        while (!gm->tutorialGameDirector && engine::Time::realtimeSinceStartup() < waitUntil) {
+    for (const LoadingStep& step : steps) {
+        if (step.progress) self->SetFinal(*step.progress);
+        if (step.when && !step.when()) continue;
+        if (step.call) step.call();
+        if (step.run) {
+            co_await step.run();
+            if (Gone(self) || state.stop) co_return;
+        }
+        if (step.done) {
+            const float until = now() + step.timeout;
+            while (!step.done()) {
+                if (step.timeout > 0.0f && now() >= until) {
+                    engine::Log::Info(std::string("SplashDirector: the ") + step.name + " step timed out");
+                    if (step.onTimeout) step.onTimeout();
+                    break;
+                }
+                co_await engine::NextFrame();
+                if (Gone(self) || (step.abandon && step.abandon())) co_return;
+            }
+        }
+        for (int i = 0; i < step.framesAfter; ++i) {
             co_await engine::NextFrame();
-            if (Gone(self)) co_return;
-        }
-        if (!gm->tutorialGameDirector)
-            engine::Log::Error("SplashDirector: the tutorial scene has no director");
-    }
-    co_await engine::NextFrame();
-    if (Gone(self)) co_return;
-
-    // 19. The menu's director registers itself and sets the menu up.
-    self->SetFinal(90.0f);
-    while (!tutorial && !gm->menuDirector && engine::Time::realtimeSinceStartup() < waitUntil) {
-        co_await engine::NextFrame();
-        if (Gone(self)) co_return;
-    }
-    if (!tutorial && !gm->menuDirector) engine::Log::Error("SplashDirector: the menu scene has no director");
-    if (gm->tutorialMenuDirector && hooks.initTutorialMenu) hooks.initTutorialMenu();
-    self->SetFinal(100.0f);
-    if (gm->menuDirector) {
-        if (hooks.setupMenu) {
-            hooks.setupMenu();
-        } else {
-            NotAvailable("the menu set-up");
+            if (!step.endsDirector && Gone(self)) co_return;
         }
     }
-    co_await engine::NextFrame();
-    if (Gone(self)) co_return;
-
-    // 20. The walkthrough's first press, the drill's start; the loading screen goes.
-    if (gm->tutorialMenuDirector && hooks.tutorialMenuAtTapPlayMatch && hooks.tutorialMenuAtTapPlayMatch() &&
-        hooks.tapPlayMatch) {
-        hooks.tapPlayMatch();
-    }
-    self->Hide();
-    if (gm->tutorialGameDirector && hooks.initTutorialGame) hooks.initTutorialGame();
-    engine::Log::Info("SplashDirector: \"" + next + "\" is up " +
-                      std::to_string(engine::Time::realtimeSinceStartup()) + " s after the engine started");
-    engine::GameObject::Destroy(self->gameObject());
-    co_await engine::NextFrame();
-
-    // 21. The loading scene goes.
-    if (engine::SceneManager::GetSceneByName(kLoadingScene))
-        engine::SceneManager::UnloadSceneAsync(kLoadingScene);
 }

@@ -57,8 +57,9 @@ class SplashDirector : public PanelTransitions {
     void OnDisable() override;
     void OnDestroy() override;
 
-    // The start-up routine; runs on the game manager and ends early when its director is gone (a
-    // reconnection replaced the loading scene).
+    // The start-up routine: a list of steps, each with its progress value, its call, what it waits for
+    // and its time-out, run in order. Runs on the game manager and ends early when its director is gone
+    // (a reconnection replaced the loading scene).
     static engine::Routine BeginLoading(engine::Ref<SplashDirector> self);
     // The progress animation, every frame.
     void DoUpdate();

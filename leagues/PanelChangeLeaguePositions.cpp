@@ -1,7 +1,7 @@
 #include "leagues/PanelChangeLeaguePositions.h"
 
+#include "core/PopupChain.h"
 #include "engine/Log.h"
-#include "menu/PanelMatch.h"
 
 void PanelChangeLeaguePositions::ShowPosition() {
     engine::Log::Warning("PanelChangeLeaguePositions: the league-rise popup is empty; nothing is shown");
@@ -9,6 +9,5 @@ void PanelChangeLeaguePositions::ShowPosition() {
 
 void PanelChangeLeaguePositions::Close() {
     Hide();
-    PanelMatch* tab = PanelMatch::Instance();
-    if (tab && !tab->CheckPopupOffer(true, false, false)) tab->CheckSlotToShowChest(false);
+    core::ContinuePopupChain(core::PopupStep::LeagueRise, {.forceCheckSlot = true});
 }

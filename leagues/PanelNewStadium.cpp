@@ -1,11 +1,11 @@
 #include "leagues/PanelNewStadium.h"
 
 #include "core/GameManager.h"
+#include "core/PopupChain.h"
 #include "engine/Log.h"
 #include "engine/ProcessReset.h"
 #include "match/GameDirector.h"
 #include "menu/MenuDirector.h"
-#include "menu/PanelMatch.h"
 
 namespace {
 engine::Ref<PanelNewStadium> instance;
@@ -32,7 +32,7 @@ void PanelNewStadium::Open() {
 
 void PanelNewStadium::Close() {
     Hide();
-    if (PanelMatch* tab = PanelMatch::Instance()) tab->CheckSetup(true, false, false);
+    core::RunPopupChain({.forceCheckSlot = true});
     GameManager* gm = GameManager::Instance();
     if (gm && gm->gameDirector) gm->gameDirector->scheduledPopUp = false;
 }

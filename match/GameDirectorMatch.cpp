@@ -20,6 +20,7 @@
 #include "core/GameManager.h"
 #include "core/PersistentDataObject.h"
 #include "core/PlayerManager.h"
+#include "core/PopupChain.h"
 #include "core/SerializationManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -45,7 +46,6 @@
 #include "match/PlayerController.h"
 #include "match/UIPlayer.h"
 #include "menu/MenuDirector.h"
-#include "menu/PanelMatch.h"
 #include "menu/PanelMenu.h"
 #include "pitch/BackgroundController.h"
 #include "pitch/BallController.h"
@@ -700,7 +700,7 @@ void GameDirector::ExitToMenu() {
     if (hud && hud->panelConnectionLost) hud->panelConnectionLost->Hide(true, 0.0f);
     MenuDirector* menu = MenuDirector::Instance();
     if (menu && menu->panelMenu) menu->panelMenu->Show(0.0f);
-    if (PanelMatch* tab = PanelMatch::Instance()) tab->CheckSetup(true, true, false);
+    core::RunPopupChain({.forceCheckSlot = true, .offerBreak = true});
 }
 
 void GameDirector::ResetGame() {

@@ -25,6 +25,7 @@
 #include "platform/Numbers.h"
 #include "protocol/MatchMessages.h"
 #include "protocol/RoomErrors.h"
+#include "protocol/RoomKeys.h"
 #include "social/ChatDirector.h"
 #include "ui/PanelMessagesDirector.h"
 
@@ -32,38 +33,12 @@ namespace {
 
 using protocol::RoomProperties;
 using protocol::RoomValue;
+namespace keys = protocol::roomkeys;
 using OpponentType = Structs::MatchOpponentType;
 
 // Chat presence while a match is played, and once it is over.
 constexpr int32_t kPresencePlaying = 6;
 constexpr int32_t kPresenceOnline = 2;
-
-// Every key the lobby shows: the creator's, the joiner's, both sides' deck keys and the initial state.
-const std::vector<std::string>& LobbyKeys() {
-    static const std::vector<std::string> keys = [] {
-        std::vector<std::string> k = {"vsIA",         "isDev",        "C0",        "C1",
-                                      "C2",           "C4",           "matchID",   "waitIA",
-                                      "std",          "matchsWins",   "p1name",    "p1lvl",
-                                      "p1cups",       "maxGoals",     "numCaps",   "normalTurnTime",
-                                      "ext1TurnTime", "ext2TurnTime", "gameTurns", "extendedTurns",
-                                      "idp1",         "p1league",     "p1flag",    "p1ids",
-                                      "p1idcs",       "p1idp",        "p1idcp",    "p1idf",
-                                      "p1ida",        "p1idk",        "p1idkc",    "p1fb",
-                                      "p1idclub",     "idp2",         "p2league",  "p2name",
-                                      "p2flag",       "p2lvl",        "p2cups",    "p2ids",
-                                      "p2idcs",       "p2idp",        "p2idcp",    "p2idf",
-                                      "p2ida",        "p2idk",        "p2idkc",    "p2fb",
-                                      "p2idclub"};
-        for (int side = 1; side <= 2; ++side) {
-            for (int i = 0; i < 8; ++i) k.push_back("p" + std::to_string(side) + "c" + std::to_string(i));
-            for (int i = 0; i < 8; ++i)
-                k.push_back("p" + std::to_string(side) + "c" + std::to_string(i) + "L");
-        }
-        k.push_back("initPos");
-        return k;
-    }();
-    return keys;
-}
 
 // The selected deck slot, or none when the profile has no such slot.
 const DeckSlots* SelectedDeck(const PlayerManager& profile) {
@@ -73,19 +48,19 @@ const DeckSlots* SelectedDeck(const PlayerManager& profile) {
     return &profile.listCardsSlots[static_cast<size_t>(profile.deckselected)];
 }
 
-// The crest, formation, kit and account keys of a side ("p1" or "p2").
-void PutSideKeys(RoomProperties& props, const std::string& side, PlayerManager& profile) {
-    props.Set(side + "ids", match::ClubNumber(profile, "idShape"));
-    props.Set(side + "idcs", match::ClubNumber(profile, "idColorShape"));
-    props.Set(side + "idp", match::ClubNumber(profile, "idPattern"));
-    props.Set(side + "idcp", match::ClubNumber(profile, "idColorPattern"));
-    props.Set(side + "idf", match::ClubNumber(profile, "idForeground"));
+// The crest, formation, kit and account keys of a side (1 or 2).
+void PutSideKeys(RoomProperties& props, int side, PlayerManager& profile) {
+    props.Set(keys::SideKey(side, keys::kIdShape), match::ClubNumber(profile, "idShape"));
+    props.Set(keys::SideKey(side, keys::kIdColorShape), match::ClubNumber(profile, "idColorShape"));
+    props.Set(keys::SideKey(side, keys::kIdPattern), match::ClubNumber(profile, "idPattern"));
+    props.Set(keys::SideKey(side, keys::kIdColorPattern), match::ClubNumber(profile, "idColorPattern"));
+    props.Set(keys::SideKey(side, keys::kIdForeground), match::ClubNumber(profile, "idForeground"));
     const DeckSlots* deck = SelectedDeck(profile);
-    props.Set(side + "ida", deck ? deck->idAlignment : 0);
-    props.Set(side + "idk", deck ? deck->idKits : 0);
-    props.Set(side + "idkc", deck ? deck->idKitColor : 0);
-    props.Set(side + "fb", profile.facebookaccount);
-    props.Set(side + "idclub", profile.current_club);
+    props.Set(keys::SideKey(side, keys::kIdAlignment), deck ? deck->idAlignment : 0);
+    props.Set(keys::SideKey(side, keys::kIdKits), deck ? deck->idKits : 0);
+    props.Set(keys::SideKey(side, keys::kIdKitColor), deck ? deck->idKitColor : 0);
+    props.Set(keys::SideKey(side, keys::kFacebook), profile.facebookaccount);
+    props.Set(keys::SideKey(side, keys::kIdClub), profile.current_club);
 }
 
 GameVersionManager* VersionData() {
@@ -399,13 +374,15 @@ void NetworkDirector::StartMatchMaking() {
 
 std::string NetworkDirector::MatchmakingFilter(int32_t cups, int32_t maxStadium, int32_t limitCups,
                                                int32_t rangeCups, int32_t trys) {
-    std::string filter = "C0 = 0 AND C4 = " + std::string(maxStadium > 3 ? "1" : "0");
+    const std::string cupsKey = keys::kCups;
+    std::string filter = std::string(keys::kOpponentType) + " = 0 AND " + keys::kHighStadiums + " = " +
+                         (maxStadium > 3 ? "1" : "0");
     if (cups < limitCups) {
         const int64_t band = static_cast<int64_t>(rangeCups) * trys;
-        filter += " AND C1 <= " + std::to_string(cups + band) + " AND C1 >= " + std::to_string(cups - band) +
-                  " ORDER BY C1 ASC";
+        filter += " AND " + cupsKey + " <= " + std::to_string(cups + band) + " AND " + cupsKey +
+                  " >= " + std::to_string(cups - band) + " ORDER BY " + cupsKey + " ASC";
     } else {
-        filter += " AND C1 >= " + std::to_string(limitCups);
+        filter += " AND " + cupsKey + " >= " + std::to_string(limitCups);
     }
     return filter;
 }
@@ -469,7 +446,7 @@ void NetworkDirector::_CreateRoomForMatch(const std::string& roomName, Structs::
     options.playerTtlMs = kPlayerTtlMs;
     options.emptyRoomTtlMs = kEmptyRoomTtlMs;
     options.publishUserId = true;
-    options.lobbyProperties = LobbyKeys();
+    options.lobbyProperties = keys::LobbyKeys();
     bool vsIA = oppType == OpponentType::ForceIA || oppType == OpponentType::Practice;
     if (profile->stats_matchs_wins == 1) {
         options.isVisible = false;
@@ -492,30 +469,30 @@ void NetworkDirector::_CreateRoomForMatch(const std::string& roomName, Structs::
     const int32_t turnTime = TurnLength(stats.normalTurnTime, cups);
 
     RoomProperties props;
-    props.Set("vsIA", vsIA);
-    props.Set("isDev", profile->isdev == 1);
-    props.Set("C0", static_cast<int32_t>(oppType));
-    props.Set("C1", cups);
-    props.Set("C2", profile->rating);
-    props.Set("C4", profile->max_stadium > 3 ? 1 : 0);
-    props.Set("matchID", matchID);
-    props.Set("waitIA", waitIA);
-    props.Set("std", profile->stadium);
-    props.Set("matchsWins", profile->stats_matchs_wins);
-    props.Set("p1name", profile->nickname);
-    props.Set("p1lvl", profile->pLevel());
-    props.Set("p1cups", cups);
-    props.Set("maxGoals", stats.goals);
-    props.Set("numCaps", director ? director->numberCaps : 0);
-    props.Set("normalTurnTime", turnTime);
-    props.Set("ext1TurnTime", turnTime);
-    props.Set("ext2TurnTime", turnTime);
-    props.Set("gameTurns", stats.gameTurns);
-    props.Set("extendedTurns", stats.extendedTurns);
-    props.Set("idp1", profile->idplayers);
-    props.Set("p1league", profile->current_league);
-    props.Set("p1flag", profile->idflag);
-    PutSideKeys(props, "p1", *profile);
+    props.Set(keys::kVsIA, vsIA);
+    props.Set(keys::kIsDev, profile->isdev == 1);
+    props.Set(keys::kOpponentType, static_cast<int32_t>(oppType));
+    props.Set(keys::kCups, cups);
+    props.Set(keys::kRating, profile->rating);
+    props.Set(keys::kHighStadiums, profile->max_stadium > 3 ? 1 : 0);
+    props.Set(keys::kMatchID, matchID);
+    props.Set(keys::kWaitIA, waitIA);
+    props.Set(keys::kStadium, profile->stadium);
+    props.Set(keys::kMatchsWins, profile->stats_matchs_wins);
+    props.Set(keys::SideKey(1, keys::kName), profile->nickname);
+    props.Set(keys::SideKey(1, keys::kLevel), profile->pLevel());
+    props.Set(keys::SideKey(1, keys::kSideCups), cups);
+    props.Set(keys::kMaxGoals, stats.goals);
+    props.Set(keys::kNumCaps, director ? director->numberCaps : 0);
+    props.Set(keys::kNormalTurnTime, turnTime);
+    props.Set(keys::kExt1TurnTime, turnTime);
+    props.Set(keys::kExt2TurnTime, turnTime);
+    props.Set(keys::kGameTurns, stats.gameTurns);
+    props.Set(keys::kExtendedTurns, stats.extendedTurns);
+    props.Set(keys::kIdp1, profile->idplayers);
+    props.Set(keys::SideKey(1, keys::kLeague), profile->current_league);
+    props.Set(keys::SideKey(1, keys::kFlag), profile->idflag);
+    PutSideKeys(props, 1, *profile);
     if (!client_->CreateRoom(roomName, myLobby, options, props))
         engine::Log::Error("NetworkDirector._CreateRoomForMatch: the room client cannot create a room now");
 }
@@ -524,14 +501,14 @@ protocol::RoomProperties NetworkDirector::JoinerProperties() const {
     RoomProperties props;
     PlayerManager* profile = match::Profile();
     if (!profile) return props;
-    props.Set("idp2", profile->idplayers);
-    props.Set("p2league", profile->current_league);
-    props.Set("p2name", profile->nickname);
-    props.Set("p2flag", profile->idflag);
-    props.Set("p2lvl", profile->pLevel());
-    props.Set("p2cups", profile->pCups());
-    PutSideKeys(props, "p2", *profile);
-    props.Set("isDev", profile->isdev == 1);
+    props.Set(keys::kIdp2, profile->idplayers);
+    props.Set(keys::SideKey(2, keys::kLeague), profile->current_league);
+    props.Set(keys::SideKey(2, keys::kName), profile->nickname);
+    props.Set(keys::SideKey(2, keys::kFlag), profile->idflag);
+    props.Set(keys::SideKey(2, keys::kLevel), profile->pLevel());
+    props.Set(keys::SideKey(2, keys::kSideCups), profile->pCups());
+    PutSideKeys(props, 2, *profile);
+    props.Set(keys::kIsDev, profile->isdev == 1);
     return props;
 }
 
@@ -540,16 +517,17 @@ void NetworkDirector::OnJoinedRoom(protocol::MessageType /*operation*/) {
     IsConnected = true;
     IsJoined = true;
     GameDirector* director = GameDirector::Current();
-    const std::optional<std::string> c0 = RoomProperty("C0");
+    const std::optional<std::string> c0 = RoomProperty(keys::kOpponentType);
     const std::optional<int64_t> type = c0 ? platform::ParseInteger(*c0) : std::nullopt;
     if (type && *type >= 0 && *type <= static_cast<int64_t>(OpponentType::Practice)) {
         if (director) director->matchOpponentType = static_cast<OpponentType>(*type);
     } else {
-        engine::Log::Warning("NetworkDirector.OnJoinedRoom: room property \"C0\" = \"" + c0.value_or("") +
+        engine::Log::Warning("NetworkDirector.OnJoinedRoom: room property \"" +
+                             std::string(keys::kOpponentType) + "\" = \"" + c0.value_or("") +
                              "\" is no opponent type; the type is kept");
     }
     PlayerManager* profile = match::Profile();
-    const bool creator = profile && GetPlayerValue("idp1") == std::to_string(profile->idplayers);
+    const bool creator = profile && GetPlayerValue(keys::kIdp1) == std::to_string(profile->idplayers);
     if (creator) {
         myPlayerID = 1;
         oppPlayerID = 2;
@@ -559,7 +537,7 @@ void NetworkDirector::OnJoinedRoom(protocol::MessageType /*operation*/) {
         client_->SetRoomProperties(JoinerProperties());
         CloseRoom();
         PersistentDataObject::Stage(PersistentDataObject::STRING_PARAMS::missionIDMatch,
-                                    GetPlayerValue("matchID"));
+                                    GetPlayerValue(keys::kMatchID));
     }
     engine::Log::Info("NetworkDirector: joined room '" + client_->room()->name + "' as player " +
                       std::to_string(myPlayerID));
@@ -673,28 +651,26 @@ void NetworkDirector::ExitRoom() {
 void NetworkDirector::SetupDeckCard(int32_t playerID, const std::vector<CardPlayer>& cards) {
     if (!IsConnected || !client_->InRoom()) return;
     RoomProperties props;
-    const std::string prefix = "p" + std::to_string(playerID) + "c";
     for (size_t i = 0; i < cards.size(); ++i) {
-        props.Set(prefix + std::to_string(i), cards[i].idCard);
-        props.Set(prefix + std::to_string(i) + "L", cards[i].level);
+        props.Set(keys::CardKey(playerID, static_cast<int>(i)), cards[i].idCard);
+        props.Set(keys::CardLevelKey(playerID, static_cast<int>(i)), cards[i].level);
     }
     client_->SetRoomProperties(props);
 }
 
 void NetworkDirector::ChangeDeckCard(int32_t orderCard, int32_t idCard) {
     if (!IsConnected || !client_->InRoom()) return;
-    client_->SetRoomProperties(
-        {{"p" + std::to_string(myPlayerID) + "c" + std::to_string(orderCard), idCard}});
+    client_->SetRoomProperties({{keys::CardKey(myPlayerID, orderCard), idCard}});
 }
 
 CardDeck NetworkDirector::GetCardDeck(int32_t idPlayer, int32_t orderCard) const {
-    const std::string key = "p" + std::to_string(idPlayer) + "c" + std::to_string(orderCard);
+    const std::string key = keys::CardKey(idPlayer, orderCard);
     auto number = [&](const std::string& k) -> int32_t {
         const std::optional<std::string> text = RoomProperty(k);
         const std::optional<int64_t> value = text ? platform::ParseInteger(*text) : std::nullopt;
         return value && *value >= INT32_MIN && *value <= INT32_MAX ? static_cast<int32_t>(*value) : 0;
     };
-    return CardDeck(number(key), number(key + "L"));
+    return CardDeck(number(key), number(keys::CardLevelKey(idPlayer, orderCard)));
 }
 
 bool NetworkDirector::RaiseEvent(uint8_t code, const std::string& payload) {

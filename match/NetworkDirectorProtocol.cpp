@@ -21,6 +21,7 @@
 #include "pitch/CapController.h"
 #include "platform/Numbers.h"
 #include "protocol/MatchMessages.h"
+#include "protocol/RoomKeys.h"
 
 namespace {
 
@@ -254,7 +255,7 @@ void NetworkDirector::OnEvent(uint8_t eventCode, int32_t senderId, const std::st
 
 void NetworkDirector::OnStartMatch() {
     GameDirector* director = GameDirector::Current();
-    const bool vsIA = GetPlayerValue("vsIA") == "True";
+    const bool vsIA = GetPlayerValue(protocol::roomkeys::kVsIA) == "True";
     director->vsIA = vsIA;
     PersistentDataObject::Stage(PersistentDataObject::BOOL_PARAMS::missionBot, vsIA);
     if (PlayerManager* profile = match::Profile()) {
@@ -275,7 +276,7 @@ void NetworkDirector::OnStartMatch() {
             return v ? static_cast<int32_t>(*v) : fallback;
         };
         // SetOnlineData has checked the formation and level texts (a bad one kept its default).
-        PublishRoomProperty("initPos",
+        PublishRoomProperty(protocol::roomkeys::kInitPos,
                             CreateInitJson(number(p1->onlineData.ida, 0), number(p1->onlineData.lvl, 1),
                                            number(p2->onlineData.ida, 0), number(p2->onlineData.lvl, 1)));
     }

@@ -79,6 +79,12 @@ void SetScheduledPopUp(bool value) {
     if (GameDirector* director = Director()) director->scheduledPopUp = value;
 }
 
+// A popup that is due but not there: the chain steps over it.
+void PassOver(const char* popup) {
+    engine::Log::Info(std::string("PanelMatch: the ") + popup +
+                      " popup is not there; the step is passed over");
+}
+
 int32_t Wins() {
     PlayerManager* player = Player();
     return player ? player->pStats_matchs_wins() : 0;
@@ -165,6 +171,12 @@ PanelMatch* PanelMatch::Instance() {
 void PanelMatch::Awake() {
     instance = this;
     engine::Ref<PanelMatch> self(this);
+    core::PopupChain().checkSetup = [self](core::PopupChainRun run) {
+        if (PanelMatch* tab = self.get()) tab->CheckSetup(run.forceCheckSlot, run.offerBreak, run.neverShow);
+    };
+    core::PopupChain().continueAfter = [self](core::PopupStep after, core::PopupChainRun run) {
+        if (PanelMatch* tab = self.get()) tab->ContinueChain(after, run);
+    };
     PlayerManager::hooks.checkFinishLeague = [self] {
         PanelMatch* tab = self.get();
         return tab ? tab->CheckFinishLeague() : false;
@@ -226,56 +238,131 @@ void PanelMatch::Setup() {
 
 // ---------------------------------------------------------------- the chain
 
-void PanelMatch::CheckSetup(bool forceCheckSlot, bool offerBreak, bool neverShow) {
-    GameManager* gm = Manager();
-    GameDirector* director = Director();
-    PlayerManager* player = Player();
-    RescuePurchase* rescue = gm ? gm->rescuePurchase.get() : nullptr;
+const std::vector<PanelMatch::PopupRow>& PanelMatch::PopupRows() {
+    using Step = core::PopupStep;
+    static const std::vector<PopupRow> rows = {
+        {Step::ClubAccepted, "club acceptance", &PanelMatch::ShowClubAccepted},
+        {Step::NewStadium, "new stadium", &PanelMatch::ShowNewStadium},
+        {Step::RescuePurchases, "rescue of bought contents", &PanelMatch::ShowRescuePurchases},
+        {Step::SeasonEnd, "end of season", &PanelMatch::ShowSeasonEnd},
+        {Step::LeagueEnd, "end of league", &PanelMatch::ShowLeagueEnd},
+        {Step::PracticeReturn, "return from practice", &PanelMatch::EndAfterPractice},
+        {Step::LeagueRise, "league rise", &PanelMatch::ShowLeagueRise},
+        {Step::Offer, "offer", &PanelMatch::ShowOffer},
+        {Step::ChestSlots, "chest slots", &PanelMatch::ShowChestSlots},
+    };
+    return rows;
+}
 
-    if (director && director->needToReconnect) {
-        director->needToReconnect = false;
-        PanelMessagesDirector* messages = gm ? gm->panelMessagesDirector.get() : nullptr;
-        auto text = [](const char* key) { return CorvathUtils::GetTextFromSmartLoc(key); };
-        auto reconnect = [] {
-            GameManager* manager = GameManager::Instance();
-            if (manager && manager->networkDirector) manager->networkDirector->Reconnect();
-        };
-        if (messages) {
-            messages->ShowMessage1Button(text("MessageTitle"), text("ClubYouAccepted"), text("ButtonOK"),
-                                         reconnect);
-        } else {
-            engine::Log::Warning("PanelMatch: no message boxes for \"ClubYouAccepted\"");
-        }
-    } else if (player && player->CheckUpgradeStadium()) {
-        const std::vector<int32_t> divisions = core::DivisionCups();
-        const bool belowSeasons = divisions.empty() || player->pCups() < divisions.front();
-        PanelNewStadium* popup = PanelNewStadium::Instance();
-        if (player->max_stadium < player->pStadium() && belowSeasons && popup) {
-            player->max_stadium = player->pStadium();
-            player->SaveUser(true, {UserFields::max_stadium});
-            popup->Open();
-        } else {
-            if (player->max_stadium < player->pStadium() && belowSeasons) {
-                // The popup is not there to say so: the new stadium is kept, and the chain goes on.
-                player->max_stadium = player->pStadium();
-                player->SaveUser(true, {UserFields::max_stadium});
-            }
-            EventsManager::CastChangeStadium(player->pStadium(), player->pDivision());
-            CheckSetup(true, false, false);
-        }
-        SetScheduledPopUp(true);
-    } else if (rescue && !rescue->currentListIsEmpty()) {
-        rescue->ExecuteListContent();
-    } else {
-        // After a practice match the chain ends with the season and league checks.
-        const bool practice = director && director->matchOpponentType == Structs::MatchOpponentType::Practice;
-        const bool shown = CheckFinishSeason() || CheckFinishLeague() || practice ||
-                           CheckChangePositionLeague(true) ||
-                           (forceCheckSlot && CheckPopupOffer(forceCheckSlot, offerBreak, neverShow));
-        if (!shown) CheckSlotToShowChest(false);
-    }
+void PanelMatch::CheckSetup(bool forceCheckSlot, bool offerBreak, bool neverShow) {
+    RunChain(0, {.forceCheckSlot = forceCheckSlot, .offerBreak = offerBreak, .neverShow = neverShow});
     if (PanelShop* shop = Shop()) shop->Repositions();
     EventsManager::CastEndInitialize();
+    // Only the return from a match runs the chain with the offer break.
+    if (offerBreak) OfferRateUs();
+}
+
+void PanelMatch::ContinueChain(core::PopupStep after, const core::PopupChainRun& run) {
+    const std::vector<PopupRow>& rows = PopupRows();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].step == after) {
+            RunChain(i + 1, run);
+            return;
+        }
+    }
+}
+
+void PanelMatch::RunChain(size_t first, const core::PopupChainRun& run) {
+    const std::vector<PopupRow>& rows = PopupRows();
+    for (size_t i = first; i < rows.size(); ++i) {
+        if ((this->*rows[i].show)(run)) return;
+    }
+}
+
+bool PanelMatch::ShowClubAccepted(const core::PopupChainRun& /*run*/) {
+    GameDirector* director = Director();
+    if (!director || !director->needToReconnect) return false;
+    director->needToReconnect = false;
+    GameManager* gm = Manager();
+    PanelMessagesDirector* messages = gm ? gm->panelMessagesDirector.get() : nullptr;
+    auto text = [](const char* key) { return CorvathUtils::GetTextFromSmartLoc(key); };
+    auto reconnect = [] {
+        GameManager* manager = GameManager::Instance();
+        if (manager && manager->networkDirector) manager->networkDirector->Reconnect();
+    };
+    if (messages) {
+        messages->ShowMessage1Button(text("MessageTitle"), text("ClubYouAccepted"), text("ButtonOK"),
+                                     reconnect);
+    } else {
+        engine::Log::Warning("PanelMatch: no message boxes for \"ClubYouAccepted\"");
+    }
+    return true;
+}
+
+bool PanelMatch::ShowNewStadium(const core::PopupChainRun& /*run*/) {
+    PlayerManager* player = Player();
+    if (!player || !player->CheckUpgradeStadium()) return false;
+    const std::vector<int32_t> divisions = core::DivisionCups();
+    const bool belowSeasons = divisions.empty() || player->pCups() < divisions.front();
+    PanelNewStadium* popup = PanelNewStadium::Instance();
+    if (player->max_stadium < player->pStadium() && belowSeasons && popup) {
+        player->max_stadium = player->pStadium();
+        player->SaveUser(true, {UserFields::max_stadium});
+        popup->Open();
+    } else {
+        if (player->max_stadium < player->pStadium() && belowSeasons) {
+            // The popup is not there to say so: the new stadium is kept, and the chain goes on.
+            PassOver("new-stadium");
+            player->max_stadium = player->pStadium();
+            player->SaveUser(true, {UserFields::max_stadium});
+        }
+        EventsManager::CastChangeStadium(player->pStadium(), player->pDivision());
+        CheckSetup(true, false, false);
+    }
+    SetScheduledPopUp(true);
+    return true;
+}
+
+bool PanelMatch::ShowRescuePurchases(const core::PopupChainRun& /*run*/) {
+    GameManager* gm = Manager();
+    RescuePurchase* rescue = gm ? gm->rescuePurchase.get() : nullptr;
+    if (!rescue || rescue->currentListIsEmpty()) return false;
+    rescue->ExecuteListContent();
+    return true;
+}
+
+bool PanelMatch::ShowSeasonEnd(const core::PopupChainRun& /*run*/) {
+    return CheckFinishSeason();
+}
+
+bool PanelMatch::ShowLeagueEnd(const core::PopupChainRun& /*run*/) {
+    return CheckFinishLeague();
+}
+
+// After a practice match the chain ends with the season and league checks.
+bool PanelMatch::EndAfterPractice(const core::PopupChainRun& /*run*/) {
+    GameDirector* director = Director();
+    return director && director->matchOpponentType == Structs::MatchOpponentType::Practice;
+}
+
+bool PanelMatch::ShowLeagueRise(const core::PopupChainRun& /*run*/) {
+    return CheckChangePositionLeague(true);
+}
+
+bool PanelMatch::ShowOffer(const core::PopupChainRun& run) {
+    return run.forceCheckSlot && CheckPopupOffer(run.forceCheckSlot, run.offerBreak, run.neverShow);
+}
+
+bool PanelMatch::ShowChestSlots(const core::PopupChainRun& /*run*/) {
+    CheckSlotToShowChest(false);
+    return true;
+}
+
+void PanelMatch::OfferRateUs() {
+    GameDirector* director = Director();
+    const GameInfoManager* data = GameInfoManager::Instance();
+    if (!director || director->scheduledPopUp || !data || Wins() < data->gameplayStat.winsRateUs + 2) return;
+    PassOver("rate-us");
 }
 
 bool PanelMatch::CheckFinishSeason() {
@@ -285,6 +372,7 @@ bool PanelMatch::CheckFinishSeason() {
                      player->seasonFinishDate <= PlayerManager::ServerNow() &&
                      player->max_cups_season >= divisions.front();
     PanelFinishSeason* popup = due ? PanelFinishSeason::Instance() : nullptr;
+    if (due && !popup) PassOver("end-of-season");
     if (popup) {
         popup->ShowFinish();
         SetScheduledPopUp(true);
@@ -306,7 +394,10 @@ bool PanelMatch::CheckFinishLeague() {
     PlayerManager* player = Player();
     if (!player || !player->leaguePositions.LeagueFinished()) return false;
     PanelFinishLeague* popup = PanelFinishLeague::Instance();
-    if (!popup) return false;
+    if (!popup) {
+        PassOver("end-of-league");
+        return false;
+    }
     GameManager* gm = Manager();
     const LeaguesManager* leagues = gm ? gm->leaguesManager.get() : nullptr;
     const LeaguesManager::League* league = leagues ? leagues->GetLeague(player->pLeague()) : nullptr;
@@ -337,7 +428,10 @@ bool PanelMatch::CheckChangePositionLeague(bool showPanel) {
     SetChangePositionIcon(Directions::up);
     if (!showPanel) return true;
     PanelChangeLeaguePositions* popup = panelChangeLeaguePositions.get();
-    if (!popup) return false;
+    if (!popup) {
+        PassOver("league-rise");
+        return false;
+    }
     popup->ShowPosition();
     SetScheduledPopUp(true);
     return true;
@@ -375,6 +469,7 @@ bool PanelMatch::CheckPopupOffer(bool forceShow, bool offerBreak, bool neverShow
         const bool popupThere = !found ? static_cast<bool>(panelPopupDailyOffer)
                                        : (flash ? static_cast<bool>(panelPopupOfferMultiple)
                                                 : static_cast<bool>(panelPopupOffer));
+        if (!popupThere) PassOver("offer");
         if (popupThere) {
             player->streak_matches = 0;
             player->streak_offer = at;

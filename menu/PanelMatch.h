@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/PopupChain.h"
 #include "core/Structs.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -84,8 +85,19 @@ class PanelMatch : public engine::Component {
 
     // Called once when the menu is built.
     void Setup();
-    // The popup chain.
+    // One step of the popup chain: true when it showed a popup or began what ends the chain.
+    struct PopupRow {
+        core::PopupStep step;
+        const char* name;
+        bool (PanelMatch::*show)(const core::PopupChainRun& run);
+    };
+    // The chain's steps in their order.
+    [[nodiscard]] static const std::vector<PopupRow>& PopupRows();
+
+    // The popup chain: its steps from the first, then what follows every run.
     void CheckSetup(bool forceCheckSlot, bool offerBreak, bool neverShow);
+    // The chain's steps after `after`, as one of its popups closes.
+    void ContinueChain(core::PopupStep after, const core::PopupChainRun& run);
     // The chest-slot sequence; with onlySetup only the slots are drawn.
     void CheckSlotToShowChest(bool onlySetup);
     // The chain's steps; each is true when it showed a popup.
@@ -120,6 +132,20 @@ class PanelMatch : public engine::Component {
 
   private:
     [[nodiscard]] ChestSlot* Slot(int32_t idSlot) const;
+    // Runs the chain's steps from the row at `first` until one shows something.
+    void RunChain(size_t first, const core::PopupChainRun& run);
+    // The chain's steps.
+    bool ShowClubAccepted(const core::PopupChainRun& run);
+    bool ShowNewStadium(const core::PopupChainRun& run);
+    bool ShowRescuePurchases(const core::PopupChainRun& run);
+    bool ShowSeasonEnd(const core::PopupChainRun& run);
+    bool ShowLeagueEnd(const core::PopupChainRun& run);
+    bool EndAfterPractice(const core::PopupChainRun& run);
+    bool ShowLeagueRise(const core::PopupChainRun& run);
+    bool ShowOffer(const core::PopupChainRun& run);
+    bool ShowChestSlots(const core::PopupChainRun& run);
+    // After the return from a match with no popup of the chain scheduled, the rate-us prompt.
+    void OfferRateUs();
     // The landing of a newly won chest in its slot: the upgrade offer for a Silver chest, else the slot is
     // shown and forgotten.
     void OnChestArrived(int32_t idSlot);

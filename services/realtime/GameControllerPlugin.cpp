@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "protocol/MatchMessages.h"
+#include "protocol/RoomKeys.h"
 #include "protocol/SnapshotCheck.h"
 
 namespace realtime {
@@ -15,6 +16,7 @@ namespace {
 namespace Event = protocol::MatchEvent;
 using protocol::RoomProperties;
 using protocol::RoomValue;
+namespace keys = protocol::roomkeys;
 
 constexpr int64_t kSecondMs = 1000;
 
@@ -111,27 +113,27 @@ void GameControllerPlugin::ReadRoom() {
                       " is used");
         return fallback;
     };
-    const int32_t type = IntProperty(props, "C0").value_or(0);
+    const int32_t type = IntProperty(props, keys::kOpponentType).value_or(0);
     type_ = type >= 0 && type <= static_cast<int32_t>(OpponentType::Practice)
                 ? static_cast<OpponentType>(type)
                 : OpponentType::Normal;
-    const RoomValue* vsIA = props.Find("vsIA");
+    const RoomValue* vsIA = props.Find(keys::kVsIA);
     bot_ = vsIA && vsIA->AsBool().value_or(false);
     // The player's first matches run from the device's script, in a room of one seat.
-    scripted_ = type_ == OpponentType::Tutorial || IntProperty(props, "matchsWins").value_or(2) <= 1;
+    scripted_ = type_ == OpponentType::Tutorial || IntProperty(props, keys::kMatchsWins).value_or(2) <= 1;
     if (scripted_) {
         bot_ = false;
         return;
     }
     if (type_ == OpponentType::Normal) {
-        waitBotSeconds_ = bounded("waitIA", 0, kMaxWaitBotSeconds, kDefaultWaitBotSeconds);
+        waitBotSeconds_ = bounded(keys::kWaitIA, 0, kMaxWaitBotSeconds, kDefaultWaitBotSeconds);
     }
-    turnSeconds_[0] = bounded("normalTurnTime", kMinTurnSeconds, kMaxTurnSeconds, kDefaultTurnSeconds);
-    turnSeconds_[1] = bounded("ext1TurnTime", kMinTurnSeconds, kMaxTurnSeconds, turnSeconds_[0]);
-    turnSeconds_[2] = bounded("ext2TurnTime", kMinTurnSeconds, kMaxTurnSeconds, turnSeconds_[1]);
-    gameTurns_ = bounded("gameTurns", 1, kMaxStageTurns, kDefaultGameTurns);
-    extendedTurns_ = bounded("extendedTurns", 0, kMaxStageTurns, kDefaultExtendedTurns);
-    maxGoals_ = bounded("maxGoals", 1, kMaxGoals, kDefaultGoals);
+    turnSeconds_[0] = bounded(keys::kNormalTurnTime, kMinTurnSeconds, kMaxTurnSeconds, kDefaultTurnSeconds);
+    turnSeconds_[1] = bounded(keys::kExt1TurnTime, kMinTurnSeconds, kMaxTurnSeconds, turnSeconds_[0]);
+    turnSeconds_[2] = bounded(keys::kExt2TurnTime, kMinTurnSeconds, kMaxTurnSeconds, turnSeconds_[1]);
+    gameTurns_ = bounded(keys::kGameTurns, 1, kMaxStageTurns, kDefaultGameTurns);
+    extendedTurns_ = bounded(keys::kExtendedTurns, 0, kMaxStageTurns, kDefaultExtendedTurns);
+    maxGoals_ = bounded(keys::kMaxGoals, 1, kMaxGoals, kDefaultGoals);
 }
 
 // ---- seats ----
@@ -306,13 +308,14 @@ bool GameControllerPlugin::WithinRate(int32_t player, bool aim) {
 bool GameControllerPlugin::AllowProperties(RoomHost& /*room*/, int32_t sender,
                                            const protocol::RoomProperties& changes, std::string& refusal) {
     const int32_t player = PlayerOf(sender);
-    const std::string own = "p" + std::to_string(player);
+    const std::string own = keys::Side(player);
     for (const auto& [key, value] : changes) {
         // A device's own side: the keys of its player number ("p2name", "p2c0L" ...), the joiner's id,
         // the developer mark it overwrites and the initial state both devices write. The rest (the
         // creator's room settings, "idp1", "vsIA") is fixed when the room is made.
         const bool ownSide = player != 0 && key.size() > own.size() && key.compare(0, own.size(), own) == 0;
-        const bool shared = key == "initPos" || (player == 2 && (key == "idp2" || key == "isDev"));
+        const bool shared =
+            key == keys::kInitPos || (player == 2 && (key == keys::kIdp2 || key == keys::kIsDev));
         if (!ownSide && !shared) {
             refusal = "\"" + key + "\" is not this player's to write";
             room_->Report("player " + std::to_string(player) + " may not write " + key + "; refused");
@@ -358,25 +361,29 @@ void GameControllerPlugin::ChooseBot() {
     room_->SetOpen(false);
     room_->SetVisible(false);
     const RoomProperties& props = room_->properties();
-    auto p1 = [&](const char* key, int32_t fallback) { return IntProperty(props, key).value_or(fallback); };
+    // Player 1's value of a side key.
+    auto p1 = [&](const char* suffix, int32_t fallback) {
+        return IntProperty(props, keys::SideKey(1, suffix).c_str()).value_or(fallback);
+    };
     RoomProperties bot;
     // The client learns of the bot only from "vsIA", so it is set before the start.
-    bot.Set("vsIA", true);
-    bot.Set("p2name", kBotNames[std::hash<std::string>()(room_->roomName()) % kBotNames.size()]);
-    bot.Set("p2lvl", std::clamp(p1("p1lvl", 1), 1, 13));
-    bot.Set("p2cups", std::max(0, p1("p1cups", 0)));
-    bot.Set("p2flag", std::max(0, p1("p1flag", 1)));
-    bot.Set("p2league", std::max(-1, p1("p1league", 0)));
-    for (const char* key : {"p2ids", "p2idcs", "p2idp", "p2idcp", "p2idf", "p2ida", "p2idkc"})
-        bot.Set(key, 0);
+    bot.Set(keys::kVsIA, true);
+    bot.Set(keys::SideKey(2, keys::kName),
+            kBotNames[std::hash<std::string>()(room_->roomName()) % kBotNames.size()]);
+    bot.Set(keys::SideKey(2, keys::kLevel), std::clamp(p1(keys::kLevel, 1), 1, 13));
+    bot.Set(keys::SideKey(2, keys::kSideCups), std::max(0, p1(keys::kSideCups, 0)));
+    bot.Set(keys::SideKey(2, keys::kFlag), std::max(0, p1(keys::kFlag, 1)));
+    bot.Set(keys::SideKey(2, keys::kLeague), std::max(-1, p1(keys::kLeague, 0)));
+    for (const char* suffix : {keys::kIdShape, keys::kIdColorShape, keys::kIdPattern, keys::kIdColorPattern,
+                               keys::kIdForeground, keys::kIdAlignment, keys::kIdKitColor})
+        bot.Set(keys::SideKey(2, suffix), 0);
     // Another kit than the player's.
-    bot.Set("p2idk", p1("p1idk", 0) == 0 ? 1 : 0);
-    bot.Set("p2fb", "");
-    bot.Set("p2idclub", -1);
+    bot.Set(keys::SideKey(2, keys::kIdKits), p1(keys::kIdKits, 0) == 0 ? 1 : 0);
+    bot.Set(keys::SideKey(2, keys::kFacebook), "");
+    bot.Set(keys::SideKey(2, keys::kIdClub), -1);
     for (size_t i = 0; i < kBotDeck.size(); ++i) {
-        const std::string key = "p2c" + std::to_string(i);
-        bot.Set(key, kBotDeck[i]);
-        bot.Set(key + "L", 1);
+        bot.Set(keys::CardKey(2, static_cast<int>(i)), kBotDeck[i]);
+        bot.Set(keys::CardLevelKey(2, static_cast<int>(i)), 1);
     }
     room_->SetProperties(bot);
 }

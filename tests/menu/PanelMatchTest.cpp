@@ -140,6 +140,31 @@ TEST_F(PanelMatchTest, AReturnFromPracticeEndsTheChainAfterTheSeasonAndLeagueChe
     EXPECT_EQ(player->show_chest_slot, 1);
 }
 
+// The league-rise popup lives in another folder; its closing goes on with the chain's steps after the
+// rise: the offer, else the chest slots.
+TEST_F(PanelMatchTest, ClosingTheLeagueRiseGoesOnWithTheOfferElseTheChests) {
+    AddPopups();
+    player->stats_matchs_wins = 20;
+    player->pStadium(2);
+    player->pCups(350);
+    PutChest(1, State::Locked, Type::Gold);
+    player->show_chest_slot = 1;
+    player->show_coins = 20;
+    player->streak_offer = 3;
+    tab->panelChangeLeaguePositions->Close();
+    EXPECT_TRUE(director->scheduledPopUp) << "no offer runs: the daily offers show";
+    EXPECT_EQ(player->streak_offer, 0);
+    EXPECT_EQ(player->show_coins, 20) << "the offer stops the chain before the chests";
+
+    // Without the daily offers' popup the chest slots end the chain.
+    tab->panelPopupDailyOffer = nullptr;
+    const int32_t coins = player->pCoins();
+    tab->panelChangeLeaguePositions->Close();
+    EXPECT_FALSE(director->scheduledPopUp);
+    EXPECT_EQ(player->show_coins, 0);
+    EXPECT_EQ(player->pCoins(), coins + 20);
+}
+
 TEST_F(PanelMatchTest, TheLeagueArrowShowsARiseOrAFallButNothingBeforeAFirstPlace) {
     struct Case {
         int32_t current;
