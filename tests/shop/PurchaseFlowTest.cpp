@@ -335,19 +335,21 @@ TEST_F(PurchaseFlowTest, ADeferredPaymentForOneProductIsNeverGrantedAsAnother) {
     storeSdk->SetOutcome(Outcome::PaidLater);
     later->ClickBuy();
     Frame();
-    storeSdk->SetOutcome(Outcome::Paid);
-    now->ClickBuy();
+    now->ClickBuy();  // the item waiting when the first payment comes in
     Frame();
-    EXPECT_EQ(player->pGems(), 80);
     ASSERT_TRUE(storeSdk->CompleteDeferred());
     Frame();
-    EXPECT_EQ(player->pGems(), 80) << "the payment for the other pack is not granted as the last one tapped";
+    EXPECT_EQ(player->pGems(), 0) << "the payment for the other pack is not granted as the last one tapped";
     EXPECT_EQ(Pending(), std::vector<std::string>{"gems_pack_2"});
-    EXPECT_EQ(storeSdk->Unconfirmed().size(), 1u);
+    ASSERT_TRUE(storeSdk->CompleteDeferred());
+    Frame();
+    EXPECT_EQ(player->pGems(), 80) << "the waiting item takes its own payment";
+    EXPECT_EQ(storeSdk->Unconfirmed().size(), 1u) << "the other stays unconfirmed";
     later->Setup();
     Run(0.1);
     EXPECT_EQ(player->pGems(), 580);
     EXPECT_TRUE(storeSdk->Unconfirmed().empty());
+    EXPECT_TRUE(Pending().empty());
 }
 
 }  // namespace
