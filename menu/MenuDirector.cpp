@@ -1,5 +1,6 @@
 #include "menu/MenuDirector.h"
 
+#include "core/CorvathUtils.h"
 #include "core/GameManager.h"
 #include "core/PanelTransitions.h"
 #include "core/PlayerManager.h"
@@ -12,7 +13,13 @@
 #include "engine/ui/Shader.h"
 #include "engine/ui/UIRoot.h"
 #include "menu/PanelMenu.h"
+#include "menu/PanelScreens.h"
 #include "menu/TopInfo.h"
+#include "rewards/PanelInfoChest.h"
+#include "rewards/PanelShowResources.h"
+#include "rewards/RefreshDailyManager.h"
+#include "shop/PanelShop.h"
+#include "shop/ShopHooks.h"
 #include "social/ChatDirector.h"
 #include "social/PanelNews.h"
 #include "ui/PanelFade.h"
@@ -24,6 +31,43 @@ const bool kReset = engine::OnProcessReset([] { instance = nullptr; });
 
 constexpr float kFadeIn = 0.5f;
 const engine::Vector4 kLightPosition{-0.1f, 0.6f, -1.0f, 1.0f};
+
+// What the shop's buy flow asks of the menu, reached through the menu of the moment.
+void InstallShopHooks() {
+    ShopHooks& hooks = ShopHooks::Get();
+    hooks.showNotice = [](const std::string& key) {
+        MenuDirector* menu = MenuDirector::Instance();
+        if (menu && menu->panelInfoText)
+            menu->panelInfoText->ShowText(CorvathUtils::GetTextFromSmartLoc(key));
+    };
+    hooks.updateCoins = [] {
+        MenuDirector* menu = MenuDirector::Instance();
+        if (menu && menu->topInfo) menu->topInfo->UpdateCoins();
+    };
+    hooks.updateGems = [] {
+        MenuDirector* menu = MenuDirector::Instance();
+        if (menu && menu->topInfo) menu->topInfo->UpdateGems();
+    };
+    hooks.onClickGems = [] {
+        MenuDirector* menu = MenuDirector::Instance();
+        if (menu && menu->topInfo) menu->topInfo->OnClickGems();
+    };
+    hooks.showResources = [](int32_t idType, Structs::ResourcesAnimated kind, int32_t amount,
+                             engine::Vector3 from) {
+        MenuDirector* menu = MenuDirector::Instance();
+        if (menu && menu->panelShowResources)
+            menu->panelShowResources->ShowResources(idType, kind, amount, from, true);
+    };
+    hooks.setupChestFromShop = [](Structs::ChestType type, int32_t gemsCost) {
+        if (PanelInfoChest* panel = PanelInfoChest::OfMenu()) panel->SetupFromShop(type, gemsCost);
+    };
+    hooks.refreshDaily = [] {
+        MenuDirector* menu = MenuDirector::Instance();
+        PanelScreens* screens = menu && menu->panelMenu ? menu->panelMenu->panelScreens.get() : nullptr;
+        PanelShop* shop = screens ? screens->panelShop.get() : nullptr;
+        if (shop && shop->refreshDailyManager) shop->refreshDailyManager->RefreshDaily();
+    };
+}
 
 void LogLoadingTime(const char* step) {
     engine::Log::Info(std::string("MenuDirector: ") + step + " at " +
@@ -52,6 +96,7 @@ void MenuDirector::Awake() {
         return;
     }
     instance = this;
+    InstallShopHooks();
     gm->ActiveLanguage();
     gm->menuDirector = this;
     LogLoadingTime("registered");

@@ -96,6 +96,11 @@ const KeyEntry kKeys[] = {
     // The social-network stand-in: its answers file and the device's user id.
     {"socialFixture", Spec::Text()},
     {"socialUserId", Spec::Text()},
+    // The store stand-in: its catalogue file; a test run names an offer to buy and a grant step at which the
+    // game stops dead.
+    {"storeCatalogue", Spec::Text()},
+    {"test.killAtGrantStep", Spec::Text()},
+    {"test.buyOffer", Spec::Text()},
     // Where drawn atlas pages are kept between starts (empty: not kept).
     {"uiAtlasCache", Spec::Text()},
 };

@@ -14,6 +14,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/WidgetTweens.h"
 #include "menu/MenuDirector.h"
+#include "platform/Preferences.h"
 #include "rewards/CollectionRules.h"
 #include "rewards/PanelOpenChest.h"
 #include "rewards/ShowParticles.h"
@@ -105,7 +106,7 @@ void PanelPlayerLevel::Setup() {
         if (career) {
             // Kept in the rescue list until the popup is closed, so a stop of the game loses no chest.
             if (RescuePurchase* rescue = Rescue())
-                rescue->SaveListContent({{Structs::ShopContentType::Chest, career->idReward, 1}});
+                rescueAt_ = rescue->SaveListContent({{Structs::ShopContentType::Chest, career->idReward, 1}});
             if (chestIcon) chestIcon->spriteName("ChestTexture_" + TwoDigits(career->idReward));
         }
     }
@@ -246,10 +247,13 @@ void PanelPlayerLevel::OnClose() {
     PlayerManager* player = Player();
     const int32_t level = level_;
     if (career && level > 3) {
-        if (RescuePurchase* rescue = Rescue()) rescue->RemoveItem();
+        // Its own entry goes, whatever older entries the list still holds.
+        if (RescuePurchase* rescue = Rescue())
+            rescue->RemoveItemAt(rescueAt_, {Structs::ShopContentType::Chest, career->idReward, 1});
         if (PanelOpenChest* show = PanelOpenChest::Instance())
             show->ShowChest(static_cast<Structs::ChestType>(career->idReward),
                             player ? player->pStadium() : 0, false);
+        platform::Preferences::Current().Save();
     }
     if (level == 4 || level == 6 || level == 8 || level == 10 || level == 12)
         PanelCommunity::ShowCommunity(false);

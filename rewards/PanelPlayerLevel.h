@@ -59,6 +59,8 @@ class PanelPlayerLevel : public PanelTransitions {
     void OnClose();
 
   private:
+    // Where the level chest went in the rescue list.
+    size_t rescueAt_ = 0;
     engine::Routine LevelUpRoutine(int32_t level);
     int32_t level_ = 0;
 };

@@ -1,15 +1,19 @@
 #include "shop/InstallShopHooks.h"
 
+#include <cstdlib>
+
 #include "core/GameManager.h"
 #include "core/ServiceHooks.h"
 #include "core/StartupHooks.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Settings.h"
 #include "platform/DeviceInfo.h"
 #include "platform/LocalAdSdk.h"
 #include "platform/LocalGameServicesSdk.h"
 #include "platform/LocalNotifications.h"
+#include "platform/LocalStore.h"
 #include "platform/Paths.h"
 #include "shop/AdsDirector.h"
 #include "shop/GameServicesManager.h"
@@ -18,7 +22,10 @@
 #include "shop/PanelConvertGemsDirector.h"
 #include "shop/PermissionsManager.h"
 #include "shop/PurchaseDirector.h"
+#include "shop/PurchaseListener.h"
+#include "shop/PurchaseManager.h"
 #include "shop/RescuePurchase.h"
+#include "shop/ScriptedOfferPurchase.h"
 
 void InstallShopHooks() {
     core::ServiceHooks& hooks = core::Services();
@@ -40,9 +47,21 @@ void InstallShopHooks() {
     };
     core::StartupHooks& startup = core::Startup();
     startup.persistentParts["shop"] = [](engine::GameObject& persistent) {
+        engine::Engine* running = engine::Engine::Current();
+        // The device's store is the local one, selling the catalogue shipped in the game's data; its
+        // unconfirmed payments are kept in the data folder.
+        if (running && !platform::StoreSdk::Installed()) {
+            const std::string catalogue = engine::Settings::Global().GetString(
+                "storeCatalogue", std::string(KICKVALE_DATA_DIR) + "/store/catalogue.json");
+            auto folder = platform::DataFolder::Ensure();
+            std::filesystem::path state = platform::LocalStore::kStateFile;
+            if (folder) state = folder.Value() / platform::LocalStore::kStateFile;
+            running->AddSystem<platform::LocalStore>(catalogue, state);
+        }
+        persistent.AddComponent<PurchaseManager>();
+        persistent.AddComponent<PurchaseListener>();
         persistent.AddComponent<PurchaseDirector>();
         // The device's ad SDK is the local one: videos are always available and watched to the reward.
-        engine::Engine* running = engine::Engine::Current();
         if (running && !platform::AdSdk::Installed()) running->AddSystem<platform::LocalAdSdk>();
         // And the local game-services SDK: one account per device, whose sign-in succeeds.
         if (running && !platform::GameServicesSdk::Installed()) {
@@ -59,6 +78,11 @@ void InstallShopHooks() {
         persistent.AddComponent<MobileNotificationsManager>();
         persistent.AddComponent<PanelConvertGemsDirector>();
         persistent.AddComponent<RescuePurchase>();
+        const std::string offer = engine::Settings::Global().GetString(ScriptedOfferPurchase::kSetting);
+        if (!offer.empty()) {
+            auto* scripted = persistent.AddComponent<ScriptedOfferPurchase>();
+            scripted->idOffer = std::atoi(offer.c_str());
+        }
     };
     startup.connectStore = [] {
         GameManager* gm = GameManager::Instance();

@@ -4,22 +4,24 @@
 
 #include "core/CorvathUtils.h"
 #include "core/GameManager.h"
+#include "core/PersistentDataObject.h"
 #include "core/PlayerManager.h"
-#include "menu/MenuDirector.h"
-#include "ui/PanelInfoText.h"
-#include "ui/PanelMessagesDirector.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/ui/UIPanel.h"
+#include "shop/PanelConvertGems.h"
+#include "shop/ShopHooks.h"
+#include "ui/SceneUICamera.h"
 
 namespace {
+
+using Stats = PersistentDataObject;
+constexpr float kChestPopupZ = 1000.0f;
+constexpr int kChestPopupSortingOrder = 100;
 
 PlayerManager* Player() {
     GameManager* gm = GameManager::Instance();
     return gm ? gm->playerManager.get() : nullptr;
-}
-
-void Notice(const std::string& key) {
-    MenuDirector* menu = MenuDirector::Instance();
-    if (PanelInfoText* notice = menu ? menu->panelInfoText.get() : nullptr)
-        notice->ShowText(CorvathUtils::GetTextFromSmartLoc(key));
 }
 
 void Replace(std::string& text, const std::string& mark, const std::string& value) {
@@ -35,6 +37,33 @@ int32_t PanelConvertGemsDirector::GemsFor(int32_t missingCoins) {
     return (missingCoins + kCoinsPerGem - 1) / kCoinsPerGem;
 }
 
+PanelConvertGemsDirector::ConversionResult::ConversionResult(int32_t price, std::function<void()> action)
+    : totalPrice(price), getItem(std::move(action)) {
+    PlayerManager* player = Player();
+    dif = price - (player ? player->pCoins() : 0);
+    // At least one gem, also when no coin is missing.
+    priceInGems = dif < kCoinsPerGem ? 1 : GemsFor(dif);
+    coinsToBuy = priceInGems * kCoinsPerGem;
+}
+
+bool PanelConvertGemsDirector::ConversionResult::SpendResources() const {
+    PlayerManager* player = Player();
+    if (!player || player->pGems() < priceInGems) {
+        if (ShopHooks::Get().showNotice) ShopHooks::Get().showNotice("ShopNoGems");
+        return false;
+    }
+    // The missing coins bought with gems and the whole price paid, in one change.
+    GoodsTransaction change;
+    change.reason = "coins bought with gems";
+    change.coins = coinsToBuy - totalPrice;
+    change.gems = -priceInGems;
+    return player->Apply(change) == GoodsResult::Applied;
+}
+
+void PanelConvertGemsDirector::ConversionResult::Buy() const {
+    if (SpendResources() && getItem) getItem();
+}
+
 PanelConvertGemsDirector* PanelConvertGemsDirector::Instance() {
     GameManager* gm = GameManager::Instance();
     return gm ? gm->panelConvertGemsDirector.get() : nullptr;
@@ -44,56 +73,38 @@ void PanelConvertGemsDirector::Awake() {
     if (GameManager* gm = GameManager::Instance()) gm->panelConvertGemsDirector = this;
 }
 
-void PanelConvertGemsDirector::ShowConvert(int32_t priceCoins, std::function<void()> onBuy) {
-    PlayerManager* player = Player();
-    if (!player) return;
-    const int32_t missing = priceCoins - player->pCoins();
-    const int32_t gems = GemsFor(missing);
-    if (gems > player->pGems()) {
-        Notice("ShopNoGems");
-        return;
-    }
-    priceCoins_ = priceCoins;
-    onBuy_ = std::move(onBuy);
-    GameManager* gm = GameManager::Instance();
-    PanelMessagesDirector* boxes = gm ? gm->panelMessagesDirector.get() : nullptr;
-    if (!boxes) {
-        Buy();
-        return;
-    }
-    std::string text = CorvathUtils::GetTextFromSmartLoc("ConvertGemsText");
-    Replace(text, "{0}", std::to_string(missing));
-    Replace(text, "{1}", std::to_string(gems));
-    engine::Ref<PanelConvertGemsDirector> self(this);
-    boxes->ShowMessage2Button(
-        CorvathUtils::GetTextFromSmartLoc("ConvertGemsTitle"), text,
-        CorvathUtils::GetTextFromSmartLoc("ConvertGemsBuy"),
-        CorvathUtils::GetTextFromSmartLoc("ConvertGemsCancel"), Structs::SpriteButtonColor::Spr_ButtonGreen,
-        Structs::SpriteButtonColor::Spr_ButtonBlue,
-        [self] {
-            if (self) self->Buy();
-        },
-        [self] {
-            if (self) self->onBuy_ = nullptr;
-        });
+bool PanelConvertGemsDirector::isEnabled() const {
+    return panelConvertGems && panelConvertGems->isEnabled;
 }
 
-void PanelConvertGemsDirector::Buy() {
+void PanelConvertGemsDirector::ShowConvert(int32_t priceCoins, std::function<void()> onclick) {
+    currentResult = ConversionResult(priceCoins, std::move(onclick));
+    std::string message = CorvathUtils::GetTextFromSmartLoc("UpgradeBuyCoins");
+    Replace(message, "#", "[FFDA2DFF]#[-]");
+    Replace(message, "#", std::to_string(currentResult.coinsToBuy));
+    Stats::Stage(Stats::INT_PARAMS::itemCost, priceCoins - currentResult.coinsToBuy);
+    Stats::Stage(Stats::INT_PARAMS::productCost, currentResult.priceInGems);
     PlayerManager* player = Player();
-    std::function<void()> onBuy = std::move(onBuy_);
-    onBuy_ = nullptr;
-    if (!player) return;
-    const int32_t coins = player->pCoins();
-    const int32_t gems = GemsFor(priceCoins_ - coins);
-    if (gems > player->pGems()) {
-        Notice("ShopNoGems");
+    const bool shortOfGems = !player || player->pGems() < currentResult.priceInGems;
+
+    // Over the chest-opening show it goes under the chest camera, in front of the show.
+    const bool overChest = SceneUICamera::Choose(currentCamera) == SceneUICamera::Kind::MenuChest;
+    const int layer = overChest ? kLayerChest : kLayerDefault;
+    PanelConvertGems::RegisterTemplate();
+    engine::GameObject* go =
+        engine::Resources::Instantiate(PanelConvertGems::kTemplatePath, currentCamera.get());
+    PanelConvertGems* popup = go ? go->GetComponent<PanelConvertGems>() : nullptr;
+    if (!popup) {
+        engine::Log::Error("PanelConvertGemsDirector: the conversion popup cannot be made");
         return;
     }
-    // The missing coins bought with gems and the price paid, in one change.
-    GoodsTransaction change;
-    change.reason = "coins bought with gems";
-    change.coins = gems * kCoinsPerGem - priceCoins_;
-    change.gems = -gems;
-    if (player->Apply(change) != GoodsResult::Applied) return;
-    if (onBuy) onBuy();
+    go->SetLayer(layer);
+    if (overChest) {
+        go->SetLocalPosition({0.0f, 0.0f, kChestPopupZ});
+        if (popup->panel) popup->panel->sortingOrder(kChestPopupSortingOrder);
+    }
+    panelConvertGems = popup;
+    popup->ShowMessage(
+        CorvathUtils::GetTextFromSmartLoc("ShopNoCoins"), message, std::to_string(currentResult.priceInGems),
+        shortOfGems ? engine::Color(1.0f, 0.0f, 0.0f, 1.0f) : engine::Color::white(), currentResult);
 }

@@ -13,6 +13,7 @@
 #include "engine/Routine.h"
 #include "engine/audio/AudioSystem.h"
 #include "menu/MenuDirector.h"
+#include "platform/Preferences.h"
 #include "rewards/PanelOpenChest.h"
 #include "rewards/PanelShowResources.h"
 
@@ -64,21 +65,73 @@ void RescuePurchase::SaveListContent() {
     SerializationManager::SaveFile(kListFile, currentListContent);
 }
 
-void RescuePurchase::SaveListContent(const std::vector<ShopContent>& list) {
+size_t RescuePurchase::SaveListContent(const std::vector<ShopContent>& list, bool commit) {
     if (!listRead_) ReadListContent();
+    const size_t at = currentListContent.size();
     currentListContent.insert(currentListContent.end(), list.begin(), list.end());
     SaveListContent();
+    if (commit) platform::Preferences::Current().Save();
+    return at;
 }
+
+void RescuePurchase::SaveOfferData(Structs::ShopOffers offerType, Structs::ShopCostType costType,
+                                   int32_t costAmount, const std::string& purchaseItemID,
+                                   int32_t idShowResourceAmount) {
+    SerializationManager::SaveFile("rescue_offerType", static_cast<int32_t>(offerType));
+    SerializationManager::SaveFile("rescue_costType", static_cast<int32_t>(costType));
+    SerializationManager::SaveFile("rescue_costAmount", costAmount);
+    SerializationManager::SaveFile("rescue_purchaseItemID", std::string_view(purchaseItemID));
+    SerializationManager::SaveFile("rescue_idShowResourceAmount", idShowResourceAmount);
+}
+
+void RescuePurchase::SaveAnalyticsData() {
+    const PersistentDataObject* stats = PersistentDataObject::instance;
+    if (!stats || !stats->IsInitialized()) return;
+    SerializationManager::SaveFile("rescue_productID",
+                                   std::string_view(stats->GetString(Stats::STRING_PARAMS::productID)));
+    SerializationManager::SaveFile("rescue_realCurrencyAmount",
+                                   stats->GetInt(Stats::INT_PARAMS::realCurrencyAmount));
+}
+
+namespace {
+
+// One chest of a chest entry, or the whole entry of any other content.
+void TakeOne(std::vector<RescuePurchase::ShopContent>& list, size_t at) {
+    RescuePurchase::ShopContent& entry = list[at];
+    if (entry.contentType == Content::Chest && --entry.amount > 0) return;
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+bool Same(const RescuePurchase::ShopContent& a, const RescuePurchase::ShopContent& b) {
+    return a.contentType == b.contentType && a.idType == b.idType;
+}
+
+}  // namespace
 
 void RescuePurchase::RemoveItem() {
     if (currentListContent.empty()) return;
-    ShopContent& first = currentListContent.front();
-    if (first.contentType == Content::Chest) {
-        first.amount -= 1;
-        if (first.amount <= 0) currentListContent.erase(currentListContent.begin());
-    } else {
-        currentListContent.erase(currentListContent.begin());
+    TakeOne(currentListContent, 0);
+    SaveListContent();
+}
+
+void RescuePurchase::RemoveItemAt(size_t position, const ShopContent& granted) {
+    if (!listRead_) ReadListContent();
+    std::vector<ShopContent>& list = currentListContent;
+    std::optional<size_t> at;
+    for (size_t i = position; i < list.size() && !at; ++i)
+        if (Same(list[i], granted)) at = i;
+    for (size_t i = std::min(position, list.size()); i-- > 0 && !at;)
+        if (Same(list[i], granted)) at = i;
+    if (!at) {
+        engine::Log::Warning("RescuePurchase: a granted content is not in the list");
+        return;
     }
+    TakeOne(list, *at);
+    SaveListContent();
+}
+
+void RescuePurchase::CleanListContent() {
+    currentListContent.clear();
     SaveListContent();
 }
 
@@ -113,6 +166,12 @@ engine::Routine RescuePurchase::ProcedToBuy() {
 
     for (const ShopContent& content : listContent) {
         PlayerManager* player = Player();
+        // Taken off in the same store write as the goods it grants.
+        bool takenOff = false;
+        auto takeOff = [this, &takenOff](PlayerManager&) {
+            RemoveItem();
+            takenOff = true;
+        };
         if (content.contentType == Content::Chest) {
             co_await engine::WaitForSeconds(0.3f);
             for (int32_t i = 0; i < content.amount; ++i) {
@@ -121,9 +180,11 @@ engine::Routine RescuePurchase::ProcedToBuy() {
                     engine::Log::Error("RescuePurchase: no chest show for a rescued chest");
                     break;
                 }
+                // Taken off before the show writes the chest's rewards, so both reach storage together.
+                RemoveItem();
                 show->ShowChest(static_cast<Structs::ChestType>(content.idType),
                                 player ? player->pStadium() : 0, false);
-                RemoveItem();
+                platform::Preferences::Current().Save();
                 engine::Ref<PanelOpenChest> watched(show);
                 while (watched && watched->chestOpenState() != Structs::ChestOpenState::FinishResume)
                     co_await engine::NextFrame();
@@ -135,15 +196,10 @@ engine::Routine RescuePurchase::ProcedToBuy() {
         if (player) {
             switch (content.contentType) {
                 case Content::Card: {
-                    player->Apply({.reason = "rescued cards", .cards = {{content.idType, content.amount}}});
-                    const GameInfoManager::CardStats* card =
-                        data ? data->GetCardByID(content.idType) : nullptr;
-                    const std::string name = card ? card->cardName : "";
-                    const std::string rarity = card ? Structs::ToString(card->cardRarity) : "";
-                    Stats::Stage(Stats::STRING_PARAMS::itemName, name);
-                    Stats::Stage(Stats::STRING_PARAMS::itemRarity, rarity);
-                    Stats::Stage(Stats::STRING_PARAMS::productName, name + "_" + rarity);
-                    Stats::Stage(Stats::INT_PARAMS::productAmount, content.amount);
+                    player->Apply({.reason = "rescued cards",
+                                   .cards = {{content.idType, content.amount}},
+                                   .alsoWrite = takeOff});
+                    ShopBaseContent::StageCard(content);
                     if (single && analytics) analytics->BuyCard(costType);
                     FlyIn(content.idType, Kind::Cards, content.amount, from);
                     break;
@@ -164,14 +220,14 @@ engine::Routine RescuePurchase::ProcedToBuy() {
                     break;
                 }
                 case Content::Coins:
-                    player->Apply({.reason = "rescued coins", .coins = content.amount});
+                    player->Apply({.reason = "rescued coins", .coins = content.amount, .alsoWrite = takeOff});
                     Stats::Stage(Stats::INT_PARAMS::productAmount, content.amount);
                     if (single && analytics) analytics->BuyGold();
                     FlyIn(resourceRow, Kind::Coins, content.amount, from);
                     engine::AudioSystem::Post("UI_Coin_Buy", gameObject());
                     break;
                 case Content::Gems:
-                    player->Apply({.reason = "rescued gems", .gems = content.amount});
+                    player->Apply({.reason = "rescued gems", .gems = content.amount, .alsoWrite = takeOff});
                     Stats::Stage(Stats::INT_PARAMS::productAmount, content.amount);
                     FlyIn(resourceRow, Kind::Gems, content.amount, from);
                     engine::AudioSystem::Post("UI_Gems_Buy", gameObject());
@@ -181,7 +237,10 @@ engine::Routine RescuePurchase::ProcedToBuy() {
                     break;
             }
         }
-        RemoveItem();
+        if (!takenOff) {
+            RemoveItem();
+            platform::Preferences::Current().Save();
+        }
     }
 
     if (PanelTransitions* overlay = WaitOverlay()) overlay->Hide();

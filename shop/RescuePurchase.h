@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/PlayerManager.h"
@@ -28,12 +29,24 @@ class RescuePurchase : public engine::Component {
     // Reads the stored list; true when it holds nothing.
     [[nodiscard]] bool currentListIsEmpty();
     void ReadListContent();
-    // Writes the list in memory.
+    // Writes the list in memory (committed to storage with the next store write).
     void SaveListContent();
-    // Appends the contents to the list (read from storage first when not read yet) and writes it.
-    void SaveListContent(const std::vector<ShopContent>& list);
-    // Takes the first granted content off the list: a chest entry loses one from its amount and goes at 0.
+    // Appends the contents to the list (read from storage first when not read yet) and writes it, kept on
+    // the device at once unless commit is false (the caller then commits it with what belongs with it).
+    // Returns the position of the first appended entry.
+    size_t SaveListContent(const std::vector<ShopContent>& list, bool commit = true);
+    // The data of the purchase being granted, and its staged analytics values.
+    static void SaveOfferData(Structs::ShopOffers offerType, Structs::ShopCostType costType,
+                              int32_t costAmount, const std::string& purchaseItemID,
+                              int32_t idShowResourceAmount);
+    static void SaveAnalyticsData();
+    // Takes the first content off the list: a chest entry loses one from its amount and goes at 0.
     void RemoveItem();
+    // Takes off the content just granted: the entry at that position when it is that content, else the
+    // first such entry after it, else the last such entry before it; older entries stay in place.
+    void RemoveItemAt(size_t position, const ShopContent& granted);
+    void CleanListContent();
+    void CloneList() { listContent = currentListContent; }
     // Grants what the list holds, then raises the end of the rescue.
     void ExecuteListContent();
 

@@ -1,6 +1,8 @@
 #include "ui/InstallUiHooks.h"
 
 #include "core/GameManager.h"
+#include "core/PanelTransitions.h"
+#include "core/PlayerManager.h"
 #include "core/StartupHooks.h"
 #include "engine/GameObject.h"
 #include "menu/MenuDirector.h"
@@ -11,6 +13,16 @@ void InstallUiHooks() {
     core::Startup().persistentParts["ui"] = [](engine::GameObject& persistent) {
         persistent.AddComponent<PanelMessagesDirector>();
         persistent.AddComponent<BubbleInfoDirector>();
+    };
+    // The menu's wait overlay, over a purchase, a shop renewal, a league refresh or another player's
+    // profile.
+    PlayerManager::hooks.showWaitOverlay = [] {
+        MenuDirector* menu = MenuDirector::Instance();
+        if (menu && menu->panelWaitAdsMenu) menu->panelWaitAdsMenu->Show(0.0f);
+    };
+    PlayerManager::hooks.hideWaitOverlay = [] {
+        MenuDirector* menu = MenuDirector::Instance();
+        if (menu && menu->panelWaitAdsMenu) menu->panelWaitAdsMenu->Hide();
     };
     core::Startup().setupMenu = [] {
         GameManager* gm = GameManager::Instance();

@@ -86,17 +86,34 @@ Answer ShopServices::BuyOffer(const Fields& f) {
     const std::string* dateEnd = Field(f, "dateEnd");
     if (!idPlayer || *idPlayer <= 0 || !IsItemId(idOffer) || !dateEnd || dateEnd->size() > 64)
         return BadRequest("buyOffer needs idPlayer, idOffer (0 or more) and dateEnd");
+    const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
     int64_t rowId = 0;
-    {
-        ProfileStore& store = context_.store();
-        auto lock = store.Lock();
-        auto player = store.LoadPlayer(*idPlayer);
-        if (!player) return UnknownPlayer();
-        if (!player->active) return Forbidden("the player is disabled");
-        auto row = store.AddItem(*idPlayer, "offer", *idOffer, *dateEnd);
-        if (!row) return StoreFailure("buyOffer", row.Error());
-        rowId = row.Value();
-    }
+    // Only an offer the player holds, still running and not bought yet; it is bought once.
+    auto refused =
+        context_.ChangePlayer("buyOffer", *idPlayer, [&](platform::Json& p) -> std::optional<Answer> {
+            platform::Json* offer = nullptr;
+            auto offers = p.find("offersManager");
+            if (offers != p.end() && offers->is_object()) {
+                auto list = offers->find("listOffers");
+                if (list != offers->end() && list->is_array()) {
+                    for (platform::Json& o : *list)
+                        if (JsonInt(o, "idOffer") == *idOffer && TextOf(o, "dateFinish") == *dateEnd)
+                            offer = &o;
+                }
+            }
+            if (!offer) return Forbidden("the player has no such offer");
+            const auto finish = protocol::ParseDateText(TextOf(*offer, "dateFinish"));
+            if (!finish || *finish <= now) return Forbidden("the offer has ended");
+            auto bought = offer->find("purchased");
+            if (bought != offer->end() && bought->is_boolean() && bought->get<bool>())
+                return Forbidden("the offer was bought already");
+            (*offer)["purchased"] = true;
+            auto row = context_.store().AddItem(*idPlayer, "offer", *idOffer, *dateEnd);
+            if (!row) return StoreFailure("buyOffer", row.Error());
+            rowId = row.Value();
+            return std::nullopt;
+        });
+    if (refused) return *refused;
     return context_.Enciphered(std::to_string(rowId));
 }
 

@@ -2,6 +2,10 @@
 // "saveBuyKit.php"), the offer purchase ("buyOffer.php"), the cycle of match chests ("getNextChest.php")
 // and the daily card shop ("refreshShop.php").
 //
+// An offer is bought only when the player's profile holds it (its id and end date), it has not ended and
+// it was not bought before; the purchase marks it bought. The game's form carries no store receipt, so
+// the service cannot check that the offer was paid.
+//
 // The daily shop renews itself once a day, at 00:00:00 UTC: the first request at or after the renewal
 // time stored in the profile draws new offers and starts a new period. A request before it is a renewal
 // bought by the player (video or gems, paid on the device); the service counts those itself, under the

@@ -47,12 +47,9 @@ TEST(StartupProgramTest, AHeadlessRunOfANewPlayerReachesTheDrillAndSaysHowLongIt
         EXPECT_NE(output.find("kickvale: \"2-Tutorial\" loaded "), std::string::npos) << output;
         EXPECT_EQ(output.find("tutorial scene"), std::string::npos) << output;
         EXPECT_EQ(output.find("[error]"), std::string::npos) << output;
-        // What this build runs without is one info line, and the headless run says the drill is up.
+        // Nothing this build needs is missing, and the headless run says the drill is up.
         EXPECT_EQ(output.find("[warning]"), std::string::npos) << output;
-        const std::string without = "kickvale: this build runs without ";
-        const size_t at = output.find(without + "the store");
-        EXPECT_NE(at, std::string::npos) << output;
-        EXPECT_EQ(output.find(without, at + without.size()), std::string::npos) << output;
+        EXPECT_EQ(output.find("kickvale: this build runs without "), std::string::npos) << output;
         EXPECT_NE(output.find("kickvale: the first-run drill is up (headless, frame "), std::string::npos)
             << output;
     }

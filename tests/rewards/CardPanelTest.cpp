@@ -17,6 +17,7 @@
 #include "rewards/PanelOpenChest.h"
 #include "rewards/PanelPlayerLevel.h"
 #include "rewards/ProgressCard.h"
+#include "shop/PanelConvertGems.h"
 #include "shop/PanelConvertGemsDirector.h"
 #include "shop/RescuePurchase.h"
 #include "social/PanelCommunity.h"
@@ -143,12 +144,20 @@ TEST_F(CardPanelTest, ATapWithTooFewCardsOrTooFewCoinsTellsWhatIsMissing) {
     EXPECT_EQ(Notice(), "You need more cards");
     EXPECT_EQ(player->cardsManager.GetCardPlayer(1).level, 3);
 
-    // Cards there, 50 coins short: 4 gems buy 64 coins, 14 are left after the price.
+    // Cards there, 50 coins short: the conversion popup asks 4 gems for 64 coins; 14 are left after the
+    // price once its buy button is pressed.
     Own(3, 7);
     player->pCoins(250);
     player->pGems(10);
     panel->Setup(1);
     panel->OnUpgrade();
+    PanelConvertGemsDirector* convert = PanelConvertGemsDirector::Instance();
+    ASSERT_TRUE(convert && convert->panelConvertGems);
+    EXPECT_TRUE(convert->isEnabled());
+    EXPECT_EQ(convert->currentResult.priceInGems, 4);
+    EXPECT_EQ(player->pGems(), 10) << "nothing is paid before the popup's buy button";
+    convert->panelConvertGems->ButtonBuy();
+    EXPECT_FALSE(convert->isEnabled());
     EXPECT_EQ(player->pGems(), 6);
     EXPECT_EQ(player->pCoins(), 14);
     EXPECT_EQ(player->cardsManager.GetCardPlayer(1).level, 4);
@@ -161,7 +170,10 @@ TEST_F(CardPanelTest, ATapWithTooFewCardsOrTooFewCoinsTellsWhatIsMissing) {
     player->pGems(1);
     panel->Setup(1);
     panel->OnUpgrade();
+    EXPECT_EQ(convert->currentResult.priceInGems, 25);
+    convert->panelConvertGems->ButtonBuy();
     EXPECT_EQ(Notice(), "Not enough gems");
+    EXPECT_EQ(player->pGems(), 1);
     EXPECT_EQ(player->cardsManager.GetCardPlayer(1).level, 4);
 }
 

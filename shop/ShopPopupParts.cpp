@@ -1,0 +1,47 @@
+#include "shop/ShopPopupParts.h"
+
+#include "core/LabelConfig.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIResources.h"
+#include "engine/ui/UISprite.h"
+
+namespace shop_popup {
+
+engine::UILabel* Label(engine::GameObject* parent, const char* name, engine::Vector3 at, int w, int h,
+                       int size, int depth, TextTypes::TEXT_TYPES style) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    go->SetLocalPosition(at);
+    auto* label = go->AddComponent<engine::UILabel>();
+    label->SetDimensions(w, h);
+    label->fontSize(size);
+    label->depth(depth);
+    label->alignment(engine::UILabel::Alignment::Center);
+    go->AddComponent<LabelConfig>()->textType = style;
+    return label;
+}
+
+engine::UISprite* Sprite(engine::GameObject* parent, const char* name, const std::string& sprite,
+                         engine::Vector3 at, int w, int h, int depth) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    go->SetLocalPosition(at);
+    auto* s = go->AddComponent<engine::UISprite>();
+    s->atlas(engine::UIResources::GetAtlas("Shop"));
+    s->spriteName(sprite);
+    s->type(engine::UIBasicSprite::Type::Sliced);
+    s->SetDimensions(w, h);
+    s->depth(depth);
+    return s;
+}
+
+void DimCover(engine::GameObject& root) {
+    engine::GameObject* blocker = engine::GameObject::Create("Blocker", &root);
+    auto* dim = blocker->AddComponent<engine::UITexture>();
+    dim->mainTexture(engine::UIResources::WhiteTexture());
+    dim->color(engine::Color(0.0f, 0.0f, 0.0f, 0.55f));
+    dim->SetAnchor(nullptr, 0.0f, 0, 0.0f, 0, 1.0f, 0, 1.0f, 0);
+    blocker->AddComponent<engine::UIBoxCollider>();
+}
+
+}  // namespace shop_popup
