@@ -1,5 +1,8 @@
 #include "shop/InstallShopHooks.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/GameManager.h"
 #include "core/ServiceHooks.h"
 #include "core/StartupHooks.h"
@@ -11,6 +14,7 @@
 #include "platform/LocalGameServicesSdk.h"
 #include "platform/LocalNotifications.h"
 #include "platform/Paths.h"
+#include "platform/Preferences.h"
 #include "shop/AdsDirector.h"
 #include "shop/GameServicesManager.h"
 #include "shop/MobileNotificationsManager.h"
@@ -19,6 +23,7 @@
 #include "shop/PermissionsManager.h"
 #include "shop/PurchaseDirector.h"
 #include "shop/RescuePurchase.h"
+#include "social/SocialMenu.h"
 
 void InstallShopHooks() {
     core::ServiceHooks& hooks = core::Services();
@@ -59,6 +64,30 @@ void InstallShopHooks() {
         persistent.AddComponent<MobileNotificationsManager>();
         persistent.AddComponent<PanelConvertGemsDirector>();
         persistent.AddComponent<RescuePurchase>();
+    };
+    // The inbox's mail chests wait in the rescue list until each one's show has started.
+    SocialMenu().rescueAddChests = [](int32_t idChest, int32_t amount) {
+        GameManager* gm = GameManager::Instance();
+        RescuePurchase* rescue = gm ? gm->rescuePurchase.get() : nullptr;
+        if (!rescue) return;
+        rescue->SaveListContent({{Structs::ShopContentType::Chest, idChest, amount}});
+        // On the disk before the claim is reported.
+        platform::Preferences::Current().Save();
+    };
+    SocialMenu().rescueTakeChest = [](int32_t idChest) {
+        GameManager* gm = GameManager::Instance();
+        RescuePurchase* rescue = gm ? gm->rescuePurchase.get() : nullptr;
+        if (!rescue) return;
+        // The entry of that chest type, not simply the first one: older entries may still wait.
+        rescue->ReadListContent();
+        std::vector<RescuePurchase::ShopContent>& list = rescue->currentListContent;
+        auto entry = std::find_if(list.begin(), list.end(), [&](const RescuePurchase::ShopContent& c) {
+            return c.contentType == Structs::ShopContentType::Chest && c.idType == idChest && c.amount > 0;
+        });
+        if (entry == list.end()) return;
+        if (--entry->amount <= 0) list.erase(entry);
+        rescue->SaveListContent();
+        platform::Preferences::Current().Save();
     };
     startup.connectStore = [] {
         GameManager* gm = GameManager::Instance();
