@@ -89,8 +89,8 @@ MailItem* MailItem::Create(GameObject* parent) {
     row->labAmount = W::Label(go, "LabAmount", {-240.0f, -48.0f, 0.0f}, 120, 34, 26, 6);
 
     row->labTitle =
-        W::Label(go, "LabTitle", {-10.0f, 34.0f, 0.0f}, 330, 40, 28, 5, {}, TextTypes::TEXT_TYPES::Header2);
-    row->labText = W::Label(go, "LabText", {-10.0f, -18.0f, 0.0f}, 330, 70, 22, 5);
+        W::Label(go, "LabTitle", {-20.0f, 34.0f, 0.0f}, 300, 40, 28, 5, {}, TextTypes::TEXT_TYPES::Header2);
+    row->labText = W::Label(go, "LabText", {-20.0f, -18.0f, 0.0f}, 300, 70, 22, 5);
     // Texts of the service are shown as written, never read as colour markup.
     row->labTitle->supportEncoding(false);
     row->labText->supportEncoding(false);

@@ -122,7 +122,7 @@ void PanelNews::BuildTemplate(GameObject& root) {
     view->labBody = textRow("LabBody", 420, 24, Style::BodyText);
     view->labBody->overflowMethod(engine::UILabel::Overflow::ResizeHeight);
     UISpriteMOD* back =
-        TextButton(viewGo, "ButtonBack", "Spr_ButtonGreen", "NewsBack", {-150.0f, -490.0f, 0.0f}, 300);
+        TextButton(viewGo, "ButtonBack", "Spr_ButtonGreen", "NewsBack", {-230.0f, 525.0f, 0.0f}, 170);
     W::Button(back)->onClick.Add(view, &PanelNewsOpen::DoBack);
     viewGo->SetActive(false);
     root.SetActive(false);
