@@ -123,6 +123,7 @@ engine::Routine NewsManager::DownloadImage(std::string filename) {
     spec.timeout = std::chrono::seconds(kDownloadTimeoutSeconds);
     std::shared_ptr<platform::HttpRequest> request = WebRequestDirector::Client().Send(std::move(spec));
     co_await platform::WaitForRequest(request);
+    ++downloadsEnded_;
     if (!request->succeeded() || !request->body().starts_with(kPngSignature)) co_return;
     if (auto written = platform::PersistentFiles().Write(*file, request->body()); !written)
         engine::Log::Warning("NewsManager: picture " + filename + " not kept: " + written.Error());

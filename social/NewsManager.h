@@ -71,11 +71,13 @@ class NewsManager : public engine::Component {
     [[nodiscard]] int32_t lastID() const { return lastID_; }
     // Picture downloads started (tests count them).
     [[nodiscard]] int downloadsStarted() const { return downloadsStarted_; }
+    [[nodiscard]] int downloadsEnded() const { return downloadsEnded_; }
 
   private:
     int32_t lastID_ = -1;
     ContentRetry numTrys;
     int downloadsStarted_ = 0;
+    int downloadsEnded_ = 0;
 };
 
 KV_JSON_FIELDS(NewsManager::News, idNews, isActive, isMainNews, title, date, typeNews, typeLink, size,

@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/PersistentDataObject.h"
@@ -23,6 +25,7 @@
 #include "social/PanelNewsOpen.h"
 #include "tests/social/InboxFixture.h"
 #include "tests/support/GoldenImage.h"
+#include "tests/support/HangGuard.h"
 #include "ui/UILabelMOD.h"
 #include "ui/UISpriteMOD.h"
 
@@ -56,6 +59,12 @@ class NewsTest : public InboxTest {
         news->LoadNews();
         ASSERT_TRUE(FramesUntil([&] { return news->IsNewsLoaded; }));
         OpenMenu();
+    }
+    // Every item of the list shows its kept picture.
+    static bool AllPicturesShown() {
+        for (const engine::Ref<NewsItem>& item : PanelNews::Instance()->listNews)
+            if (item->shownPicture().empty()) return false;
+        return true;
     }
     std::vector<NewsItem*> Tiles() {
         std::vector<NewsItem*> tiles;
@@ -162,11 +171,7 @@ TEST_F(NewsTest, APictureIsDownloadedOnceThenReadFromItsFile) {
     PanelNews* list = PanelNews::Instance();
     list->Show(0.0f);
     // The header and three tiles, each picture once.
-    ASSERT_TRUE(FramesUntil([&] {
-        for (const engine::Ref<NewsItem>& item : list->listNews)
-            if (item->shownPicture().empty()) return false;
-        return true;
-    }));
+    ASSERT_TRUE(FramesUntil([&] { return AllPicturesShown(); }));
     EXPECT_EQ(news->downloadsStarted(), 4);
     EXPECT_EQ(list->newsHeader->shownPicture(), "New4_banner.png");
     EXPECT_EQ(list->newsHeader->imageNews->spriteName(), NewsItem::kBannerSprite);
@@ -186,19 +191,22 @@ TEST_F(NewsTest, AMissingPictureIsTriedAgainLaterAndLaterUpToTheCap) {
     OpenMenu();
     PanelNews::Instance()->Show(0.0f);
     std::vector<float> starts;
-    ASSERT_TRUE(FramesUntil([&] {
-        Frame(0.25);
+    const auto deadline = std::chrono::steady_clock::now() + testing_support::kHangGuard;
+    while (starts.size() < 9) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+        // Game time stands still while an attempt waits for the host.
+        Frame(news->downloadsStarted() == news->downloadsEnded() ? 0.25 : 0.0);
         if (news->downloadsStarted() > static_cast<int>(starts.size()))
             starts.push_back(engine::Time::time());
-        return starts.size() == 9;
-    }));
-    // Waits of 1, 2, 4, ... seconds between the attempts, up to the cap (each attempt takes a frame or two).
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    // Waits of 1, 2, 4, ... seconds between the attempts, up to the cap.
     float wait = NewsItem::kFirstRetrySeconds;
     for (size_t i = 1; i < starts.size(); ++i) {
         SCOPED_TRACE(i);
         const float gap = starts[i] - starts[i - 1];
         EXPECT_GE(gap, wait);
-        EXPECT_LE(gap, wait + 1.0f);
+        EXPECT_LE(gap, wait + 0.5f);
         wait = std::min(wait * 2.0f, NewsItem::kMaxRetrySeconds);
     }
     EXPECT_TRUE(Tiles()[0]->waiting->activeSelf());
@@ -263,11 +271,7 @@ TEST_F(NewsGoldenImageTest, TheNewsListMatchesTheCommittedImage) {
     LoadAndOpenMenu();
     PanelNews* list = PanelNews::Instance();
     list->Show(0.0f);
-    ASSERT_TRUE(FramesUntil([&] {
-        for (const engine::Ref<NewsItem>& item : list->listNews)
-            if (item->shownPicture().empty()) return false;
-        return true;
-    }));
+    ASSERT_TRUE(FramesUntil([&] { return AllPicturesShown(); }));
     Run(1.0);
     testing_support::ExpectScreenMatchesGolden(
         *engine, 540, 960, std::string(KICKVALE_TEST_DIR) + "/social/golden/news_list.png");
