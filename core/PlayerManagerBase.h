@@ -15,6 +15,7 @@
 #include "core/EmojisManager.h"
 #include "core/KitsManager.h"
 #include "core/LeaguePositions.h"
+#include "core/MailsManager.h"
 #include "core/Structs.h"
 #include "protocol/UserFields.h"
 #include "engine/Component.h"
@@ -159,7 +160,7 @@ class PlayerManagerBase : public engine::Component {
     CardsManager cardsManager;
     AlignmentsManager alignmentsManager;
     EmojisManager emojisManager;
-    platform::Json mailsManager = platform::Json{{"listMails", platform::Json::array()}};
+    MailsManager mailsManager;
     KitsManager kitsManager;
     platform::Json offersManager = platform::Json{{"listOffers", platform::Json::array()}};
     LeaguePositions leaguePositions;

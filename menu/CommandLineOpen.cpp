@@ -14,6 +14,7 @@
 #include "engine/Time.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISystem.h"
+#include "engine/ui/UITable.h"
 #include "engine/window/WindowSystem.h"
 #include "match/MatchContext.h"
 #include "menu/BottomButtons.h"
@@ -27,16 +28,23 @@
 #include "rewards/ContainerDeck.h"
 #include "rewards/DailyRewardManager.h"
 #include "rewards/FreeChest.h"
+#include "rewards/PanelCareer.h"
 #include "rewards/PanelDeck.h"
 #include "rewards/PanelInfoChest.h"
 #include "rewards/PanelOpenChest.h"
+#include "social/MailItem.h"
+#include "social/NewsItem.h"
+#include "social/PanelCommunity.h"
 #include "social/PanelCrestClub.h"
+#include "social/PanelMails.h"
+#include "social/PanelNews.h"
 #include "ui/PanelSettings.h"
 
 namespace {
 
 constexpr std::string_view kCardPrefix = "card:";
 constexpr std::string_view kChestPrefix = "chest:";
+constexpr std::string_view kClaimPrefix = "claim:";
 
 // The number after a prefix ("card:5"), or nothing.
 std::optional<int32_t> Numbered(std::string_view name, std::string_view prefix) {
@@ -114,6 +122,50 @@ bool OpenCrestEditor() {
     return true;
 }
 
+// The profile screen on its Mails tab, as the player card's tap and the tab's tap open it.
+PanelCareer* OpenMails() {
+    PanelMatch* tab = PanelMatch::Instance();
+    if (!tab) return nullptr;
+    tab->OnOpenProfile();
+    PanelCareer* career = PanelCareer::isValid() ? PanelCareer::Instance() : nullptr;
+    if (career) career->ClickTabMails();
+    return career;
+}
+
+// A tap on the claim button of the inbox's row N (from 0).
+bool ClaimMail(int32_t row) {
+    PanelCareer* career = OpenMails();
+    PanelMails* inbox = career ? career->panelMails.get() : nullptr;
+    if (!inbox || !inbox->grid) return false;
+    std::vector<engine::GameObject*> rows = inbox->grid->GetChildList();
+    if (row >= static_cast<int32_t>(rows.size())) {
+        engine::Log::Error("kickvale --open: the inbox has no mail " + std::to_string(row));
+        return false;
+    }
+    MailItem* item = rows[static_cast<size_t>(row)]->GetComponent<MailItem>();
+    if (!item) return false;
+    item->Claim();
+    return true;
+}
+
+// The news list, and the full view of its first news that opens one.
+bool OpenNews(bool fullView) {
+    PanelMenu* menu = Menu();
+    if (!menu) return false;
+    menu->OnButtonNews();
+    PanelNews* news = PanelNews::Instance();
+    if (!news) return false;
+    if (!fullView) return true;
+    for (const engine::Ref<NewsItem>& item : news->listNews) {
+        if (item && item->news().typeLink == static_cast<int32_t>(Structs::LinkType::Internal)) {
+            item->OnClick();
+            return true;
+        }
+    }
+    engine::Log::Error("kickvale --open: no news opens a full view");
+    return false;
+}
+
 const std::map<std::string, std::function<bool()>, std::less<>>& Openers() {
     static const std::map<std::string, std::function<bool()>, std::less<>> openers = {
         {"shop", [] { return TapTab(&BottomButtons::buttonShop); }},
@@ -136,6 +188,14 @@ const std::map<std::string, std::function<bool()>, std::less<>>& Openers() {
          }},
         {"freechest", TapFreeChest},
         {"crest", OpenCrestEditor},
+        {"mails", [] { return OpenMails() != nullptr; }},
+        {"news", [] { return OpenNews(false); }},
+        {"newsview", [] { return OpenNews(true); }},
+        {"community",
+         [] {
+             PanelCommunity::ShowCommunity(true);
+             return PanelCommunity::isValid() && PanelCommunity::Instance()->isShowing;
+         }},
         {"daily",
          [] {
              DailyRewardManager* daily = DailyRewardManager::Instance();
@@ -161,6 +221,11 @@ const std::vector<CommandLineOpen::Screen>& CommandLineOpen::Screens() {
         {"freechest", "the chest show of the free chest (a tap on it; it must be ready)"},
         {"daily", "the daily reward calendar"},
         {"crest", "the club crest editor (the club form's crest button)"},
+        {"mails", "the profile screen's Mails tab"},
+        {"news", "the news list (the news button)"},
+        {"newsview", "the full view of the first news that opens one, from the news list"},
+        {"community", "the community rewards panel (the news list's community button)"},
+        {"claim:N", "the Mails tab with a tap on the claim button of mail N (from 0)"},
         {"card:N", "the card panel of card N (the deck tab's card)"},
         {"chest:N", "the chest info popup of chest slot N (0-3), when it holds a chest"},
     };
@@ -168,7 +233,8 @@ const std::vector<CommandLineOpen::Screen>& CommandLineOpen::Screens() {
 }
 
 bool CommandLineOpen::Knows(std::string_view name) {
-    return Openers().contains(name) || Numbered(name, kCardPrefix) || Numbered(name, kChestPrefix);
+    return Openers().contains(name) || Numbered(name, kCardPrefix) || Numbered(name, kChestPrefix) ||
+           Numbered(name, kClaimPrefix);
 }
 
 void CommandLineOpen::InstallOnBoot(std::string name, std::string screenshot) {
@@ -192,6 +258,7 @@ bool CommandLineOpen::OpenScreen(const std::string& name) {
     if (auto it = Openers().find(name); it != Openers().end()) return it->second();
     if (auto card = Numbered(name, kCardPrefix)) return OpenCard(*card);
     if (auto slot = Numbered(name, kChestPrefix)) return OpenChestInfo(*slot);
+    if (auto row = Numbered(name, kClaimPrefix)) return ClaimMail(*row);
     return false;
 }
 

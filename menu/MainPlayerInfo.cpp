@@ -103,8 +103,7 @@ void MainPlayerInfo::ChangeStats() {
 void MainPlayerInfo::ClaimMail() {
     PlayerManager* player = Player();
     if (!player || !mailNotification) return;
-    const auto mails = player->mailsManager.find("listMails");
-    mailNotification->SetActive(mails != player->mailsManager.end() && mails->is_array() && !mails->empty());
+    mailNotification->SetActive(!player->mailsManager.listMails.empty());
 }
 
 void MainPlayerInfo::UpdateExp() {

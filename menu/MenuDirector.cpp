@@ -12,6 +12,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/ui/Shader.h"
 #include "engine/ui/UIRoot.h"
+#include "menu/PanelMatch.h"
 #include "menu/PanelMenu.h"
 #include "menu/PanelScreens.h"
 #include "menu/TopInfo.h"
@@ -22,6 +23,7 @@
 #include "shop/ShopHooks.h"
 #include "social/ChatDirector.h"
 #include "social/PanelNews.h"
+#include "social/SocialMenu.h"
 #include "ui/PanelFade.h"
 #include "ui/PanelInfoText.h"
 
@@ -99,7 +101,29 @@ void MenuDirector::Awake() {
     InstallShopHooks();
     gm->ActiveLanguage();
     gm->menuDirector = this;
+    InstallSocialMenu();
     LogLoadingTime("registered");
+}
+
+void MenuDirector::InstallSocialMenu() {
+    SocialMenu().showResources = [](int32_t idType, Structs::ResourcesAnimated kind, int32_t amount,
+                                    engine::Vector3 from) {
+        MenuDirector* menu = Instance();
+        if (PanelShowResources* flyIn = menu ? menu->panelShowResources.get() : nullptr)
+            flyIn->ShowResources(idType, kind, amount, from, true);
+    };
+    SocialMenu().showNotice = [](const std::string& text) {
+        MenuDirector* menu = Instance();
+        if (PanelInfoText* notice = menu ? menu->panelInfoText.get() : nullptr) {
+            notice->ShowText(text, {0.0f, 0.0f, 0.0f});
+        } else {
+            engine::Log::Info("MenuDirector: no notice panel for \"" + text + "\"");
+        }
+    };
+    SocialMenu().hideNewsBadge = [] {
+        if (PanelMatch* tab = PanelMatch::Instance(); tab && tab->iconLastNews)
+            tab->iconLastNews->SetActive(false);
+    };
 }
 
 void MenuDirector::OnEnable() {

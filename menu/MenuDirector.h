@@ -62,4 +62,8 @@ class MenuDirector : public engine::Component {
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+
+  private:
+    // The fly-in and notices of the inbox, news and community rewards.
+    static void InstallSocialMenu();
 };

@@ -41,6 +41,7 @@ const KeyEntry kKeys[] = {
     {"webservice.db", Spec::Text()},
     {"webservice.gameData", Spec::Text()},
     {"webservice.chestData", Spec::Text()},
+    {"webservice.newsFolder", Spec::Text()},
     {"webservice.publicUrl", Spec::Text()},
     {"webservice.acceptedVersionId", Spec::Int()},
     {"webservice.minimumGameVersion", Spec::Text()},

@@ -506,12 +506,7 @@ void PanelCareer::UpdatePlayer() {
 
 void PanelCareer::UpdateMailBadge() {
     PlayerManagerBase* player = playerData.get();
-    bool any = false;
-    if (player && player->mailsManager.is_object()) {
-        auto mails = player->mailsManager.find("listMails");
-        any = mails != player->mailsManager.end() && mails->is_array() && !mails->empty();
-    }
-    SetActive(notificationMail, any);
+    SetActive(notificationMail, player && !player->mailsManager.listMails.empty());
 }
 
 void PanelCareer::SetSecure() {

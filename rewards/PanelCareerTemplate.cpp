@@ -10,6 +10,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIScrollView.h"
+#include "engine/ui/UITable.h"
 #include "engine/ui/UIWidget.h"
 #include "pitch/FXBarFull.h"
 #include "rewards/CareerItem.h"
@@ -298,9 +299,20 @@ void PanelCareer::BuildTemplate(GameObject& root) {
     screen->containerBottomCareer = bottom;
 
     // ---- the Mails tab ----
-    GameObject* mails = Group(&root, "PanelMails", {0.0f, -125.0f, 0.0f});
-    Label(mails, "LabEmpty", {0, 0, 0}, 600, 40, 28, 4, "ProfileNoMails")->color(kDimText);
-    screen->panelMails = mails->AddComponent<PanelMails>();
+    engine::UIScrollView* mailScroll = ScrollArea(&root, "PanelMails", 32);
+    GameObject* mails = mailScroll->gameObject();
+    UILabelMOD* noMails = Label(mails, "LabEmpty", {0, 0, 0}, 600, 40, 28, 4, "ProfileNoMails");
+    noMails->color(kDimText);
+    auto* inbox = mails->AddComponent<PanelMails>();
+    inbox->scroll = mailScroll;
+    inbox->labEmpty = noMails->gameObject();
+    auto* grid = Group(mails, "Grid", {0.0f, 210.0f, 0.0f})->AddComponent<engine::UIGrid>();
+    grid->arrangement = engine::UIGrid::Arrangement::Vertical;
+    grid->pivot = engine::UIPivot::Top;
+    grid->cellWidth = 640.0f;
+    grid->cellHeight = PanelMails::kRowHeight;
+    inbox->grid = grid;
+    screen->panelMails = inbox;
     mails->SetActive(false);
 
     // ---- the Team tab: the chosen deck ----

@@ -1,6 +1,8 @@
 #include "shop/InstallShopHooks.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "core/GameManager.h"
 #include "core/ServiceHooks.h"
@@ -15,6 +17,7 @@
 #include "platform/LocalNotifications.h"
 #include "platform/LocalStore.h"
 #include "platform/Paths.h"
+#include "platform/Preferences.h"
 #include "shop/AdsDirector.h"
 #include "shop/GameServicesManager.h"
 #include "shop/MobileNotificationsManager.h"
@@ -26,6 +29,7 @@
 #include "shop/PurchaseManager.h"
 #include "shop/RescuePurchase.h"
 #include "shop/ScriptedOfferPurchase.h"
+#include "social/SocialMenu.h"
 
 void InstallShopHooks() {
     core::ServiceHooks& hooks = core::Services();
@@ -83,6 +87,30 @@ void InstallShopHooks() {
             auto* scripted = persistent.AddComponent<ScriptedOfferPurchase>();
             scripted->idOffer = std::atoi(offer.c_str());
         }
+    };
+    // The inbox's mail chests wait in the rescue list until each one's show has started.
+    SocialMenu().rescueAddChests = [](int32_t idChest, int32_t amount) {
+        GameManager* gm = GameManager::Instance();
+        RescuePurchase* rescue = gm ? gm->rescuePurchase.get() : nullptr;
+        if (!rescue) return;
+        rescue->SaveListContent({{Structs::ShopContentType::Chest, idChest, amount}});
+        // On the disk before the claim is reported.
+        platform::Preferences::Current().Save();
+    };
+    SocialMenu().rescueTakeChest = [](int32_t idChest) {
+        GameManager* gm = GameManager::Instance();
+        RescuePurchase* rescue = gm ? gm->rescuePurchase.get() : nullptr;
+        if (!rescue) return;
+        // The entry of that chest type, not simply the first one: older entries may still wait.
+        rescue->ReadListContent();
+        std::vector<RescuePurchase::ShopContent>& list = rescue->currentListContent;
+        auto entry = std::find_if(list.begin(), list.end(), [&](const RescuePurchase::ShopContent& c) {
+            return c.contentType == Structs::ShopContentType::Chest && c.idType == idChest && c.amount > 0;
+        });
+        if (entry == list.end()) return;
+        if (--entry->amount <= 0) list.erase(entry);
+        rescue->SaveListContent();
+        platform::Preferences::Current().Save();
     };
     startup.connectStore = [] {
         GameManager* gm = GameManager::Instance();

@@ -13,6 +13,7 @@
 #include "social/ClubCalls.h"
 #include "social/FacebookDirector.h"
 #include "social/FriendsManager.h"
+#include "social/NewsManager.h"
 #include "social/PanelProfileClub.h"
 
 void InstallSocialHooks() {
@@ -45,6 +46,7 @@ void InstallSocialHooks() {
         persistent.AddComponent<FriendsManager>();
         persistent.AddComponent<ChatDirector>();
         persistent.AddComponent<ClubCalls>();
+        persistent.AddComponent<NewsManager>();
     };
     startup.startSocialSdk = [] {
         GameManager* gm = GameManager::Instance();
@@ -64,6 +66,16 @@ void InstallSocialHooks() {
         } else {
             engine::Log::Info("Social hooks: there is no friends manager");
         }
+    };
+    startup.loadNews = [] {
+        GameManager* gm = GameManager::Instance();
+        if (!gm || !gm->newsManager) return false;
+        gm->newsManager->LoadNews();
+        return true;
+    };
+    startup.isNewsLoaded = [] {
+        GameManager* gm = GameManager::Instance();
+        return gm && gm->newsManager && gm->newsManager->IsNewsLoaded;
     };
     hooks.connectChat = [] {
         GameManager* gm = GameManager::Instance();

@@ -4,34 +4,13 @@
 
 #include <mutex>
 
+#include "services/webservice/StoreStatement.h"
+
 namespace webservice {
 
-namespace {
-
-void BindText(sqlite3_stmt* s, int index, std::string_view text) {
-    sqlite3_bind_text(s, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-}
-
-std::string ColumnText(sqlite3_stmt* s, int column) {
-    const unsigned char* text = sqlite3_column_text(s, column);
-    return text ? std::string(reinterpret_cast<const char*>(text)) : std::string();
-}
-
-// A prepared statement of the store, reset and unbound when the scope ends.
-struct Use {
-    explicit Use(sqlite3_stmt* s) : stmt(s) {}
-    ~Use() {
-        if (stmt) {
-            sqlite3_reset(stmt);
-            sqlite3_clear_bindings(stmt);
-        }
-    }
-    Use(const Use&) = delete;
-    Use& operator=(const Use&) = delete;
-    sqlite3_stmt* stmt;
-};
-
-}  // namespace
+using detail::BindText;
+using detail::ColumnText;
+using detail::Use;
 
 ClubStore::ClubStore(ProfileStore& store) : store_(store) {
     auto lock = store_.Lock();

@@ -274,6 +274,13 @@ void HttpFront::Mount(WebService& service) {
     Get(R"(/bundles/([a-z]+))", [&service](const httplib::Request& req, httplib::Response& res) {
         SetAnswer(res, service.ContentPack(req.matches[1].str()));
     });
+    // The news pictures, by their file names.
+    Get(R"(/news/(New[0-9]+(?:_banner)?\.png))",
+        [&service](const httplib::Request& req, httplib::Response& res) {
+            const Answer answer = service.NewsPicture(req.matches[1].str());
+            res.status = answer.status;
+            res.set_content(answer.body, answer.status == 200 ? "image/png" : "text/plain");
+        });
 }
 
 void HttpFront::ServePost(WebService& service, const httplib::Request& req, httplib::Response& res,

@@ -161,6 +161,7 @@ class ProfileStore {
   private:
     // The club tables live in this store's database and its transactions.
     friend class ClubStore;
+    friend class MailStore;
     class Statement;
 
     ProfileStore() = default;

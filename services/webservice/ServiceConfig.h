@@ -53,6 +53,8 @@ struct ServiceConfig {
     // Folder of the content packs served under "/bundles/<name>" ("characters.json", "stadiums.json").
     std::string bundleFolder;
     std::string versionStoreCad;
+    // Folder of the shipped news ("news_<language>.json") and their pictures ("pictures/").
+    std::string newsFolder = std::string(KICKVALE_DATA_DIR) + "/news";
 
     // How long a conflict found by "checkID.php" allows its one "disableID.php".
     int disableGrantSeconds = 600;

@@ -26,13 +26,15 @@ WebService::WebService(ServiceConfig config, std::string_view passphrase, std::u
       leagues_(context_),
       shop_(context_),
       clubs_(context_),
-      friends_(context_, profiles_, clubs_) {
+      friends_(context_, profiles_, clubs_),
+      inbox_(context_, context_.config().newsFolder) {
     versions_.Register(table_);
     profiles_.Register(table_);
     leagues_.Register(table_);
     shop_.Register(table_);
     clubs_.Register(table_);
     friends_.Register(table_);
+    inbox_.Register(table_);
 }
 
 Answer WebService::Handle(std::string_view service, const Fields& fields) {

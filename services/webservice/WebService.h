@@ -19,6 +19,7 @@
 #include "platform/Result.h"
 #include "services/webservice/ClubServices.h"
 #include "services/webservice/FriendServices.h"
+#include "services/webservice/InboxServices.h"
 #include "services/webservice/LeagueServices.h"
 #include "services/webservice/ProfileServices.h"
 #include "services/webservice/ProfileStore.h"
@@ -44,6 +45,9 @@ class WebService {
     [[nodiscard]] bool Knows(std::string_view service) const { return table_.contains(service); }
     // A content pack by name ("characters"), served as it is.
     [[nodiscard]] Answer ContentPack(std::string_view name) { return versions_.ContentPack(name); }
+    // A news picture by file name ("New3.png").
+    [[nodiscard]] Answer NewsPicture(std::string_view name) const { return inbox_.NewsPicture(name); }
+    [[nodiscard]] MailStore& mails() { return inbox_.mails(); }
 
     // The base address handed out as urlWS when the config names none.
     void SetBaseUrl(std::string url) { context_.SetBaseUrl(std::move(url)); }
@@ -65,6 +69,7 @@ class WebService {
     ShopServices shop_;
     ClubServices clubs_;
     FriendServices friends_;
+    InboxServices inbox_;
     ServiceTable table_;
 };
 

@@ -41,6 +41,7 @@ struct GameRun {
 std::string OpenName(const std::string& listed) {
     if (listed == "card:N") return "card:5";
     if (listed == "chest:N") return "chest:1";
+    if (listed == "claim:N") return "claim:0";
     return listed;
 }
 

@@ -140,7 +140,7 @@ TEST_F(PlayerCardTest, StatsFrameBadgeAndPicture) {
     player->pCups(321);
     player->idflag = 7;
     player->current_league = -1;
-    player->mailsManager = platform::Json{{"listMails", platform::Json::array({platform::Json::object()})}};
+    player->mailsManager.listMails = {MailPlayer{}};
     Player(2, 10, 1);
     card->Setup();
     EXPECT_EQ(card->labPlayer->text(), "Ana");
@@ -151,7 +151,7 @@ TEST_F(PlayerCardTest, StatsFrameBadgeAndPicture) {
     EXPECT_EQ(card->fbImage->spriteName(), "ImageNoFB");
     EXPECT_TRUE(card->mailNotification->activeSelf());
 
-    player->mailsManager = platform::Json{{"listMails", platform::Json::array()}};
+    player->mailsManager.listMails.clear();
     EventsManager::CastClaimMail();
     EXPECT_FALSE(card->mailNotification->activeSelf());
 

@@ -52,11 +52,14 @@ TEST_F(SaveFieldRulesTest, EachBadValueIsRefusedWithTheProfileUnchanged) {
         {"noSuchField", "1"},
     };
     const Json before = Profile(id);
+    // The save's answer is the stored profile; the profile load adds the player's mails to it.
+    Json stored = before;
+    stored.erase("mailsManager");
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " = '" + c.value.substr(0, 20) + "'");
         auto [code, answered] = SaveResult(Pool(id, {{c.key, c.value}}));
         EXPECT_EQ(code, 0);
-        EXPECT_EQ(answered, before);
+        EXPECT_EQ(answered, stored);
         EXPECT_EQ(Profile(id), before);
     }
 }

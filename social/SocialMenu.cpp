@@ -1,0 +1,12 @@
+#include "social/SocialMenu.h"
+
+#include "engine/ProcessReset.h"
+
+namespace {
+SocialMenuHooks hooks;
+const bool kReset = engine::OnProcessReset([] { hooks = {}; });
+}  // namespace
+
+SocialMenuHooks& SocialMenu() {
+    return hooks;
+}
