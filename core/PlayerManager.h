@@ -21,6 +21,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/CardPlayer.h"
 #include "core/PlayerGoods.h"
@@ -187,7 +188,8 @@ class PlayerManager : public PlayerManagerBase {
     // Applies a change of the goods whole: refused, writing nothing, when it pays more coins or gems than
     // the balance (cups are no payment); otherwise the balances and cards are written, exactly the changed
     // fields queued for saving, the analytics staged and one change of the player's currencies raised.
-    GoodsResult Apply(const GoodsTransaction& change);
+    // What the change led to (the chest's slot, a level gained) goes to applied when given.
+    GoodsResult Apply(const GoodsTransaction& change, GoodsApplied* applied = nullptr);
 
     // Adds experience and gains at most one level; true when the player went up a level.
     bool AddExperience(int32_t amount, engine::Vector3 posResources, bool forceSave);
@@ -249,6 +251,8 @@ class PlayerManager : public PlayerManagerBase {
 
     // The slot index (0 to 3) the chest went to, or -1 when every slot is taken.
     int32_t AddChest(Structs::ChestType type);
+    // The saved fields of a chest won into slot s: its state, type, arena and ad, and show_chest_slot.
+    [[nodiscard]] static std::vector<UserFields> ChestFields(int32_t s);
     [[nodiscard]] bool HasChestSlotState(int32_t state) const;
     [[nodiscard]] bool HasChestSlotOpening() const;
     [[nodiscard]] int32_t GetIDSlot(int32_t state) const;
@@ -268,6 +272,13 @@ class PlayerManager : public PlayerManagerBase {
     [[nodiscard]] std::optional<int32_t> FirstOfferId() const;
 
   private:
+    // The fields an experience gain saves.
+    static constexpr UserFields kExperienceFields[] = {UserFields::coins, UserFields::gems, UserFields::exp,
+                                                       UserFields::level};
+    // Adds experience and gains at most one level, without saving; true on a level gained.
+    bool GainExperience(int32_t amount, engine::Vector3 posResources);
+    // Puts a chest into the first empty slot without saving; its slot, or -1 when every slot is taken.
+    int32_t PutChest(Structs::ChestType type);
     void SaveTick();
     void SendPool();
     void PostPool(const PoolSaveData& pool);

@@ -1,5 +1,6 @@
 // The one door for the player's goods: a transaction is checked against the balances, written, queued for
 // saving (kept on the device before Apply returns), staged for analytics and announced once.
+#include <algorithm>
 #include <vector>
 
 #include "core/EventsManager.h"
@@ -7,7 +8,7 @@
 #include "core/PlayerManager.h"
 #include "engine/Log.h"
 
-GoodsResult PlayerManager::Apply(const GoodsTransaction& change) {
+GoodsResult PlayerManager::Apply(const GoodsTransaction& change, GoodsApplied* applied) {
     // Every caller checks the price first; a payment past the balance is a faulty path, and it would grant
     // the goods for less than their price if it were clamped at 0.
     const int32_t coinsNow = pCoins();
@@ -32,7 +33,42 @@ GoodsResult PlayerManager::Apply(const GoodsTransaction& change) {
         pCups(cupsNow + change.cups);
         fields.push_back(UserFields::cups);
     }
-    for (const CardGrant& grant : change.cards) AddCards(grant.idCard, grant.amount);
+    for (const CardGrant& grant : change.cards) {
+        if (grant.counted) {
+            AddCards(grant.idCard, grant.amount);
+        } else {
+            CardPlayer card = cardsManager.GetCardPlayer(grant.idCard);
+            card.amountCards += grant.amount;
+            UpdateCardAmount(card);
+        }
+    }
+    auto save = [&fields](UserFields field) {
+        if (std::find(fields.begin(), fields.end(), field) == fields.end()) fields.push_back(field);
+    };
+    GoodsApplied outcome;
+    if (change.chest) {
+        outcome.chestSlot = PutChest(*change.chest);
+        if (outcome.chestSlot >= 0)
+            for (UserFields field : ChestFields(outcome.chestSlot)) save(field);
+    }
+    if (change.experience) {
+        outcome.levelUp = GainExperience(change.experience->amount, change.experience->from);
+        for (UserFields field : kExperienceFields) save(field);
+    }
+    for (const CosmeticGrant& item : change.cosmetics) {
+        switch (item.kind) {
+            case CosmeticKind::Alignment:
+                BuyAlignment(item.id);
+                break;
+            case CosmeticKind::Kit:
+                BuyKit(item.id);
+                break;
+            case CosmeticKind::Emoji:
+                BuyEmoji(item.id);
+                break;
+        }
+    }
+    if (change.offer) BuyOffer(change.offer->idOffer, change.offer->dateEnd);
     if (change.alsoWrite) change.alsoWrite(*this);
     fields.insert(fields.end(), change.alsoSave.begin(), change.alsoSave.end());
 
@@ -44,6 +80,7 @@ GoodsResult PlayerManager::Apply(const GoodsTransaction& change) {
         }
     }
     if (change.analytics) change.analytics();
-    EventsManager::CastChangePlayerStats();
+    if (change.raiseChange) EventsManager::CastChangePlayerStats();
+    if (applied) *applied = outcome;
     return GoodsResult::Applied;
 }

@@ -159,6 +159,16 @@ void PlayerManager::pIosAccount(const std::string& value) {
 // ---------------------------------------------------------------- progression
 
 bool PlayerManager::AddExperience(int32_t amount, engine::Vector3 posResources, bool forceSave) {
+    const bool levelUp = GainExperience(amount, posResources);
+    if (forceSave) {
+        SaveUserForce(kExperienceFields);
+    } else {
+        SaveUser(true, kExperienceFields);
+    }
+    return levelUp;
+}
+
+bool PlayerManager::GainExperience(int32_t amount, engine::Vector3 posResources) {
     exp += amount;
     const GameInfoManager* data = GameInfoManager::Instance();
     const int32_t maxLevel = data ? data->economyStat.maxLevelCards : 0;
@@ -175,12 +185,6 @@ bool PlayerManager::AddExperience(int32_t amount, engine::Vector3 posResources, 
         }
     }
     if (hooks.updateExp) hooks.updateExp();
-    const UserFields fields[] = {UserFields::coins, UserFields::gems, UserFields::exp, UserFields::level};
-    if (forceSave) {
-        SaveUserForce(fields);
-    } else {
-        SaveUser(true, fields);
-    }
     return levelUp;
 }
 
@@ -189,9 +193,13 @@ bool PlayerManager::UpgradeCard(CardPlayer cardPlayer, int32_t needCards) {
     const int32_t amount = cardsManager.GetCardExperienceByLevel(cardPlayer.idCard, cardPlayer.level);
     const engine::Vector3 position =
         hooks.upgradeButtonPosition ? hooks.upgradeButtonPosition() : engine::Vector3{};
-    const bool levelUp = AddExperience(amount, position, false);
+    GoodsApplied applied;
+    Apply({.reason = "card upgrade experience",
+           .experience = ExperienceGain{.amount = amount, .from = position},
+           .raiseChange = false},
+          &applied);
     UpdateLevelCard(cardPlayer, needCards, false);
-    return levelUp;
+    return applied.levelUp;
 }
 
 void PlayerManager::SaveStadiumChange() {
@@ -431,6 +439,12 @@ void PlayerManager::SetChestSlotTime(int32_t slot, DateTime time) {
 }
 
 int32_t PlayerManager::AddChest(Structs::ChestType type) {
+    const int32_t s = PutChest(type);
+    if (s >= 0) SaveUser(true, ChestFields(s));
+    return s;
+}
+
+int32_t PlayerManager::PutChest(Structs::ChestType type) {
     for (int32_t s = 0; s < kChestSlots; ++s) {
         ChestSlotFields slot = ChestSlotAt(s);
         if (*slot.state != static_cast<int32_t>(Structs::ChestState::Empty)) continue;
@@ -439,13 +453,15 @@ int32_t PlayerManager::AddChest(Structs::ChestType type) {
         *slot.arena = stadium;
         *slot.ad = 1;
         show_chest_slot = s;
-        const UserFields fields[] = {static_cast<UserFields>(90 + 5 * s), static_cast<UserFields>(91 + 5 * s),
-                                     static_cast<UserFields>(93 + 5 * s), static_cast<UserFields>(94 + 5 * s),
-                                     UserFields::show_chest_slot};
-        SaveUser(true, fields);
         return s;
     }
     return -1;
+}
+
+std::vector<PlayerManager::UserFields> PlayerManager::ChestFields(int32_t s) {
+    return {static_cast<UserFields>(90 + 5 * s), static_cast<UserFields>(91 + 5 * s),
+            static_cast<UserFields>(93 + 5 * s), static_cast<UserFields>(94 + 5 * s),
+            UserFields::show_chest_slot};
 }
 
 bool PlayerManager::HasChestSlotState(int32_t state) const {

@@ -550,12 +550,15 @@ void GameDirector::WriteOutcome(int32_t g, int32_t o) {
                 tutorial->tutorialMenuPhase() == Structs::TutorialMenuPhase::WaitNextChest) {
                 tutorial->NextPhase(true, true);
             }
-            if (data && data->gameplayStat.initMatchsWinsFreeChest < wins) {
-                idSlot = profile->AddChest(static_cast<Structs::ChestType>(profile->next_chest_type));
-                if (idSlot >= 0) profile->GetNextChestType();
-            } else {
-                idSlot = profile->AddChest(Structs::ChestType::Free);
-            }
+            const bool nextChest = data && data->gameplayStat.initMatchsWinsFreeChest < wins;
+            GoodsApplied won;
+            profile->Apply({.reason = "match chest",
+                            .chest = nextChest ? static_cast<Structs::ChestType>(profile->next_chest_type)
+                                               : Structs::ChestType::Free,
+                            .raiseChange = false},
+                           &won);
+            idSlot = won.chestSlot;
+            if (nextChest && idSlot >= 0) profile->GetNextChestType();
         }
         PersistentDataObject::Stage(PersistentDataObject::STRING_PARAMS::ftue_result, "gana");
         if (analytics) analytics->MissionCompleted("1", attack, defend, g, o);

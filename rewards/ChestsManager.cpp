@@ -390,14 +390,18 @@ void ChestsManager::UpdateCard(int32_t idCard, int32_t amount) {
         engine::Log::Error("ChestsManager.UpdateCard: no player profile");
         return;
     }
-    CardPlayer card = player->cardsManager.GetCardPlayer(idCard);
-    const bool ownedBefore = card.owner;
-    card.amountCards += amount;
-    player->UpdateCardAmount(card);
-    if (!ownedBefore) {
-        NewCardAnalytics(idCard);
-        EventsManager::CastGetNewcard();
+    GoodsTransaction change;
+    change.reason = "chest cards";
+    change.cards = {CardGrant{.idCard = idCard, .amount = amount, .counted = false}};
+    if (!player->cardsManager.GetCardPlayer(idCard).owner) {
+        change.analytics = [this, idCard] {
+            NewCardAnalytics(idCard);
+            EventsManager::CastGetNewcard();
+        };
     }
+    // The chest show draws its cards itself.
+    change.raiseChange = false;
+    player->Apply(change);
 }
 
 void ChestsManager::NewCardAnalytics(int32_t idCard) {

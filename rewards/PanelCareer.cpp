@@ -273,7 +273,9 @@ void CareerRewardItem::OnClick() {
             if (flyIn) flyIn->ShowResources(career.idReward, Kind::Cards, career.amount, from, true);
             break;
         case Reward::Alignment:
-            player->BuyAlignment(career.idReward);
+            player->Apply({.reason = "career formation",
+                           .cosmetics = {{CosmeticKind::Alignment, career.idReward}},
+                           .raiseChange = false});
             EventsManager::CastBuyAlignment(career.idReward);
             if (flyIn) flyIn->ShowResources(career.idReward, Kind::Aligns, career.amount, from, true);
             break;

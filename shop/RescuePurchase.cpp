@@ -205,7 +205,9 @@ engine::Routine RescuePurchase::ProcedToBuy() {
                     break;
                 }
                 case Content::Alignment: {
-                    player->BuyAlignment(content.idType);
+                    player->Apply({.reason = "rescued formation",
+                                   .cosmetics = {{CosmeticKind::Alignment, content.idType}},
+                                   .raiseChange = false});
                     EventsManager::CastBuyAlignment(content.idType);
                     if (data) {
                         for (const GameInfoManager::AlignmentStat& alignment : data->listAlignments) {

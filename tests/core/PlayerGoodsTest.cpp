@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -133,6 +134,74 @@ TEST_F(PlayerGoodsTest, OneEventPerTransactionAndTheSaveHoldsExactlyTheChangedFi
     EXPECT_EQ(player->pCoins(), 125);
     EXPECT_EQ(player->pCups(), -10);
     EXPECT_EQ(player->cardsManager.GetCardPlayer(7).amountCards, 3);
+}
+
+// A chest won, experience and a chest's rolled cards through the door queue the same save as the calls
+// they replace, in the same order, and raise no change of the currencies when asked not to.
+TEST_F(PlayerGoodsTest, ChestExperienceAndRolledCardsSaveWhatTheirOwnCallsSaved) {
+    auto pool = [this] {
+        std::vector<std::pair<std::string, std::string>> entries;
+        for (const FieldValue& pair : player->poolSaveData->listFieldsValues)
+            entries.emplace_back(pair.key, pair.value);
+        return entries;
+    };
+    auto emptySlots = [this] {
+        for (int32_t s = 0; s < PlayerManager::kChestSlots; ++s)
+            *player->ChestSlotAt(s).state = static_cast<int32_t>(Structs::ChestState::Empty);
+        player->show_chest_slot = -1;
+        player->poolSaveData = PoolSaveData(0);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> direct;
+        GoodsTransaction change;
+        GoodsApplied expected;
+    };
+    const int32_t levelExp = data.economyStat.playerLevels.front().exp;
+    std::vector<Case> cases;
+    cases.push_back({"a chest into the first empty slot",
+                     [this] { player->AddChest(Structs::ChestType::Gold); },
+                     {.chest = Structs::ChestType::Gold, .raiseChange = false},
+                     {.chestSlot = 0}});
+    cases.push_back({"experience that gains a level",
+                     [this, levelExp] { player->AddExperience(levelExp, {}, false); },
+                     {.experience = ExperienceGain{.amount = levelExp}, .raiseChange = false},
+                     {.levelUp = true}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        player->exp = 0;
+        player->pLevel(1);
+        emptySlots();
+        c.direct();
+        const auto before = pool();
+        player->exp = 0;
+        player->pLevel(1);
+        emptySlots();
+        events = 0;
+        GoodsApplied applied;
+        ASSERT_EQ(player->Apply(c.change, &applied), GoodsResult::Applied);
+        EXPECT_EQ(pool(), before);
+        EXPECT_EQ(applied.chestSlot, c.expected.chestSlot);
+        EXPECT_EQ(applied.levelUp, c.expected.levelUp);
+        EXPECT_EQ(events, 0);
+    }
+
+    // Every slot taken: no chest, nothing saved.
+    for (int32_t s = 0; s < PlayerManager::kChestSlots; ++s)
+        *player->ChestSlotAt(s).state = static_cast<int32_t>(Structs::ChestState::Locked);
+    player->poolSaveData = PoolSaveData(0);
+    GoodsApplied full;
+    ASSERT_EQ(player->Apply({.chest = Structs::ChestType::Silver}, &full), GoodsResult::Applied);
+    EXPECT_EQ(full.chestSlot, -1);
+    EXPECT_TRUE(PoolKeys().empty());
+
+    // A chest's roll adds to the card but not to its shop counter; bought cards add to both.
+    const CardPlayer card = player->cardsManager.GetCardPlayer(7);
+    ASSERT_EQ(player->Apply({.cards = {CardGrant{.idCard = 7, .amount = 4, .counted = false}}}),
+              GoodsResult::Applied);
+    ASSERT_EQ(player->Apply({.cards = {CardGrant{.idCard = 7, .amount = 1}}}), GoodsResult::Applied);
+    EXPECT_EQ(player->cardsManager.GetCardPlayer(7).amountCards, card.amountCards + 5);
+    EXPECT_EQ(player->cardsManager.GetCardPlayer(7).shopAmount, card.shopAmount + 1);
 }
 
 // A process killed right after Apply returned: the next start finds the balances and the pending save.
