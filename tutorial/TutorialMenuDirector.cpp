@@ -1,6 +1,7 @@
 #include "tutorial/TutorialMenuDirector.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/AnalyticsManager.h"
 #include "core/CorvathUtils.h"
@@ -8,6 +9,7 @@
 #include "core/PersistentDataObject.h"
 #include "core/PlayerManager.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Object.h"
 #include "social/PanelNick.h"
 #include "tutorial/DialogTutorial.h"
@@ -69,6 +71,8 @@ void TutorialMenuDirector::InitTutorial() {
     const int32_t stored = profile ? profile->tutorial_menu_phase : static_cast<int32_t>(tutorialMenuPhaseR);
     tutorialMenuPhase(Checkpoint(stored));
     const auto phase = static_cast<int32_t>(tutorialMenuPhaseR);
+    engine::Log::Info("TutorialMenuDirector: stored phase " + std::to_string(stored) + ", resumed at phase " +
+                      std::to_string(phase));
     if (profile && phase != profile->tutorial_menu_phase) {
         const bool finished = tutorialMenuPhaseR == Phase::FinishTutorial;
         profile->tutorial_menu_phase = phase;
