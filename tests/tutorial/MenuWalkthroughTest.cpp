@@ -7,6 +7,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/UIWidget.h"
+#include "match/PanelMatchmaking.h"
 #include "menu/PanelMatch.h"
 #include "rewards/ChestSlot.h"
 #include "tests/ui/MenuFixture.h"
@@ -146,6 +147,18 @@ TEST_F(MenuWalkthroughTest, PressingPlayMakesStepEighteenCurrentEvenWhenPastIt) 
         EXPECT_FALSE(overlay->fullCollider->activeSelf());
         Run(0.5);
     }
+}
+
+TEST_F(MenuWalkthroughTest, AFirstMatchThatDoesNotStartPutsTheWalkthroughBackAtPlayWithItsHint) {
+    player->pStats_total_matches(1);
+    overlay->TapPlayMatch();
+    ASSERT_EQ(walkthrough->tutorialMenuPhase(), Phase::WaitNextChest);
+    ASSERT_TRUE(PanelMatchmaking::isValid());
+    PanelMatchmaking::Instance()->OnCancelMatchmaking();
+    Run(1.0);
+    EXPECT_EQ(walkthrough->tutorialMenuPhase(), Phase::TapPlayMatch);
+    EXPECT_TRUE(overlay->fullCollider->activeSelf());
+    EXPECT_EQ(overlay->activeHotspot(), PanelMenuTutorial::kHotspotPlay);
 }
 
 TEST_F(MenuWalkthroughTest, BackAtTheFirstPhaseWithoutAMatchPlayIsPointedOut) {
