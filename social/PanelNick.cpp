@@ -93,6 +93,8 @@ void PanelNick::BuildFlag(GameObject& root) {
     item->flag =
         W::Sprite(&root, "Flag", "flag (0)", {0, 0, 0}, kFlagWidth, kFlagHeight, 4, false, "PlayerCard")
             ->gameObject();
+    // The flag's number, so a flag without its own picture can still be told apart.
+    W::Label(&root, "Id", {0.0f, 0.0f, 0.0f}, kFlagWidth, kFlagHeight, 22, 5);
     engine::Ref<FlagItem> ref(item);
     engine::UIEventListener::Get(&root)->onClick = [ref](GameObject*) {
         if (ref) ref->OnClick();
@@ -308,6 +310,9 @@ void FlagItem::Setup(int32_t id) {
     if (flag) {
         if (auto* sprite = flag->GetComponent<UISpriteMOD>())
             sprite->spriteName("flag (" + std::to_string(id) + ")");
+    }
+    if (GameObject* number = gameObject()->FindChild("Id")) {
+        if (auto* label = number->GetComponent<UILabelMOD>()) label->text(std::to_string(id));
     }
     char name[16];
     std::snprintf(name, sizeof name, "Flag%03d", static_cast<int>(id));

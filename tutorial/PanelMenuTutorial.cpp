@@ -99,6 +99,8 @@ void PanelMenuTutorial::Build(GameObject& root) {
     UISpriteMOD* circle =
         ui_build::Sprite(layout, "TutorialCircle", engine::UIResources::GetAtlas("Tutorial"), "HandClick",
                          kCircleSize, kCircleSize, kDepthCircle, {}, UIBasicSpriteMOD::Type::Simple);
+    // A light veil: the spot stays readable under it, ringed by the circle's edge.
+    circle->color(engine::Color(1.0f, 1.0f, 1.0f, 0.35f));
     overlay->tutorialCircle = circle;
     overlay->SetCircleScale(0.01f);
 
@@ -195,7 +197,9 @@ void PanelMenuTutorial::SetTapHand(int id, float delay) {
     }
     if (HandTutorial* hand = handTutorial.get(); hand && hand->handContainer && pos) {
         hand->handContainer->gameObject()->SetParent(pos, false);
-        hand->handContainer->gameObject()->SetLocalPosition({0.0f, 0.0f, 0.0f});
+        // The fingertip, not the hand's own place, touches the spot.
+        hand->handContainer->gameObject()->SetLocalPosition(
+            {-TutorialScene::kFingertipX, -TutorialScene::kFingertipY, 0.0f});
         hand->SetHandClick(delay);
     }
     if (GameObject* tap = listTaps[static_cast<size_t>(id)].get()) tap->SetActive(true);
