@@ -159,6 +159,16 @@ void TutorialMenuDirector::ShowTutorialPhase() {
     }
 }
 
+void TutorialMenuDirector::LeaveMatch() {
+    GameManager* gm = GameManager::Instance();
+    if (!gm || !gm->tutorialMenuActive) return;
+    if (tutorialMenuPhaseR == Phase::WaitGoMenu) {
+        TutorialGameDirector::RecordStep(PersistentDataObject::FTUE_STEP_NAME::CierraPantallaVictoria_2);
+        NextPhase(false, false);
+    }
+    if (tutorialMenuPhaseR != Phase::FinishTutorial) Setup();
+}
+
 void TutorialMenuDirector::Finish() {
     PanelMenuTutorial* overlay = Overlay();
     if (overlay) overlay->SetupFinish();

@@ -39,6 +39,9 @@ class TutorialMenuDirector : public engine::Component {
     void NextPhase(bool withSave, bool withShow);
     // Shows the hint of the current phase.
     void ShowTutorialPhase();
+    // The player is back from a match: the result screen's way home moves the walkthrough on from
+    // WaitGoMenu (step 34), and the overlay blocks the menu again unless the walkthrough is over.
+    void LeaveMatch();
     // Waits t seconds, then NextPhase(withSave, true). Callers start it on their own component.
     engine::Routine WaitForNextPhase(float t, bool withSave);
 

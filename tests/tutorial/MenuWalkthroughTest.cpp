@@ -161,6 +161,23 @@ TEST_F(MenuWalkthroughTest, AFirstMatchThatDoesNotStartPutsTheWalkthroughBackAtP
     EXPECT_EQ(overlay->activeHotspot(), PanelMenuTutorial::kHotspotPlay);
 }
 
+TEST_F(MenuWalkthroughTest, BackFromTheWonFirstMatchTheResultScreensWayHomeLeadsToTheChest) {
+    overlay->TapPlayMatch();
+    walkthrough->NextPhase(true, true);  // the won match
+    ASSERT_EQ(walkthrough->tutorialMenuPhase(), Phase::WaitGoMenu);
+    ASSERT_FALSE(overlay->fullCollider->activeSelf());
+    store->SetFtueStep(Step::PantallaVictoria_2);
+    player->poolSaveData.reset();
+    walkthrough->LeaveMatch();
+    EXPECT_EQ(walkthrough->tutorialMenuPhase(), Phase::TapFreeChest2);
+    EXPECT_EQ(store->currentStep, Step::CierraPantallaVictoria_2);
+    EXPECT_TRUE(Pooled().empty());
+    EXPECT_TRUE(overlay->fullCollider->activeSelf());
+    // A second way home moves nothing on.
+    walkthrough->LeaveMatch();
+    EXPECT_EQ(walkthrough->tutorialMenuPhase(), Phase::TapFreeChest2);
+}
+
 TEST_F(MenuWalkthroughTest, BackAtTheFirstPhaseWithoutAMatchPlayIsPointedOut) {
     At(Phase::TapPlayMatch);
     EXPECT_EQ(overlay->activeHotspot(), PanelMenuTutorial::kHotspotPlay);
