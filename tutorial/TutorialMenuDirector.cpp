@@ -34,6 +34,32 @@ PanelMenuTutorial* Overlay() {
     return PanelMenuTutorial::Instance();
 }
 
+// The hotspot whose hint a phase shows, or -1 for the phases that wait for the game.
+int HotspotOf(Phase phase) {
+    switch (phase) {
+        case Phase::TapFreeChest2:
+            return 0;
+        case Phase::TapUnlockFreeChest2:
+            return 1;
+        case Phase::TapOpenFreeChest2:
+            return 2;
+        case Phase::TapShowDeck:
+            return 3;
+        case Phase::TapCardPortero:
+            return 8;
+        case Phase::TapUpgradeCardPortero:
+            return 9;
+        case Phase::TapUpgradePortero:
+            return 10;
+        case Phase::TapCloseUpgradePortero:
+            return 11;
+        case Phase::TapShowMain:
+            return 12;
+        default:
+            return -1;
+    }
+}
+
 }  // namespace
 
 void TutorialMenuDirector::tutorialMenuPhase(Phase value) {
@@ -108,18 +134,6 @@ void TutorialMenuDirector::ShowTutorialPhase() {
             if (overlay && gm && gm->tutorialMenuActive)
                 overlay->SetTapHand(PanelMenuTutorial::kHotspotPlay, 0.0f);
             break;
-        case Phase::TapFreeChest2:
-            if (overlay) overlay->SetTapHand(0, 0.0f);
-            break;
-        case Phase::TapUnlockFreeChest2:
-            if (overlay) overlay->SetTapHand(1, 0.0f);
-            break;
-        case Phase::TapOpenFreeChest2:
-            if (overlay) overlay->SetTapHand(2, kOpenChestDelay);
-            break;
-        case Phase::TapShowDeck:
-            if (overlay) overlay->SetTapHand(3, 0.0f);
-            break;
         case Phase::ShowDialogUpdateCards:
             TutorialGameDirector::RecordStep(PersistentDataObject::FTUE_STEP_NAME::TocaInventario_1);
             if (overlay && overlay->dialogTutorial) {
@@ -133,21 +147,6 @@ void TutorialMenuDirector::ShowTutorialPhase() {
                                                     });
             }
             break;
-        case Phase::TapCardPortero:
-            if (overlay) overlay->SetTapHand(8, 0.0f);
-            break;
-        case Phase::TapUpgradeCardPortero:
-            if (overlay) overlay->SetTapHand(9, 0.0f);
-            break;
-        case Phase::TapUpgradePortero:
-            if (overlay) overlay->SetTapHand(10, 0.0f);
-            break;
-        case Phase::TapCloseUpgradePortero:
-            if (overlay) overlay->SetTapHand(11, 0.0f);
-            break;
-        case Phase::TapShowMain:
-            if (overlay) overlay->SetTapHand(12, 0.0f);
-            break;
         case Phase::WaitChangeProfile:
             if (PanelNick* nick = PanelNick::Instance()) nick->ShowForWalkthrough();
             break;
@@ -155,6 +154,9 @@ void TutorialMenuDirector::ShowTutorialPhase() {
             Finish();
             break;
         default:
+            if (const int hotspot = HotspotOf(tutorialMenuPhaseR); overlay && hotspot >= 0)
+                overlay->SetTapHand(hotspot,
+                                    tutorialMenuPhaseR == Phase::TapOpenFreeChest2 ? kOpenChestDelay : 0.0f);
             break;
     }
 }

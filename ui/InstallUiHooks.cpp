@@ -1,6 +1,8 @@
 #include "ui/InstallUiHooks.h"
 
 #include "core/GameManager.h"
+#include "core/PanelTransitions.h"
+#include "core/PlayerManager.h"
 #include "core/StartupHooks.h"
 #include "engine/GameObject.h"
 #include "menu/MenuDirector.h"
@@ -16,4 +18,12 @@ void InstallUiHooks() {
         GameManager* gm = GameManager::Instance();
         if (gm && gm->menuDirector) gm->menuDirector->Setup();
     };
+    // The profile's answers that end a long action (the first save of a new profile) hide the menu's
+    // wait overlay.
+    if (!PlayerManager::hooks.hideWaitOverlay) {
+        PlayerManager::hooks.hideWaitOverlay = [] {
+            MenuDirector* menu = MenuDirector::Instance();
+            if (PanelTransitions* wait = menu ? menu->panelWaitAdsMenu.get() : nullptr) wait->Hide();
+        };
+    }
 }
