@@ -10,6 +10,7 @@
 #include "match/PanelMatchmaking.h"
 #include "menu/PanelMatch.h"
 #include "rewards/ChestSlot.h"
+#include "social/PanelNick.h"
 #include "tests/ui/MenuFixture.h"
 #include "tutorial/HandTutorial.h"
 #include "tutorial/PanelMenuTutorial.h"
@@ -176,6 +177,21 @@ TEST_F(MenuWalkthroughTest, BackFromTheWonFirstMatchTheResultScreensWayHomeLeads
     // A second way home moves nothing on.
     walkthrough->LeaveMatch();
     EXPECT_EQ(walkthrough->tutorialMenuPhase(), Phase::TapFreeChest2);
+}
+
+TEST_F(MenuWalkthroughTest, TheFifthCardFamilysCloseSkipsTheMainScreenStraightToTheNickname) {
+    At(Phase::TapCloseUpgradePortero);
+    player->poolSaveData.reset();
+    overlay->TapCloseUpgradeVarnholt();
+    EXPECT_EQ(walkthrough->tutorialMenuPhase(), Phase::WaitChangeProfile);
+    EXPECT_EQ(Pooled(), (std::vector<std::string>{"tutorial_menu_phase"}));
+    EXPECT_EQ(player->tutorial_menu_phase, 15);
+    Run(0.5);
+    EXPECT_NE(overlay->activeHotspot(), 12);
+    ASSERT_TRUE(PanelNick::isValid());
+    EXPECT_TRUE(PanelNick::Instance()->isShowing);
+    EXPECT_FALSE(PanelNick::Instance()->buttonSave->activeSelf());
+    EXPECT_FALSE(PanelNick::Instance()->buttonClose->activeSelf());
 }
 
 TEST_F(MenuWalkthroughTest, BackAtTheFirstPhaseWithoutAMatchPlayIsPointedOut) {
