@@ -67,9 +67,10 @@ engine::Routine CommandLinePlay::Play() {
 
     float deadline = 0.0f;
     // A run that presses Play goes from the loading screen to the menu, also for a new player: the
-    // first-run drill is left for a later start.
+    // first-run drill and the menu walkthrough are left for a later start.
     co_await Within([profile] { return profile->isUserLoaded; }, deadline);
     gm->tutorialGameActive = false;
+    gm->tutorialMenuActive = false;
     // The loading routine loads what Play needs and brings the menu; Play is pressed from there. A start-up
     // that stops on the way (maintenance, a refused version) leaves the loads below to say why.
     co_await Within(

@@ -704,6 +704,7 @@ void GameDirector::ExitToMenu() {
     if (hud && hud->panelConnectionLost) hud->panelConnectionLost->Hide(true, 0.0f);
     MenuDirector* menu = MenuDirector::Instance();
     if (menu && menu->panelMenu) menu->panelMenu->Show(0.0f);
+    if (TutorialMenuDirector* tutorial = TutorialMenuDirector::Current()) tutorial->LeaveMatch();
     core::RunPopupChain({.forceCheckSlot = true, .offerBreak = true});
 }
 

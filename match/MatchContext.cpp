@@ -9,9 +9,12 @@
 #include "core/ServiceHooks.h"
 #include "engine/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/ui/UIResources.h"
 #include "engine/ui/UISprite.h"
 #include "platform/Numbers.h"
 #include "social/CrestCustomizer.h"
+#include "ui/UIBuild.h"
+#include "ui/UISpriteMOD.h"
 
 namespace match {
 
@@ -63,6 +66,18 @@ void SetupCrest(CrestCustomizer* crest, const CrestIds& ids) {
     if (!crest) return;
     crest->Setup(ids.club, ids.shape, ids.shapeColor, ids.shapeColor, ids.pattern, ids.patternColor,
                  ids.foreground, nullptr);
+}
+
+void ShowDefaultCrest(engine::GameObject* holder, int w, int h, int depth) {
+    if (!holder) return;
+    auto* crest = holder->GetComponent<CrestCustomizer>();
+    if (!crest) {
+        crest = holder->AddComponent<CrestCustomizer>();
+        crest->back = ui_build::Sprite(holder, "Back", engine::UIResources::GetAtlas("Collection"),
+                                       "CrestSample", w, h, depth);
+    }
+    crest->Setup(-1, 0, 0, 0, 0, 0, 0, nullptr);
+    holder->SetActive(true);
 }
 
 engine::ParticleSystem* ScreenBurst(engine::GameObject* parent, const char* name, int count, float speed,

@@ -47,6 +47,8 @@ struct CrestIds {
 [[nodiscard]] CrestIds OwnCrest(const PlayerManager& profile);
 // Draws the crest on the widget (nothing without one).
 void SetupCrest(CrestCustomizer* crest, const CrestIds& ids);
+// The default crest (a player in no club) on holder, whose crest is made on first use with a w x h back.
+void ShowDefaultCrest(engine::GameObject* holder, int w, int h, int depth);
 
 // A one-off burst of `count` particles of a screen's celebration, in the parent's own space, played on
 // demand and fading as it flies out.

@@ -107,6 +107,14 @@ void PanelGameover::OnDestroy() {
     if (current_ == this) current_ = nullptr;
 }
 
+void PanelGameover::StartHandTap() {
+    if (HandTutorial* hand = handTutorial.get()) hand->SetHandClick(0.0f);
+}
+
+void PanelGameover::StopHand() {
+    if (HandTutorial* hand = handTutorial.get()) hand->KillAllTween();
+}
+
 void PanelGameover::OnEnable() {
     Open();
 }

@@ -114,6 +114,9 @@ class PanelGameover : public PanelTransitions {
   protected:
     // The per-disable reset.
     virtual void ResetScreen();
+    // The hint hand on the home button: its tap loop with no delay, and a stop of all its moves.
+    void StartHandTap();
+    void StopHand();
 
   private:
     engine::Routine Reveal();

@@ -109,6 +109,10 @@ void PanelGameoverTemplate::Build(engine::GameObject& root) {
     auto* uiPanel = root.AddComponent<engine::UIPanel>();
     auto* s = root.AddComponent<PanelGameover>();
     s->panel = uiPanel;
+    Fill(root, s);
+}
+
+void PanelGameoverTemplate::Fill(engine::GameObject& root, PanelGameover* s) {
     engine::GameObject* r = &root;
     engine::Ref<PanelGameover> self(s);
 

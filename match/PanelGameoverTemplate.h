@@ -14,4 +14,6 @@ struct PanelGameoverTemplate {
     // A hidden result screen under parent, made from the template.
     static PanelGameover* Create(engine::GameObject* parent);
     static void Build(engine::GameObject& root);
+    // The screen's content on root for the screen s (also a variant of it).
+    static void Fill(engine::GameObject& root, PanelGameover* s);
 };

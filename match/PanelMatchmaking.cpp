@@ -96,6 +96,7 @@ engine::Routine LeaveAfterCancel() {
     if (profile && profile->pStats_total_matches() == 1 && tutorial &&
         tutorial->tutorialMenuPhase() == Structs::TutorialMenuPhase::WaitNextChest) {
         tutorial->tutorialMenuPhase(Structs::TutorialMenuPhase::TapPlayMatch);
+        tutorial->Setup();
         tutorial->ShowTutorialPhase();
     }
 }

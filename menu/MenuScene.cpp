@@ -19,6 +19,7 @@
 #include "menu/ButtonMainBottom.h"
 #include "menu/MainPlayerInfo.h"
 #include "menu/MenuDirector.h"
+#include "menu/MenuTutorialLinks.h"
 #include "menu/PanelMatch.h"
 #include "menu/PanelMenu.h"
 #include "menu/PanelScreens.h"
@@ -37,6 +38,7 @@
 #include "social/PanelMessageFriends.h"
 #include "social/PanelSocial.h"
 #include "social/PanelSocialFriends.h"
+#include "tutorial/TutorialMenuDirector.h"
 #include "ui/BubbleCaster.h"
 #include "ui/BubbleInfoDirector.h"
 #include "ui/ButtonSelectOptionTeam.h"
@@ -218,7 +220,7 @@ void BuildScreens(GameObject* menuGo, PanelMenu* menu) {
     panelSocial->panelSocialFriends = friends;
     screens->panelSocial = panelSocial;
     GameObject* events = Page(grid, PanelScreens::kEventsPage, 4, "MenuEvents", "IconEvents_");
-    screens->panelEvents = events->AddComponent<PanelEvents>();
+    screens->panelEvents = PanelEvents::Build(events);
     menu->panelScreens = screens;
 }
 
@@ -403,6 +405,7 @@ void BuildMenu(engine::Scene&) {
 
     GameObject* directorGo = GameObject::Create("MenuDirector");
     auto* director = directorGo->AddComponent<MenuDirector>();
+    directorGo->AddComponent<TutorialMenuDirector>();
     director->rootMenu = root;
     director->cameraUI = cameraUI;
     director->cameraChest = cameraChest;
@@ -429,5 +432,6 @@ void BuildMenu(engine::Scene&) {
 }  // namespace
 
 void RegisterMenuScene() {
+    InstallMenuTutorialLinks();
     engine::SceneManager::RegisterScene(kMenuScene, &BuildMenu);
 }

@@ -1,6 +1,7 @@
 #include "tutorial/TutorialAutoplay.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "core/GameManager.h"
@@ -11,12 +12,17 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/input/GestureRecognizer.h"
+#include "engine/ui/UIInput.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISystem.h"
+#include "rewards/PanelOpenChest.h"
+#include "social/PanelNick.h"
 #include "tutorial/DialogTutorial.h"
 #include "tutorial/HandTutorial.h"
 #include "tutorial/PanelGameTutorial.h"
+#include "tutorial/PanelMenuTutorial.h"
 #include "tutorial/TutorialGameDirector.h"
+#include "tutorial/TutorialMenuDirector.h"
 #include "tutorial/TutorialScene.h"
 
 namespace {
@@ -52,7 +58,9 @@ void TutorialAutoplay::Install(uint32_t seed) {
     engine::SceneManager::sceneLoaded().Add(
         &owner, "TutorialAutoplay", [](engine::Scene* scene, engine::LoadSceneMode) {
             GameManager* gm = GameManager::Instance();
-            if (!scene || scene->name() != TutorialScene::kSceneName || !gm) return;
+            if (!scene || !gm) return;
+            if (scene->name() != TutorialScene::kSceneName && scene->name() != SplashDirector::kMenuScene)
+                return;
             if (gm->gameObject()->GetComponent<TutorialAutoplay>()) return;
             gm->gameObject()->AddComponent<TutorialAutoplay>()->seed = PendingSeed();
         });
@@ -85,6 +93,7 @@ void TutorialAutoplay::Update() {
             reported_ = true;
             engine::Log::Info("TutorialAutoplay: the drill is over and the menu is up");
         }
+        Walkthrough();
         return;
     }
     sawDrill_ = true;
@@ -151,6 +160,118 @@ engine::Routine TutorialAutoplay::Act(TutorialGameDirector* director) {
         co_await Drag(from, end, slide ? kSwipeSeconds : kDragSeconds);
     }
     // Time for the drill to take the action in before the next look.
+    co_await engine::WaitForSeconds(1.0f);
+    busy_ = false;
+}
+
+namespace {
+
+// Screen pixels of a menu object (origin bottom-left), through the UI root it hangs under.
+std::optional<engine::Vector2> ScreenOf(const engine::GameObject* go) {
+    if (!go) return std::nullopt;
+    const engine::UIRoot* root = go->GetComponentInParent<engine::UIRoot>();
+    if (!root) return std::nullopt;
+    return root->UIToScreen(root->gameObject()->InverseTransformPoint(go->position()));
+}
+
+bool Showing(const PanelTransitions* panel) {
+    return panel && panel->gameObject()->activeInHierarchy() && panel->isShowing;
+}
+
+}  // namespace
+
+void TutorialAutoplay::Walkthrough() {
+    GameManager* gm = GameManager::Instance();
+    TutorialMenuDirector* walkthrough = TutorialMenuDirector::Current();
+    if (!gm || !walkthrough || busy_ || finished_) return;
+    if (!engine::SceneManager::GetSceneByName(SplashDirector::kMenuScene) ||
+        engine::SceneManager::GetSceneByName(SplashDirector::kTutorialScene))
+        return;
+    if (gm->tutorialMenuActive) walkthroughSeen_ = true;
+    if (!gm->tutorialMenuActive) {
+        if (!walkthroughSeen_) return;
+        finished_ = true;
+        engine::Log::Info("TutorialAutoplay: the walkthrough is over in the menu; the run ends");
+        if (engine::Engine* e = engine::Engine::Current()) e->Quit();
+        return;
+    }
+    PanelMenuTutorial* overlay = PanelMenuTutorial::isValid() ? PanelMenuTutorial::Instance() : nullptr;
+    PanelNick* nick = PanelNick::isValid() ? PanelNick::Instance() : nullptr;
+    PanelOpenChest* chest = PanelOpenChest::isValid() ? PanelOpenChest::Instance() : nullptr;
+    const int hotspot = overlay ? overlay->activeHotspot() : -1;
+    const bool dialog = overlay && overlay->dialogTutorial && overlay->dialogTutorial->isShown();
+    const bool naming =
+        Showing(nick) && walkthrough->tutorialMenuPhase() == Structs::TutorialMenuPhase::WaitChangeProfile;
+    const bool opening = Showing(chest);
+    if (hotspot < 0 && !dialog && !naming && !opening) {
+        menuHintSeen_ = -1.0f;
+        return;
+    }
+    const float now = engine::Time::time();
+    if (menuHintSeen_ < 0.0f) menuHintSeen_ = now;
+    // The opened chest's hand starts after its delay; every hint is read before it is followed.
+    const float wait = walkthrough->tutorialMenuPhase() == Structs::TutorialMenuPhase::TapOpenFreeChest2
+                           ? TutorialMenuDirector::kOpenChestDelay + kReadSeconds
+                           : kReadSeconds;
+    if (now - menuHintSeen_ < wait) return;
+    menuHintSeen_ = -1.0f;
+    busy_ = true;
+    if (naming) {
+        StartRoutine(Nickname());
+    } else if (dialog) {
+        const auto at = ScreenOf(overlay->dialogTutorial->gameObject());
+        StartRoutine(Tap(at.value_or(engine::Vector2()), "taps the walkthrough's coach dialog"));
+    } else if (hotspot >= 0) {
+        const auto at = ScreenOf(overlay->listTaps[static_cast<size_t>(hotspot)].get());
+        StartRoutine(Tap(at.value_or(engine::Vector2()), "taps hotspot " + std::to_string(hotspot)));
+    } else {
+        engine::Engine* e = engine::Engine::Current();
+        const engine::Vector2 centre(e ? e->screenWidth() / 2.0f : 0.0f, e ? e->screenHeight() / 2.0f : 0.0f);
+        StartRoutine(Tap(centre, "taps the chest opening"));
+    }
+}
+
+engine::Routine TutorialAutoplay::Tap(engine::Vector2 at, const std::string& what) {
+    engine::Log::Info("TutorialAutoplay: " + what);
+    Down(at);
+    co_await engine::NextFrame();
+    Up(at);
+    co_await engine::WaitForSeconds(0.5f);
+    busy_ = false;
+}
+
+engine::Routine TutorialAutoplay::Nickname() {
+    PanelNick* nick = PanelNick::Instance();
+    engine::Ref<PanelNick> ref(nick);
+    if (nick && nick->inputNick) {
+        engine::Log::Info("TutorialAutoplay: types a nickname");
+        nick->inputNick->isSelected(true);
+        std::string typed;
+        for (char c : std::string("Autoplayer")) {
+            typed += c;
+            if (ref && ref->inputNick) ref->inputNick->value(typed);
+            co_await engine::NextFrame();
+        }
+        if (ref && ref->inputNick) ref->inputNick->RemoveFocus();
+    }
+    // A flag from the list's first row, then the save button it brings up.
+    if (ref && !ref->listFlags.empty() && ref->listFlags.front()) {
+        if (const auto at = ScreenOf(ref->listFlags.front()->gameObject())) {
+            engine::Log::Info("TutorialAutoplay: taps a flag");
+            Down(*at);
+            co_await engine::NextFrame();
+            Up(*at);
+            co_await engine::WaitForSeconds(0.5f);
+        }
+    }
+    if (ref && ref->buttonSave && ref->buttonSave->activeInHierarchy()) {
+        if (const auto at = ScreenOf(ref->buttonSave.get())) {
+            engine::Log::Info("TutorialAutoplay: saves the nickname");
+            Down(*at);
+            co_await engine::NextFrame();
+            Up(*at);
+        }
+    }
     co_await engine::WaitForSeconds(1.0f);
     busy_ = false;
 }

@@ -1,10 +1,13 @@
-// The developer's autoplay of the first-run drill (kickvale --autoplay SEED): it does what the drill's
-// hints show, through the pointer events a finger makes (a tap on the coach dialog, a drag along the hint
-// hand's path, which carries the card onto the cap or flicks the cap, and the defence slide), so every hint
-// is shown to be doable. The seed decides whether the first flick misses once.
+// The developer's autoplay of the first-run tutorial (kickvale --autoplay SEED): it does what the hints
+// show, through the pointer events a finger makes. In the drill: a tap on the coach dialog, a drag along
+// the hint hand's path, which carries the card onto the cap or flicks the cap, and the defence slide; the
+// seed decides whether the first flick misses once. In the menu walkthrough: a tap on the one hotspot the
+// hand points at, on the coach dialog and through the chest opening, then a nickname typed, a flag tapped
+// and the name saved. Once the walkthrough has finished in the menu it ends the run.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -34,6 +37,10 @@ class TutorialAutoplay : public engine::Component {
 
   private:
     engine::Routine Act(TutorialGameDirector* director);
+    // One look at the menu walkthrough, once its hint has been shown long enough.
+    void Walkthrough();
+    engine::Routine Tap(engine::Vector2 at, const std::string& what);
+    engine::Routine Nickname();
     engine::Routine Drag(engine::Vector2 from, engine::Vector2 to, float seconds);
     // A point of the drill screen (local to its UI root) in screen pixels, origin bottom-left.
     static engine::Vector2 ToScreen(const TutorialGameDirector& director, engine::Vector3 ui);
@@ -42,6 +49,9 @@ class TutorialAutoplay : public engine::Component {
     bool missPending_ = false;
     bool sawDrill_ = false;
     bool reported_ = false;
+    bool walkthroughSeen_ = false;
+    bool finished_ = false;
+    float menuHintSeen_ = -1.0f;
     float hintSeen_ = -1.0f;
     int32_t lastFlickPhase_ = -1;
     int32_t tries_ = 0;

@@ -27,6 +27,7 @@
 #include "engine/physics/PhysicsMaterial2D.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
+#include "match/PanelGameoverTutorial.h"
 #include "match/PlayerControllerTutorial.h"
 #include "pitch/BackgroundController.h"
 #include "pitch/BallController.h"
@@ -73,7 +74,6 @@ constexpr engine::Vector2 kBallStart{0.0f, 14.0f};
 constexpr engine::Vector2 kCapStart{-40.0f, -12.0f};
 constexpr engine::Vector2 kRivalStart{40.0f, 9.0f};
 // How long the menu may take to come up over the drill before the drill goes anyway.
-constexpr float kMenuTimeout = 30.0f;
 
 }  // namespace
 
@@ -201,6 +201,7 @@ void TutorialGameDirector::PrepareTutorial() {
     canDefense = false;
     if (PanelGameTutorial* screen = panelGameTutorial.get()) {
         screen->HideContainerBottom();
+        if (PanelGameoverTutorial* victory = panelGameover.get()) victory->Hide(true, 0.0f);
         HideInstruction();
         screen->Hide(true, 0.0f);
         if (screen->dialogTutorial) screen->dialogTutorial->ForceHide();
@@ -359,41 +360,4 @@ void TutorialGameDirector::SaveEndOfDrill() {
     profile->pStats_matchs_wins(1);
     using F = PlayerManager::UserFields;
     profile->SaveUser(true, {F::tutorial_game, F::stats_matchs_wins, F::show_gems});
-}
-
-void TutorialGameDirector::ForceGoHome() {
-    GameManager* gm = GameManager::Instance();
-    const std::string menu = SplashDirector::kMenuScene;
-    if (!gm || !engine::SceneManager::HasScene(menu)) {
-        engine::Log::Error("TutorialGameDirector: the menu scene is not available after the drill");
-        return;
-    }
-    std::shared_ptr<engine::AsyncOperation> load =
-        engine::SceneManager::LoadSceneAsync(menu, engine::LoadSceneMode::Additive);
-    // The hand-over outlives the drill's scene: it runs on the game manager.
-    gm->StartRoutine([](std::shared_ptr<engine::AsyncOperation> op) -> engine::Routine {
-        while (op && !op->isDone()) co_await engine::NextFrame();
-        GameManager* manager = GameManager::Instance();
-        float waited = 0.0f;
-        while (manager && !manager->menuDirector && !manager->tutorialMenuDirector && waited < kMenuTimeout) {
-            waited += engine::Time::unscaledDeltaTime();
-            co_await engine::NextFrame();
-            manager = GameManager::Instance();
-        }
-        core::StartupHooks& hooks = core::Startup();
-        // The menu sets itself up first, then its walkthrough.
-        if (manager && manager->menuDirector && hooks.setupMenu) hooks.setupMenu();
-        if (manager && manager->tutorialMenuDirector && hooks.initTutorialMenu) hooks.initTutorialMenu();
-        if (engine::Scene* menuScene = engine::SceneManager::GetSceneByName(SplashDirector::kMenuScene)) {
-            engine::SceneManager::SetActiveScene(menuScene);
-        }
-        co_await engine::NextFrame();
-        if (manager && manager->tutorialMenuDirector && hooks.tutorialMenuAtTapPlayMatch &&
-            hooks.tutorialMenuAtTapPlayMatch() && hooks.tapPlayMatch) {
-            hooks.tapPlayMatch();
-        }
-        if (engine::SceneManager::GetSceneByName(SplashDirector::kTutorialScene)) {
-            engine::SceneManager::UnloadSceneAsync(SplashDirector::kTutorialScene);
-        }
-    }(load));
 }

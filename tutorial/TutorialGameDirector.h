@@ -28,6 +28,7 @@ class BallController;
 class CapController;
 class CapControllerTutorial;
 class PanelGameTutorial;
+class PanelGameoverTutorial;
 class PlayerControllerTutorial;
 
 class TutorialGameDirector : public engine::Component {
@@ -54,6 +55,8 @@ class TutorialGameDirector : public engine::Component {
     engine::Ref<engine::UIRoot> rootTutorial;
     engine::Ref<engine::GameObject> cameraUI;
     engine::Ref<PanelGameTutorial> panelGameTutorial;
+    // The victory screen, whose loading overlay hands the player over to the menu.
+    engine::Ref<PanelGameoverTutorial> panelGameover;
     float fixedCameraPos = 6.0f;
     engine::Ref<engine::Camera> mainCamera;
     engine::Ref<BackgroundController> backgroundController;
@@ -106,9 +109,6 @@ class TutorialGameDirector : public engine::Component {
     static void CountMiss();
     // The end of the drill in the profile: the drill is played, one win, saved.
     static void SaveEndOfDrill();
-    // Stands in for the victory screen's way home: loads the menu over the drill, lets it set itself up,
-    // and unloads the drill.
-    void ForceGoHome();
 
     [[nodiscard]] bool isGoal() const { return isGoal_; }
     // How many phase routines have been started (tests follow the dispatch with it).

@@ -9,8 +9,10 @@
 #include "cards/CharacterBase.h"
 #include "core/CorvathUtils.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "match/PanelGameoverTutorial.h"
 #include "match/PlayerControllerTutorial.h"
 #include "pitch/BackgroundController.h"
 #include "pitch/BallController.h"
@@ -553,7 +555,12 @@ engine::Routine TutorialGameDirector::PhaseShowPostChip() {
         SaveEndOfDrill();
         co_await engine::WaitForSeconds(1.0f);
         RecordStep(Step::FinParteTutorial_1);
-        ForceGoHome();
+        if (PanelGameoverTutorial* victory = panelGameover.get()) {
+            victory->ForceGoHome(this);
+        } else {
+            engine::Log::Error(
+                "TutorialGameDirector: the drill has no victory screen to hand over to the menu");
+        }
         co_return;
     }
     CountMiss();

@@ -27,6 +27,7 @@
 #include "engine/ui/UIWidget.h"
 #include "match/GameScene.h"
 #include "match/GameSceneTemplate.h"
+#include "match/PanelGameoverTutorial.h"
 #include "match/PitchMatchLink.h"
 #include "match/PlayerControllerTutorial.h"
 #include "pitch/ArrowCap.h"
@@ -145,7 +146,9 @@ PlayerControllerTutorial* Side(GameObject& root, int32_t id, int layer) {
     return side;
 }
 
-void BuildDialog(GameObject* parent, PanelGameTutorial* screen) {
+}  // namespace
+
+DialogTutorial* TutorialScene::BuildDialog(GameObject* parent) {
     GameObject* o = GameObject::Create("DialogTutorial", parent);
     auto* dialog = o->AddComponent<DialogTutorial>();
     // The dim covers the screen exactly: a quad reaching past the window's edges is drawn wrongly by the
@@ -179,10 +182,10 @@ void BuildDialog(GameObject* parent, PanelGameTutorial* screen) {
         Sprite(o, "LabTapDialog", "DialogTap", 260, 64, kDepthDialog + 4, {320.0f, -450.0f, 0.0f});
     ui_build::Caption(tap->gameObject(), "Label", "TutorialTap", 240, 50, 30, kDepthDialog + 5);
     dialog->labTapDialog = tap->gameObject()->AddComponent<CustomDorrikClickMe>();
-    screen->dialogTutorial = dialog;
+    return dialog;
 }
 
-void BuildHand(GameObject* parent, PanelGameTutorial* screen) {
+HandTutorial* TutorialScene::BuildHand(GameObject* parent) {
     GameObject* o = GameObject::Create("HandTutorial", parent);
     auto* hand = o->AddComponent<HandTutorial>();
     engine::UIWidget* container = Container(o, "HandContainer", 10, 10, kDepthHand);
@@ -207,8 +210,10 @@ void BuildHand(GameObject* parent, PanelGameTutorial* screen) {
     hand->hand = picture;
     hand->handContainer = container;
     container->alpha(0.0f);
-    screen->handTutorial = hand;
+    return hand;
 }
+
+namespace {
 
 void BuildCard(GameObject* bottom, PanelGameTutorial* screen) {
     const int w = CardTrayTemplate::kCardWidth, h = CardTrayTemplate::kCardHeight;
@@ -332,8 +337,8 @@ PanelGameTutorial* TutorialScene::BuildScreen(GameObject* parent) {
     goal->caption = caption;
     screen->particlesGoal = goal;
 
-    BuildDialog(o, screen);
-    BuildHand(o, screen);
+    screen->dialogTutorial = BuildDialog(o);
+    screen->handTutorial = BuildHand(o);
 
     for (const char* name : {"ButtonPass", "ButtonPass2"}) {
         GameObject* button = GameObject::Create(name, o);
@@ -411,4 +416,5 @@ void TutorialScene::Build(engine::Scene& /*scene*/) {
     director->rootTutorial = root;
     director->cameraUI = cameraUI;
     director->panelGameTutorial = BuildScreen(cameraUI);
+    director->panelGameover = PanelGameoverTutorial::Create(cameraUI);
 }

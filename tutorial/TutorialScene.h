@@ -7,6 +7,8 @@ namespace engine {
 class GameObject;
 class Scene;
 }  // namespace engine
+class DialogTutorial;
+class HandTutorial;
 class PanelGameTutorial;
 
 class TutorialScene {
@@ -28,6 +30,10 @@ class TutorialScene {
     static void Build(engine::Scene& scene);
     // The drill screen under parent.
     static PanelGameTutorial* BuildScreen(engine::GameObject* parent);
+    // The coach dialog over the whole virtual screen and the hint hand, hidden, under parent (also laid
+    // over the menu by its walkthrough overlay).
+    static DialogTutorial* BuildDialog(engine::GameObject* parent);
+    static HandTutorial* BuildHand(engine::GameObject* parent);
     // The drill cap: the pitch's cap with the drill's input, body, effects and shot.
     static void BuildCap(engine::GameObject& root);
 };

@@ -28,4 +28,12 @@ void InstallUiHooks() {
         GameManager* gm = GameManager::Instance();
         if (gm && gm->menuDirector) gm->menuDirector->Setup();
     };
+    // The profile's answers that end a long action (the first save of a new profile) hide the menu's
+    // wait overlay.
+    if (!PlayerManager::hooks.hideWaitOverlay) {
+        PlayerManager::hooks.hideWaitOverlay = [] {
+            MenuDirector* menu = MenuDirector::Instance();
+            if (PanelTransitions* wait = menu ? menu->panelWaitAdsMenu.get() : nullptr) wait->Hide();
+        };
+    }
 }

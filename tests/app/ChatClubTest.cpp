@@ -48,9 +48,11 @@ TEST(ChatClubTest, TwoGamesOfOneClubEachCountTwoSubscribers) {
         auto line = web.WaitForText("kickvale-webservice: serving on", kWait);
         ASSERT_TRUE(line) << web.Output();
         ann = testing_support::SeedPlayer(
-            PortOf(*line), {{"guid", "GUIDANN00001"}, {"nickname", "Ann"}, {"tutorial_game", "0"}});
+            PortOf(*line),
+            {{"guid", "GUIDANN00001"}, {"nickname", "Ann"}, {"tutorial_game", "0"}, {"tutorial_menu", "0"}});
         bob = testing_support::SeedPlayer(
-            PortOf(*line), {{"guid", "GUIDBOB00002"}, {"nickname", "Bob"}, {"tutorial_game", "0"}});
+            PortOf(*line),
+            {{"guid", "GUIDBOB00002"}, {"nickname", "Bob"}, {"tutorial_game", "0"}, {"tutorial_menu", "0"}});
         ASSERT_GT(ann, 0);
         ASSERT_GT(bob, 0);
         web.Stop();
