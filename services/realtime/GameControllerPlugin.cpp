@@ -117,8 +117,10 @@ void GameControllerPlugin::ReadRoom() {
                 : OpponentType::Normal;
     const RoomValue* vsIA = props.Find("vsIA");
     bot_ = vsIA && vsIA->AsBool().value_or(false);
-    // The player's first matches run from the device's script, in a room of one seat.
-    scripted_ = type_ == OpponentType::Tutorial || IntProperty(props, "matchsWins").value_or(2) <= 1;
+    // The player's first matches run from the device's script, in a room of one seat. A practice room is
+    // a bot room whoever opens it.
+    scripted_ = type_ == OpponentType::Tutorial ||
+                (type_ != OpponentType::Practice && IntProperty(props, "matchsWins").value_or(2) <= 1);
     if (scripted_) {
         bot_ = false;
         return;
