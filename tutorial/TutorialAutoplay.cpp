@@ -17,6 +17,7 @@
 #include "tutorial/HandTutorial.h"
 #include "tutorial/PanelGameTutorial.h"
 #include "tutorial/TutorialGameDirector.h"
+#include "tutorial/TutorialMatchDirector.h"
 #include "tutorial/TutorialScene.h"
 
 namespace {
@@ -52,7 +53,9 @@ void TutorialAutoplay::Install(uint32_t seed) {
     engine::SceneManager::sceneLoaded().Add(
         &owner, "TutorialAutoplay", [](engine::Scene* scene, engine::LoadSceneMode) {
             GameManager* gm = GameManager::Instance();
-            if (!scene || scene->name() != TutorialScene::kSceneName || !gm) return;
+            if (!scene || !gm) return;
+            if (scene->name() != TutorialScene::kSceneName && scene->name() != SplashDirector::kMenuScene)
+                return;
             if (gm->gameObject()->GetComponent<TutorialAutoplay>()) return;
             gm->gameObject()->AddComponent<TutorialAutoplay>()->seed = PendingSeed();
         });
@@ -65,6 +68,9 @@ TutorialAutoplay::TutorialAutoplay() {
 void TutorialAutoplay::Start() {
     // An odd seed misses the first flick once.
     missPending_ = (seed % 2) == 1;
+    // The scripted match: an odd seed misses each shot once, a seed of 2 modulo 4 only the second.
+    missMatch_[0] = (seed % 2) == 1;
+    missMatch_[1] = (seed % 2) == 1 || (seed % 4) == 2;
     engine::Log::Info("TutorialAutoplay: seed " + std::to_string(seed) +
                       (missPending_ ? ", one miss" : ", no miss"));
 }
@@ -79,6 +85,9 @@ engine::Vector2 TutorialAutoplay::ToScreen(const TutorialGameDirector& director,
 
 void TutorialAutoplay::Update() {
     TutorialGameDirector* director = TutorialGameDirector::Current();
+    if (TutorialMatchDirector* match = TutorialMatchDirector::Current(); match && !director) {
+        if (!busy_ && MatchHint(match)) return;
+    }
     if (!director) {
         if (sawDrill_ && !reported_ && engine::SceneManager::GetSceneByName(SplashDirector::kMenuScene) &&
             !engine::SceneManager::GetSceneByName(SplashDirector::kTutorialScene)) {

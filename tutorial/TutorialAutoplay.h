@@ -1,7 +1,9 @@
-// The developer's autoplay of the first-run drill (kickvale --autoplay SEED): it does what the drill's
-// hints show, through the pointer events a finger makes (a tap on the coach dialog, a drag along the hint
-// hand's path, which carries the card onto the cap or flicks the cap, and the defence slide), so every hint
-// is shown to be doable. The seed decides whether the first flick misses once.
+// The developer's autoplay of the first-run drill and of the scripted first match (kickvale --autoplay
+// SEED): it does what the hints show, through the pointer events a finger makes (a tap on the coach dialog,
+// a drag along the hint hand's path, which carries the card onto the cap or flicks the cap, and the defence
+// slide; in the scripted match a card is carried onto the cap the script names and a shot is aimed from
+// its cap), so every hint is shown to be doable. The seed decides whether the drill's first flick misses
+// once, and which of the scripted match's two shots miss once.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +13,7 @@
 #include "engine/Routine.h"
 
 class TutorialGameDirector;
+class TutorialMatchDirector;
 
 class TutorialAutoplay : public engine::Component {
   public:
@@ -23,7 +26,7 @@ class TutorialAutoplay : public engine::Component {
     // Screen pixels a flick is pulled back (the aim is full at 220).
     static constexpr float kFlickPixels = 200.0f;
 
-    // Set before the game starts; the autoplay joins the game manager once the drill scene is loaded.
+    // Set before the game starts; the autoplay joins the game manager once the drill or the menu is loaded.
     static void Install(uint32_t seed);
 
     TutorialAutoplay();
@@ -34,6 +37,9 @@ class TutorialAutoplay : public engine::Component {
 
   private:
     engine::Routine Act(TutorialGameDirector* director);
+    // The scripted match's hints: true when one is up and the autoplay has started on it.
+    bool MatchHint(TutorialMatchDirector* director);
+    engine::Routine ActInMatch(TutorialMatchDirector* director);
     engine::Routine Drag(engine::Vector2 from, engine::Vector2 to, float seconds);
     // A point of the drill screen (local to its UI root) in screen pixels, origin bottom-left.
     static engine::Vector2 ToScreen(const TutorialGameDirector& director, engine::Vector3 ui);
@@ -45,4 +51,7 @@ class TutorialAutoplay : public engine::Component {
     float hintSeen_ = -1.0f;
     int32_t lastFlickPhase_ = -1;
     int32_t tries_ = 0;
+    // The scripted match's shots still to miss on purpose (first, second), and the tries at each.
+    bool missMatch_[2] = {false, false};
+    int32_t matchTries_[2] = {0, 0};
 };

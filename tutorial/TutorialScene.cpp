@@ -145,7 +145,9 @@ PlayerControllerTutorial* Side(GameObject& root, int32_t id, int layer) {
     return side;
 }
 
-void BuildDialog(GameObject* parent, PanelGameTutorial* screen) {
+}  // namespace
+
+DialogTutorial* TutorialScene::BuildDialog(GameObject* parent) {
     GameObject* o = GameObject::Create("DialogTutorial", parent);
     auto* dialog = o->AddComponent<DialogTutorial>();
     // The dim covers the screen exactly: a quad reaching past the window's edges is drawn wrongly by the
@@ -179,8 +181,10 @@ void BuildDialog(GameObject* parent, PanelGameTutorial* screen) {
         Sprite(o, "LabTapDialog", "DialogTap", 260, 64, kDepthDialog + 4, {320.0f, -450.0f, 0.0f});
     ui_build::Caption(tap->gameObject(), "Label", "TutorialTap", 240, 50, 30, kDepthDialog + 5);
     dialog->labTapDialog = tap->gameObject()->AddComponent<CustomDorrikClickMe>();
-    screen->dialogTutorial = dialog;
+    return dialog;
 }
+
+namespace {
 
 void BuildHand(GameObject* parent, PanelGameTutorial* screen) {
     GameObject* o = GameObject::Create("HandTutorial", parent);
@@ -332,7 +336,7 @@ PanelGameTutorial* TutorialScene::BuildScreen(GameObject* parent) {
     goal->caption = caption;
     screen->particlesGoal = goal;
 
-    BuildDialog(o, screen);
+    screen->dialogTutorial = TutorialScene::BuildDialog(o);
     BuildHand(o, screen);
 
     for (const char* name : {"ButtonPass", "ButtonPass2"}) {

@@ -7,6 +7,7 @@ namespace engine {
 class GameObject;
 class Scene;
 }  // namespace engine
+class DialogTutorial;
 class PanelGameTutorial;
 
 class TutorialScene {
@@ -28,6 +29,8 @@ class TutorialScene {
     static void Build(engine::Scene& scene);
     // The drill screen under parent.
     static PanelGameTutorial* BuildScreen(engine::GameObject* parent);
+    // The coach dialog under parent (the drill screen's and the match screen's), hidden.
+    static DialogTutorial* BuildDialog(engine::GameObject* parent);
     // The drill cap: the pitch's cap with the drill's input, body, effects and shot.
     static void BuildCap(engine::GameObject& root);
 };
