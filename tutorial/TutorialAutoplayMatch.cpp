@@ -5,6 +5,7 @@
 
 #include "cards/CardGame.h"
 #include "cards/UICardGameManager.h"
+#include "core/GameInfoManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -72,6 +73,12 @@ Vector2 Flat(Vector3 v) {
     return {v.x, v.y};
 }
 
+// The length of a drag that gives a flick its full force.
+float FullDrag() {
+    const GameInfoManager* data = GameInfoManager::Instance();
+    return data ? static_cast<float>(data->gameplayStat.maxRangeShoot) : TutorialAutoplay::kFlickPixels;
+}
+
 }  // namespace
 
 bool TutorialAutoplay::MatchHint(TutorialMatchDirector* director) {
@@ -133,14 +140,15 @@ engine::Routine TutorialAutoplay::ActInMatch(TutorialMatchDirector* director) {
                 direction = Vector2(side, -0.2f).normalized();
                 engine::Log::Info("TutorialAutoplay: shoots wide on purpose");
             } else {
-                // At the point behind the ball from which the hit sends it to the goal's centre; a shot
-                // that did not score is tried again a little to one side, then the other.
-                static constexpr float kTurns[] = {0.0f, 5.0f, -5.0f, 10.0f, -10.0f, 20.0f, -20.0f};
+                // Along the hint: the hand's drag pulls back, the shot leaves the other way. A shot that
+                // did not score is tried again a little to one side, then the other.
+                static constexpr float kTurns[] = {0.0f,  4.0f,   -4.0f, 8.0f,  -8.0f,
+                                                   12.0f, -12.0f, 16.0f, -16.0f};
+                constexpr int32_t kTurnCount = static_cast<int32_t>(sizeof(kTurns) / sizeof(kTurns[0]));
                 const Vector2 ball = Flat(scene->ball->gameObject()->position());
-                const Vector2 goal = Flat(scene->geoGoalP1->position());
-                const Vector2 behind = ball - (goal - ball).normalized() * 1.6f;
-                const Vector2 d = (behind - from).normalized();
-                const float turn = kTurns[matchTries_[shot]++ % 7] * engine::Mathf::Deg2Rad;
+                Vector2 d = hand ? Flat(hand->dragFrom() - hand->dragTo()) : Vector2();
+                d = d.magnitude() > 0.0f ? d.normalized() : (ball - from).normalized();
+                const float turn = kTurns[matchTries_[shot]++ % kTurnCount] * engine::Mathf::Deg2Rad;
                 direction = Vector2(d.x * std::cos(turn) - d.y * std::sin(turn),
                                     d.x * std::sin(turn) + d.y * std::cos(turn));
                 engine::Log::Info(
@@ -151,7 +159,7 @@ engine::Routine TutorialAutoplay::ActInMatch(TutorialMatchDirector* director) {
             }
             const Vector2 start = WorldToScreen(cap->gameObject()->position());
             // The drag pulls back: the cap leaves the other way.
-            co_await Drag(start, start - direction * kFlickPixels, kDragSeconds);
+            co_await Drag(start, start - direction * FullDrag(), kDragSeconds);
         }
     } else if (hand && hand->isSliding()) {
         const int32_t capId = phase == Phase::ShowPreDefense ? 2 : 3;

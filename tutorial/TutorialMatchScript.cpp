@@ -98,6 +98,19 @@ Vector2 Flat(Vector3 v) {
     return {v.x, v.y};
 }
 
+// Whether the cap takes a finger's drag. Where one circle is both the cap's body and its drag target, the
+// cap's drag input is switched instead of the circle, so the cap keeps colliding.
+void SetDraggable(CapController* cap, bool on) {
+    if (!cap || !cap->capDirection || !cap->capDirection->capDrag) return;
+    CapDrag* drag = cap->capDirection->capDrag;
+    engine::CircleCollider2D* body = cap->capPhysics ? cap->capPhysics->collider : nullptr;
+    if (drag->dragCollider && drag->dragCollider != body) {
+        drag->dragCollider->SetEnabled(on);
+    } else {
+        drag->SetEnabled(on);
+    }
+}
+
 }  // namespace
 
 // ---- shared blocks ----
@@ -154,9 +167,7 @@ void TutorialMatchDirector::OnlyCapDraggable(int32_t id, bool defence) {
     for (int32_t i = 0; i < kCaps; ++i) {
         CapController* cap = CapP1(i);
         if (!cap) continue;
-        if (cap->capDirection && cap->capDirection->capDrag && cap->capDirection->capDrag->dragCollider) {
-            cap->capDirection->capDrag->dragCollider->SetEnabled(i == id);
-        }
+        SetDraggable(cap, i == id);
         if (!cap->capParticles) continue;
         if (i != id) {
             cap->capParticles->StopAuras();
@@ -346,9 +357,7 @@ void TutorialMatchDirector::ShotColm() {
     StopHand();
     RecordStep(Step::DisparoChapa_5);
     if (cap && cap->capEvents) cap->capEvents->OnShot.Remove(this, &TutorialMatchDirector::ShotColm);
-    if (cap && cap->capDirection && cap->capDirection->capDrag && cap->capDirection->capDrag->dragCollider) {
-        cap->capDirection->capDrag->dragCollider->SetEnabled(false);
-    }
+    SetDraggable(cap, false);
     SetGestures(false);
     HideInstruction();
     EventsManager::OnFinishRepositionGoal.Add(this, &TutorialMatchDirector::NextPhase);
@@ -455,10 +464,7 @@ engine::Routine TutorialMatchDirector::ShowPreDefense3() {
     CapController* second = CapP1(2);
     if (second && second->capEvents)
         second->capEvents->OnDefensePrepared.Remove(this, &TutorialMatchDirector::NextPhase);
-    if (second && second->capDirection && second->capDirection->capDrag &&
-        second->capDirection->capDrag->dragCollider) {
-        second->capDirection->capDrag->dragCollider->SetEnabled(false);
-    }
+    SetDraggable(second, false);
     StopHand();
     // Whatever the player swiped, the move is the script's.
     SetDefence(second, {1.4f, 0.0f});
@@ -478,10 +484,7 @@ engine::Routine TutorialMatchDirector::ShowDefense() {
     SetGestures(false);
     StopHand();
     CapController* third = CapP1(3);
-    if (third && third->capDirection && third->capDirection->capDrag &&
-        third->capDirection->capDrag->dragCollider) {
-        third->capDirection->capDrag->dragCollider->SetEnabled(false);
-    }
+    SetDraggable(third, false);
     if (third && third->capEvents)
         third->capEvents->OnDefensePrepared.Remove(this, &TutorialMatchDirector::NextPhase);
     SetDefence(third, {-0.6f, -0.6f});
@@ -538,9 +541,7 @@ void TutorialMatchDirector::ShotEngy() {
     StopHand();
     RecordStep(Step::DisparoChapa_6);
     if (cap && cap->capEvents) cap->capEvents->OnShot.Remove(this, &TutorialMatchDirector::ShotEngy);
-    if (cap && cap->capDirection && cap->capDirection->capDrag && cap->capDirection->capDrag->dragCollider) {
-        cap->capDirection->capDrag->dragCollider->SetEnabled(false);
-    }
+    SetDraggable(cap, false);
     SetGestures(false);
     HideInstruction();
     EventsManager::OnFinishRepositionGoal.Add(this, &TutorialMatchDirector::NextPhase);
@@ -600,11 +601,7 @@ engine::Routine TutorialMatchDirector::FinishTutorial() {
     ListenToHub(false);
     for (int32_t slot = 0; slot < kCards; ++slot) CardCollider(slot, true);
     for (int32_t i = 0; i < kCaps; ++i) {
-        CapController* cap = CapP1(i);
-        if (cap && cap->capDirection && cap->capDirection->capDrag &&
-            cap->capDirection->capDrag->dragCollider) {
-            cap->capDirection->capDrag->dragCollider->SetEnabled(true);
-        }
+        SetDraggable(CapP1(i), true);
     }
     SetGestures(true);
     if (GameManager* gm = GameManager::Instance(); gm && gm->playerManager) {

@@ -21,7 +21,9 @@
 #include "match/PanelMatchmaking.h"
 #include "pitch/BallController.h"
 #include "pitch/CapDirection.h"
+#include "pitch/CapDrag.h"
 #include "pitch/CapEvents.h"
+#include "pitch/CapPhysics.h"
 #include "tests/support/MatchFixture.h"
 #include "tutorial/DialogTutorial.h"
 #include "tutorial/HandTutorial.h"
@@ -263,6 +265,9 @@ TEST_F(TutorialMatchTest, AMissedFirstShotPutsThePitchBackAndRepeatsTheShotWitho
     Cap(1, 1)->ShotWithDrag({140.0f, 0.0f});
     ASSERT_TRUE(WaitFor(Phase::DetectGoalColm));
     EXPECT_EQ(store->currentStep, FtueStep::DisparoChapa_5);
+    // The cap no longer takes drags, but its body still collides.
+    EXPECT_TRUE(Cap(1, 1)->capPhysics->ColliderEnabled());
+    EXPECT_FALSE(Cap(1, 1)->capDirection->capDrag->enabled());
     ASSERT_TRUE(WaitFor(Phase::ShowShotColm));
     for (size_t i = 0; i < opponents.size(); ++i) {
         EXPECT_NEAR(Cap(2, static_cast<int32_t>(i))->gameObject()->position().x, opponents[i].x, 0.05f) << i;
