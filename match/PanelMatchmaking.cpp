@@ -430,7 +430,9 @@ void PanelMatchmaking::EnterMatch() {
     PlayerManager* profile = match::Profile();
     GameDirector* director = GameDirector::Current();
     match::ScriptedMatchHooks& scripted = match::ScriptedMatch();
-    if (profile && profile->pStats_total_matches() == 1 && scripted.startMatch) {
+    // Practice is a bot match whatever the player's matches.
+    const bool practice = director && director->matchOpponentType == Structs::MatchOpponentType::Practice;
+    if (profile && profile->pStats_total_matches() == 1 && !practice && scripted.startMatch) {
         // The first match is the scripted one: the match director and the match screen stop listening to
         // the hub and the scripted match drives them.
         if (director) director->ListenToHub(false);

@@ -1,5 +1,7 @@
 #include "tutorial/InstallTutorialHooks.h"
 
+#include <utility>
+
 #include "core/GameManager.h"
 #include "core/StartupHooks.h"
 #include "engine/GameObject.h"
@@ -60,12 +62,15 @@ void DressMatchScreenForTutorial(PanelGame* hud) {
     }
     if (engine::GameObject* pair = hud->arrowTimePlayers.get()) {
         pair->AddComponent<engine::UIWidget>();
-        for (engine::GameObject* arrow : {hud->arrowTimeP1.get(), hud->arrowTimeP2.get()}) {
+        // The badges stand at the screen's sides: each arrow points at its badge from inside the screen.
+        const std::pair<engine::GameObject*, float> arrows[] = {{hud->arrowTimeP1.get(), 1.0f},
+                                                                {hud->arrowTimeP2.get(), -1.0f}};
+        for (const auto& [arrow, inward] : arrows) {
             if (!arrow) continue;
             arrow->SetParent(pair);
             arrow->SetActive(true);
             ui_build::Sprite(arrow, "Arrow", atlas, "TutorialArrow", 90, 90, kDepthArrows,
-                             engine::Vector3(0.0f, -120.0f, 0.0f), UIBasicSpriteMOD::Type::Simple);
+                             engine::Vector3(inward * 220.0f, -150.0f, 0.0f), UIBasicSpriteMOD::Type::Simple);
         }
     }
 }

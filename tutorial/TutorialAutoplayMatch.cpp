@@ -142,8 +142,8 @@ engine::Routine TutorialAutoplay::ActInMatch(TutorialMatchDirector* director) {
             } else {
                 // Along the hint: the hand's drag pulls back, the shot leaves the other way. A shot that
                 // did not score is tried again a little to one side, then the other.
-                static constexpr float kTurns[] = {0.0f,  4.0f,   -4.0f, 8.0f,  -8.0f,
-                                                   12.0f, -12.0f, 16.0f, -16.0f};
+                static constexpr float kTurns[] = {0.0f,   4.0f,  -4.0f,  8.0f,  -8.0f,  12.0f, -12.0f, 16.0f,
+                                                   -16.0f, 24.0f, -24.0f, 32.0f, -32.0f, 40.0f, -40.0f};
                 constexpr int32_t kTurnCount = static_cast<int32_t>(sizeof(kTurns) / sizeof(kTurns[0]));
                 const Vector2 ball = Flat(scene->ball->gameObject()->position());
                 Vector2 d = hand ? Flat(hand->dragFrom() - hand->dragTo()) : Vector2();

@@ -116,9 +116,9 @@ void GameControllerPlugin::ReadRoom() {
                 ? static_cast<OpponentType>(type)
                 : OpponentType::Normal;
     const RoomValue* vsIA = props.Find("vsIA");
-    bot_ = vsIA && vsIA->AsBool().value_or(false);
-    // The player's first matches run from the device's script, in a room of one seat. A practice room is
-    // a bot room whoever opens it.
+    // A practice room is a bot room whoever opens it (a new player's device asks for no bot).
+    bot_ = type_ == OpponentType::Practice || (vsIA && vsIA->AsBool().value_or(false));
+    // The player's first matches run from the device's script, in a room of one seat; practice does not.
     scripted_ = type_ == OpponentType::Tutorial ||
                 (type_ != OpponentType::Practice && IntProperty(props, "matchsWins").value_or(2) <= 1);
     if (scripted_) {
