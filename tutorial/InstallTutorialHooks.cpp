@@ -25,6 +25,7 @@ constexpr int kDepthArrows = 78;
 constexpr int kDepthInstructionBack = 79;
 constexpr int kDepthDialog = 90;
 constexpr const char* kSightPath = "Sight";
+constexpr const char* kMatchAtlas = "TutorialMatch";
 
 TutorialMatchDirector* EnsureDirector() {
     if (TutorialMatchDirector* director = TutorialMatchDirector::Current()) return director;
@@ -52,6 +53,9 @@ void DressMatchScreenForTutorial(PanelGame* hud) {
     engine::UIAtlas* atlas = engine::UIResources::GetAtlas(TutorialScene::kAtlasName);
     engine::GameObject* root = hud->gameObject();
     DialogTutorial* dialog = TutorialScene::BuildDialog(root);
+    // The match's coaches and arrows have an atlas of their own.
+    engine::UIAtlas* match = engine::UIResources::GetAtlas(kMatchAtlas);
+    if (dialog->charDialog) dialog->charDialog->atlas(match);
     for (auto* widget : dialog->gameObject()->GetComponentsInChildren<engine::UIWidget>()) {
         widget->depth(widget->depth() + kDepthDialog);
     }
@@ -69,7 +73,7 @@ void DressMatchScreenForTutorial(PanelGame* hud) {
             if (!arrow) continue;
             arrow->SetParent(pair);
             arrow->SetActive(true);
-            ui_build::Sprite(arrow, "Arrow", atlas, "TutorialArrow", 90, 90, kDepthArrows,
+            ui_build::Sprite(arrow, "Arrow", match, "TutorialArrow", 90, 90, kDepthArrows,
                              engine::Vector3(inward * 220.0f, -150.0f, 0.0f), UIBasicSpriteMOD::Type::Simple);
         }
     }
