@@ -16,6 +16,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "tutorial/TutorialMatchShots.h"
 
 class CapController;
 class GameDirector;
@@ -114,6 +115,9 @@ class TutorialMatchDirector : public engine::Component {
     void SetDefence(CapController* cap, engine::Vector2 direction);
     engine::Routine FillElixir(float target);
     void SavePitch(bool bothSides);
+    // The player's shot with cap `capId`: snapped into its window, the step reported, the cap and the
+    // finger off, and the wait for the pitch to settle.
+    void PlayerShoots(int32_t capId, tutorial_match::ShotWindow window, Step step);
     void ScriptShotPhase();
 
     bool hubOn_ = false;

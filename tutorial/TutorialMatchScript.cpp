@@ -351,12 +351,16 @@ engine::Routine TutorialMatchDirector::ShowShotColm() {
 }
 
 void TutorialMatchDirector::ShotColm() {
-    CapController* cap = CapP1(1);
-    if (cap)
-        cap->shotDirection = tutorial_match::SnapShot(cap->shotDirection, tutorial_match::ShotWindow::First);
+    if (CapController* cap = CapP1(1); cap && cap->capEvents)
+        cap->capEvents->OnShot.Remove(this, &TutorialMatchDirector::ShotColm);
+    PlayerShoots(1, tutorial_match::ShotWindow::First, Step::DisparoChapa_5);
+}
+
+void TutorialMatchDirector::PlayerShoots(int32_t capId, tutorial_match::ShotWindow window, Step step) {
+    CapController* cap = CapP1(capId);
+    if (cap) cap->shotDirection = tutorial_match::SnapShot(cap->shotDirection, window);
     StopHand();
-    RecordStep(Step::DisparoChapa_5);
-    if (cap && cap->capEvents) cap->capEvents->OnShot.Remove(this, &TutorialMatchDirector::ShotColm);
+    RecordStep(step);
     SetDraggable(cap, false);
     SetGestures(false);
     HideInstruction();
@@ -535,16 +539,9 @@ engine::Routine TutorialMatchDirector::ShowShotEngy() {
 }
 
 void TutorialMatchDirector::ShotEngy() {
-    CapController* cap = CapP1(4);
-    if (cap)
-        cap->shotDirection = tutorial_match::SnapShot(cap->shotDirection, tutorial_match::ShotWindow::Second);
-    StopHand();
-    RecordStep(Step::DisparoChapa_6);
-    if (cap && cap->capEvents) cap->capEvents->OnShot.Remove(this, &TutorialMatchDirector::ShotEngy);
-    SetDraggable(cap, false);
-    SetGestures(false);
-    HideInstruction();
-    EventsManager::OnFinishRepositionGoal.Add(this, &TutorialMatchDirector::NextPhase);
+    if (CapController* cap = CapP1(4); cap && cap->capEvents)
+        cap->capEvents->OnShot.Remove(this, &TutorialMatchDirector::ShotEngy);
+    PlayerShoots(4, tutorial_match::ShotWindow::Second, Step::DisparoChapa_6);
 }
 
 engine::Routine TutorialMatchDirector::DetectEngyGoal() {
