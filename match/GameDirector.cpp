@@ -75,21 +75,27 @@ void GameDirector::Awake() {
 }
 
 void GameDirector::OnEnable() {
-    EventsManager::OnDoGoal.Add(this, &GameDirector::DoGoal);
-    EventsManager::OnBeginTurn.Add(this, &GameDirector::BeginTurn);
-    EventsManager::OnEndTurn.Add(this, &GameDirector::EndTurn);
-    EventsManager::OnReconnectTurn.Add(this, &GameDirector::BeginTurn);
-    EventsManager::OnUpdate.Add(this, &GameDirector::DoUpdate);
-    EventsManager::OnCancelInitMatch.Add(this, &GameDirector::CancelInitMatch);
+    ListenToHub(true);
 }
 
 void GameDirector::OnDisable() {
+    ListenToHub(false);
+}
+
+void GameDirector::ListenToHub(bool on) {
     EventsManager::OnDoGoal.Remove(this, &GameDirector::DoGoal);
     EventsManager::OnBeginTurn.Remove(this, &GameDirector::BeginTurn);
     EventsManager::OnEndTurn.Remove(this, &GameDirector::EndTurn);
     EventsManager::OnReconnectTurn.Remove(this, &GameDirector::BeginTurn);
     EventsManager::OnUpdate.Remove(this, &GameDirector::DoUpdate);
     EventsManager::OnCancelInitMatch.Remove(this, &GameDirector::CancelInitMatch);
+    if (!on) return;
+    EventsManager::OnDoGoal.Add(this, &GameDirector::DoGoal);
+    EventsManager::OnBeginTurn.Add(this, &GameDirector::BeginTurn);
+    EventsManager::OnEndTurn.Add(this, &GameDirector::EndTurn);
+    EventsManager::OnReconnectTurn.Add(this, &GameDirector::BeginTurn);
+    EventsManager::OnUpdate.Add(this, &GameDirector::DoUpdate);
+    EventsManager::OnCancelInitMatch.Add(this, &GameDirector::CancelInitMatch);
 }
 
 void GameDirector::OnDestroy() {

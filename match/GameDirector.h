@@ -76,6 +76,10 @@ class GameDirector : public engine::Component {
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    // The director's handlers of the hub (goal, turn start and end, reconnect turn, the per-frame clock and
+    // the called-off match) on or off. The scripted first match takes them away while the director stays
+    // enabled, since the director's routines (preparation, goal, end of match) still run for it.
+    void ListenToHub(bool on);
 
     // The match director of the running match: the game manager's, else the last one created.
     static GameDirector* Current();

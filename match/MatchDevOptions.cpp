@@ -69,6 +69,8 @@ void MatchDevOptions::OnDisable() {
 void MatchDevOptions::BeginTurn() {
     GameDirector* director = GameDirector::Current();
     if (!options.autoplaySeed || !director) return;
+    // The scripted first match has its own autoplay, which follows its hints.
+    if (director->matchOpponentType == Structs::MatchOpponentType::Tutorial && !director->vsIA) return;
     StartRoutine(Flick(director->numberGlobalTurn));
 }
 

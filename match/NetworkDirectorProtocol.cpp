@@ -299,7 +299,9 @@ void NetworkDirector::OnTurnState(const std::string& content) {
     }
     GameDirector* director = GameDirector::Current();
     if (!state.snapshot.empty()) lastTurnSnapshot = state.snapshot;
-    if (!state.snapshot.empty() && match::ProfileWins() > 1) {
+    // Practice is a bot match whatever the player's wins: its turn states count as in any other match.
+    const bool practice = director && director->matchOpponentType == Structs::MatchOpponentType::Practice;
+    if (!state.snapshot.empty() && (match::ProfileWins() > 1 || practice)) {
         SyncGame(state.snapshot, false);
     } else if (PanelGame* hud = PanelGame::isValid() ? PanelGame::Instance() : nullptr) {
         hud->UpdateChecksum(true);

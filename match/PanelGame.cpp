@@ -89,13 +89,19 @@ void PanelGame::Start() {
 }
 
 void PanelGame::OnEnable() {
-    EventsManager::OnBeginTurn.Add(this, &PanelGame::BeginTurn);
-    EventsManager::OnEndTurn.Add(this, &PanelGame::EndTurn);
+    ListenToHub(true);
 }
 
 void PanelGame::OnDisable() {
+    ListenToHub(false);
+}
+
+void PanelGame::ListenToHub(bool on) {
     EventsManager::OnBeginTurn.Remove(this, &PanelGame::BeginTurn);
     EventsManager::OnEndTurn.Remove(this, &PanelGame::EndTurn);
+    if (!on) return;
+    EventsManager::OnBeginTurn.Add(this, &PanelGame::BeginTurn);
+    EventsManager::OnEndTurn.Add(this, &PanelGame::EndTurn);
 }
 
 void PanelGame::OnDestroy() {

@@ -121,6 +121,9 @@ class PanelGame : public PanelTransitions {
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    // The screen's turn start and end handlers of the hub on or off (off for the scripted first match,
+    // which keeps the screen's transitions running).
+    void ListenToHub(bool on);
 
     // Once per match, during the preparation.
     void Setup();

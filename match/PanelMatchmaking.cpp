@@ -32,6 +32,7 @@
 #include "match/MatchContext.h"
 #include "match/NetworkDirector.h"
 #include "match/PanelGame.h"
+#include "match/ScriptedMatchHooks.h"
 #include "menu/MenuDirector.h"
 #include "menu/PanelMenu.h"
 #include "social/CrestCustomizer.h"
@@ -433,15 +434,30 @@ void PanelMatchmaking::EnterMatch() {
     MenuDirector* menu = MenuDirector::Instance();
     if (menu && menu->panelMenu) menu->panelMenu->Hide(true, 0.0f);
     Hide(true, 0.0f);
-    if (PanelGame* hud = PanelGame::Instance()) hud->Show(0.0f);
+    PanelGame* hud = PanelGame::Instance();
+    if (hud) hud->Show(0.0f);
     PlayerManager* profile = match::Profile();
     GameDirector* director = GameDirector::Current();
-    if (profile && profile->pStats_total_matches() == 1) {
-        engine::Log::Warning("PanelMatchmaking: there is no scripted first match; the match does not start");
-        return;
+    match::ScriptedMatchHooks& scripted = match::ScriptedMatch();
+    // Practice is a bot match whatever the player's matches.
+    const bool practice = director && director->matchOpponentType == Structs::MatchOpponentType::Practice;
+    if (profile && profile->pStats_total_matches() == 1 && !practice && scripted.startMatch) {
+        // The first match is the scripted one: the match director and the match screen stop listening to
+        // the hub and the scripted match drives them.
+        if (director) director->ListenToHub(false);
+        if (hud) hud->ListenToHub(false);
+        if (scripted.startMatch()) return;
+        engine::Log::Error(
+            "PanelMatchmaking: the scripted first match did not start; an ordinary match runs");
     }
+    if (hud) {
+        hud->SetEnabled(true);
+        hud->ListenToHub(true);
+    }
+    if (scripted.disableTutorial) scripted.disableTutorial();
     if (director) {
         director->SetEnabled(true);
+        director->ListenToHub(true);
         director->StartMatch();
     }
 }

@@ -133,11 +133,13 @@ class PanelMatchmaking : public PanelTransitions {
 
     // A screen with every part under parent, hidden.
     static PanelMatchmaking* Create(engine::GameObject* parent);
+    // The end of the versus screen: the menu and the screen hidden, the match screen shown, and the first
+    // match handed to the scripted match, any other started the ordinary way.
+    void EnterMatch();
 
   private:
     engine::Routine WaitPicture();
     engine::Routine Reveal();
-    void EnterMatch();
 
     bool cancelInitMatch_ = false;
     bool subscribedFind_ = false;

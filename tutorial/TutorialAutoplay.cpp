@@ -22,6 +22,7 @@
 #include "tutorial/PanelGameTutorial.h"
 #include "tutorial/PanelMenuTutorial.h"
 #include "tutorial/TutorialGameDirector.h"
+#include "tutorial/TutorialMatchDirector.h"
 #include "tutorial/TutorialMenuDirector.h"
 #include "tutorial/TutorialScene.h"
 
@@ -73,6 +74,9 @@ TutorialAutoplay::TutorialAutoplay() {
 void TutorialAutoplay::Start() {
     // An odd seed misses the first flick once.
     missPending_ = (seed % 2) == 1;
+    // The scripted match: an odd seed misses each shot once, a seed of 2 modulo 4 only the second.
+    missMatch_[0] = (seed % 2) == 1;
+    missMatch_[1] = (seed % 2) == 1 || (seed % 4) == 2;
     engine::Log::Info("TutorialAutoplay: seed " + std::to_string(seed) +
                       (missPending_ ? ", one miss" : ", no miss"));
 }
@@ -87,6 +91,9 @@ engine::Vector2 TutorialAutoplay::ToScreen(const TutorialGameDirector& director,
 
 void TutorialAutoplay::Update() {
     TutorialGameDirector* director = TutorialGameDirector::Current();
+    if (TutorialMatchDirector* match = TutorialMatchDirector::Current(); match && !director) {
+        if (!busy_ && MatchHint(match)) return;
+    }
     if (!director) {
         if (sawDrill_ && !reported_ && engine::SceneManager::GetSceneByName(SplashDirector::kMenuScene) &&
             !engine::SceneManager::GetSceneByName(SplashDirector::kTutorialScene)) {

@@ -118,9 +118,11 @@ void GameControllerPlugin::ReadRoom() {
                 ? static_cast<OpponentType>(type)
                 : OpponentType::Normal;
     const RoomValue* vsIA = props.Find(keys::kVsIA);
-    bot_ = vsIA && vsIA->AsBool().value_or(false);
-    // The player's first matches run from the device's script, in a room of one seat.
-    scripted_ = type_ == OpponentType::Tutorial || IntProperty(props, keys::kMatchsWins).value_or(2) <= 1;
+    // A practice room is a bot room whoever opens it (a new player's device asks for no bot).
+    bot_ = type_ == OpponentType::Practice || (vsIA && vsIA->AsBool().value_or(false));
+    // The player's first matches run from the device's script, in a room of one seat; practice does not.
+    scripted_ = type_ == OpponentType::Tutorial ||
+                (type_ != OpponentType::Practice && IntProperty(props, keys::kMatchsWins).value_or(2) <= 1);
     if (scripted_) {
         bot_ = false;
         return;

@@ -486,6 +486,28 @@ TEST_F(GameControllerPluginTest, TheFirstMatchesRunFromTheDevicesScript) {
     EXPECT_EQ(ann->EventCodes(), (std::vector<uint8_t>{Event::kStart}));
 }
 
+TEST_F(GameControllerPluginTest, APracticeRoomOfANewPlayerIsABotMatch) {
+    // Practice is a bot room whatever the creator's wins; the other types below two wins stay scripted.
+    for (int32_t wins : {0, 1}) {
+        ManualRealtime rooms;
+        Client& c = rooms.Open("Ann#1", "41");
+        RoomOptions options;
+        options.plugins = {realtime::GameControllerPlugin::kName};
+        // A new player's device asks for one seat and no bot.
+        RoomProperties props = CreatorKeys(4, false);
+        props.Set("matchsWins", wins);
+        c.Send(CreateRoomRequest{"room_p", kLobby, options, std::move(props)});
+        Raise(c, Event::kJoined);
+        Raise(c, Event::kReady);
+        EXPECT_EQ(c.Events(Event::kTurnState).size(), 1u) << wins << " wins";
+        const auto changes = c.All<PropertiesChangedMessage>();
+        ASSERT_FALSE(changes.empty());
+        EXPECT_NE(changes.front().changes.Find("vsIA"), nullptr) << "the device learns of the bot";
+        rooms.Advance(60000);
+        EXPECT_GE(c.Events(Event::kTurnState).size(), 2u) << wins << " wins: the turn clock runs";
+    }
+}
+
 TEST_F(GameControllerPluginTest, ARejoiningDeviceGetsTheStateTwiceAndAMissingSideTimesOut) {
     StartHumanMatch();
     PlayTurn(Snapshot("1", "2"), Snapshot("1", "2"));

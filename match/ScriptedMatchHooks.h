@@ -1,0 +1,18 @@
+// What the matchmaking screen needs of the scripted first match (tutorial/), which fills the hooks at
+// start-up: its start in place of the ordinary match, and its switch-off before any other match.
+#pragma once
+
+#include <functional>
+
+namespace match {
+
+struct ScriptedMatchHooks {
+    // Takes the match over; false when there is no scripted match to start.
+    std::function<bool()> startMatch;
+    // Switches the scripted match off and hides its coach dialog.
+    std::function<void()> disableTutorial;
+};
+
+ScriptedMatchHooks& ScriptedMatch();
+
+}  // namespace match

@@ -1,0 +1,80 @@
+// kickvale as a new player past the drill (one match played, one win): the first match found by Play is
+// the scripted one, played on the device after the room is dropped, and the autoplay goes through its
+// phases to the first shot, misses it on purpose and gets the retry; a practice match of the same player is
+// a bot match that runs to its end and its report.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/Json.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using testing_support::ChildProcess;
+constexpr auto kWait = std::chrono::seconds(240);
+
+// The drill played by its autoplay: the player is past it, with one match and one win.
+void PlayDrill(const std::string& folder) {
+    ChildProcess drill(KICKVALE_GAME_BIN, {"--headless", "--verbose", "--autoplay", "2", "--set",
+                                           "timeScale=3", "--set", "dataFolder=" + folder});
+    ASSERT_TRUE(drill.started());
+    ASSERT_TRUE(drill.WaitForText("TutorialAutoplay: the drill is over and the menu is up", kWait))
+        << drill.Output();
+    EXPECT_EQ(drill.Stop(), 0) << drill.Output();
+}
+
+TEST(FirstMatchProgramTest, ANewPlayersFirstMatchIsScriptedOfflineAndPracticeIsABotMatchToItsReport) {
+    testing_support::TempFolder data;
+    const std::string first = data.path() + "/first";
+    const std::string practice = data.path() + "/practice";
+    PlayDrill(first);
+    if (HasFatalFailure()) return;
+    std::filesystem::copy(first, practice, std::filesystem::copy_options::recursive);
+    std::filesystem::remove(practice + "/kickvale.lock");
+
+    ChildProcess match(KICKVALE_GAME_BIN, {"--headless", "--verbose", "--play", "--autoplay", "1", "--set",
+                                           "timeScale=4", "--set", "dataFolder=" + first});
+    ASSERT_TRUE(match.started());
+    ASSERT_TRUE(match.WaitForText("NetworkDirector.ForceReconnect: dropping the room connection", kWait))
+        << match.Output();
+    for (const char* phase : {"1", "2", "3", "4", "5", "6"}) {
+        ASSERT_TRUE(
+            match.WaitForText(std::string("TutorialMatchDirector: phase ") + phase + " starts", kWait))
+            << phase << "\n"
+            << match.Output();
+    }
+    ASSERT_TRUE(match.WaitForText("TutorialAutoplay: shoots wide on purpose", kWait)) << match.Output();
+    ASSERT_TRUE(match.WaitForText("TutorialMatchDirector: phase 7 starts", kWait)) << match.Output();
+    ASSERT_TRUE(match.WaitForText("TutorialMatchDirector: phase 6 starts", kWait)) << "the retry\n"
+                                                                                   << match.Output();
+    EXPECT_EQ(match.Stop(), 0) << match.Output();
+    const std::string output = match.Output();
+    EXPECT_NE(output.find("TutorialAutoplay: carries card 0 onto cap 2"), std::string::npos) << output;
+    EXPECT_NE(output.find("TutorialAutoplay: carries card 1 onto cap 1"), std::string::npos) << output;
+    EXPECT_EQ(output.find("[error]"), std::string::npos) << output;
+    EXPECT_EQ(output.find("reconnecting to rejoin"), std::string::npos) << output;
+
+    const std::string report = data.path() + "/practice.json";
+    ChildProcess bot(KICKVALE_GAME_BIN, {"--headless", "--verbose", "--scene", "Practice", "--autoplay", "2",
+                                         "--match-report", report, "--exit-after-match", "--set",
+                                         "timeScale=8", "--set", "dataFolder=" + practice});
+    ASSERT_TRUE(bot.started());
+    ASSERT_TRUE(bot.WaitForText("the match starts against the bot", kWait)) << bot.Output();
+    const auto status = bot.WaitExit(kWait);
+    ASSERT_TRUE(status.has_value()) << bot.Output();
+    EXPECT_EQ(*status, 0) << bot.Output();
+    std::ifstream in(report);
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto parsed = platform::ParseJson(text.str());
+    ASSERT_TRUE(parsed) << text.str();
+    EXPECT_EQ(bot.Output().find("TutorialMatchDirector: phase"), std::string::npos) << bot.Output();
+}
+
+}  // namespace
