@@ -29,6 +29,7 @@
 #include "pitch/CapController.h"
 #include "pitch/CapPhysics.h"
 #include "pitch/ElementsCap.h"
+#include "protocol/RoomKeys.h"
 #include "ui/UILabelMOD.h"
 #include "ui/UISpriteMOD.h"
 
@@ -502,7 +503,7 @@ void UICardGameManager::StageMissionAnalytics() {
     } else if (director && director->vsIA) {
         levelId = "bot";
     } else if (NetworkDirector* network = NetworkDirector::Current()) {
-        levelId = network->GetPlayerValue("matchID");
+        levelId = network->GetPlayerValue(protocol::roomkeys::kMatchID);
     }
     store->SetString(SP::level_id, levelId);
     for (IP key : {IP::missionGoalsInFavor, IP::missionGoalsAgainst, IP::missionMoves, IP::missionWinTrophy,

@@ -35,12 +35,15 @@
 #include "match/ScriptedMatchHooks.h"
 #include "menu/MenuDirector.h"
 #include "menu/PanelMenu.h"
+#include "protocol/RoomKeys.h"
 #include "social/CrestCustomizer.h"
 #include "tutorial/TutorialMenuDirector.h"
 #include "ui/PanelFade.h"
 #include "ui/PanelInfoText.h"
 #include "ui/UIBuild.h"
 #include "ui/UISpriteMOD.h"
+
+namespace keys = protocol::roomkeys;
 
 namespace {
 
@@ -353,8 +356,9 @@ void PanelMatchmaking::FindOpp() {
 
 engine::Routine PanelMatchmaking::WaitPicture() {
     NetworkDirector* network = NetworkDirector::Current();
-    const std::string fb =
-        network ? network->GetPlayerValue("p" + std::to_string(network->oppPlayerID) + "fb") : std::string();
+    const std::string fb = network
+                               ? network->GetPlayerValue(keys::SideKey(network->oppPlayerID, keys::kFacebook))
+                               : std::string();
     if (!fb.empty()) {
         // The reel keeps spinning until the opponent's picture is there, for 4 s at most.
         if (const auto& askPicture = core::Services().askOpponentPicture) askPicture(fb);
@@ -379,31 +383,35 @@ engine::Routine PanelMatchmaking::WaitPicture() {
 engine::Routine PanelMatchmaking::Reveal() {
     try {
         NetworkDirector* network = NetworkDirector::Current();
-        const std::string p = "p" + std::to_string(network ? network->oppPlayerID : 2);
+        const int opp = network ? network->oppPlayerID : 2;
         if (labNickP2) {
-            labNickP2->text(match::ProfileWins() == 1 || Practice()
-                                ? CorvathUtils::GetTextFromSmartLoc("TutorialEntrenador")
-                                : (network ? network->GetPlayerValue(p + "name") : std::string()));
+            labNickP2->text(
+                match::ProfileWins() == 1 || Practice()
+                    ? CorvathUtils::GetTextFromSmartLoc("TutorialEntrenador")
+                    : (network ? network->GetPlayerValue(keys::SideKey(opp, keys::kName)) : std::string()));
         }
         if (flagP2) {
             flagP2->gameObject()->SetActive(true);
             // A room without the opponent's flag (the bot's) shows flag 0.
-            std::string id = network ? network->GetPlayerValue(p + "flag") : std::string();
+            std::string id =
+                network ? network->GetPlayerValue(keys::SideKey(opp, keys::kFlag)) : std::string();
             if (id.empty()) id = "0";
             flagP2->spriteName("flag (" + id + ")");
         }
         if (crestCustomOpp && network) {
             auto number = [&](const char* key, int32_t fallback) {
-                return match::PublishedNumber(network->GetPlayerValue(p + key), fallback);
+                return match::PublishedNumber(network->GetPlayerValue(keys::SideKey(opp, key)), fallback);
             };
             match::SetupCrest(crestCustomOpp.get(),
-                              {number("idclub", -1), number("ids", 0), number("idcs", 0), number("idp", 0),
-                               number("idcp", 0), number("idf", 0)});
+                              {number(keys::kIdClub, -1), number(keys::kIdShape, 0),
+                               number(keys::kIdColorShape, 0), number(keys::kIdPattern, 0),
+                               number(keys::kIdColorPattern, 0), number(keys::kIdForeground, 0)});
             GameManager* gm = GameManager::Instance();
             crestCustomOpp->gameObject()->SetActive(!(gm && gm->tutorialMenuActive));
         }
         CorvathUtils::SetupProfile(
-            network ? match::PublishedNumber(network->GetPlayerValue(p + "league"), -1) : -1,
+            network ? match::PublishedNumber(network->GetPlayerValue(keys::SideKey(opp, keys::kLeague)), -1)
+                    : -1,
             backProfileOpp.get(), overProfileOpp.get(), kFrameScale, kFrameOffset);
         if (containerPlayerOpp)
             engine::DOPunchScale(containerPlayerOpp.get(), engine::Vector3(0.2f, 0.2f, 0.2f), 0.5f, 8);
