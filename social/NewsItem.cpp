@@ -1,15 +1,18 @@
 #include "social/NewsItem.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "core/CorvathUtils.h"
 #include "core/GameManager.h"
 #include "core/Structs.h"
 #include "engine/Log.h"
+#include "engine/ui/PngImage.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIWidget.h"
+#include "platform/PersistentFiles.h"
 #include "platform/UrlOpener.h"
 #include "social/PanelNews.h"
 #include "social/PanelNewsOpen.h"
@@ -98,7 +101,15 @@ bool NewsItem::ShowPicture(UISpriteMOD* sprite, GameObject* waiting, const std::
     shown = kept ? filename : std::string();
     if (sprite) {
         sprite->gameObject()->SetActive(kept);
-        if (kept) sprite->spriteName(filename.ends_with("_banner.png") ? kBannerSprite : kPictureSprite);
+        if (kept) {
+            // The downloaded picture itself; the atlas stand-in only when the file does not decode.
+            sprite->spriteName(filename.ends_with("_banner.png") ? kBannerSprite : kPictureSprite);
+            const std::optional<std::string> file = NewsManager::PictureFile(filename);
+            if (file) {
+                auto bytes = platform::PersistentFiles().Read(*file);
+                if (bytes) sprite->SetTexture(engine::DecodePng(bytes.Value(), filename));
+            }
+        }
     }
     if (waiting) waiting->SetActive(!kept);
     return kept;
