@@ -4,6 +4,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/epoll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -31,18 +32,25 @@ constexpr size_t kHeadAllowance = 64 * 1024;
 constexpr int kStopCheckMs = 50;
 
 // A worker pool that starts empty and adds a worker whenever a job finds none idle, up to a limit;
-// jobs beyond it wait for a worker. `open` counts the jobs (connections) queued or running.
+// jobs beyond it wait in order of arrival. The library hands it each new connection; a kept-alive
+// connection whose next request has arrived comes back through Resume.
 class GrowingPool : public httplib::TaskQueue {
   public:
-    GrowingPool(size_t limit, std::atomic<size_t>& open) : limit_(std::max<size_t>(1, limit)), open_(open) {}
+    // stopping is called once, when the pool begins to stop (before its workers end).
+    GrowingPool(size_t limit, std::function<void()> stopping)
+        : limit_(std::max<size_t>(1, limit)), onStopping_(std::move(stopping)) {}
     ~GrowingPool() override { shutdown(); }
 
-    void enqueue(std::function<void()> fn) override {
+    void enqueue(std::function<void()> fn) override { (void)Resume(std::move(fn)); }
+
+    // False (and the job dropped) once the pool is stopping.
+    bool Resume(std::function<void()> fn) {
         std::lock_guard lock(mutex_);
-        ++open_;
+        if (stopping_) return false;
         jobs_.push_back(std::move(fn));
         if (idle_ < jobs_.size() && threads_.size() < limit_) threads_.emplace_back([this] { Work(); });
         wake_.notify_one();
+        return true;
     }
 
     void shutdown() override {
@@ -51,6 +59,7 @@ class GrowingPool : public httplib::TaskQueue {
             if (stopping_) return;
             stopping_ = true;
         }
+        if (onStopping_) onStopping_();
         wake_.notify_all();
         for (std::thread& t : threads_) t.join();
     }
@@ -67,13 +76,12 @@ class GrowingPool : public httplib::TaskQueue {
             jobs_.pop_front();
             lock.unlock();
             job();
-            --open_;
             lock.lock();
         }
     }
 
     const size_t limit_;
-    std::atomic<size_t>& open_;
+    std::function<void()> onStopping_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::function<void()>> jobs_;
@@ -227,7 +235,15 @@ HttpFront::HttpFront(const ServiceConfig& config)
       keepAliveMs_(config.keepAliveSeconds * 1000),
       keepAliveRequests_(config.keepAliveRequests) {
     const size_t workers = static_cast<size_t>(config.maxWorkers);
-    new_task_queue = [this, workers] { return new GrowingPool(workers, openConnections_); };
+    new_task_queue = [this, workers] {
+        auto* pool = new GrowingPool(workers, [this] {
+            std::lock_guard lock(parked_.mutex);
+            parked_.pool = nullptr;
+        });
+        std::lock_guard lock(parked_.mutex);
+        parked_.pool = pool;
+        return pool;
+    };
     set_payload_max_length(maxBodyBytes_);
     set_read_timeout(std::chrono::milliseconds(readTimeoutMs_));
     set_write_timeout(std::chrono::milliseconds(writeTimeoutMs_));
@@ -257,7 +273,21 @@ int HttpFront::Bind(const std::string& host, int port) {
     // The library listens with a queue of 5, so a burst of new clients waits on SYN retries; listening
     // again only lengthens the queue.
     ::listen(svr_sock_, 1024);
+    if (parked_.epoll < 0) {
+        parked_.epoll = ::epoll_create1(EPOLL_CLOEXEC);
+        if (parked_.epoll < 0) return -1;
+        parker_ = std::thread([this] { Park(); });
+    }
     return bound;
+}
+
+HttpFront::~HttpFront() {
+    {
+        std::lock_guard lock(parked_.mutex);
+        parked_.quit = true;
+    }
+    if (parker_.joinable()) parker_.join();
+    if (parked_.epoll >= 0) ::close(parked_.epoll);
 }
 
 void HttpFront::Mount(WebService& service) {
@@ -323,41 +353,111 @@ void HttpFront::ServePost(WebService& service, const httplib::Request& req, http
     SetAnswer(res, service.Handle(name, fields));
 }
 
-bool HttpFront::WaitForRequest(socket_t sock, bool buffered) const {
-    if (buffered) return true;
-    const auto until = SteadyClock::now() + std::chrono::milliseconds(keepAliveMs_);
-    while (svr_sock_ != INVALID_SOCKET) {
-        pollfd p{sock, POLLIN, 0};
-        int ready = ::poll(&p, 1, kStopCheckMs);
-        if (ready < 0) return false;
-        if (ready > 0) {
-            // Readable with nothing to read: the peer closed.
-            char byte;
-            return ::recv(sock, &byte, 1, MSG_PEEK) > 0;
-        }
-        if (SteadyClock::now() >= until) return false;
-    }
-    return false;
-}
-
 bool HttpFront::process_and_close_socket(socket_t sock) {
+    ++openConnections_;
     int one = 1;
     ::setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    Serve(sock, 0);
+    return true;
+}
+
+void HttpFront::Serve(socket_t sock, int served) {
     ConnectionStream stream(sock, readTimeoutMs_, writeTimeoutMs_, maxBodyBytes_ + kHeadAllowance);
-    bool ret = false;
-    for (int served = 0; served < keepAliveRequests_; ++served) {
-        if (!WaitForRequest(sock, stream.buffered())) break;
+    for (; served < keepAliveRequests_; ++served) {
+        if (!stream.buffered()) {
+            // A connection waiting for its next request gives its worker back until the request comes.
+            pollfd p{sock, POLLIN, 0};
+            const int ready = ::poll(&p, 1, 0);
+            if (ready < 0) break;
+            if (ready == 0) {
+                if (Wait(sock, served)) return;
+                break;
+            }
+            // Readable with nothing to read: the peer closed.
+            char byte;
+            if (::recv(sock, &byte, 1, MSG_PEEK) <= 0) break;
+        }
         stream.BeginRequest(requestTimeoutMs_);
         bool closed = false;
         currentConnection = &stream;
-        ret = process_request(stream, served + 1 == keepAliveRequests_, closed, nullptr);
+        const bool ok = process_request(stream, served + 1 == keepAliveRequests_, closed, nullptr);
         currentConnection = nullptr;
-        if (!ret || closed || stream.closeAfter() || stream.broken()) break;
+        if (!ok || closed || stream.closeAfter() || stream.broken()) break;
     }
     if (stream.closeAfter() && !stream.broken()) LingerAndDrain(sock);
+    Close(sock);
+}
+
+void HttpFront::Close(socket_t sock) {
     ::shutdown(sock, SHUT_RDWR);
     ::close(sock);
-    return ret;
+    --openConnections_;
+}
+
+bool HttpFront::Wait(socket_t sock, int served) {
+    std::lock_guard lock(parked_.mutex);
+    if (parked_.quit || parked_.epoll < 0 || svr_sock_ == INVALID_SOCKET) return false;
+    epoll_event event{};
+    event.events = EPOLLIN | EPOLLRDHUP | EPOLLONESHOT;
+    event.data.fd = sock;
+    if (::epoll_ctl(parked_.epoll, EPOLL_CTL_ADD, sock, &event) != 0) return false;
+    parked_.connections[sock] = {served, SteadyClock::now() + std::chrono::milliseconds(keepAliveMs_)};
+    return true;
+}
+
+void HttpFront::Park() {
+    std::vector<epoll_event> events(256);
+    auto nextSweep = SteadyClock::now();
+    for (;;) {
+        const int n =
+            ::epoll_wait(parked_.epoll, events.data(), static_cast<int>(events.size()), kStopCheckMs);
+        std::vector<std::pair<socket_t, int>> ready;
+        std::vector<socket_t> expired;
+        bool quit = false;
+        {
+            std::lock_guard lock(parked_.mutex);
+            quit = parked_.quit || svr_sock_ == INVALID_SOCKET;
+            for (int i = 0; i < n; ++i) {
+                auto it = parked_.connections.find(events[static_cast<size_t>(i)].data.fd);
+                if (it == parked_.connections.end()) continue;
+                ready.emplace_back(it->first, it->second.served);
+                ::epoll_ctl(parked_.epoll, EPOLL_CTL_DEL, it->first, nullptr);
+                parked_.connections.erase(it);
+            }
+            // Idle connections past the keep-alive time are closed; all of them once the server stops.
+            const auto now = SteadyClock::now();
+            if (quit || now >= nextSweep) {
+                nextSweep = now + std::chrono::milliseconds(kStopCheckMs);
+                for (auto it = parked_.connections.begin(); it != parked_.connections.end();) {
+                    if (quit || now >= it->second.until) {
+                        ::epoll_ctl(parked_.epoll, EPOLL_CTL_DEL, it->first, nullptr);
+                        expired.push_back(it->first);
+                        it = parked_.connections.erase(it);
+                    } else {
+                        ++it;
+                    }
+                }
+            }
+        }
+        for (socket_t sock : expired) Close(sock);
+        for (const auto& [sock, served] : ready) {
+            bool resumed = false;
+            if (!quit) {
+                // Under the lock, so the pool cannot stop and go meanwhile.
+                std::lock_guard lock(parked_.mutex);
+                if (parked_.pool)
+                    resumed =
+                        static_cast<GrowingPool*>(parked_.pool)->Resume([this, sock = sock, served = served] {
+                            Serve(sock, served);
+                        });
+            }
+            if (!resumed) Close(sock);
+        }
+        if (quit) {
+            std::lock_guard lock(parked_.mutex);
+            if (parked_.quit) return;
+        }
+    }
 }
 
 }  // namespace webservice
