@@ -5,6 +5,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/epoll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Numbers.h"
@@ -31,25 +33,48 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr size_t kHeadAllowance = 64 * 1024;
 constexpr int kStopCheckMs = 50;
 
-// A worker pool that starts empty and adds a worker whenever a job finds none idle, up to a limit;
-// jobs beyond it wait in order of arrival. The library hands it each new connection; a kept-alive
-// connection whose next request has arrived comes back through Resume.
-class GrowingPool : public httplib::TaskQueue {
+// The workers of the front. The pool starts empty and adds a worker whenever work finds none idle, up to a
+// limit; jobs beyond it wait in order of arrival. The library hands it each new connection as a job. A
+// kept-alive connection between requests waits in the pool's epoll set, and whichever idle worker sees
+// its next request arrive serves it: no worker is held by an idle connection and no thread stands between.
+// Connections idle past their time, and all of them once the pool stops, are closed.
+class RequestPool : public httplib::TaskQueue {
   public:
-    // stopping is called once, when the pool begins to stop (before its workers end).
-    GrowingPool(size_t limit, std::function<void()> stopping)
-        : limit_(std::max<size_t>(1, limit)), onStopping_(std::move(stopping)) {}
-    ~GrowingPool() override { shutdown(); }
+    using Serve = std::function<void(socket_t sock, int served)>;
+    using Close = std::function<void(socket_t sock)>;
 
-    void enqueue(std::function<void()> fn) override { (void)Resume(std::move(fn)); }
+    RequestPool(size_t limit, Serve serve, Close close)
+        : limit_(std::max<size_t>(1, limit)), serve_(std::move(serve)), close_(std::move(close)) {
+        epoll_ = ::epoll_create1(EPOLL_CLOEXEC);
+        jobsReady_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+        epoll_event event{};
+        event.events = EPOLLIN;
+        event.data.fd = jobsReady_;
+        ::epoll_ctl(epoll_, EPOLL_CTL_ADD, jobsReady_, &event);
+    }
+    ~RequestPool() override {
+        shutdown();
+        ::close(jobsReady_);
+        ::close(epoll_);
+    }
 
-    // False (and the job dropped) once the pool is stopping.
-    bool Resume(std::function<void()> fn) {
+    void enqueue(std::function<void()> fn) override {
         std::lock_guard lock(mutex_);
-        if (stopping_) return false;
+        if (stopping_) return;
         jobs_.push_back(std::move(fn));
         if (idle_ < jobs_.size() && threads_.size() < limit_) threads_.emplace_back([this] { Work(); });
-        wake_.notify_one();
+        Signal();
+    }
+
+    // Waits for the connection's next request until `until`; false when the pool is stopping.
+    bool Park(socket_t sock, int served, SteadyClock::time_point until) {
+        std::lock_guard lock(mutex_);
+        if (stopping_) return false;
+        epoll_event event{};
+        event.events = EPOLLIN | EPOLLRDHUP | EPOLLONESHOT;
+        event.data.fd = sock;
+        if (::epoll_ctl(epoll_, EPOLL_CTL_ADD, sock, &event) != 0) return false;
+        waiting_[sock] = {served, until};
         return true;
     }
 
@@ -58,34 +83,93 @@ class GrowingPool : public httplib::TaskQueue {
             std::lock_guard lock(mutex_);
             if (stopping_) return;
             stopping_ = true;
+            Signal();
         }
-        if (onStopping_) onStopping_();
-        wake_.notify_all();
         for (std::thread& t : threads_) t.join();
+        for (const auto& [sock, state] : waiting_) close_(sock);
+        waiting_.clear();
     }
 
   private:
+    struct Waiting {
+        int served = 0;
+        SteadyClock::time_point until;
+    };
+
+    // The eventfd stays readable while jobs wait (or the pool stops), under the mutex.
+    void Signal() {
+        const uint64_t one = 1;
+        (void)!::write(jobsReady_, &one, sizeof one);
+    }
+    void Unsignal() {
+        uint64_t count = 0;
+        (void)!::read(jobsReady_, &count, sizeof count);
+    }
+
     void Work() {
-        std::unique_lock lock(mutex_);
         for (;;) {
-            ++idle_;
-            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-            --idle_;
-            if (jobs_.empty()) return;  // stopping, nothing left
-            std::function<void()> job = std::move(jobs_.front());
-            jobs_.pop_front();
-            lock.unlock();
-            job();
-            lock.lock();
+            {
+                std::lock_guard lock(mutex_);
+                ++idle_;
+            }
+            epoll_event event{};
+            const int n = ::epoll_wait(epoll_, &event, 1, kStopCheckMs);
+            std::function<void()> job;
+            socket_t ready = INVALID_SOCKET;
+            int served = 0;
+            std::vector<socket_t> expired;
+            {
+                std::lock_guard lock(mutex_);
+                --idle_;
+                if (n == 1 && event.data.fd == jobsReady_) {
+                    if (!jobs_.empty()) {
+                        job = std::move(jobs_.front());
+                        jobs_.pop_front();
+                    } else if (stopping_) {
+                        return;
+                    }
+                    if (jobs_.empty() && !stopping_) Unsignal();
+                } else if (n == 1) {
+                    if (auto it = waiting_.find(event.data.fd); it != waiting_.end()) {
+                        ready = it->first;
+                        served = it->second.served;
+                        ::epoll_ctl(epoll_, EPOLL_CTL_DEL, ready, nullptr);
+                        waiting_.erase(it);
+                    }
+                }
+                // Someone must watch for the next request while this worker serves.
+                if ((job || ready != INVALID_SOCKET) && idle_ == 0 && threads_.size() < limit_ && !stopping_)
+                    threads_.emplace_back([this] { Work(); });
+                const auto now = SteadyClock::now();
+                if (now >= nextSweep_) {
+                    nextSweep_ = now + std::chrono::milliseconds(kStopCheckMs);
+                    for (auto it = waiting_.begin(); it != waiting_.end();) {
+                        if (now >= it->second.until) {
+                            ::epoll_ctl(epoll_, EPOLL_CTL_DEL, it->first, nullptr);
+                            expired.push_back(it->first);
+                            it = waiting_.erase(it);
+                        } else {
+                            ++it;
+                        }
+                    }
+                }
+            }
+            for (socket_t sock : expired) close_(sock);
+            if (job) job();
+            if (ready != INVALID_SOCKET) serve_(ready, served);
         }
     }
 
     const size_t limit_;
-    std::function<void()> onStopping_;
+    Serve serve_;
+    Close close_;
+    int epoll_ = -1;
+    int jobsReady_ = -1;
     std::mutex mutex_;
-    std::condition_variable wake_;
     std::deque<std::function<void()>> jobs_;
+    std::unordered_map<socket_t, Waiting> waiting_;
     std::vector<std::thread> threads_;
+    SteadyClock::time_point nextSweep_{};
     size_t idle_ = 0;
     bool stopping_ = false;
 };
@@ -236,12 +320,10 @@ HttpFront::HttpFront(const ServiceConfig& config)
       keepAliveRequests_(config.keepAliveRequests) {
     const size_t workers = static_cast<size_t>(config.maxWorkers);
     new_task_queue = [this, workers] {
-        auto* pool = new GrowingPool(workers, [this] {
-            std::lock_guard lock(parked_.mutex);
-            parked_.pool = nullptr;
-        });
-        std::lock_guard lock(parked_.mutex);
-        parked_.pool = pool;
+        auto* pool = new RequestPool(
+            workers, [this](socket_t sock, int served) { Serve(sock, served); },
+            [this](socket_t sock) { Close(sock); });
+        pool_ = pool;
         return pool;
     };
     set_payload_max_length(maxBodyBytes_);
@@ -273,21 +355,7 @@ int HttpFront::Bind(const std::string& host, int port) {
     // The library listens with a queue of 5, so a burst of new clients waits on SYN retries; listening
     // again only lengthens the queue.
     ::listen(svr_sock_, 1024);
-    if (parked_.epoll < 0) {
-        parked_.epoll = ::epoll_create1(EPOLL_CLOEXEC);
-        if (parked_.epoll < 0) return -1;
-        parker_ = std::thread([this] { Park(); });
-    }
     return bound;
-}
-
-HttpFront::~HttpFront() {
-    {
-        std::lock_guard lock(parked_.mutex);
-        parked_.quit = true;
-    }
-    if (parker_.joinable()) parker_.join();
-    if (parked_.epoll >= 0) ::close(parked_.epoll);
 }
 
 void HttpFront::Mount(WebService& service) {
@@ -395,69 +463,10 @@ void HttpFront::Close(socket_t sock) {
 }
 
 bool HttpFront::Wait(socket_t sock, int served) {
-    std::lock_guard lock(parked_.mutex);
-    if (parked_.quit || parked_.epoll < 0 || svr_sock_ == INVALID_SOCKET) return false;
-    epoll_event event{};
-    event.events = EPOLLIN | EPOLLRDHUP | EPOLLONESHOT;
-    event.data.fd = sock;
-    if (::epoll_ctl(parked_.epoll, EPOLL_CTL_ADD, sock, &event) != 0) return false;
-    parked_.connections[sock] = {served, SteadyClock::now() + std::chrono::milliseconds(keepAliveMs_)};
-    return true;
-}
-
-void HttpFront::Park() {
-    std::vector<epoll_event> events(256);
-    auto nextSweep = SteadyClock::now();
-    for (;;) {
-        const int n =
-            ::epoll_wait(parked_.epoll, events.data(), static_cast<int>(events.size()), kStopCheckMs);
-        std::vector<std::pair<socket_t, int>> ready;
-        std::vector<socket_t> expired;
-        bool quit = false;
-        {
-            std::lock_guard lock(parked_.mutex);
-            quit = parked_.quit || svr_sock_ == INVALID_SOCKET;
-            for (int i = 0; i < n; ++i) {
-                auto it = parked_.connections.find(events[static_cast<size_t>(i)].data.fd);
-                if (it == parked_.connections.end()) continue;
-                ready.emplace_back(it->first, it->second.served);
-                ::epoll_ctl(parked_.epoll, EPOLL_CTL_DEL, it->first, nullptr);
-                parked_.connections.erase(it);
-            }
-            // Idle connections past the keep-alive time are closed; all of them once the server stops.
-            const auto now = SteadyClock::now();
-            if (quit || now >= nextSweep) {
-                nextSweep = now + std::chrono::milliseconds(kStopCheckMs);
-                for (auto it = parked_.connections.begin(); it != parked_.connections.end();) {
-                    if (quit || now >= it->second.until) {
-                        ::epoll_ctl(parked_.epoll, EPOLL_CTL_DEL, it->first, nullptr);
-                        expired.push_back(it->first);
-                        it = parked_.connections.erase(it);
-                    } else {
-                        ++it;
-                    }
-                }
-            }
-        }
-        for (socket_t sock : expired) Close(sock);
-        for (const auto& [sock, served] : ready) {
-            bool resumed = false;
-            if (!quit) {
-                // Under the lock, so the pool cannot stop and go meanwhile.
-                std::lock_guard lock(parked_.mutex);
-                if (parked_.pool)
-                    resumed =
-                        static_cast<GrowingPool*>(parked_.pool)->Resume([this, sock = sock, served = served] {
-                            Serve(sock, served);
-                        });
-            }
-            if (!resumed) Close(sock);
-        }
-        if (quit) {
-            std::lock_guard lock(parked_.mutex);
-            if (parked_.quit) return;
-        }
-    }
+    // Only a worker of the running pool calls this, so the pool is there.
+    auto* pool = static_cast<RequestPool*>(pool_.load());
+    if (!pool || svr_sock_ == INVALID_SOCKET) return false;
+    return pool->Park(sock, served, SteadyClock::now() + std::chrono::milliseconds(keepAliveMs_));
 }
 
 }  // namespace webservice

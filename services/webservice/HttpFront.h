@@ -3,18 +3,14 @@
 // only up to a size limit (counted after inflating a compressed body) and a larger one is refused with
 // 413 before it is read whole; idle keep-alive connections are closed after a while. A pool that grows up
 // to a limit serves the requests; a kept-alive connection between requests holds no worker but waits in
-// one polling thread until its next request arrives, so many clients share a few workers. Only POST
+// the pool's epoll set until its next request arrives, so many clients share a few workers. Only POST
 // requests carry a body.
 #pragma once
 
 #include <httplib.h>
 
 #include <atomic>
-#include <chrono>
 #include <cstddef>
-#include <mutex>
-#include <thread>
-#include <unordered_map>
 
 #include "services/webservice/ServiceConfig.h"
 
@@ -25,7 +21,6 @@ class WebService;
 class HttpFront : public httplib::Server {
   public:
     explicit HttpFront(const ServiceConfig& config);
-    ~HttpFront() override;
     HttpFront(const HttpFront&) = delete;
     HttpFront& operator=(const HttpFront&) = delete;
 
@@ -42,30 +37,16 @@ class HttpFront : public httplib::Server {
     bool process_and_close_socket(socket_t sock) override;
     // Serves the requests of a connection that has served `served`, on a worker, until it closes or waits.
     void Serve(socket_t sock, int served);
-    // Hands a connection with no request yet to the polling thread; false when the server is stopping.
+    // Leaves a connection with no request yet to wait in the pool; false when the server is stopping.
     bool Wait(socket_t sock, int served);
-    // The polling thread: a connection whose next request arrives goes back to the pool; one idle past
-    // the keep-alive time, or any once the server stops, is closed.
-    void Park();
     void Close(socket_t sock);
 
     void ServePost(WebService& service, const httplib::Request& req, httplib::Response& res,
                    const httplib::ContentReader& reader) const;
 
     std::atomic<size_t> openConnections_{0};
-    struct Waiting {
-        int served = 0;
-        std::chrono::steady_clock::time_point until;
-    };
-    struct Parked {
-        std::mutex mutex;
-        int epoll = -1;
-        bool quit = false;
-        std::unordered_map<socket_t, Waiting> connections;
-        // The library's pool while it runs.
-        httplib::TaskQueue* pool = nullptr;
-    } parked_;
-    std::thread parker_;
+    // The library's pool while it runs.
+    std::atomic<httplib::TaskQueue*> pool_{nullptr};
     size_t maxBodyBytes_;
     int readTimeoutMs_;
     int requestTimeoutMs_;
