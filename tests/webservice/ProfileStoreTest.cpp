@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -33,6 +34,17 @@ class ProfileStoreTest : public ServiceTest {
             [statement](std::string_view s) { return s == statement; });
     }
     void RefuseNothing() { service->store().RefuseTransactionStatements({}); }
+    // The next BEGIN opens `inside` and waits for `release`; later ones go on.
+    void HoldFirstBegin(testing_support::Gate& inside, testing_support::Gate& release) {
+        auto held = std::make_shared<std::atomic<bool>>(false);
+        service->store().RefuseTransactionStatements([&inside, &release, held](std::string_view statement) {
+            if (statement == "BEGIN" && !held->exchange(true)) {
+                inside.Open();
+                release.Wait();
+            }
+            return false;
+        });
+    }
 
     // One request of each service that writes in a transaction.
     std::vector<std::pair<const char*, webservice::Fields>> Writers() const {
@@ -142,14 +154,7 @@ TEST_F(ProfileStoreTest, AFailingWriteOfAGroupFailsAloneAndAcknowledgedWritesAre
     // The first group's BEGIN is held until the next group has queued behind it.
     testing_support::Gate inside;
     testing_support::Gate release;
-    std::atomic<bool> held{false};
-    store.RefuseTransactionStatements([&](std::string_view statement) {
-        if (statement == "BEGIN" && !held.exchange(true)) {
-            inside.Open();
-            release.Wait();
-        }
-        return false;
-    });
+    HoldFirstBegin(inside, release);
     Saved first, second, failing;
     std::thread firstSave([&] { first = save(id, 201); });
     inside.Wait();
@@ -183,14 +188,7 @@ TEST_F(ProfileStoreTest, AGroupWhoseTransactionIsRolledBackReportsEachWriteAsItI
     // The first group (one write) holds its BEGIN until the three writes have queued, in order, behind it.
     testing_support::Gate inside;
     testing_support::Gate release;
-    std::atomic<bool> held{false};
-    store.RefuseTransactionStatements([&](std::string_view statement) {
-        if (statement == "BEGIN" && !held.exchange(true)) {
-            inside.Open();
-            release.Wait();
-        }
-        return false;
-    });
+    HoldFirstBegin(inside, release);
     store.InterruptGroupWritesOf(players[1]);
     auto save = [&](int64_t player, int coins) {
         const Json profile{{"coins", coins}};
