@@ -107,29 +107,22 @@ class RequestPool : public httplib::TaskQueue {
     }
 
     void Work() {
+        std::unique_lock lock(mutex_);
         for (;;) {
-            {
-                std::lock_guard lock(mutex_);
-                ++idle_;
-            }
-            epoll_event event{};
-            const int n = ::epoll_wait(epoll_, &event, 1, kStopCheckMs);
             std::function<void()> job;
             socket_t ready = INVALID_SOCKET;
             int served = 0;
-            std::vector<socket_t> expired;
-            {
-                std::lock_guard lock(mutex_);
+            // New connections first: a worker finishing a request takes a waiting one before it looks at the
+            // kept-alive connections, which would otherwise always be ahead of it in the epoll set.
+            if (jobs_.empty()) {
+                if (stopping_) return;
+                ++idle_;
+                lock.unlock();
+                epoll_event event{};
+                const int n = ::epoll_wait(epoll_, &event, 1, kStopCheckMs);
+                lock.lock();
                 --idle_;
-                if (n == 1 && event.data.fd == jobsReady_) {
-                    if (!jobs_.empty()) {
-                        job = std::move(jobs_.front());
-                        jobs_.pop_front();
-                    } else if (stopping_) {
-                        return;
-                    }
-                    if (jobs_.empty() && !stopping_) Unsignal();
-                } else if (n == 1) {
+                if (n == 1 && event.data.fd != jobsReady_) {
                     if (auto it = waiting_.find(event.data.fd); it != waiting_.end()) {
                         ready = it->first;
                         served = it->second.served;
@@ -137,27 +130,40 @@ class RequestPool : public httplib::TaskQueue {
                         waiting_.erase(it);
                     }
                 }
-                // Someone must watch for the next request while this worker serves.
-                if ((job || ready != INVALID_SOCKET) && idle_ == 0 && threads_.size() < limit_ && !stopping_)
-                    threads_.emplace_back([this] { Work(); });
-                const auto now = SteadyClock::now();
-                if (now >= nextSweep_) {
-                    nextSweep_ = now + std::chrono::milliseconds(kStopCheckMs);
-                    for (auto it = waiting_.begin(); it != waiting_.end();) {
-                        if (now >= it->second.until) {
-                            ::epoll_ctl(epoll_, EPOLL_CTL_DEL, it->first, nullptr);
-                            expired.push_back(it->first);
-                            it = waiting_.erase(it);
-                        } else {
-                            ++it;
-                        }
-                    }
-                }
             }
+            if (ready == INVALID_SOCKET && !jobs_.empty()) {
+                job = std::move(jobs_.front());
+                jobs_.pop_front();
+            }
+            if (jobs_.empty() && !stopping_) Unsignal();
+            // Someone must watch for the next request while this worker serves.
+            if ((job || ready != INVALID_SOCKET) && idle_ == 0 && threads_.size() < limit_ && !stopping_)
+                threads_.emplace_back([this] { Work(); });
+            std::vector<socket_t> expired = Expired();
+            lock.unlock();
             for (socket_t sock : expired) close_(sock);
             if (job) job();
             if (ready != INVALID_SOCKET) serve_(ready, served);
+            lock.lock();
         }
+    }
+
+    // Connections idle past their time, taken out of the set; a sweep every kStopCheckMs at most.
+    std::vector<socket_t> Expired() {
+        std::vector<socket_t> expired;
+        const auto now = SteadyClock::now();
+        if (now < nextSweep_) return expired;
+        nextSweep_ = now + std::chrono::milliseconds(kStopCheckMs);
+        for (auto it = waiting_.begin(); it != waiting_.end();) {
+            if (now >= it->second.until) {
+                ::epoll_ctl(epoll_, EPOLL_CTL_DEL, it->first, nullptr);
+                expired.push_back(it->first);
+                it = waiting_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        return expired;
     }
 
     const size_t limit_;
