@@ -15,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "match/CommandLinePlay.h"
 #include "match/GameDirector.h"
 #include "match/GameScene.h"
 #include "match/NetworkDirector.h"
@@ -27,6 +28,8 @@
 #include "pitch/SimulationPitch.h"
 #include "platform/Json.h"
 #include "protocol/DataGameFromNet.h"
+#include "ui/PanelMessages.h"
+#include "ui/PanelMessagesDirector.h"
 
 namespace {
 
@@ -228,10 +231,39 @@ void MatchDevOptions::Tick() {
         engine::Engine::Get().Quit();
         return;
     }
+    // One answer a lost connection: the message stays counted as answered until the next connection.
+    if (network && !network->lostForGood) answering_ = false;
+    if (options.autoplaySeed && !options.exitAfterMatch && !answering_ && network && network->lostForGood) {
+        answering_ = true;
+        StartRoutine(AnswerLostConnection());
+    }
     GameDirector* director = GameDirector::Current();
     if (finished_ || !director || director->gameState != Structs::GameState::FinishGame) return;
     finished_ = true;
     StartRoutine(Finish());
+}
+
+engine::Routine MatchDevOptions::AnswerLostConnection() {
+    co_await engine::WaitForSecondsRealtime(kAnswerSeconds);
+    GameManager* gm = GameManager::Instance();
+    PanelMessages* box =
+        gm && gm->panelMessagesDirector ? gm->panelMessagesDirector->panelMessages() : nullptr;
+    if (!box) {
+        engine::Log::Error("MatchDevOptions: autoplay: no disconnection message to answer");
+        co_return;
+    }
+    // Its button restarts from the loading scene; the menu comes back and, in a run that pressed Play, Play
+    // is pressed again.
+    engine::Log::Info("MatchDevOptions: autoplay: the disconnection message is answered");
+    box->ButtonOK();
+    finished_ = false;
+    co_await engine::WaitUntil([] {
+        return engine::SceneManager::GetSceneByName(SplashDirector::kMenuScene) &&
+               !engine::SceneManager::GetSceneByName(SplashDirector::kLoadingScene);
+    });
+    if (gm && gm->gameObject()) {
+        if (CommandLinePlay* play = gm->gameObject()->GetComponent<CommandLinePlay>()) play->PlayAgain();
+    }
 }
 
 std::string MatchDevOptions::Report() {

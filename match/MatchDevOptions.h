@@ -1,10 +1,12 @@
 // The developer options of a headless run for tests of whole matches: autoplay plays the local side
 // through the entry points a finger uses (in its turn mostly a flick that scores or gains ground when played
 // on the hidden pitch, else a seeded cap straight at the ball; now and then a planned defence move in the
-// opponent's), the match report writes the final score, the global turns and
-// the last turn state's snapshot with its checksum as JSON when the match ends, and the exit after the
-// match quits the program once the report is written, or with a failure status once the connection is lost
-// for good (the disconnection message is up), so a run never waits on a message nobody answers.
+// opponent's), the match report writes the final score, the global turns and the last turn state's snapshot
+// with its checksum as JSON when the match ends, and the exit after the match quits the program once the
+// report is written, or with a failure status once the connection is lost for good (the disconnection
+// message is up), so a run never waits on a message nobody answers. Without the exit, autoplay answers the
+// disconnection message as a finger would, and once the menu is back a run that pressed Play presses it
+// again.
 #pragma once
 
 #include <cstdint>
@@ -54,6 +56,9 @@ class MatchDevOptions : public engine::Component {
     void OnEnable() override;
     void OnDisable() override;
 
+    // Seconds of real time the autoplay leaves the disconnection message up before it answers it.
+    static constexpr float kAnswerSeconds = 1.0f;
+
     // The report of the match as it stands.
     [[nodiscard]] static std::string Report();
     // The program's exit status: 0, or kLostExitCode once a lost connection ended the run.
@@ -72,10 +77,12 @@ class MatchDevOptions : public engine::Component {
     std::optional<std::pair<CapController*, engine::Vector2>> SearchShot(
         const std::vector<CapController*>& caps, const GameScene& scene);
     engine::Routine Finish();
+    engine::Routine AnswerLostConnection();
 
     std::mt19937 random_;
     // How the last flick was chosen, for the log.
     std::string lastSearch_;
     bool finished_ = false;
+    bool answering_ = false;
     static inline int exitCode_ = 0;
 };
