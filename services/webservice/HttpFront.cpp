@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -40,6 +41,7 @@ constexpr int kStopCheckMs = 50;
 // Connections idle past their time, and all of them once the pool stops, are closed.
 class RequestPool : public httplib::TaskQueue {
   public:
+    // Serves a connection whose next request has begun to arrive.
     using Serve = std::function<void(socket_t sock, int served)>;
     using Close = std::function<void(socket_t sock)>;
 
@@ -73,7 +75,11 @@ class RequestPool : public httplib::TaskQueue {
         epoll_event event{};
         event.events = EPOLLIN | EPOLLRDHUP | EPOLLONESHOT;
         event.data.fd = sock;
-        if (::epoll_ctl(epoll_, EPOLL_CTL_ADD, sock, &event) != 0) return false;
+        // A connection that waited before is still in the set, disarmed: armed again. A new one (or a
+        // closed one's reused number, which the set forgot) is added.
+        if (::epoll_ctl(epoll_, EPOLL_CTL_MOD, sock, &event) != 0 &&
+            (errno != ENOENT || ::epoll_ctl(epoll_, EPOLL_CTL_ADD, sock, &event) != 0))
+            return false;
         waiting_[sock] = {served, until};
         return true;
     }
@@ -122,11 +128,11 @@ class RequestPool : public httplib::TaskQueue {
                 const int n = ::epoll_wait(epoll_, &event, 1, kStopCheckMs);
                 lock.lock();
                 --idle_;
+                if (n == 1 && event.data.fd == jobsReady_ && jobs_.empty() && !stopping_) Unsignal();
                 if (n == 1 && event.data.fd != jobsReady_) {
                     if (auto it = waiting_.find(event.data.fd); it != waiting_.end()) {
                         ready = it->first;
                         served = it->second.served;
-                        ::epoll_ctl(epoll_, EPOLL_CTL_DEL, ready, nullptr);
                         waiting_.erase(it);
                     }
                 }
@@ -135,7 +141,7 @@ class RequestPool : public httplib::TaskQueue {
                 job = std::move(jobs_.front());
                 jobs_.pop_front();
             }
-            if (jobs_.empty() && !stopping_) Unsignal();
+            if (job && jobs_.empty() && !stopping_) Unsignal();
             // Someone must watch for the next request while this worker serves.
             if ((job || ready != INVALID_SOCKET) && idle_ == 0 && threads_.size() < limit_ && !stopping_)
                 threads_.emplace_back([this] { Work(); });
@@ -327,7 +333,7 @@ HttpFront::HttpFront(const ServiceConfig& config)
     const size_t workers = static_cast<size_t>(config.maxWorkers);
     new_task_queue = [this, workers] {
         auto* pool = new RequestPool(
-            workers, [this](socket_t sock, int served) { Serve(sock, served); },
+            workers, [this](socket_t sock, int served) { Serve(sock, served, true); },
             [this](socket_t sock) { Close(sock); });
         pool_ = pool;
         return pool;
@@ -431,14 +437,15 @@ bool HttpFront::process_and_close_socket(socket_t sock) {
     ++openConnections_;
     int one = 1;
     ::setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-    Serve(sock, 0);
+    Serve(sock, 0, false);
     return true;
 }
 
-void HttpFront::Serve(socket_t sock, int served) {
+void HttpFront::Serve(socket_t sock, int served, bool arrived) {
     ConnectionStream stream(sock, readTimeoutMs_, writeTimeoutMs_, maxBodyBytes_ + kHeadAllowance);
-    for (; served < keepAliveRequests_; ++served) {
-        if (!stream.buffered()) {
+    for (bool first = true; served < keepAliveRequests_; ++served, first = false) {
+        // A request that has begun to arrive is read at once (a peer that closed ends the read).
+        if (!stream.buffered() && !(first && arrived)) {
             // A connection waiting for its next request gives its worker back until the request comes.
             pollfd p{sock, POLLIN, 0};
             const int ready = ::poll(&p, 1, 0);

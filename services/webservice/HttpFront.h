@@ -35,8 +35,9 @@ class HttpFront : public httplib::Server {
 
   private:
     bool process_and_close_socket(socket_t sock) override;
-    // Serves the requests of a connection that has served `served`, on a worker, until it closes or waits.
-    void Serve(socket_t sock, int served);
+    // Serves the requests of a connection that has served `served`, on a worker, until it closes or waits;
+    // `arrived`: its next request has begun to arrive.
+    void Serve(socket_t sock, int served, bool arrived);
     // Leaves a connection with no request yet to wait in the pool; false when the server is stopping.
     bool Wait(socket_t sock, int served);
     void Close(socket_t sock);
