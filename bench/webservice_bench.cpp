@@ -4,14 +4,24 @@
 // of one save goes: the cipher, the JSON, the store and the service itself, each timed on its own.
 //
 //   bench_webservice_bench [--clients 8,200] [--seconds 5] [--cards 20] [--no-phases] [--memory]
-// (--memory: the store in memory, to tell the disk's share from the rest)
+//                          [--workers N] [--drivers N]
+// (--memory: the store in memory, to tell the disk's share from the rest; --workers: the service's
+// request workers instead of its default; --drivers: the clients' connections are driven from N threads
+// through epoll, 4 by default; 0: one thread per client with the HTTP library's client)
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/epoll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -37,6 +47,10 @@ struct Options {
     int cards = 20;
     bool phases = true;
     bool memory = false;
+    // The service's request workers; 0: its default.
+    int workers = 0;
+    // Driver threads of the polled clients; 0: one thread per client.
+    int drivers = 4;
 };
 
 Json FieldList(const std::vector<std::pair<std::string, std::string>>& fields) {
@@ -114,13 +128,14 @@ struct Bench {
         std::filesystem::remove_all(folder, ec);
     }
 
-    bool Start(int maxClients, int cards, bool memory) {
+    bool Start(int maxClients, int cards, bool memory, int workers) {
         folder = std::filesystem::temp_directory_path() / ("kickvale-wsbench-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder);
         webservice::ServiceConfig config;
         config.passphrase = kPass;
         config.databasePath = memory ? ":memory:" : (folder / "service.db").string();
         config.gameDataFile = std::string(KICKVALE_DATA_DIR) + "/gamedata/Info.json";
+        if (workers > 0) config.maxWorkers = workers;
         auto started = webservice::EmbeddedServer::Start(config);
         if (!started) {
             std::fprintf(stderr, "cannot start the service: %s\n", started.Error().c_str());
@@ -177,15 +192,155 @@ struct Bench {
         go = true;
         for (auto& t : threads) t.join();
         const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+        Report("threads", clients, latencies, elapsed, failures.load());
+    }
+
+    static void Report(const char* driver, int clients, std::vector<std::vector<double>>& latencies,
+                       double elapsed, int64_t failures) {
         std::vector<double> all;
         for (auto& l : latencies) all.insert(all.end(), l.begin(), l.end());
         std::sort(all.begin(), all.end());
         std::printf(
-            "%4d clients: %7zu saves in %.1f s = %7.0f saves/s   p50 %6.2f ms   p99 %7.2f ms   max %7.2f ms"
-            "   failures %lld\n",
-            clients, all.size(), elapsed, static_cast<double>(all.size()) / elapsed, Percentile(all, 0.50),
-            Percentile(all, 0.99), all.empty() ? 0.0 : all.back(), static_cast<long long>(failures.load()));
+            "%4d clients (%s): %7zu saves in %.1f s = %7.0f saves/s   p50 %6.2f ms   p99 %7.2f ms   max "
+            "%7.2f "
+            "ms   failures %lld\n",
+            clients, driver, all.size(), elapsed, static_cast<double>(all.size()) / elapsed,
+            Percentile(all, 0.50), Percentile(all, 0.99), all.empty() ? 0.0 : all.back(),
+            static_cast<long long>(failures));
         std::fflush(stdout);
+    }
+
+    // A new keep-alive connection to the service.
+    bool Dial(int& fd) const {
+        fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_port = htons(static_cast<uint16_t>(server->port()));
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        int one = 1;
+        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+        return ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+    }
+
+    // The same saves from a few driver threads, each keeping its share of the connections busy through
+    // epoll, so the figures are the service's and not the run-queue delay of 200 client threads.
+    void RunPolled(int clients, double seconds, int drivers) {
+        struct Connection {
+            int fd = -1;
+            std::vector<std::string> requests;
+            size_t next = 0;
+            std::string in;
+            Clock::time_point sent;
+            std::vector<double>* latencies = nullptr;
+        };
+        std::vector<std::vector<double>> latencies(static_cast<size_t>(clients));
+        std::vector<Connection> connections(static_cast<size_t>(clients));
+        for (int c = 0; c < clients; ++c) {
+            Connection& k = connections[static_cast<size_t>(c)];
+            k.latencies = &latencies[static_cast<size_t>(c)];
+            k.latencies->reserve(100000);
+            // A few different saves each, made up front, sent in turn.
+            for (int64_t n = 0; n < 8; ++n) {
+                const std::string body =
+                    "json=" + httplib::detail::encode_query_param(cipher.Encrypt(
+                                  platform::DumpJson(SavePool(players[static_cast<size_t>(c)], n))));
+                k.requests.push_back(
+                    "POST /saveUserInfo.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
+                    "application/x-www-form-urlencoded\r\nContent-Length: " +
+                    std::to_string(body.size()) + "\r\n\r\n" + body);
+            }
+            if (!Dial(k.fd)) {
+                std::fprintf(stderr, "connection %d failed\n", c);
+                return;
+            }
+        }
+        std::atomic<int64_t> failures{0};
+        const auto start = Clock::now();
+        const auto end =
+            start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+        auto send = [](Connection& k) {
+            const std::string& r = k.requests[k.next++ % k.requests.size()];
+            k.sent = Clock::now();
+            return ::send(k.fd, r.data(), r.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(r.size());
+        };
+        // One whole answer in k.in: its status and its length.
+        auto whole = [](const Connection& k, bool& ok) {
+            const size_t head = k.in.find("\r\n\r\n");
+            if (head == std::string::npos) return size_t{0};
+            const size_t at = k.in.find("Content-Length: ");
+            if (at == std::string::npos || at > head) return size_t{0};
+            const size_t length = std::strtoul(k.in.c_str() + at + 16, nullptr, 10);
+            if (k.in.size() < head + 4 + length) return size_t{0};
+            ok = k.in.compare(0, 12, "HTTP/1.1 200") == 0 && length > 0;
+            return head + 4 + length;
+        };
+        std::vector<std::thread> threads;
+        for (int d = 0; d < drivers; ++d) {
+            threads.emplace_back([&, d] {
+                const int ep = ::epoll_create1(0);
+                int open = 0;
+                for (int c = d; c < clients; c += drivers) {
+                    Connection& k = connections[static_cast<size_t>(c)];
+                    epoll_event ev{};
+                    ev.events = EPOLLIN;
+                    ev.data.ptr = &k;
+                    ::epoll_ctl(ep, EPOLL_CTL_ADD, k.fd, &ev);
+                    if (send(k))
+                        ++open;
+                    else
+                        ++failures;
+                }
+                std::vector<epoll_event> events(256);
+                char buffer[65536];
+                while (open > 0) {
+                    const int n = ::epoll_wait(ep, events.data(), static_cast<int>(events.size()), 100);
+                    for (int i = 0; i < n; ++i) {
+                        Connection& k = *static_cast<Connection*>(events[static_cast<size_t>(i)].data.ptr);
+                        const ssize_t got = ::recv(k.fd, buffer, sizeof buffer, 0);
+                        if (got <= 0) {
+                            ++failures;
+                            ::epoll_ctl(ep, EPOLL_CTL_DEL, k.fd, nullptr);
+                            --open;
+                            continue;
+                        }
+                        k.in.append(buffer, static_cast<size_t>(got));
+                        bool ok = false;
+                        const size_t used = whole(k, ok);
+                        if (used == 0) continue;
+                        const auto now = Clock::now();
+                        k.latencies->push_back(
+                            std::chrono::duration<double, std::milli>(now - k.sent).count());
+                        if (!ok) ++failures;
+                        // The service ends a connection after its keep-alive count: a new one, as a client
+                        // would open.
+                        const bool closing = k.in.find("Connection: close") < used;
+                        k.in.erase(0, used);
+                        if (closing && now < end) {
+                            ::epoll_ctl(ep, EPOLL_CTL_DEL, k.fd, nullptr);
+                            ::close(k.fd);
+                            k.in.clear();
+                            epoll_event ev{};
+                            ev.events = EPOLLIN;
+                            ev.data.ptr = &k;
+                            if (!Dial(k.fd) || ::epoll_ctl(ep, EPOLL_CTL_ADD, k.fd, &ev) != 0) {
+                                ++failures;
+                                --open;
+                                continue;
+                            }
+                        }
+                        if (now >= end || !send(k)) {
+                            ::epoll_ctl(ep, EPOLL_CTL_DEL, k.fd, nullptr);
+                            --open;
+                        }
+                    }
+                }
+                ::close(ep);
+            });
+        }
+        for (auto& t : threads) t.join();
+        const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+        for (Connection& k : connections) ::close(k.fd);
+        Report("polled", clients, latencies, elapsed, failures.load());
     }
 
     // The store's files: the write-ahead log must stay small while the checkpoints keep up.
@@ -295,9 +450,14 @@ Options Parse(int argc, char** argv) {
             o.phases = false;
         } else if (a == "--memory") {
             o.memory = true;
+        } else if (a == "--drivers") {
+            o.drivers = std::atoi(next().c_str());
+        } else if (a == "--workers") {
+            o.workers = std::atoi(next().c_str());
         } else {
             std::fprintf(stderr,
-                         "usage: %s [--clients 8,200] [--seconds 5] [--cards 20] [--no-phases] [--memory]\n",
+                         "usage: %s [--clients 8,200] [--seconds 5] [--cards 20] [--no-phases] [--memory] "
+                         "[--workers N] [--drivers N]\n",
                          argv[0]);
             std::exit(2);
         }
@@ -311,12 +471,15 @@ int main(int argc, char** argv) {
     Options options = Parse(argc, argv);
     Bench bench;
     if (!bench.Start(*std::max_element(options.clients.begin(), options.clients.end()), options.cards,
-                     options.memory))
+                     options.memory, options.workers))
         return 1;
     std::printf("profile saves on loopback, %d cards per profile, store %s, %u cores\n", options.cards,
                 options.memory ? "in memory" : "in a file", std::thread::hardware_concurrency());
     for (int clients : options.clients) {
-        bench.Run(clients, options.seconds);
+        if (options.drivers > 0)
+            bench.RunPolled(clients, options.seconds, options.drivers);
+        else
+            bench.Run(clients, options.seconds);
         bench.StoreFiles();
     }
     if (options.phases) bench.Phases();

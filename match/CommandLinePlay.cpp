@@ -52,6 +52,10 @@ void CommandLinePlay::Start() {
     StartRoutine(Play());
 }
 
+void CommandLinePlay::PlayAgain() {
+    StartRoutine(Play());
+}
+
 engine::Routine CommandLinePlay::Play() {
     GameManager* gm = GameManager::Instance();
     if (!gm) {

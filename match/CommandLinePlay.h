@@ -16,6 +16,8 @@ class CommandLinePlay : public engine::Component {
     static constexpr float kLoadSeconds = 30.0f;
 
     void Start() override;
+    // Does it all again: waits for the menu and presses Play (after a restart from the loading scene).
+    void PlayAgain();
 
     // Puts the component on the game manager's object once the boot scene has made it.
     static void InstallOnBoot(bool practice = false);

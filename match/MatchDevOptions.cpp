@@ -5,6 +5,8 @@
 #include <fstream>
 #include <vector>
 
+#include "bot/IABehaviour.h"
+#include "bot/IAOfensive.h"
 #include "core/EventsManager.h"
 #include "core/GameManager.h"
 #include "core/GameScenes.h"
@@ -13,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "match/CommandLinePlay.h"
 #include "match/GameDirector.h"
 #include "match/GameScene.h"
 #include "match/NetworkDirector.h"
@@ -20,9 +23,13 @@
 #include "pitch/BallController.h"
 #include "pitch/CapController.h"
 #include "pitch/CapPhysics.h"
+#include "pitch/CapSimulationCollider.h"
 #include "pitch/PitchTemplates.h"
+#include "pitch/SimulationPitch.h"
 #include "platform/Json.h"
 #include "protocol/DataGameFromNet.h"
+#include "ui/PanelMessages.h"
+#include "ui/PanelMessagesDirector.h"
 
 namespace {
 
@@ -35,7 +42,104 @@ float Uniform(std::mt19937& random, float lo, float hi) {
     return std::uniform_real_distribution<float>(lo, hi)(random);
 }
 
+engine::Vector2 Flat(const engine::GameObject* object) {
+    const engine::Vector3 p = object->position();
+    return {p.x, p.y};
+}
+
+// The drag of a flick from `from` towards `to`, `length` long, in whole numbers as a finger's drag gives.
+engine::Vector2 DragTowards(engine::Vector2 from, engine::Vector2 to, float length) {
+    const engine::Vector2 d(to.x - from.x, to.y - from.y);
+    const float len = std::sqrt(d.x * d.x + d.y * d.y);
+    const engine::Vector2 u =
+        len > 0.0f ? engine::Vector2(d.x / len, d.y / len) : engine::Vector2(0.0f, 1.0f);
+    return {std::round(u.x * length), std::round(u.y * length)};
+}
+
 }  // namespace
+
+engine::Vector2 MatchDevOptions::StraightAtBall(const CapController& cap, const GameScene& scene,
+                                                float force) {
+    return DragTowards(Flat(cap.gameObject()), Flat(scene.ball->gameObject()), force);
+}
+
+std::optional<std::pair<CapController*, engine::Vector2>> MatchDevOptions::SearchShot(
+    const std::vector<CapController*>& caps, const GameScene& scene) {
+    IABehaviour* bot = scene.iaController.get();
+    SimulationPitch* pitch = SimulationPitch::Instance();
+    engine::GameObject* goal = scene.playerMe->IDPlayer == 1 ? scene.geoGoalP1.get() : scene.geoGoalP2.get();
+    if (!bot || !pitch || !goal) return std::nullopt;
+    // Twins for every cap as the pitch holds them now, switched on.
+    if (std::any_of(caps.begin(), caps.end(), [pitch](CapController* c) { return !pitch->TwinOf(c); }))
+        pitch->Build();
+    SimulationPitch::CastStartSimulation();
+    const engine::Vector2 ball = Flat(scene.ball->gameObject());
+    const engine::Vector2 mouth(0.0f, goal->position().y);
+    // Candidates: each cap at the point behind the ball from which the hit sends it at a place in the goal
+    // mouth, or straight at the ball, each at a few drag lengths; tried in a seeded order.
+    struct Candidate {
+        CapController* cap;
+        engine::Vector2 drag;
+    };
+    std::vector<Candidate> candidates;
+    for (CapController* c : caps) {
+        const float contact =
+            CapController::GetRadiusCap(c->capPhysics ? c->capPhysics->CapSize : Structs::CapSize::Small) +
+            PitchTemplates::kBallRadius;
+        for (float force : {kForceMin, (kForceMin + kForceMax) * 0.5f, kForceMax}) {
+            candidates.push_back({c, StraightAtBall(*c, scene, force)});
+            for (float x : kMouthPlaces) {
+                const engine::Vector2 toPlace = DragTowards(ball, {x, mouth.y}, 1000.0f);
+                const engine::Vector2 behind(ball.x - toPlace.x / 1000.0f * contact,
+                                             ball.y - toPlace.y / 1000.0f * contact);
+                candidates.push_back({c, DragTowards(Flat(c->gameObject()), behind, force)});
+            }
+        }
+    }
+    std::shuffle(candidates.begin(), candidates.end(), random_);
+    const bool side1 = scene.playerMe->IDPlayer == 1;
+    std::vector<const CapController*> opponents;
+    if (scene.playerOpp) {
+        for (const auto& ref : scene.playerOpp->listCaps)
+            if (ref) opponents.push_back(ref.get());
+    }
+    std::optional<Candidate> best;
+    float bestDistance = 0.0f;
+    int played = 0;
+    for (const Candidate& candidate : candidates) {
+        const IAOfensive::SimulationResult r =
+            bot->iaOfensive.SimulateShot(candidate.cap, IAOfensive::ShotForce(candidate.cap, candidate.drag));
+        const bool scores = side1 ? r.ownGoalSimulated : r.goalSimulated;
+        const bool concedes = side1 ? r.goalSimulated : r.ownGoalSimulated;
+        ++played;
+        if (scores && !concedes) {
+            lastSearch_ = "a goal on the hidden pitch after " + std::to_string(played) + " candidates";
+            return std::make_pair(candidate.cap, candidate.drag);
+        }
+        if (concedes) continue;
+        // Else the flick that leaves the ball nearest the goal mouth and far from the opponent's caps, which
+        // would send it back.
+        const float dx = r.ballPosition.x - mouth.x;
+        const float dy = r.ballPosition.y - mouth.y;
+        float clearance = kClearanceCap;
+        for (const CapController* other : opponents) {
+            if (const CapSimulationCollider* twin = pitch->TwinOf(other)) {
+                const engine::Vector2 p = Flat(twin->gameObject());
+                const float ox = p.x - r.ballPosition.x;
+                const float oy = p.y - r.ballPosition.y;
+                clearance = std::min(clearance, std::sqrt(ox * ox + oy * oy));
+            }
+        }
+        const float distance = std::sqrt(dx * dx + dy * dy) - kClearanceWeight * clearance;
+        if (!best || distance < bestDistance) {
+            best = candidate;
+            bestDistance = distance;
+        }
+    }
+    lastSearch_ = "no goal in " + std::to_string(played) + " candidates";
+    if (!best) return std::nullopt;
+    return std::make_pair(best->cap, best->drag);
+}
 
 void MatchDevOptions::Install(const Options& options) {
     Pending() = options;
@@ -104,75 +208,20 @@ engine::Routine MatchDevOptions::Flick(int32_t globalTurn) {
         }
         co_return;
     }
-    // Mostly an aimed flick: of the places in the goal mouth and the local caps, the pair whose cap hits
-    // the ball most squarely towards that place along lines other caps leave free; the cap is sent at the
-    // point behind the ball from which the hit pushes it there. Now and then a cap straight at the ball.
-    const engine::Vector3 ball3 = scene->ball->gameObject()->position();
-    const engine::Vector2 ball(ball3.x, ball3.y);
-    engine::GameObject* goal =
-        scene->playerMe->IDPlayer == 1 ? scene->geoGoalP1.get() : scene->geoGoalP2.get();
-    const float goalY = goal ? goal->position().y : ball.y;
-    auto unit = [](engine::Vector2 v) {
-        const float len = std::sqrt(v.x * v.x + v.y * v.y);
-        return len > 0.0f ? engine::Vector2(v.x / len, v.y / len) : engine::Vector2(0.0f, 1.0f);
-    };
-    auto dot = [](engine::Vector2 a, engine::Vector2 b) { return a.x * b.x + a.y * b.y; };
-    auto position = [](const CapController* c) {
-        const engine::Vector3 p = c->gameObject()->position();
-        return engine::Vector2(p.x, p.y);
-    };
-    auto radius = [](const CapController* c) {
-        return CapController::GetRadiusCap(c->capPhysics ? c->capPhysics->CapSize : Structs::CapSize::Small);
-    };
-    std::vector<const CapController*> everyCap;
-    for (const auto& side : scene->listPlayers) {
-        if (!side) continue;
-        for (const auto& ref : side->listCaps) {
-            if (ref) everyCap.push_back(ref.get());
-        }
-    }
-    // True when no cap but `moving` lies within `room` of the path from a to b.
-    auto clear = [&](engine::Vector2 a, engine::Vector2 b, float room, const CapController* moving) {
-        const engine::Vector2 ab(b.x - a.x, b.y - a.y);
-        const float length2 = dot(ab, ab);
-        for (const CapController* other : everyCap) {
-            if (other == moving) continue;
-            const engine::Vector2 p = position(other);
-            const float t =
-                length2 > 0.0f ? std::clamp(dot({p.x - a.x, p.y - a.y}, ab) / length2, 0.0f, 1.0f) : 0.0f;
-            const engine::Vector2 nearest(a.x + ab.x * t - p.x, a.y + ab.y * t - p.y);
-            if (std::sqrt(dot(nearest, nearest)) < room + radius(other)) return false;
-        }
-        return true;
-    };
     CapController* cap = caps[std::uniform_int_distribution<size_t>(0, caps.size() - 1)(random_)];
-    engine::Vector2 aim = ball;
+    engine::Vector2 drag = StraightAtBall(*cap, *scene, Uniform(random_, kForceMin, kForceMax));
+    // Mostly a flick chosen by playing candidates on the hidden pitch; now and then a cap straight at the
+    // ball.
+    lastSearch_ = "straight at the ball";
     if (Uniform(random_, 0.0f, 1.0f) < kAimedShare) {
-        float best = -10.0f;
-        for (float x : {-2.5f, -1.25f, 0.0f, 1.25f, 2.5f}) {
-            const engine::Vector2 target(x, goalY);
-            const engine::Vector2 toTarget = unit({target.x - ball.x, target.y - ball.y});
-            for (CapController* c : caps) {
-                const float contact = radius(c) + PitchTemplates::kBallRadius;
-                const engine::Vector2 behind(ball.x - toTarget.x * contact, ball.y - toTarget.y * contact);
-                const engine::Vector2 from = position(c);
-                float score = dot(unit({behind.x - from.x, behind.y - from.y}), toTarget);
-                if (clear(ball, target, PitchTemplates::kBallRadius, c)) score += 1.0f;
-                if (clear(from, behind, radius(c), c)) score += 0.5f;
-                if (score > best) {
-                    best = score;
-                    cap = c;
-                    aim = behind;
-                }
-            }
+        if (auto shot = SearchShot(caps, *scene)) {
+            cap = shot->first;
+            drag = shot->second;
         }
     }
-    const engine::Vector2 from = position(cap);
-    const engine::Vector2 d = unit({aim.x - from.x, aim.y - from.y});
-    const float force = Uniform(random_, kForceMin, kForceMax);
-    engine::Log::Info("MatchDevOptions: autoplay: a flick in global turn " + std::to_string(globalTurn));
-    // Whole numbers, as the drag of a finger gives them.
-    cap->ShotWithDrag(engine::Vector2(std::round(d.x * force), std::round(d.y * force)));
+    engine::Log::Info("MatchDevOptions: autoplay: a flick in global turn " + std::to_string(globalTurn) +
+                      " (" + lastSearch_ + ")");
+    cap->ShotWithDrag(drag);
 }
 
 void MatchDevOptions::Tick() {
@@ -184,10 +233,39 @@ void MatchDevOptions::Tick() {
         engine::Engine::Get().Quit();
         return;
     }
+    // One answer a lost connection: the message stays counted as answered until the next connection.
+    if (network && !network->lostForGood) answering_ = false;
+    if (options.autoplaySeed && !options.exitAfterMatch && !answering_ && network && network->lostForGood) {
+        answering_ = true;
+        StartRoutine(AnswerLostConnection());
+    }
     GameDirector* director = GameDirector::Current();
     if (finished_ || !director || director->gameState != Structs::GameState::FinishGame) return;
     finished_ = true;
     StartRoutine(Finish());
+}
+
+engine::Routine MatchDevOptions::AnswerLostConnection() {
+    co_await engine::WaitForSecondsRealtime(kAnswerSeconds);
+    GameManager* gm = GameManager::Instance();
+    PanelMessages* box =
+        gm && gm->panelMessagesDirector ? gm->panelMessagesDirector->panelMessages() : nullptr;
+    if (!box) {
+        engine::Log::Error("MatchDevOptions: autoplay: no disconnection message to answer");
+        co_return;
+    }
+    // Its button restarts from the loading scene; the menu comes back and, in a run that pressed Play, Play
+    // is pressed again.
+    engine::Log::Info("MatchDevOptions: autoplay: the disconnection message is answered");
+    box->ButtonOK();
+    finished_ = false;
+    co_await engine::WaitUntil([] {
+        return engine::SceneManager::GetSceneByName(SplashDirector::kMenuScene) &&
+               !engine::SceneManager::GetSceneByName(SplashDirector::kLoadingScene);
+    });
+    if (gm && gm->gameObject()) {
+        if (CommandLinePlay* play = gm->gameObject()->GetComponent<CommandLinePlay>()) play->PlayAgain();
+    }
 }
 
 std::string MatchDevOptions::Report() {

@@ -4,17 +4,21 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Numbers.h"
@@ -30,19 +34,54 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr size_t kHeadAllowance = 64 * 1024;
 constexpr int kStopCheckMs = 50;
 
-// A worker pool that starts empty and adds a worker whenever a job finds none idle, up to a limit;
-// jobs beyond it wait for a worker. `open` counts the jobs (connections) queued or running.
-class GrowingPool : public httplib::TaskQueue {
+// The workers of the front. The pool starts empty and adds a worker whenever work finds none idle, up to a
+// limit; jobs beyond it wait in order of arrival. The library hands it each new connection as a job. A
+// kept-alive connection between requests waits in the pool's epoll set, and whichever idle worker sees
+// its next request arrive serves it: no worker is held by an idle connection and no thread stands between.
+// Connections idle past their time, and all of them once the pool stops, are closed.
+class RequestPool : public httplib::TaskQueue {
   public:
-    GrowingPool(size_t limit, std::atomic<size_t>& open) : limit_(std::max<size_t>(1, limit)), open_(open) {}
-    ~GrowingPool() override { shutdown(); }
+    // Serves a connection whose next request has begun to arrive.
+    using Serve = std::function<void(socket_t sock, int served)>;
+    using Close = std::function<void(socket_t sock)>;
+
+    RequestPool(size_t limit, Serve serve, Close close)
+        : limit_(std::max<size_t>(1, limit)), serve_(std::move(serve)), close_(std::move(close)) {
+        epoll_ = ::epoll_create1(EPOLL_CLOEXEC);
+        jobsReady_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+        epoll_event event{};
+        event.events = EPOLLIN;
+        event.data.fd = jobsReady_;
+        ::epoll_ctl(epoll_, EPOLL_CTL_ADD, jobsReady_, &event);
+    }
+    ~RequestPool() override {
+        shutdown();
+        ::close(jobsReady_);
+        ::close(epoll_);
+    }
 
     void enqueue(std::function<void()> fn) override {
         std::lock_guard lock(mutex_);
-        ++open_;
+        if (stopping_) return;
         jobs_.push_back(std::move(fn));
         if (idle_ < jobs_.size() && threads_.size() < limit_) threads_.emplace_back([this] { Work(); });
-        wake_.notify_one();
+        Signal();
+    }
+
+    // Waits for the connection's next request until `until`; false when the pool is stopping.
+    bool Park(socket_t sock, int served, SteadyClock::time_point until) {
+        std::lock_guard lock(mutex_);
+        if (stopping_) return false;
+        epoll_event event{};
+        event.events = EPOLLIN | EPOLLRDHUP | EPOLLONESHOT;
+        event.data.fd = sock;
+        // A connection that waited before is still in the set, disarmed: armed again. A new one (or a
+        // closed one's reused number, which the set forgot) is added.
+        if (::epoll_ctl(epoll_, EPOLL_CTL_MOD, sock, &event) != 0 &&
+            (errno != ENOENT || ::epoll_ctl(epoll_, EPOLL_CTL_ADD, sock, &event) != 0))
+            return false;
+        waiting_[sock] = {served, until};
+        return true;
     }
 
     void shutdown() override {
@@ -50,34 +89,99 @@ class GrowingPool : public httplib::TaskQueue {
             std::lock_guard lock(mutex_);
             if (stopping_) return;
             stopping_ = true;
+            Signal();
         }
-        wake_.notify_all();
         for (std::thread& t : threads_) t.join();
+        for (const auto& [sock, state] : waiting_) close_(sock);
+        waiting_.clear();
     }
 
   private:
+    struct Waiting {
+        int served = 0;
+        SteadyClock::time_point until;
+    };
+
+    // The eventfd stays readable while jobs wait (or the pool stops), under the mutex.
+    void Signal() {
+        const uint64_t one = 1;
+        (void)!::write(jobsReady_, &one, sizeof one);
+    }
+    void Unsignal() {
+        uint64_t count = 0;
+        (void)!::read(jobsReady_, &count, sizeof count);
+    }
+
     void Work() {
         std::unique_lock lock(mutex_);
         for (;;) {
-            ++idle_;
-            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-            --idle_;
-            if (jobs_.empty()) return;  // stopping, nothing left
-            std::function<void()> job = std::move(jobs_.front());
-            jobs_.pop_front();
+            std::function<void()> job;
+            socket_t ready = INVALID_SOCKET;
+            int served = 0;
+            // New connections first: a worker finishing a request takes a waiting one before it looks at the
+            // kept-alive connections, which would otherwise always be ahead of it in the epoll set.
+            if (jobs_.empty()) {
+                if (stopping_) return;
+                ++idle_;
+                lock.unlock();
+                epoll_event event{};
+                const int n = ::epoll_wait(epoll_, &event, 1, kStopCheckMs);
+                lock.lock();
+                --idle_;
+                if (n == 1 && event.data.fd == jobsReady_ && jobs_.empty() && !stopping_) Unsignal();
+                if (n == 1 && event.data.fd != jobsReady_) {
+                    if (auto it = waiting_.find(event.data.fd); it != waiting_.end()) {
+                        ready = it->first;
+                        served = it->second.served;
+                        waiting_.erase(it);
+                    }
+                }
+            }
+            if (ready == INVALID_SOCKET && !jobs_.empty()) {
+                job = std::move(jobs_.front());
+                jobs_.pop_front();
+            }
+            if (job && jobs_.empty() && !stopping_) Unsignal();
+            // Someone must watch for the next request while this worker serves.
+            if ((job || ready != INVALID_SOCKET) && idle_ == 0 && threads_.size() < limit_ && !stopping_)
+                threads_.emplace_back([this] { Work(); });
+            std::vector<socket_t> expired = Expired();
             lock.unlock();
-            job();
-            --open_;
+            for (socket_t sock : expired) close_(sock);
+            if (job) job();
+            if (ready != INVALID_SOCKET) serve_(ready, served);
             lock.lock();
         }
     }
 
+    // Connections idle past their time, taken out of the set; a sweep every kStopCheckMs at most.
+    std::vector<socket_t> Expired() {
+        std::vector<socket_t> expired;
+        const auto now = SteadyClock::now();
+        if (now < nextSweep_) return expired;
+        nextSweep_ = now + std::chrono::milliseconds(kStopCheckMs);
+        for (auto it = waiting_.begin(); it != waiting_.end();) {
+            if (now >= it->second.until) {
+                ::epoll_ctl(epoll_, EPOLL_CTL_DEL, it->first, nullptr);
+                expired.push_back(it->first);
+                it = waiting_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        return expired;
+    }
+
     const size_t limit_;
-    std::atomic<size_t>& open_;
+    Serve serve_;
+    Close close_;
+    int epoll_ = -1;
+    int jobsReady_ = -1;
     std::mutex mutex_;
-    std::condition_variable wake_;
     std::deque<std::function<void()>> jobs_;
+    std::unordered_map<socket_t, Waiting> waiting_;
     std::vector<std::thread> threads_;
+    SteadyClock::time_point nextSweep_{};
     size_t idle_ = 0;
     bool stopping_ = false;
 };
@@ -227,7 +331,13 @@ HttpFront::HttpFront(const ServiceConfig& config)
       keepAliveMs_(config.keepAliveSeconds * 1000),
       keepAliveRequests_(config.keepAliveRequests) {
     const size_t workers = static_cast<size_t>(config.maxWorkers);
-    new_task_queue = [this, workers] { return new GrowingPool(workers, openConnections_); };
+    new_task_queue = [this, workers] {
+        auto* pool = new RequestPool(
+            workers, [this](socket_t sock, int served) { Serve(sock, served, true); },
+            [this](socket_t sock) { Close(sock); });
+        pool_ = pool;
+        return pool;
+    };
     set_payload_max_length(maxBodyBytes_);
     set_read_timeout(std::chrono::milliseconds(readTimeoutMs_));
     set_write_timeout(std::chrono::milliseconds(writeTimeoutMs_));
@@ -330,41 +440,53 @@ void HttpFront::ServePost(WebService& service, const httplib::Request& req, http
     SetAnswer(res, service.Handle(name, fields));
 }
 
-bool HttpFront::WaitForRequest(socket_t sock, bool buffered) const {
-    if (buffered) return true;
-    const auto until = SteadyClock::now() + std::chrono::milliseconds(keepAliveMs_);
-    while (svr_sock_ != INVALID_SOCKET) {
-        pollfd p{sock, POLLIN, 0};
-        int ready = ::poll(&p, 1, kStopCheckMs);
-        if (ready < 0) return false;
-        if (ready > 0) {
-            // Readable with nothing to read: the peer closed.
-            char byte;
-            return ::recv(sock, &byte, 1, MSG_PEEK) > 0;
-        }
-        if (SteadyClock::now() >= until) return false;
-    }
-    return false;
-}
-
 bool HttpFront::process_and_close_socket(socket_t sock) {
+    ++openConnections_;
     int one = 1;
     ::setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    Serve(sock, 0, false);
+    return true;
+}
+
+void HttpFront::Serve(socket_t sock, int served, bool arrived) {
     ConnectionStream stream(sock, readTimeoutMs_, writeTimeoutMs_, maxBodyBytes_ + kHeadAllowance);
-    bool ret = false;
-    for (int served = 0; served < keepAliveRequests_; ++served) {
-        if (!WaitForRequest(sock, stream.buffered())) break;
+    for (bool first = true; served < keepAliveRequests_; ++served, first = false) {
+        // A request that has begun to arrive is read at once (a peer that closed ends the read).
+        if (!stream.buffered() && !(first && arrived)) {
+            // A connection waiting for its next request gives its worker back until the request comes.
+            pollfd p{sock, POLLIN, 0};
+            const int ready = ::poll(&p, 1, 0);
+            if (ready < 0) break;
+            if (ready == 0) {
+                if (Wait(sock, served)) return;
+                break;
+            }
+            // Readable with nothing to read: the peer closed.
+            char byte;
+            if (::recv(sock, &byte, 1, MSG_PEEK) <= 0) break;
+        }
         stream.BeginRequest(requestTimeoutMs_);
         bool closed = false;
         currentConnection = &stream;
-        ret = process_request(stream, served + 1 == keepAliveRequests_, closed, nullptr);
+        const bool ok = process_request(stream, served + 1 == keepAliveRequests_, closed, nullptr);
         currentConnection = nullptr;
-        if (!ret || closed || stream.closeAfter() || stream.broken()) break;
+        if (!ok || closed || stream.closeAfter() || stream.broken()) break;
     }
     if (stream.closeAfter() && !stream.broken()) LingerAndDrain(sock);
+    Close(sock);
+}
+
+void HttpFront::Close(socket_t sock) {
     ::shutdown(sock, SHUT_RDWR);
     ::close(sock);
-    return ret;
+    --openConnections_;
+}
+
+bool HttpFront::Wait(socket_t sock, int served) {
+    // Only a worker of the running pool calls this, so the pool is there.
+    auto* pool = static_cast<RequestPool*>(pool_.load());
+    if (!pool || svr_sock_ == INVALID_SOCKET) return false;
+    return pool->Park(sock, served, SteadyClock::now() + std::chrono::milliseconds(keepAliveMs_));
 }
 
 }  // namespace webservice

@@ -44,6 +44,15 @@ void GuardCheckpointsAcrossFork() {
     });
 }
 
+// A progress handler that interrupts a running UPDATE.
+int InterruptUpdates(void* db) {
+    for (sqlite3_stmt* st = sqlite3_next_stmt(static_cast<sqlite3*>(db), nullptr); st;
+         st = sqlite3_next_stmt(static_cast<sqlite3*>(db), st)) {
+        if (sqlite3_stmt_busy(st) && std::string_view(sqlite3_sql(st)).rfind("UPDATE", 0) == 0) return 1;
+    }
+    return 0;
+}
+
 int Authorize(void* user, int action, const char* operation, const char*, const char*, const char*) {
     auto* refuse = static_cast<std::function<bool(std::string_view)>*>(user);
     if (action == SQLITE_TRANSACTION && operation && *refuse && (*refuse)(operation)) return SQLITE_DENY;
@@ -485,11 +494,29 @@ void ProfileStore::CommitGroup(std::vector<GroupWrite*>& group) {
         for (GroupWrite* w : group) w->result = platform::Fail(tx.error());
         return;
     }
-    for (GroupWrite* w : group) w->result = SaveDumped(w->id, std::move(w->profile), w->text);
+    for (size_t i = 0; i < group.size(); ++i) {
+        GroupWrite* w = group[i];
+        if (w->id == interruptWritesOf_) sqlite3_progress_handler(db_, 1, InterruptUpdates, db_);
+        w->result = SaveDumped(w->id, std::move(w->profile), w->text);
+        if (w->id == interruptWritesOf_) sqlite3_progress_handler(db_, 0, nullptr, nullptr);
+        // A failure that made SQLite roll the whole transaction back (a full disk, an I/O error) undid the
+        // writes before it; those after it are not made, since they would no longer be part of the group.
+        if (sqlite3_get_autocommit(db_)) {
+            const platform::Status lost = StoreError("the group's transaction was rolled back");
+            for (size_t j = 0; j < group.size(); ++j)
+                if (j != i || group[j]->result) group[j]->result = lost;
+            return;
+        }
+    }
     if (auto s = tx.Commit(); !s) {
         for (GroupWrite* w : group)
             if (w->result) w->result = s;
     }
+}
+
+void ProfileStore::InterruptGroupWritesOf(int64_t id) {
+    std::lock_guard lock(mutex_);
+    interruptWritesOf_ = id;
 }
 
 platform::Status ProfileStore::SetActive(int64_t id, bool active) {

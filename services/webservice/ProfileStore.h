@@ -155,6 +155,9 @@ class ProfileStore {
     // Tests: SQLite refuses the transaction statements ("BEGIN", "COMMIT", "ROLLBACK") for which the
     // predicate is true, as a busy or failing database would; an empty predicate refuses nothing.
     void RefuseTransactionStatements(std::function<bool(std::string_view statement)> refuse);
+    // Tests: SQLite interrupts every group write of this player (0: none), which rolls back the whole
+    // group's transaction as a full disk or an I/O error can.
+    void InterruptGroupWritesOf(int64_t id);
     // Tests: how many writes wait for SaveInGroup's next commit.
     [[nodiscard]] size_t QueuedGroupWrites();
 
@@ -209,6 +212,7 @@ class ProfileStore {
         bool commits = false;  // this request commits the next group
     };
     void CommitGroup(std::vector<GroupWrite*>& group);
+    int64_t interruptWritesOf_ = 0;
     std::mutex groupMutex_;
     std::vector<GroupWrite*> groupQueue_;
     bool groupCommitting_ = false;

@@ -67,14 +67,15 @@ struct ServiceConfig {
     // HTTP front. A request body (after inflating, when compressed) is at most maxBodyBytes: the largest
     // save pool the game can make is about 30 KB. A request must arrive whole within requestTimeoutMs,
     // with no silence longer than readTimeoutMs; an idle connection is kept keepAliveSeconds for at most
-    // keepAliveRequests requests. Each open connection holds one worker, up to maxWorkers.
+    // keepAliveRequests requests. Up to maxWorkers threads serve requests; a connection between requests
+    // holds none. Saves of many workers share one commit, so fewer workers mean smaller groups.
     size_t maxBodyBytes = 256 * 1024;
     int readTimeoutMs = 2000;
     int requestTimeoutMs = 5000;
     int writeTimeoutMs = 5000;
     int keepAliveSeconds = 10;
     int keepAliveRequests = 1000;
-    int maxWorkers = 256;
+    int maxWorkers = 128;
 
     // Reads the "webservice.*" settings (and the passphrase settings), with the shipped data folder's game
     // data, chest table and "Version" as defaults.

@@ -103,16 +103,16 @@ class OnlineMatchTest : public testing::Test {
         ASSERT_TRUE(testing_support::DeviceOf(folder.path() + "/bob", bob));
     }
 
-    std::unique_ptr<ChildProcess> Game(const std::string& name, uint32_t seed) {
+    std::unique_ptr<ChildProcess> Game(const std::string& name, uint32_t seed, bool exitAfterMatch = true) {
+        std::vector<std::string> args{
+            "--headless", "--play", "--verbose", "--autoplay", std::to_string(seed), "--match-report",
+            Report(name), "--set", "dataFolder=" + folder.path() + "/" + name, "--set", kTimeScale, "--set",
+            "gameVersionUrl=http://127.0.0.1:" + std::to_string(webPort) + "/gameInfoURL.php",
+            // The chat goes straight to the service, so only the room connections pass the relay.
+            "--set", "chatServer=127.0.0.1:" + std::to_string(roomsPort)};
+        if (exitAfterMatch) args.push_back("--exit-after-match");
         return std::make_unique<ChildProcess>(
-            KICKVALE_GAME_BIN,
-            std::vector<std::string>{
-                "--headless", "--play", "--verbose", "--autoplay", std::to_string(seed), "--match-report",
-                Report(name), "--exit-after-match", "--set", "dataFolder=" + folder.path() + "/" + name,
-                "--set", kTimeScale, "--set",
-                "gameVersionUrl=http://127.0.0.1:" + std::to_string(webPort) + "/gameInfoURL.php",
-                // The chat goes straight to the service, so only the room connections pass the relay.
-                "--set", "chatServer=127.0.0.1:" + std::to_string(roomsPort)},
+            KICKVALE_GAME_BIN, args,
             std::vector<std::string>{"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
     }
     std::string Report(const std::string& name) const { return folder.path() + "/" + name + ".json"; }
@@ -147,6 +147,18 @@ class OnlineMatchTest : public testing::Test {
         annProcess = ann.get();
         ASSERT_TRUE(Await(*rooms, "created in lobby 'kickvaleLobby'", kStartWait)) << ann->Output();
         relay->Release();
+    }
+
+    // Ann alone against the bot; once the pitch is set (a drop still on the versus screen only calls the
+    // search off) her room connection is cut and the relay turns every new one away until Hold(false).
+    void CutOffInABotMatch(std::unique_ptr<ChildProcess>& ann, bool exitAfterMatch) {
+        ann = Game("ann", Seed() * 2 + 1, exitAfterMatch);
+        annProcess = ann.get();
+        ASSERT_TRUE(Await(*rooms, "the match starts against the bot", kStartWait))
+            << rooms->Output() << ann->Output();
+        ASSERT_TRUE(Await(*ann, "the pitch is set; ready", kStartWait)) << ann->Output();
+        relay->Hold(true);
+        relay->Cut(0);
     }
 
     // With KICKVALE_ONLINE_LOGS set, every program's output goes to a file in that folder.
@@ -324,18 +336,30 @@ TEST_F(OnlineMatchTest, AKilledRoomServiceEndsBothGamesAndOnceBackItIsFoundAgain
     again->Stop();
 }
 
+TEST_F(OnlineMatchTest, ALostRoomServiceTakesAGameBackToTheMenuWhosePlayFindsTheServiceAgain) {
+    // Ann plays the bot alone, run without --exit-after-match; the relay then turns every room connection
+    // away, so she cannot rejoin.
+    Start({}, 2);
+    std::unique_ptr<ChildProcess> ann;
+    ASSERT_NO_FATAL_FAILURE(CutOffInABotMatch(ann, false));
+    ASSERT_TRUE(Await(*ann, "the connection is lost for good [rejoin]", kMatchWait)) << ann->Output();
+    // The service is reachable again; autoplay answers the message, the game restarts to the menu and its
+    // Play finds the service.
+    relay->Hold(false);
+    ASSERT_TRUE(Await(*ann, "autoplay: the disconnection message is answered", kStartWait)) << ann->Output();
+    ASSERT_TRUE(Await(*ann, "\"1-Menu\" loaded", kStartWait)) << ann->Output();
+    ASSERT_TRUE(Await(*ann, "kickvale --play: looking for a match", kStartWait)) << ann->Output();
+    EXPECT_TRUE(Await(*ann, "NetworkDirector: joined room", kStartWait)) << ann->Output();
+    EXPECT_FALSE(ann->WaitExit(std::chrono::milliseconds(0))) << ann->Output();
+    ann->Stop();
+}
+
 TEST_F(OnlineMatchTest, ARejoinPastTheSeatLifetimeFindsTheMatchOver) {
     // Ann has played fewer matches than the bot rooms need: she plays the bot alone, in a room that keeps
     // her seat for 0.25 s and is removed 0.125 s after it empties (at time scale 8).
     Start({"realtime.maxPlayerTtlMs=2000", "realtime.maxEmptyRoomTtlMs=1000"}, 2);
-    auto ann = Game("ann", Seed() * 2 + 1);
-    annProcess = ann.get();
-    ASSERT_TRUE(Await(*rooms, "the match starts against the bot", kStartWait))
-        << rooms->Output() << ann->Output();
-    // Cut inside the match: a drop still on the versus screen only calls the search off.
-    ASSERT_TRUE(Await(*ann, "the pitch is set; ready", kStartWait)) << ann->Output();
-    relay->Hold(true);
-    relay->Cut(0);
+    std::unique_ptr<ChildProcess> ann;
+    ASSERT_NO_FATAL_FAILURE(CutOffInABotMatch(ann, true));
     ASSERT_TRUE(Await(*rooms, "removed", kStartWait)) << rooms->Output();
     relay->Hold(false);
     EXPECT_TRUE(Await(*ann, "the match is over", kStartWait)) << ann->Output();

@@ -351,4 +351,36 @@ TEST_F(HttpFrontTest, OneConnectionCarriesManyRequests) {
     }
 }
 
+// Kept-alive connections between requests hold no worker: with two workers, twelve open connections take
+// turns, each answered on the connection it keeps, a new client is served while they all stay open, and an
+// idle one is still closed after the keep-alive time.
+TEST_F(HttpFrontTest, KeptAliveConnectionsBetweenRequestsHoldNoWorker) {
+    auto server = Serve([](webservice::ServiceConfig& c) {
+        c.maxWorkers = 2;
+        c.keepAliveSeconds = 1;
+    });
+    ASSERT_TRUE(server);
+    std::vector<std::unique_ptr<RawConnection>> open;
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 12; ++i) {
+            SCOPED_TRACE(testing::Message() << "round " << round << ", connection " << i);
+            if (round == 0) open.push_back(std::make_unique<RawConnection>(server->port()));
+            ASSERT_TRUE(open[static_cast<size_t>(i)]->Send("GET /getTime.php HTTP/1.1\r\nHost: x\r\n\r\n"));
+            EXPECT_EQ(Status(open[static_cast<size_t>(i)]->ReadAnswer()), "HTTP/1.1 200 OK");
+            ASSERT_FALSE(open[static_cast<size_t>(i)]->closed());
+        }
+    }
+    EXPECT_EQ(server->openConnections(), 12u);
+    httplib::Client client("127.0.0.1", server->port());
+    client.set_read_timeout(kHangGuard);
+    auto res = client.Get("/getTime.php");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 200);
+    // Past the keep-alive time every idle connection is closed.
+    for (auto& raw : open) {
+        raw->Read(kHangGuard);
+        EXPECT_TRUE(raw->closed());
+    }
+}
+
 }  // namespace

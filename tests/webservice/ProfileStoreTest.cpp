@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -33,6 +34,17 @@ class ProfileStoreTest : public ServiceTest {
             [statement](std::string_view s) { return s == statement; });
     }
     void RefuseNothing() { service->store().RefuseTransactionStatements({}); }
+    // The next BEGIN opens `inside` and waits for `release`; later ones go on.
+    void HoldFirstBegin(testing_support::Gate& inside, testing_support::Gate& release) {
+        auto held = std::make_shared<std::atomic<bool>>(false);
+        service->store().RefuseTransactionStatements([&inside, &release, held](std::string_view statement) {
+            if (statement == "BEGIN" && !held->exchange(true)) {
+                inside.Open();
+                release.Wait();
+            }
+            return false;
+        });
+    }
 
     // One request of each service that writes in a transaction.
     std::vector<std::pair<const char*, webservice::Fields>> Writers() const {
@@ -142,14 +154,7 @@ TEST_F(ProfileStoreTest, AFailingWriteOfAGroupFailsAloneAndAcknowledgedWritesAre
     // The first group's BEGIN is held until the next group has queued behind it.
     testing_support::Gate inside;
     testing_support::Gate release;
-    std::atomic<bool> held{false};
-    store.RefuseTransactionStatements([&](std::string_view statement) {
-        if (statement == "BEGIN" && !held.exchange(true)) {
-            inside.Open();
-            release.Wait();
-        }
-        return false;
-    });
+    HoldFirstBegin(inside, release);
     Saved first, second, failing;
     std::thread firstSave([&] { first = save(id, 201); });
     inside.Wait();
@@ -169,6 +174,55 @@ TEST_F(ProfileStoreTest, AFailingWriteOfAGroupFailsAloneAndAcknowledgedWritesAre
     EXPECT_EQ(second.seen, 202);
     EXPECT_FALSE(failing.status);
     EXPECT_TRUE(failing.seen.is_null());
+}
+
+// When SQLite rolls a group's whole transaction back at one of its writes (as a full disk or an I/O error
+// can), no write of the group is reported saved unless it is, and none reported failed is in the store.
+TEST_F(ProfileStoreTest, AGroupWhoseTransactionIsRolledBackReportsEachWriteAsItIsStored) {
+    webservice::ProfileStore& store = service->store();
+    const int64_t players[] = {NewPlayer("GUIDSTORE011"), NewPlayer("GUIDSTORE012"),
+                               NewPlayer("GUIDSTORE013")};
+    auto opened = webservice::ProfileStore::Open(folder.path() + "/store.db", 0);
+    ASSERT_TRUE(opened) << opened.Error();
+    auto observer = std::move(opened).Value();
+    // The first group (one write) holds its BEGIN until the three writes have queued, in order, behind it.
+    testing_support::Gate inside;
+    testing_support::Gate release;
+    HoldFirstBegin(inside, release);
+    store.InterruptGroupWritesOf(players[1]);
+    auto save = [&](int64_t player, int coins) {
+        const Json profile{{"coins", coins}};
+        return store.SaveInGroup(player, profile, platform::DumpJson(profile));
+    };
+    platform::Status results[4];
+    std::vector<std::thread> threads;
+    threads.emplace_back([&] { results[0] = save(id, 300); });
+    inside.Wait();
+    const auto deadline = std::chrono::steady_clock::now() + testing_support::kHangGuard;
+    for (size_t i = 0; i < 3; ++i) {
+        threads.emplace_back([&, i] { results[i + 1] = save(players[i], 301 + static_cast<int>(i)); });
+        while (store.QueuedGroupWrites() < i + 1 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::yield();
+    }
+    ASSERT_EQ(store.QueuedGroupWrites(), 3u);
+    release.Open();
+    for (auto& t : threads) t.join();
+    store.InterruptGroupWritesOf(0);
+    RefuseNothing();
+
+    EXPECT_TRUE(results[0]) << results[0].Error();
+    const int64_t ids[] = {id, players[0], players[1], players[2]};
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        auto row = observer->LoadPlayer(ids[i]);
+        ASSERT_TRUE(row);
+        const bool stored = row->profile.value("coins", Json()) == Json(300 + static_cast<int>(i));
+        EXPECT_EQ(static_cast<bool>(results[i]), stored);
+    }
+    EXPECT_FALSE(results[2]);
+    // The store goes on.
+    EXPECT_TRUE(save(players[2], 400));
+    EXPECT_EQ(observer->LoadPlayer(players[2])->profile.value("coins", Json()), 400);
 }
 
 // A store file that is no database: the standalone service refuses it with a message; the game's own
