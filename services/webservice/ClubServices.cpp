@@ -640,7 +640,17 @@ Answer ClubServices::Record(int64_t idPlayer, int64_t idClub, bool internal, con
     std::string outNickname = nickname->get<std::string>();
     int64_t outRole = *role;
     std::string outMessage = message->get<std::string>();
-    if (*type == 0 || *type == 1 || *type == 3) {
+    // A join notice names the new member, who may be another player than the sender (the officer who
+    // accepted a request): kept when it names a member of the club, else the sender's own.
+    bool namesMember = false;
+    if (*type == 1) {
+        for (const ClubStore::Member& m : clubs_.Members(idClub))
+            if (!m.nickname.empty() && m.nickname == outNickname) {
+                namesMember = true;
+                outRole = m.role;
+            }
+    }
+    if ((*type == 0 || *type == 1 || *type == 3) && !namesMember) {
         outRole = member->role;
         if (!member->nickname.empty()) outNickname = member->nickname;
     }

@@ -43,7 +43,7 @@
 //
 // A subscription is answered {"member":true|false}. A record is checked (the sender is a member of the
 // club, except a join request from a player in no club; each kind only on its channel; the names and roles
-// of kinds 0, 1, 3 and 4 from the member table), numbered by the club's counter and dated, a join request
+// of kinds 0, 1, 3 and 4 from the member table, a join notice keeping a name of a member), numbered by the club's counter and dated, a join request
 // (kind 4) or card request (kind 10) is stored with it, all in one transaction; the answer is the record
 // as members receive it. Refusals: 403 (wrong key, not allowed), 400 (an unreadable record).
 #pragma once

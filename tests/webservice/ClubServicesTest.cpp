@@ -361,4 +361,28 @@ TEST_F(ClubServicesTest, DonationsCountedByTheServiceUpToTheMaximum) {
     EXPECT_EQ(give(ann, 1).status, 403);
 }
 
+TEST_F(ClubServicesTest, AJoinNoticeNamesTheNewMemberOnlyWhenTheClubHasThem) {
+    service = Make([](webservice::ServiceConfig& c) { c.chatForwardKey = "forward-key"; });
+    const int64_t ann = Player("Ann", 0);
+    const int64_t cid = Player("Cid", 0);
+    const int64_t club = MakeClub("Lions", kOpen, 0, ann);
+    ASSERT_TRUE(service->clubs().SetMember(club, cid, 4, "Cid").Ok());
+    auto joined = [&](const std::string& nick) {
+        const Json record{{"id", "0"}, {"type", 1},     {"nickname", nick},
+                          {"role", 1}, {"message", ""}, {"dateString", ""}};
+        webservice::Answer a = service->Handle("chatRecord.php", {{"key", "forward-key"},
+                                                                  {"action", "record"},
+                                                                  {"channel", "Club" + std::to_string(club)},
+                                                                  {"idPlayer", std::to_string(ann)},
+                                                                  {"record", platform::DumpJson(record)}});
+        EXPECT_EQ(a.status, 200) << a.body;
+        return platform::ParseJson(a.body).Value();
+    };
+    // The officer announces the member it accepted; a name of no member becomes the sender's.
+    EXPECT_EQ(joined("Cid")["nickname"], "Cid");
+    EXPECT_EQ(joined("Cid")["role"], 4);
+    EXPECT_EQ(joined("Mallory")["nickname"], "Pres");
+    EXPECT_EQ(joined("Mallory")["role"], 1);
+}
+
 }  // namespace
