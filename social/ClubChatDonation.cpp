@@ -394,8 +394,9 @@ void ClubChatDonation::UpdateAmountReceived(int64_t id, int32_t sender, int32_t 
     if (labCardsReceived)
         labCardsReceived->text(std::to_string(cardsReceived) + "/" + std::to_string(cardMax));
     if (progress) progress->fillAmount(cardMax > 0 ? static_cast<float>(cardsReceived) / cardMax : 0.0f);
+    // The player's own request keeps the service's count, the one its cards are credited from.
     RequestChatDonation* request = Request();
-    if (request) request->cardsreceived += more;
+    if (request && !IsOwn()) request->cardsreceived += more;
     CheckCanDonate();
     if (sender == 0) return;
     // The asker's copies are credited from the service's count (getDonations), never from a peer's record;
@@ -447,8 +448,7 @@ void ClubChatDonation::CancelDonation(int32_t asker, int32_t cardRarity, bool se
     if (PlayerManager* p = Profile())
         p->clubManager.RemoveDonationByBubble(static_cast<uint64_t>(GetInstanceID()));
     if (PanelSocialClub* screen = PanelSocialClub::Instance()) screen->RemoveChatBubble(this);
-    if (sendDelete) {
-        PostCancel(idChat);
-        RemoveHandlers();
-    }
+    if (sendDelete) PostCancel(idChat);
+    // The bubble is on its way out: it acts no more in the moment before it is destroyed.
+    RemoveHandlers();
 }

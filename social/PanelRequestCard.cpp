@@ -254,8 +254,8 @@ void PanelCancelWaitDonation::ShowCancel(int32_t price, std::chrono::millisecond
     PlayerManager* p = Profile();
     if (labGems) {
         labGems->text(std::to_string(price));
-        labGems->color(p && p->gems < price ? engine::Color::FromBytes(230, 40, 40)
-                                            : engine::Color::FromBytes(255, 255, 255));
+        labGems->color(p && p->pGems() < price ? engine::Color::FromBytes(230, 40, 40)
+                                               : engine::Color::FromBytes(255, 255, 255));
     }
     if (labInfo) {
         std::string text = Text("DonationsCancelWait");
@@ -270,7 +270,7 @@ void PanelCancelWaitDonation::ShowCancel(int32_t price, std::chrono::millisecond
 void PanelCancelWaitDonation::ButtonCancelWait() {
     PlayerManager* p = Profile();
     if (!p) return;
-    if (p->gems < gems) {
+    if (p->pGems() < gems) {
         if (PanelSocialClub::hooks.notice) PanelSocialClub::hooks.notice("ShopNoGems");
         return;
     }

@@ -315,6 +315,9 @@ int PanelSocialClub::FindBubblePositionToInsert(DateTime date) const {
 
 void PanelSocialClub::ReorderBubbles(int fromId) {
     if (!listBubbles || fromId < 0 || fromId >= static_cast<int>(listBubbles->size())) return;
+    // Running moves end first, so the bubble is placed on where its neighbour is going, not where it is
+    // on the way (records replay faster than a move lasts).
+    engine::Tweens::Kill(kChatTween, true);
     auto& list = *listBubbles;
     ClubChatBubble* from = list[fromId].get();
     if (!from) return;
@@ -324,7 +327,6 @@ void PanelSocialClub::ReorderBubbles(int fromId) {
         y = list[fromId + 1]->gameObject()->localPosition().y + from->GetHeight() + offsetBubbles;
     }
     from->gameObject()->SetLocalPosition({0.0f, y, 0.0f});
-    engine::Tweens::Kill(kChatTween, true);
     for (int i = fromId - 1; i >= 0; --i) {
         ClubChatBubble* b = list[i].get();
         if (!b) continue;
@@ -584,7 +586,10 @@ void PanelSocialClub::AddMessage(const std::string& channel, int32_t sender, con
             ReorderNewest();
             break;
     }
-    if (made) InsertBubble(made);
+    if (made) {
+        made->chatType = record.type;
+        InsertBubble(made);
+    }
     ResetScrollWhenOne();
 }
 
