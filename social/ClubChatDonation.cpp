@@ -142,12 +142,12 @@ ClubChatDonation* ClubChatDonation::Make(engine::GameObject* parent) {
     b->backBubble = back;
     b->back2Bubble =
         Sprite(go, "Back2", "Panels", "Spr_MessageBack", {60.0f, -6.0f, 0.0f}, 400, 120, 2, true);
-    b->back2Bubble->color(engine::Color::FromBytes(225, 232, 245));
-    const engine::Color dark = engine::Color::FromBytes(40, 50, 80);
+    b->back2Bubble->color(engine::Color::FromBytes(120, 140, 180));
+    const engine::Color dark = engine::Color::FromBytes(225, 232, 245);
     b->cardBack = Sprite(go, "CardBack", "Cards", "Spr_CardCommon", {-200.0f, 0.0f, 0.0f}, 110, 140, 3, true);
     b->card = Sprite(go, "Card", "Cards", "Card1", {-200.0f, 4.0f, 0.0f}, 96, 120, 4, false);
     b->playerName = Label(go, "PlayerName", {40.0f, 56.0f, 0.0f}, 300, 24,
-                          engine::Color::FromBytes(30, 60, 130), engine::UILabel::Alignment::Left);
+                          engine::Color::FromBytes(255, 214, 90), engine::UILabel::Alignment::Left);
     b->labCardsReceived =
         Label(go, "LabCardsReceived", {40.0f, 18.0f, 0.0f}, 300, 22, dark, engine::UILabel::Alignment::Left);
     b->progress = Sprite(go, "Progress", "Cards", "Spr_BarGreen", {0.0f, -12.0f, 0.0f}, 220, 16, 4, true);
@@ -166,9 +166,11 @@ ClubChatDonation* ClubChatDonation::Make(engine::GameObject* parent) {
             b->ReleaseDonate();
         }
     };
-    Label(b->buttonDonate->gameObject(), "Text", {0.0f, 0.0f, 0.0f}, 110, 22,
-          engine::Color::FromBytes(255, 255, 255), engine::UILabel::Alignment::Center)
-        ->text("+1");
+    engine::UILabel* give =
+        Label(b->buttonDonate->gameObject(), "Text", {0.0f, 0.0f, 0.0f}, 110, 22,
+              engine::Color::FromBytes(255, 255, 255), engine::UILabel::Alignment::Center);
+    give->text("+1");
+    give->depth(6);
     b->labDonated =
         Label(go, "LabDonated", {200.0f, 30.0f, 0.0f}, 100, 22, dark, engine::UILabel::Alignment::Center);
     return b;

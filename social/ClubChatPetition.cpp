@@ -16,6 +16,7 @@
 #include "social/ChatMessage.h"
 #include "social/ClubCalls.h"
 #include "social/PanelSocialClub.h"
+#include "ui/MenuWidgets.h"
 #include "ui/UILabelMOD.h"
 
 namespace {
@@ -25,8 +26,8 @@ PlayerManager* Profile() {
     return gm ? gm->playerManager.get() : nullptr;
 }
 
-engine::UISprite* Button(engine::GameObject* parent, const char* name, const char* sprite, float x,
-                         std::function<void()> click) {
+engine::UISprite* Button(engine::GameObject* parent, const char* name, const char* sprite, const char* key,
+                         float x, std::function<void()> click) {
     engine::GameObject* go = engine::GameObject::Create(name, parent);
     go->SetLocalPosition({x, -22.0f, 0.0f});
     auto* back = go->AddComponent<engine::UISprite>();
@@ -38,6 +39,9 @@ engine::UISprite* Button(engine::GameObject* parent, const char* name, const cha
     go->AddComponent<engine::UIBoxCollider>();
     auto* button = go->AddComponent<engine::UIButton>();
     button->onClick.Add(go, "click", std::move(click));
+    UILabelMOD* label = MenuWidgets::Label(go, "Label", {0.0f, 0.0f, 0.0f}, 140, 36, 22, 4);
+    EasyLocalizationDataBase* texts = EasyLocalizationDataBase::Instance();
+    label->text(texts ? texts->GetTextValue(key) : std::string(key));
     return back;
 }
 
@@ -51,7 +55,7 @@ ClubChatPetition* ClubChatPetition::Make(engine::GameObject* parent) {
     back->spriteName("Spr_MessageBack");
     back->type(engine::UIBasicSprite::Type::Sliced);
     back->SetDimensions(560, 110);
-    back->color(engine::Color::FromBytes(240, 200, 120));
+    back->color(engine::Color::FromBytes(230, 190, 110));
     back->depth(1);
     bubble->widget = back;
     engine::GameObject* labelGo = engine::GameObject::Create("LabInfo", go);
@@ -62,11 +66,13 @@ ClubChatPetition* ClubChatPetition::Make(engine::GameObject* parent) {
     label->fontSize(24);
     label->depth(3);
     label->overflowMethod(engine::UILabel::Overflow::ShrinkContent);
-    label->color(engine::Color::FromBytes(60, 40, 10));
+    label->color(engine::Color::FromBytes(255, 230, 170));
     labelGo->AddComponent<LabelConfig>()->textType = TextTypes::TEXT_TYPES::BodyText;
     bubble->labInfo = label;
-    Button(go, "ButtonAccept", "Spr_ButtonGreenSmall", -90.0f, [bubble] { bubble->Accept(); });
-    Button(go, "ButtonReject", "Spr_ButtonGreySmall", 90.0f, [bubble] { bubble->Reject(); });
+    Button(go, "ButtonAccept", "Spr_ButtonGreenSmall", "ClubRequestAccept", -90.0f,
+           [bubble] { bubble->Accept(); });
+    Button(go, "ButtonReject", "Spr_ButtonGreySmall", "ClubRequestReject", 90.0f,
+           [bubble] { bubble->Reject(); });
     return bubble;
 }
 

@@ -121,7 +121,8 @@ PanelRequestCard* PanelRequestCard::Build(engine::GameObject* parent, int depth)
         {"TabCommons", -200.0f}, {"TabRares", 0.0f}, {"TabEpics", 200.0f}};
     UISpriteMOD* made[3]{};
     for (int i = 0; i < 3; ++i) {
-        made[i] = W::Sprite(root, tabs[i].first, "TabOff", {tabs[i].second, 380.0f, 0.0f}, 190, 70, 2, true);
+        made[i] = W::Sprite(root, tabs[i].first, "TabOff", {tabs[i].second, 380.0f, 0.0f}, 190, 70, 2, true,
+                            "Career");
         engine::UIButton* button = W::Button(made[i]);
         const Rarity rarity = static_cast<Rarity>(i);
         button->onClick.Add(screen, tabs[i].first, [screen, rarity] { screen->ChangeTab(rarity); });

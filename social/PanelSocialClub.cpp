@@ -152,7 +152,7 @@ PanelSocialClub* PanelSocialClub::Build(engine::GameObject* parent, int depth) {
         W::Sprite(root, "ButtonWrite", "Spr_ButtonGreenSmall", {-150.0f, -440.0f, 0.0f}, 260, 76, 3, true);
     W::Label(write->gameObject(), "Label", {0, 0, 0}, 240, 60, 28, 4, "ClubChatWrite");
     W::Button(write)->onClick.Add(screen, "write", [screen] { screen->AddMsg(); });
-    UISpriteMOD* ask = W::Sprite(root, "ButtonRequestCard", "Spr_ButtonYellowSmall", {150.0f, -440.0f, 0.0f},
+    UISpriteMOD* ask = W::Sprite(root, "ButtonRequestCard", "Spr_ButtonBlueSmall", {150.0f, -440.0f, 0.0f},
                                  260, 76, 3, true);
     W::Label(ask->gameObject(), "Label", {0, 0, 0}, 240, 60, 28, 4, "ClubCardRequestButton");
     W::Button(ask)->onClick.Add(screen, "ask", [screen] { screen->ShowPetitions(); });
@@ -313,6 +313,10 @@ int PanelSocialClub::FindBubblePositionToInsert(DateTime date) const {
     return static_cast<int>(listBubbles->size());
 }
 
+float PanelSocialClub::TopOf(const ClubChatBubble* bubble) {
+    return bubble->gameObject()->localPosition().y + bubble->GetHeight() / 2.0f;
+}
+
 void PanelSocialClub::ReorderBubbles(int fromId) {
     if (!listBubbles || fromId < 0 || fromId >= static_cast<int>(listBubbles->size())) return;
     // Running moves end first, so the bubble is placed on where its neighbour is going, not where it is
@@ -321,17 +325,18 @@ void PanelSocialClub::ReorderBubbles(int fromId) {
     auto& list = *listBubbles;
     ClubChatBubble* from = list[fromId].get();
     if (!from) return;
+    // Heights are of the top edges (a bubble's widget is centred on its object): the newest bubble's top
+    // stands its own height above the origin, each older one its own height and the gap above the next.
     const int last = static_cast<int>(list.size()) - 1;
-    float y = from->GetHeight();
-    if (list.size() > 1 && fromId != last && list[fromId + 1]) {
-        y = list[fromId + 1]->gameObject()->localPosition().y + from->GetHeight() + offsetBubbles;
-    }
-    from->gameObject()->SetLocalPosition({0.0f, y, 0.0f});
+    float top = from->GetHeight();
+    if (list.size() > 1 && fromId != last && list[fromId + 1])
+        top = TopOf(list[fromId + 1].get()) + from->GetHeight() + offsetBubbles;
+    from->gameObject()->SetLocalPosition({0.0f, top - from->GetHeight() / 2.0f, 0.0f});
     for (int i = fromId - 1; i >= 0; --i) {
         ClubChatBubble* b = list[i].get();
         if (!b) continue;
-        y += b->GetHeight() + offsetBubbles;
-        engine::DOLocalMoveY(b->gameObject(), y, kMoveSeconds)
+        top += b->GetHeight() + offsetBubbles;
+        engine::DOLocalMoveY(b->gameObject(), top - b->GetHeight() / 2.0f, kMoveSeconds)
             .SetEase(engine::Ease::InOutSine)
             .SetId(kChatTween);
     }

@@ -113,6 +113,8 @@ class PanelSocialClub : public PanelTransitions {
     void RemoveChatBubble(ClubChatBubble* bubble);
     [[nodiscard]] int FindBubblePositionToInsert(DateTime date) const;
     void ReorderBubbles(int fromId);
+    // The height of a bubble's top edge in the chat.
+    [[nodiscard]] static float TopOf(const ClubChatBubble* bubble);
     // A new bubble into the list at the place of its date, the list laid out from there.
     void InsertBubble(ClubChatBubble* bubble);
 

@@ -1,6 +1,11 @@
 // The club chat screen on a manual clock with scripted records: duplicates, date order and the list's
 // layout, sending, records from outsiders, forged names and malformed fields, join requests, card requests
 // with their waiting times, and donations by tap and hold with their rewards, expiry and reconciliation.
+//
+// To regenerate the golden image after an intended change of the drawing:
+//   KICKVALE_UPDATE_GOLDEN=1 SDL_VIDEODRIVER=dummy build/test/tests/social_tests
+//   --gtest_filter='PanelSocialClub*Golden*'
+// then look at tests/social/golden/club_chat.png before committing it.
 #include "social/PanelSocialClub.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +33,7 @@
 #include "social/PanelRequestCard.h"
 #include "tests/core/PanelFixture.h"
 #include "tests/core/ProfileFixture.h"
+#include "tests/support/GoldenImage.h"
 
 namespace {
 
@@ -205,10 +211,16 @@ TEST_F(PanelSocialClubTest, AKnownIdMakesNoSecondBubbleOnTheClubChannelButIsHand
 }
 
 TEST_F(PanelSocialClubTest, BubblesStandInDateOrderAndTheFirstAtItsOwnHeight) {
+    engine::GameObject* scroll = screen->scrollChat->gameObject();
+    scroll->SetLocalPosition({0.0f, 100.0f, 0.0f});
     Deliver(kClubChannel, kBob, Rec(Kind::Message, "Bob", "first", 5, "2026-03-14 09:00:00"));
     ClubChatBubble* first = screen->Bubbles().front();
-    EXPECT_FLOAT_EQ(first->gameObject()->localPosition().y, first->GetHeight());
-    EXPECT_FLOAT_EQ(screen->scrollChat->gameObject()->localPosition().y, -380.0f);
+    EXPECT_FLOAT_EQ(PanelSocialClub::TopOf(first), first->GetHeight());
+    // The scroll view is back at its start: resetting it again moves nothing.
+    const float reset = scroll->localPosition().y;
+    EXPECT_NE(reset, 100.0f);
+    screen->scrollChat->ResetPosition();
+    EXPECT_FLOAT_EQ(scroll->localPosition().y, reset);
 
     Deliver(kClubChannel, kDan, Rec(Kind::PlayerJoined, "Dan", "", 6, "2026-03-14 09:05:00"));
     Deliver(kClubChannel, kBob, Rec(Kind::Message, "Bob", "older", 7, "2026-03-14 08:00:00"));
@@ -219,11 +231,10 @@ TEST_F(PanelSocialClubTest, BubblesStandInDateOrderAndTheFirstAtItsOwnHeight) {
     EXPECT_EQ(list[1], first);
     EXPECT_EQ(list[2]->chatType, Kind::PlayerJoined);
     // Newest at its own height; each older one its own height and the gap above the one below.
-    EXPECT_FLOAT_EQ(list[2]->gameObject()->localPosition().y, list[2]->GetHeight());
+    EXPECT_FLOAT_EQ(PanelSocialClub::TopOf(list[2]), list[2]->GetHeight());
     for (int i = 0; i < 2; ++i)
-        EXPECT_FLOAT_EQ(
-            list[i]->gameObject()->localPosition().y,
-            list[i + 1]->gameObject()->localPosition().y + list[i]->GetHeight() + screen->offsetBubbles);
+        EXPECT_FLOAT_EQ(PanelSocialClub::TopOf(list[i]),
+                        PanelSocialClub::TopOf(list[i + 1]) + list[i]->GetHeight() + screen->offsetBubbles);
 }
 
 TEST_F(PanelSocialClubTest, OnlyATextOfTwoCharactersThatStaysNonEmptyIsSent) {
@@ -551,6 +562,20 @@ TEST_F(PanelSocialClubTest, TheAskersCardsComeFromTheServicesCountAfterAReplay) 
     posts.clear();
     screen->AddDonationMessages();
     EXPECT_EQ(Posts("updateDonationCompleted.php"), 0);
+}
+
+TEST_F(PanelSocialClubTest, GoldenImage) {
+    Deliver(kClubChannel, kBob,
+            Rec(Kind::Message, "Bob", "Who is up for a match?", 5, "2026-03-14 09:00:00"));
+    Deliver(kClubChannel, kMe, Rec(Kind::Message, "Ann", "[FF0000]Me![-]", 6, "2026-03-14 09:01:00"));
+    Deliver(kClubChannel, kDan, Rec(Kind::PlayerJoined, "Dan", "", 7, "2026-03-14 09:02:00"));
+    Deliver(kInternal, 50, Rec(Kind::PlayerWantsJoin, "Cid", "3", 8, "2026-03-14 09:03:00", Roles::None));
+    BobAsks(40, 10, 9);
+    Deliver(kInternal, kDan, Rec(Kind::AddDonation, "Dan", "40#1", 10, "2026-03-14 09:05:00"));
+    Settle();
+    Frames(20, 0.05);
+    testing_support::ExpectScreenMatchesGolden(
+        *engine, 360, 640, std::string(KICKVALE_TEST_DIR) + "/social/golden/club_chat.png");
 }
 
 }  // namespace
