@@ -150,7 +150,10 @@ ClubChatDonation* ClubChatDonation::Make(engine::GameObject* parent) {
                           engine::Color::FromBytes(255, 214, 90), engine::UILabel::Alignment::Left);
     b->labCardsReceived =
         Label(go, "LabCardsReceived", {40.0f, 18.0f, 0.0f}, 300, 22, dark, engine::UILabel::Alignment::Left);
-    b->progress = Sprite(go, "Progress", "Cards", "Spr_BarGreen", {0.0f, -12.0f, 0.0f}, 220, 16, 4, true);
+    Sprite(go, "ProgressBack", "Cards", "Spr_BarBack", {0.0f, -12.0f, 0.0f}, 220, 16, 3, true);
+    b->progress = Sprite(go, "Progress", "Cards", "Spr_BarGreen", {0.0f, -12.0f, 0.0f}, 220, 16, 4, false);
+    b->progress->type(engine::UIBasicSprite::Type::Filled);
+    b->progress->fillDirection(engine::UIBasicSprite::FillDirection::Horizontal);
     b->labAmountCards = Label(go, "LabAmountCards", {-200.0f, -78.0f, 0.0f}, 120, 18, dark,
                               engine::UILabel::Alignment::Center);
     b->labTimeRemain =

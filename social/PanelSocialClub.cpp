@@ -184,7 +184,12 @@ PanelSocialClub* PanelSocialClub::Instance() {
 void PanelSocialClub::Awake() {
     instance = this;
     ChatDirector::receivers.clearChat = [] {
-        if (PanelSocialClub* screen = Instance()) screen->ClearChat();
+        PanelSocialClub* screen = Instance();
+        if (!screen) return;
+        screen->ClearChat();
+        // A club without history replays nothing: its open card requests are shown all the same.
+        PlayerManager* profile = Profile();
+        if (profile && profile->current_club >= 0) screen->ScheduleReconcile();
     };
     ChatDirector::receivers.addClubRequests = [] {
         if (PanelSocialClub* screen = Instance()) screen->AddRequestMessages();
@@ -444,9 +449,13 @@ void PanelSocialClub::AddMessage(const std::string& channel, int32_t sender, con
 
     // Only members act, under the names and roles the member list gives them; a join request comes from
     // a player in no club and carries the name the service gave it.
+    // Until the member list is loaded, the chat service's own check stands: it hands on only records the
+    // web service took from members.
     const PlayerBasicInfo* member = Member(sender);
+    const bool listLoaded = clubs.playersLoaded || !clubs.listPlayers.empty();
     const bool listed =
-        member || std::find(clubs.playersID.begin(), clubs.playersID.end(), sender) != clubs.playersID.end();
+        member || sender == profile->idplayers || !listLoaded ||
+        std::find(clubs.playersID.begin(), clubs.playersID.end(), sender) != clubs.playersID.end();
     if (record.type != Kind::PlayerWantsJoin && !listed) return;
     const std::string nick = member ? member->playerName : record.nickname;
     const Structs::ClubRoles role = member ? member->clubRole : record.role;
@@ -670,7 +679,7 @@ engine::Routine PanelSocialClub::Reconcile(uint64_t generation) {
     // A later gift started its own wait.
     if (generation != reconciles_) co_return;
     PlayerManager* profile = Profile();
-    if (!profile) co_return;
+    if (!profile || profile->current_club < 0) co_return;
     profile->clubManager.GetOnlyDonations();
     for (PlayerManager* p = Profile(); p && p->clubManager.gettingOnlyDonations; p = Profile())
         co_await engine::NextFrame();
