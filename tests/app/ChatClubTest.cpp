@@ -1,17 +1,11 @@
 // Two games of one club meet on its chat: kickvale-webservice (with the club in its store) and
 // kickvale-realtime (whose chat asks the web service about club channels) run as their own processes, and
 // each of two headless games, once in the menu, counts both players on the club channel.
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "services/webservice/ClubStore.h"
-#include "services/webservice/ProfileStore.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/HangGuard.h"
@@ -24,19 +18,6 @@ using testing_support::PortOf;
 
 constexpr auto kWait = testing_support::kHangGuard;
 constexpr const char* kKey = "four-process-chat-key";
-
-// A loopback port free a moment ago, for a service that must be named before it starts.
-int FreePort() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t size = sizeof a;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &size);
-    ::close(fd);
-    return ntohs(a.sin_port);
-}
 
 TEST(ChatClubTest, TwoGamesOfOneClubEachCountTwoSubscribers) {
     testing_support::TempFolder folder;
@@ -55,23 +36,9 @@ TEST(ChatClubTest, TwoGamesOfOneClubEachCountTwoSubscribers) {
         ASSERT_GT(bob, 0);
         web.Stop();
     }
-    {
-        // Club 125 with both players, in the tables and in their profiles.
-        auto store = webservice::ProfileStore::Open(db);
-        ASSERT_TRUE(store.Ok()) << store.Error();
-        webservice::ClubStore clubs(*store.Value());
-        ASSERT_TRUE(clubs.CreateClub(125, "Lions", 0, 0).Ok());
-        for (auto [id, role, nick] :
-             {std::tuple<int64_t, int, const char*>{ann, 1, "Ann"}, {bob, 4, "Bob"}}) {
-            ASSERT_TRUE(clubs.SetMember(125, id, role, nick).Ok());
-            auto player = store.Value()->LoadPlayer(id);
-            ASSERT_TRUE(player);
-            player->profile["current_club"] = 125;
-            player->profile["current_club_role"] = role;
-            ASSERT_TRUE(store.Value()->SavePlayer(id, player->profile).Ok());
-        }
-    }
-    const int roomsPort = FreePort();
+    // Club 125 with both players, in the tables and in their profiles.
+    ASSERT_TRUE(testing_support::SeedClub(db, 125, "Lions", {{ann, 1, "Ann"}, {bob, 4, "Bob"}}));
+    const int roomsPort = testing_support::FreePort();
     ChildProcess web(KICKVALE_WEBSERVICE_BIN, {"--port", "0", "--db", db, "--set",
                                                "webservice.portPhoton=" + std::to_string(roomsPort), "--set",
                                                std::string("webservice.chatForwardKey=") + kKey});

@@ -2,16 +2,11 @@
 // card request in its store) and kickvale-realtime run as their own processes, and a headless game of the
 // asker opens the social page and draws it, the club's header over the chat with the request fetched from
 // the web service on connecting.
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <ctime>
 #include <filesystem>
 #include <string>
-#include <tuple>
 
 #include "services/webservice/ClubStore.h"
 #include "services/webservice/ProfileStore.h"
@@ -27,18 +22,6 @@ using testing_support::PortOf;
 
 constexpr auto kWait = testing_support::kHangGuard;
 constexpr const char* kKey = "club-chat-program-key";
-
-int FreePort() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t size = sizeof a;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &size);
-    ::close(fd);
-    return ntohs(a.sin_port);
-}
 
 TEST(ClubChatProgramTest, TheSocialPageShowsTheClubChatWithTheStoredCardRequest) {
     testing_support::TempFolder folder;
@@ -57,32 +40,23 @@ TEST(ClubChatProgramTest, TheSocialPageShowsTheClubChatWithTheStoredCardRequest)
         ASSERT_GT(bob, 0);
         web.Stop();
     }
+    const platform::Json club = {
+        {"idclubs", 126},      {"guid", ""},          {"name", "Lions"},   {"info", ""},
+        {"members", 2},        {"idShape", 1},        {"idColorShape", 2}, {"idPattern", 1},
+        {"idColorPattern", 3}, {"idForeground", 1},   {"idUbication", 0},  {"minCups", 0},
+        {"totalCups", 0},      {"totalDonations", 0}, {"type", 0},         {"sendRequest", false}};
+    ASSERT_TRUE(testing_support::SeedClub(db, 126, "Lions", {{ann, 1, "Ann"}, {bob, 4, "Bob"}}, club));
     {
+        // Ann's request for card 1, made a moment ago.
         auto store = webservice::ProfileStore::Open(db);
         ASSERT_TRUE(store.Ok()) << store.Error();
         webservice::ClubStore clubs(*store.Value());
-        ASSERT_TRUE(clubs.CreateClub(126, "Lions", 0, 0).Ok());
-        for (auto [id, role, nick] :
-             {std::tuple<int64_t, int, const char*>{ann, 1, "Ann"}, {bob, 4, "Bob"}}) {
-            ASSERT_TRUE(clubs.SetMember(126, id, role, nick).Ok());
-            auto player = store.Value()->LoadPlayer(id);
-            ASSERT_TRUE(player);
-            player->profile["current_club"] = 126;
-            player->profile["current_club_role"] = role;
-            player->profile["clubManager"]["club"] = {
-                {"idclubs", 126},      {"guid", ""},          {"name", "Lions"},   {"info", ""},
-                {"members", 2},        {"idShape", 1},        {"idColorShape", 2}, {"idPattern", 1},
-                {"idColorPattern", 3}, {"idForeground", 1},   {"idUbication", 0},  {"minCups", 0},
-                {"totalCups", 0},      {"totalDonations", 0}, {"type", 0},         {"sendRequest", false}};
-            ASSERT_TRUE(store.Value()->SavePlayer(id, player->profile).Ok());
-        }
-        // Ann's request for card 1, made a moment ago.
         const std::time_t now = std::time(nullptr);
         char created[32];
         std::strftime(created, sizeof created, "%Y-%m-%d %H:%M:%S", std::gmtime(&now));
         ASSERT_TRUE(clubs.AddCardRequest(126, ann, 1, 0, 10, 1, created).Ok());
     }
-    const int roomsPort = FreePort();
+    const int roomsPort = testing_support::FreePort();
     ChildProcess web(KICKVALE_WEBSERVICE_BIN, {"--port", "0", "--db", db, "--set",
                                                "webservice.portPhoton=" + std::to_string(roomsPort), "--set",
                                                std::string("webservice.chatForwardKey=") + kKey});
