@@ -10,6 +10,7 @@
 
 #include "services/webservice/ClubStore.h"
 #include "services/webservice/ProfileStore.h"
+#include "tests/app/ClubServicesStand.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/HangGuard.h"
@@ -18,7 +19,6 @@
 namespace {
 
 using testing_support::ChildProcess;
-using testing_support::PortOf;
 
 constexpr auto kWait = testing_support::kHangGuard;
 constexpr const char* kKey = "club-chat-program-key";
@@ -26,20 +26,11 @@ constexpr const char* kKey = "club-chat-program-key";
 TEST(ClubChatProgramTest, TheSocialPageShowsTheClubChatWithTheStoredCardRequest) {
     testing_support::TempFolder folder;
     const std::string db = folder.path() + "/web.db";
-    int64_t ann = 0;
-    int64_t bob = 0;
-    {
-        ChildProcess web(KICKVALE_WEBSERVICE_BIN, {"--port", "0", "--db", db});
-        auto line = web.WaitForText("kickvale-webservice: serving on", kWait);
-        ASSERT_TRUE(line) << web.Output();
-        ann = testing_support::SeedPlayer(
-            PortOf(*line), {{"guid", "GUIDANN00001"}, {"nickname", "Ann"}, {"tutorial_game", "0"}});
-        bob = testing_support::SeedPlayer(
-            PortOf(*line), {{"guid", "GUIDBOB00002"}, {"nickname", "Bob"}, {"tutorial_game", "0"}});
-        ASSERT_GT(ann, 0);
-        ASSERT_GT(bob, 0);
-        web.Stop();
-    }
+    const std::vector<int64_t> ids = testing_support::SeedPlayers(db, {"Ann", "Bob"});
+    const int64_t ann = ids[0];
+    const int64_t bob = ids[1];
+    ASSERT_GT(ann, 0);
+    ASSERT_GT(bob, 0);
     const platform::Json club = {
         {"idclubs", 126},      {"guid", ""},          {"name", "Lions"},   {"info", ""},
         {"members", 2},        {"idShape", 1},        {"idColorShape", 2}, {"idPattern", 1},
@@ -56,27 +47,15 @@ TEST(ClubChatProgramTest, TheSocialPageShowsTheClubChatWithTheStoredCardRequest)
         std::strftime(created, sizeof created, "%Y-%m-%d %H:%M:%S", std::gmtime(&now));
         ASSERT_TRUE(clubs.AddCardRequest(126, ann, 1, 0, 10, 1, created).Ok());
     }
-    const int roomsPort = testing_support::FreePort();
-    ChildProcess web(KICKVALE_WEBSERVICE_BIN, {"--port", "0", "--db", db, "--set",
-                                               "webservice.portPhoton=" + std::to_string(roomsPort), "--set",
-                                               std::string("webservice.chatForwardKey=") + kKey});
-    auto webLine = web.WaitForText("kickvale-webservice: serving on", kWait);
-    ASSERT_TRUE(webLine) << web.Output();
-    const int webPort = PortOf(*webLine);
-    ChildProcess rooms(
-        KICKVALE_REALTIME_BIN,
-        {"--port", std::to_string(roomsPort), "--set",
-         "realtime.chatForwardUrl=http://127.0.0.1:" + std::to_string(webPort) + "/chatRecord.php", "--set",
-         std::string("realtime.chatForwardKey=") + kKey});
-    ASSERT_TRUE(rooms.WaitForText("kickvale-realtime: serving on", kWait)) << rooms.Output();
+    testing_support::ClubServicesStand services;
+    ASSERT_TRUE(services.Start(db, kKey));
 
     ASSERT_TRUE(testing_support::DeviceOf(folder.path() + "/ann", ann));
     const std::string shot = std::getenv("KICKVALE_CLUB_CHAT_SHOT") ? std::getenv("KICKVALE_CLUB_CHAT_SHOT")
                                                                     : folder.path() + "/social.png";
     ChildProcess game(KICKVALE_GAME_BIN,
                       {"--headless", "--verbose", "--open", "social", "--frames", "240", "--screenshot", shot,
-                       "--set", "dataFolder=" + folder.path() + "/ann", "--set",
-                       "gameVersionUrl=http://127.0.0.1:" + std::to_string(webPort) + "/gameInfoURL.php"},
+                       "--set", "dataFolder=" + folder.path() + "/ann", "--set", services.VersionUrl()},
                       {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
     EXPECT_TRUE(game.WaitForText("kickvale --open: screenshot written", kWait)) << game.Output();
     EXPECT_EQ(game.Output().find("getDonations:1"), std::string::npos) << game.Output();
