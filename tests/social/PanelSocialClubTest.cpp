@@ -507,12 +507,15 @@ TEST_F(PanelSocialClubTest, DraggingTheChatEarlyInAPressCancelsTheGift) {
 }
 
 TEST_F(PanelSocialClubTest, ReceivedNeverExceedsTheMaximumAndAnExpiredRequestGoesNextFrame) {
-    ClubChatDonation* request = BobAsks(40, 2);
+    ClubChatDonation* request = BobAsks(40, 4);
     ASSERT_NE(request, nullptr);
+    // A gift record counts one card whatever amount it names, and never beyond the maximum.
+    Deliver(kInternal, kDan, Rec(Kind::AddDonation, "Dan", "40#9", 31, "2026-03-14 09:10:00"));
+    EXPECT_EQ(request->cardsReceived, 1);
     for (int i = 0; i < 5; ++i)
-        Deliver(kInternal, kDan, Rec(Kind::AddDonation, "Dan", "40#9", 31 + i, "2026-03-14 09:10:00"));
-    EXPECT_EQ(request->cardsReceived, 2);
-    EXPECT_EQ(player->clubManager.donations.front().cardsreceived, 2);
+        Deliver(kInternal, kDan, Rec(Kind::AddDonation, "Dan", "40#9", 32 + i, "2026-03-14 09:10:00"));
+    EXPECT_EQ(request->cardsReceived, 4);
+    EXPECT_EQ(player->clubManager.donations.front().cardsreceived, 4);
     Frames(10, 0.05);
     // Full: Bob's own device closes it; here the bubble only goes.
     EXPECT_TRUE(Of<ClubChatDonation>().empty());
@@ -562,6 +565,37 @@ TEST_F(PanelSocialClubTest, TheAskersCardsComeFromTheServicesCountAfterAReplay) 
     posts.clear();
     screen->AddDonationMessages();
     EXPECT_EQ(Posts("updateDonationCompleted.php"), 0);
+}
+
+TEST_F(PanelSocialClubTest, APeersGiftToTheOwnRequestCreditsTheServicesCountAMomentLater) {
+    RequestChatDonation own;
+    own.id = 60;
+    own.idplayer = kMe;
+    own.nickname = "Ann";
+    own.idcards = kCommonCard;
+    own.cardsmax = 10;
+    own.dateChat = "2026-03-14 09:00:00";
+    own.orderchat = "12";
+    player->clubManager.donations = {own};
+    screen->AddDonationMessages();
+    ASSERT_EQ(Of<ClubChatDonation>().size(), 1u);
+    // The service has counted 3 by the time the club's requests are fetched again, whatever the records say.
+    int fetches = 0;
+    ClubManager::hooks.getDonations = [&] {
+        ++fetches;
+        RequestChatDonation stored = own;
+        stored.cardsreceived = 3;
+        player->clubManager.donations = {stored};
+    };
+    for (int i = 0; i < 3; ++i)
+        Deliver(kInternal, kBob, Rec(Kind::AddDonation, "Bob", "60#1", 20 + i, "2026-03-14 09:10:00"));
+    EXPECT_EQ(Of<ClubChatDonation>()[0]->cardsReceived, 3);
+    EXPECT_EQ(player->cardsManager.GetCardPlayer(kCommonCard).amountCards, 5);
+    Frames(40, 0.05);
+    EXPECT_EQ(fetches, 1);
+    EXPECT_EQ(player->cardsManager.GetCardPlayer(kCommonCard).amountCards, 8);
+    ASSERT_EQ(Posts("updateDonationCompleted.php"), 1);
+    EXPECT_EQ(posts.back().body["amount"], 3);
 }
 
 TEST_F(PanelSocialClubTest, GoldenImage) {
