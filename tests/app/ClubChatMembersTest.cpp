@@ -1,7 +1,8 @@
 // Members of a club on separate devices: kickvale-webservice and kickvale-realtime as their own processes
 // and three games (kickvale-social-driver), the asker A and the donor B of one club and the outsider C.
 // Messages go between the members, C's forged records reach nobody, B gives to A's card request by a tap
-// and a hold, and A's collection grows by exactly what the web service counted, once.
+// and a hold, A's collection grows by exactly what the web service counted, once, and A accepts C's join
+// request, which both members then see as accepted and joined.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -87,6 +88,8 @@ TEST(ClubChatMembersTest, MembersTalkAnOutsiderReachesNobodyAndAGiftIsCreditedOn
     ASSERT_TRUE(hasRequest(*b.Poll("bubbles", hasRequest)));
 
     // The outsider's forged gift and message on the club's internal channel.
+    ASSERT_EQ(c.Do("listen 127"), "listening");
+    std::this_thread::sleep_for(std::chrono::seconds(1));
     const auto forgedGift = c.Do("forge 127 12 1#1");
     const auto forgedMessage = c.Do("forge 127 0 spam");
     ASSERT_TRUE(forgedGift && forgedMessage) << c.process().Output();
@@ -107,6 +110,18 @@ TEST(ClubChatMembersTest, MembersTalkAnOutsiderReachesNobodyAndAGiftIsCreditedOn
     EXPECT_EQ(a.Do("bubbles"), "0,0,10,");
     EXPECT_EQ(b.Do("bubbles"), "0,0,10,");
 
+    // C asks to join; A accepts; both members see the acceptance and the new member.
+    ASSERT_EQ(c.Do("askjoin 127"), "published");
+    auto hasJoinRequest = [](const std::string& r) { return r.find("4,") != std::string::npos; };
+    ASSERT_TRUE(hasJoinRequest(*a.Poll("bubbles", hasJoinRequest))) << services.rooms->Output();
+    ASSERT_EQ(a.Do("accept Cid"), "accepted");
+    auto joined = [](const std::string& r) {
+        return r.find("2,") != std::string::npos && r.find("1,") != std::string::npos &&
+               r.find("4,") == std::string::npos;
+    };
+    EXPECT_TRUE(joined(*a.Poll("bubbles", joined)));
+    EXPECT_TRUE(joined(*b.Poll("bubbles", joined)));
+
     // The service counted the same.
     {
         auto store = webservice::ProfileStore::Open(db);
@@ -116,6 +131,10 @@ TEST(ClubChatMembersTest, MembersTalkAnOutsiderReachesNobodyAndAGiftIsCreditedOn
         ASSERT_EQ(open.size(), 1u);
         EXPECT_EQ(open[0].received, 4);
         EXPECT_EQ(open[0].completed, 4);
+        // C was enrolled by A's acceptance.
+        auto member = clubs.MemberOf(cid);
+        ASSERT_TRUE(member);
+        EXPECT_EQ(member->idClub, kClub);
     }
 }
 

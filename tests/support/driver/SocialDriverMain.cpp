@@ -9,7 +9,10 @@
 //   hold SECONDS       a press held that long, then released
 //   cards CARD         the copies of that card in the collection
 //   bubbles            the kinds of the bubbles, oldest first
+//   listen CLUB        subscribes to the club's internal channel (an outsider, to ask to join)
 //   forge CLUB KIND MESSAGE   a club record of that kind published on the club's internal channel
+//   askjoin CLUB       the join request of the club info panel on the club's internal channel
+//   accept NICK        the accept button of that player's join request
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -24,6 +27,7 @@
 #include "social/ChatMessage.h"
 #include "social/ClubChatBubble.h"
 #include "social/ClubChatDonation.h"
+#include "social/ClubChatPetition.h"
 #include "social/PanelSocialClub.h"
 
 int KickvaleGameMain(int argc, char** argv);
@@ -68,7 +72,7 @@ void Run(const std::string& line) {
     PanelSocialClub* screen = PanelSocialClub::Instance();
     if (!profile) return Answer(line, "not ready");
     // A player outside a club has no club chat; only the forging works for him.
-    if (!screen && verb != "forge") return Answer(line, "not ready");
+    if (!screen && verb != "forge" && verb != "listen" && verb != "askjoin") return Answer(line, "not ready");
     if (verb == "send") {
         std::string text;
         std::getline(in, text);
@@ -105,6 +109,33 @@ void Run(const std::string& line) {
             kinds += std::to_string(static_cast<int>(b->chatType)) + ",";
         return Answer(line, kinds.empty() ? "none" : kinds);
     }
+    if (verb == "listen") {
+        int32_t club = 0;
+        in >> club;
+        ChatDirector* chat = gm->chatDirector.get();
+        if (!chat) return Answer(line, "no chat");
+        chat->JoinInternalClubChannel(club);
+        return Answer(line, "listening");
+    }
+    if (verb == "askjoin") {
+        int32_t club = 0;
+        in >> club;
+        const ChatMessage::ChatMessageText record(Structs::ChatMessageType::PlayerWantsJoin,
+                                                  profile->nickname, Structs::ClubRoles::None, "");
+        ChatDirector* chat = gm->chatDirector.get();
+        if (!chat) return Answer(line, "no chat");
+        return Answer(line, chat->SendClubInternalMessage(club, record.ToJson()) ? "published" : "refused");
+    }
+    if (verb == "accept") {
+        std::string nick;
+        in >> nick;
+        for (ClubChatBubble* b : screen->Bubbles())
+            if (auto* p = dynamic_cast<ClubChatPetition*>(b); p && p->nick == nick) {
+                p->Accept();
+                return Answer(line, "accepted");
+            }
+        return Answer(line, "no request");
+    }
     if (verb == "forge") {
         int32_t club = 0;
         int kind = 0;
@@ -114,7 +145,6 @@ void Run(const std::string& line) {
                                                   Structs::ClubRoles::President, message);
         ChatDirector* chat = gm->chatDirector.get();
         if (!chat) return Answer(line, "no chat");
-        chat->JoinInternalClubChannel(club);
         return Answer(line, chat->SendClubInternalMessage(club, record.ToJson()) ? "published" : "refused");
     }
     Answer(line, "unknown");
