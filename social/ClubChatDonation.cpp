@@ -350,9 +350,10 @@ void ClubChatDonation::IncreaseAcumulativeAmount() {
     }
     if (RequestChatDonation* request = Request()) ++request->amountDonated;
     UpdateAmountReceived(idChat, 0, 1);
+    // Into the save pool at once too: a profile answer arriving during a hold must not bring the card back.
     CardPlayer own = p->cardsManager.GetCardPlayer(idCard);
     own.amountCards -= 1;
-    p->cardsManager.UpdateCard(own, true);
+    p->UpdateCardAmount(own);
     const ChatMessage::ChatMessageText record(Structs::ChatMessageType::AddDonation, p->nickname,
                                               p->currentClubRole(), std::to_string(idChat) + "#1");
     if (PanelSocialClub::hooks.sendClubRecord)

@@ -106,6 +106,7 @@ TEST(ClubChatMembersTest, MembersTalkAnOutsiderReachesNobodyAndAGiftIsCreditedOn
     // Once: nothing more comes later.
     std::this_thread::sleep_for(std::chrono::seconds(3));
     EXPECT_EQ(Number(a.Do("cards 1")), before + 4);
+    EXPECT_EQ(Number(b.Do("cards 1")), 6);
     // The outsider's message reached neither member: two messages and the request, nothing more.
     EXPECT_EQ(a.Do("bubbles"), "0,0,10,");
     EXPECT_EQ(b.Do("bubbles"), "0,0,10,");
