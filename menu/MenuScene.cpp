@@ -32,11 +32,13 @@
 #include "rewards/GoalChest.h"
 #include "rewards/PanelDeck.h"
 #include "rewards/PanelInfoChest.h"
+#include "rewards/PanelPlayerLevel.h"
 #include "rewards/PanelShowResources.h"
 #include "shop/PanelShop.h"
 #include "social/PanelEvents.h"
 #include "social/PanelMessageFriends.h"
 #include "social/PanelSocial.h"
+#include "social/PanelSocialClub.h"
 #include "social/PanelSocialFriends.h"
 #include "tutorial/TutorialMenuDirector.h"
 #include "ui/BubbleCaster.h"
@@ -218,6 +220,19 @@ void BuildScreens(GameObject* menuGo, PanelMenu* menu) {
     messagesPanel->gameObject()->SetActive(false);
     friends->panelMessageFriends = messages;
     panelSocial->panelSocialFriends = friends;
+    panelSocial->panelSocialClub = PanelSocialClub::Build(social, kScreensDepth + 2);
+    PanelSocialClub::hooks.notice = [](const std::string& key) {
+        if (MenuDirector* director = MenuDirector::Instance(); director && director->panelInfoText)
+            director->panelInfoText->ShowText(key);
+    };
+    PanelSocialClub::hooks.showCoins = [](int32_t coins, engine::Vector3 from) {
+        MenuDirector* director = MenuDirector::Instance();
+        if (PanelShowResources* show = director ? director->panelShowResources.get() : nullptr)
+            show->ShowResources(0, PanelShowResources::Kind::Coins, coins, from, true);
+    };
+    PanelSocialClub::hooks.levelUp = [] {
+        if (PanelPlayerLevel* popup = PanelPlayerLevel::Instance()) popup->Setup();
+    };
     screens->panelSocial = panelSocial;
     GameObject* events = Page(grid, PanelScreens::kEventsPage, 4, "MenuEvents", "IconEvents_");
     screens->panelEvents = PanelEvents::Build(events);

@@ -1,17 +1,21 @@
 // The social tab of the main menu, the page "ContainerSocial", with what the menu shell calls: its set-up,
-// the club view's set-up and the friends view. The club, friends and search views are empty.
+// the club view's set-up and the friends view. The club view is the club chat while the player is in a
+// club; the friends and search views are empty.
 #pragma once
 
 #include "engine/Component.h"
 #include "engine/Object.h"
 
+class PanelSocialClub;
 class PanelSocialFriends;
 
 class PanelSocial : public engine::Component {
   public:
     engine::Ref<PanelSocialFriends> panelSocialFriends;
+    engine::Ref<PanelSocialClub> panelSocialClub;
 
     // Sets up the friends view, then the club view.
     void Setup();
-    void SetupClub() {}
+    // The club chat set up and shown while the player is in a club, hidden otherwise.
+    void SetupClub();
 };

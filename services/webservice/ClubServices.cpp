@@ -87,6 +87,9 @@ void ClubServices::Register(ServiceTable& table) {
     table["kickPlayer.php"] = [this](const Fields& f) { return KickPlayer(f); };
     table["getDonations.php"] = [this](const Fields& f) { return GetDonations(f); };
     table["removeClubRequest.php"] = [this](const Fields& f) { return RemoveClubRequest(f); };
+    table["addDonation.php"] = [this](const Fields& f) { return AddDonation(f); };
+    table["updateDonationCompleted.php"] = [this](const Fields& f) { return UpdateDonationCompleted(f); };
+    table["cancelDonation.php"] = [this](const Fields& f) { return CancelDonation(f); };
 }
 
 // ---- the club services ----
@@ -511,7 +514,7 @@ Answer ClubServices::GetDonations(const Fields& f) {
                                  {"idcards", c.idCard},
                                  {"cardsreceived", c.received},
                                  {"cardsmax", c.maximum},
-                                 {"cardscompleted", c.received},
+                                 {"cardscompleted", c.completed},
                                  {"amountDonated", 0},
                                  {"dateChat", c.created},
                                  {"orderchat", std::to_string(c.record)}});
@@ -532,6 +535,60 @@ Answer ClubServices::RemoveClubRequest(const Fields& f) {
     if (!open || open->idClub != *idClub || open->idPlayer != *idPlayer)
         return Forbidden("removeClubRequest: no such open request of that player to that club");
     if (auto s = clubs_.CloseJoinRequest(*id); !s) return StoreFailure("removeClubRequest", s.Error());
+    return Code(0, "");
+}
+
+Answer ClubServices::AddDonation(const Fields& f) {
+    auto request = context_.DecodePayload(f, "info");
+    if (!request) return BadRequest(request.Error());
+    auto id = PayloadId(request.Value(), "id");
+    auto idPlayer = PayloadId(request.Value(), "idplayers");
+    auto amount = PayloadId(request.Value(), "amount");
+    if (!id || !idPlayer || !amount)
+        return BadRequest("addDonation needs id, idplayers and a positive amount");
+    auto lock = context_.store().Lock();
+    if (!context_.store().LoadPlayer(*idPlayer)) return UnknownPlayer();
+    auto card = clubs_.LoadCardRequest(*id);
+    if (!card || !card->open) return Forbidden("addDonation: no such open card request");
+    auto donor = clubs_.MemberOf(*idPlayer);
+    if (!donor || donor->idClub != card->idClub || *idPlayer == card->idPlayer)
+        return Forbidden("addDonation: not a member giving to another member of its club");
+    if (card->received + *amount > card->maximum)
+        return Forbidden("addDonation: beyond the request's maximum");
+    card->received += static_cast<int32_t>(*amount);
+    if (auto s = clubs_.UpdateCardRequest(*card); !s) return StoreFailure("addDonation", s.Error());
+    return Code(0, "");
+}
+
+Answer ClubServices::UpdateDonationCompleted(const Fields& f) {
+    auto request = context_.DecodePayload(f, "info");
+    if (!request) return BadRequest(request.Error());
+    auto id = PayloadId(request.Value(), "idchat");
+    auto amount = PayloadId(request.Value(), "amount");
+    if (!id || !amount) return BadRequest("updateDonationCompleted needs idchat and a positive amount");
+    auto lock = context_.store().Lock();
+    auto card = clubs_.LoadCardRequest(*id);
+    if (!card) return Forbidden("updateDonationCompleted: no such card request");
+    if (card->completed + *amount > card->received)
+        return Forbidden("updateDonationCompleted: more than the request received");
+    card->completed += static_cast<int32_t>(*amount);
+    if (auto s = clubs_.UpdateCardRequest(*card); !s)
+        return StoreFailure("updateDonationCompleted", s.Error());
+    return Code(0, "");
+}
+
+Answer ClubServices::CancelDonation(const Fields& f) {
+    auto request = context_.DecodePayload(f, "info");
+    if (!request) return BadRequest(request.Error());
+    auto id = PayloadId(request.Value(), "idchat");
+    if (!id) return BadRequest("cancelDonation needs idchat");
+    auto lock = context_.store().Lock();
+    auto card = clubs_.LoadCardRequest(*id);
+    if (!card) return Forbidden("cancelDonation: no such card request");
+    if (card->open) {
+        card->open = false;
+        if (auto s = clubs_.UpdateCardRequest(*card); !s) return StoreFailure("cancelDonation", s.Error());
+    }
     return Code(0, "");
 }
 
@@ -589,7 +646,17 @@ Answer ClubServices::Record(int64_t idPlayer, int64_t idClub, bool internal, con
     std::string outNickname = nickname->get<std::string>();
     int64_t outRole = *role;
     std::string outMessage = message->get<std::string>();
-    if (*type == 0 || *type == 1 || *type == 3) {
+    // A join notice names the new member, who may be another player than the sender (the officer who
+    // accepted a request): kept when it names a member of the club, else the sender's own.
+    bool namesMember = false;
+    if (*type == 1) {
+        for (const ClubStore::Member& m : clubs_.Members(idClub))
+            if (!m.nickname.empty() && m.nickname == outNickname) {
+                namesMember = true;
+                outRole = m.role;
+            }
+    }
+    if ((*type == 0 || *type == 1 || *type == 3) && !namesMember) {
         outRole = member->role;
         if (!member->nickname.empty()) outNickname = member->nickname;
     }

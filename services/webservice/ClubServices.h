@@ -19,7 +19,15 @@
 //   kickPlayer.php      {idplayers, idclubs}: a member of that club who is not its President out
 //   getDonations.php    {idplayers, idclubs}: a member's view of the club's open card requests
 //   removeClubRequest.php {id, idplayer, idclub}: that club's open request of that player closed
-// The answers of joinClub, leaveClub, changeRole, kickPlayer and a club change are ResponseCode
+//   addDonation.php     {id, idplayers, amount}: a member other than the asker gives amount cards to an open
+//                       card request of its own club, never beyond the request's maximum
+//   updateDonationCompleted.php {idchat, amount}: the asker's device put amount more of the received cards
+//                       into its collection; completed never beyond received
+//   cancelDonation.php  {idchat}: the card request closed (a closed one stays closed)
+// The card request's received and completed counts are the service's own: getDonations answers them as
+// cardsreceived and cardscompleted, and the asker's cards are credited from them.
+// The answers of joinClub, leaveClub, changeRole, kickPlayer, a club change and the three donation
+// services are ResponseCode
 // {code, message}. Refusals: 400 (malformed), 404 (unknown player or club), 403 (not allowed).
 // current_club, current_club_role and the club in clubManager are written by these services alone (a
 // profile save skips them). totalCups is the service's: the members' cups, counted again on each load.
@@ -35,7 +43,7 @@
 //
 // A subscription is answered {"member":true|false}. A record is checked (the sender is a member of the
 // club, except a join request from a player in no club; each kind only on its channel; the names and roles
-// of kinds 0, 1, 3 and 4 from the member table), numbered by the club's counter and dated, a join request
+// of kinds 0, 1, 3 and 4 from the member table, a join notice keeping a name of a member), numbered by the club's counter and dated, a join request
 // (kind 4) or card request (kind 10) is stored with it, all in one transaction; the answer is the record
 // as members receive it. Refusals: 403 (wrong key, not allowed), 400 (an unreadable record).
 #pragma once
@@ -70,6 +78,9 @@ class ClubServices {
     Answer KickPlayer(const Fields& f);
     Answer GetDonations(const Fields& f);
     Answer RemoveClubRequest(const Fields& f);
+    Answer AddDonation(const Fields& f);
+    Answer UpdateDonationCompleted(const Fields& f);
+    Answer CancelDonation(const Fields& f);
     // The club record as the game reads it.
     [[nodiscard]] platform::Json ClubJson(const ClubStore::Club& club) const;
     [[nodiscard]] Answer Code(int code, std::string_view message) const;

@@ -36,9 +36,11 @@ ClubStore::ClubStore(ProfileStore& store) : store_(store) {
         "CREATE INDEX IF NOT EXISTS clubCardRequests_club ON clubCardRequests(idClub, open);";
     if (auto s = store_.Exec(schema); !s) schemaError_ = s.Error();
     // Columns added after the first tables were made; an existing column makes ALTER fail, which is fine.
-    for (const char* column : {"ALTER TABLE clubs ADD COLUMN idUbication INTEGER NOT NULL DEFAULT 0",
-                               "ALTER TABLE clubs ADD COLUMN totalCups INTEGER NOT NULL DEFAULT 0",
-                               "ALTER TABLE clubs ADD COLUMN details TEXT NOT NULL DEFAULT '{}'"})
+    for (const char* column :
+         {"ALTER TABLE clubs ADD COLUMN idUbication INTEGER NOT NULL DEFAULT 0",
+          "ALTER TABLE clubs ADD COLUMN totalCups INTEGER NOT NULL DEFAULT 0",
+          "ALTER TABLE clubs ADD COLUMN details TEXT NOT NULL DEFAULT '{}'",
+          "ALTER TABLE clubCardRequests ADD COLUMN completed INTEGER NOT NULL DEFAULT 0"})
         (void)store_.Exec(column);
 }
 
@@ -362,20 +364,64 @@ platform::Status ClubStore::CloseJoinRequest(int64_t idRequest, int64_t idPlayer
     return {};
 }
 
+namespace {
+
+constexpr const char* kCardColumns =
+    "SELECT idRequest, idPlayer, idCard, rarity, received, maximum, record, created, idClub, completed, open "
+    "FROM clubCardRequests ";
+
+ClubStore::CardRequest CardRow(sqlite3_stmt* st) {
+    ClubStore::CardRequest c;
+    c.id = sqlite3_column_int64(st, 0);
+    c.idPlayer = sqlite3_column_int64(st, 1);
+    c.idCard = sqlite3_column_int64(st, 2);
+    c.rarity = sqlite3_column_int(st, 3);
+    c.received = sqlite3_column_int(st, 4);
+    c.maximum = sqlite3_column_int(st, 5);
+    c.record = sqlite3_column_int64(st, 6);
+    c.created = ColumnText(st, 7);
+    c.idClub = sqlite3_column_int64(st, 8);
+    c.completed = sqlite3_column_int(st, 9);
+    c.open = sqlite3_column_int(st, 10) != 0;
+    return c;
+}
+
+}  // namespace
+
 std::vector<ClubStore::CardRequest> ClubStore::OpenCardRequests(int64_t idClub) {
     auto lock = store_.Lock();
     std::vector<CardRequest> out;
-    Use st(
-        store_.Prepared("SELECT idRequest, idPlayer, idCard, rarity, received, maximum, record, created "
-                        "FROM clubCardRequests WHERE idClub = ?1 AND open = 1 ORDER BY idRequest"));
+    static const std::string sql =
+        std::string(kCardColumns) + "WHERE idClub = ?1 AND open = 1 ORDER BY idRequest";
+    Use st(store_.Prepared(sql.c_str()));
     if (!st.stmt) return out;
     sqlite3_bind_int64(st.stmt, 1, idClub);
-    while (sqlite3_step(st.stmt) == SQLITE_ROW)
-        out.push_back(CardRequest{sqlite3_column_int64(st.stmt, 0), sqlite3_column_int64(st.stmt, 1),
-                                  sqlite3_column_int64(st.stmt, 2), sqlite3_column_int(st.stmt, 3),
-                                  sqlite3_column_int(st.stmt, 4), sqlite3_column_int(st.stmt, 5),
-                                  sqlite3_column_int64(st.stmt, 6), ColumnText(st.stmt, 7)});
+    while (sqlite3_step(st.stmt) == SQLITE_ROW) out.push_back(CardRow(st.stmt));
     return out;
+}
+
+std::optional<ClubStore::CardRequest> ClubStore::LoadCardRequest(int64_t idRequest) {
+    auto lock = store_.Lock();
+    static const std::string sql = std::string(kCardColumns) + "WHERE idRequest = ?1";
+    Use st(store_.Prepared(sql.c_str()));
+    if (!st.stmt) return std::nullopt;
+    sqlite3_bind_int64(st.stmt, 1, idRequest);
+    if (sqlite3_step(st.stmt) != SQLITE_ROW) return std::nullopt;
+    return CardRow(st.stmt);
+}
+
+platform::Status ClubStore::UpdateCardRequest(const CardRequest& request) {
+    auto lock = store_.Lock();
+    Use st(store_.Prepared(
+        "UPDATE clubCardRequests SET received = ?2, completed = ?3, open = ?4 WHERE idRequest = ?1"));
+    if (!st.stmt) return store_.StoreError("cannot prepare");
+    sqlite3_bind_int64(st.stmt, 1, request.id);
+    sqlite3_bind_int(st.stmt, 2, request.received);
+    sqlite3_bind_int(st.stmt, 3, request.completed);
+    sqlite3_bind_int(st.stmt, 4, request.open ? 1 : 0);
+    if (sqlite3_step(st.stmt) != SQLITE_DONE) return store_.StoreError("cannot change a card request");
+    store_.written_ = true;
+    return {};
 }
 
 }  // namespace webservice

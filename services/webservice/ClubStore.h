@@ -56,6 +56,10 @@ class ClubStore {
         int32_t maximum = 0;
         int64_t record = 0;
         std::string created;
+        int64_t idClub = 0;
+        // Cards the asker's device has put into its collection, at most received.
+        int32_t completed = 0;
+        bool open = true;
     };
     // A search: the name a part of the club's name (matched as typed, wildcards included), location -1 for
     // any, the member count within [fromMembers, untilMembers], the club's total cups at least minCups.
@@ -115,6 +119,10 @@ class ClubStore {
     // Closes one request, or every open request of the player (to any club) with idRequest 0.
     [[nodiscard]] platform::Status CloseJoinRequest(int64_t idRequest, int64_t idPlayer = 0);
     [[nodiscard]] std::vector<CardRequest> OpenCardRequests(int64_t idClub);
+    // A card request, open or closed.
+    [[nodiscard]] std::optional<CardRequest> LoadCardRequest(int64_t idRequest);
+    // Writes received, completed and open of an existing request.
+    [[nodiscard]] platform::Status UpdateCardRequest(const CardRequest& request);
     [[nodiscard]] int64_t CountOpenCardRequests(int64_t idClub);
 
   private:

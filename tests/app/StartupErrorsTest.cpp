@@ -16,7 +16,6 @@ namespace {
 
 using testing_support::ChildProcess;
 
-
 // Waits for a program that ends by itself and reads all it wrote; its exit status.
 std::optional<int> Finish(ChildProcess& program) {
     program.WaitForLine([](const std::string&) { return false; });  // to the end of its output

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -290,6 +291,98 @@ TEST_F(ClubServicesTest, DonationsGoToMembersAndASavedClubOrRoleIsSkipped) {
     EXPECT_NE(p["current_club"], 77);
     EXPECT_NE(p["current_club_role"], 4);
     EXPECT_EQ(service->clubs().MemberOf(ann)->role, 1);
+}
+
+TEST_F(ClubServicesTest, DonationsCountedByTheServiceUpToTheMaximum) {
+    const int64_t ann = Player("Ann", 0);
+    const int64_t bob = Player("Bob", 0);
+    const int64_t cid = Player("Cid", 0);
+    const int64_t lions = MakeClub("Lions", kOpen, 0, ann);
+    MakeClub("Bears", kOpen, 0, cid);
+    ASSERT_EQ(CodeOf(Call("joinClub.php", Join(bob, lions))), 0);
+    auto made = service->clubs().AddCardRequest(lions, bob, 7, 0, 5, 3, "2026-01-01 10:00:00");
+    ASSERT_TRUE(made.Ok());
+    const int64_t id = made.Value();
+    auto give = [&](int64_t donor, int amount) {
+        return Call("addDonation.php", Json{{"id", id}, {"idplayers", donor}, {"amount", amount}});
+    };
+    auto complete = [&](int amount) {
+        return Call("updateDonationCompleted.php", Json{{"idchat", id}, {"amount", amount}});
+    };
+    auto stored = [&] { return *service->clubs().LoadCardRequest(id); };
+
+    using Act = std::function<webservice::Answer()>;
+    struct Case {
+        const char* what;
+        Act act;
+        int status;
+        int received;
+        int completed;
+    } cases[] = {
+        {"a member gives", [&] { return give(ann, 3); }, 200, 3, 0},
+        {"malformed: no amount",
+         [&] {
+             return Call("addDonation.php", Json{{"id", id}, {"idplayers", ann}});
+         },
+         400, 3, 0},
+        {"malformed: zero", [&] { return give(ann, 0); }, 400, 3, 0},
+        {"another club's member", [&] { return give(cid, 1); }, 403, 3, 0},
+        {"the asker to himself", [&] { return give(bob, 1); }, 403, 3, 0},
+        {"above the maximum", [&] { return give(ann, 3); }, 403, 3, 0},
+        {"up to the maximum", [&] { return give(ann, 2); }, 200, 5, 0},
+        {"the asker credits some", [&] { return complete(4); }, 200, 5, 4},
+        {"more than received", [&] { return complete(2); }, 403, 5, 4},
+        {"malformed completion",
+         [&] {
+             return Call("updateDonationCompleted.php", Json{{"idchat", id}});
+         },
+         400, 5, 4},
+        {"the rest", [&] { return complete(1); }, 200, 5, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.act().status, c.status);
+        EXPECT_EQ(stored().received, c.received);
+        EXPECT_EQ(stored().completed, c.completed);
+    }
+    // getDonations answers the service's counts.
+    Json answer = PlainJson(Call("getDonations.php", Join(bob, lions)));
+    ASSERT_EQ(answer["donations"].size(), 1u);
+    EXPECT_EQ(answer["donations"][0]["cardsreceived"], 5);
+    EXPECT_EQ(answer["donations"][0]["cardscompleted"], 5);
+
+    EXPECT_EQ(Call("cancelDonation.php", Json{{"idchat", "x"}}).status, 400);
+    EXPECT_EQ(Call("cancelDonation.php", Json{{"idchat", id + 100}}).status, 403);
+    EXPECT_EQ(CodeOf(Call("cancelDonation.php", Json{{"idchat", id}})), 0);
+    EXPECT_EQ(CodeOf(Call("cancelDonation.php", Json{{"idchat", id}})), 0);
+    EXPECT_FALSE(stored().open);
+    EXPECT_TRUE(PlainJson(Call("getDonations.php", Join(bob, lions)))["donations"].empty());
+    // A closed request takes no more gifts.
+    EXPECT_EQ(give(ann, 1).status, 403);
+}
+
+TEST_F(ClubServicesTest, AJoinNoticeNamesTheNewMemberOnlyWhenTheClubHasThem) {
+    service = Make([](webservice::ServiceConfig& c) { c.chatForwardKey = "forward-key"; });
+    const int64_t ann = Player("Ann", 0);
+    const int64_t cid = Player("Cid", 0);
+    const int64_t club = MakeClub("Lions", kOpen, 0, ann);
+    ASSERT_TRUE(service->clubs().SetMember(club, cid, 4, "Cid").Ok());
+    auto joined = [&](const std::string& nick) {
+        const Json record{{"id", "0"}, {"type", 1},     {"nickname", nick},
+                          {"role", 1}, {"message", ""}, {"dateString", ""}};
+        webservice::Answer a = service->Handle("chatRecord.php", {{"key", "forward-key"},
+                                                                  {"action", "record"},
+                                                                  {"channel", "Club" + std::to_string(club)},
+                                                                  {"idPlayer", std::to_string(ann)},
+                                                                  {"record", platform::DumpJson(record)}});
+        EXPECT_EQ(a.status, 200) << a.body;
+        return platform::ParseJson(a.body).Value();
+    };
+    // The officer announces the member it accepted; a name of no member becomes the sender's.
+    EXPECT_EQ(joined("Cid")["nickname"], "Cid");
+    EXPECT_EQ(joined("Cid")["role"], 4);
+    EXPECT_EQ(joined("Mallory")["nickname"], "Pres");
+    EXPECT_EQ(joined("Mallory")["role"], 1);
 }
 
 }  // namespace

@@ -1,0 +1,184 @@
+// kickvale-social-driver: the game itself (its own main, renamed) with a test's hand on the club chat. The
+// test names a command file with "--social-commands FILE" and appends one command a line; once a frame the
+// new lines are run through the entry points the screen's buttons call, and each one is answered on
+// standard output with "social-driver: <command> -> <result>". Built for the tests only.
+//
+//   send TEXT          the write button, then the keyboard done with TEXT
+//   ask CARD           the request panel's card (AddPetitionCard)
+//   tap                a press and release of the donate button of the first request of another member
+//   hold SECONDS       a press held that long, then released
+//   cards CARD         the copies of that card in the collection
+//   bubbles            the kinds of the bubbles, oldest first
+//   listen CLUB        subscribes to the club's internal channel (an outsider, to ask to join)
+//   forge CLUB KIND MESSAGE   a club record of that kind published on the club's internal channel
+//   askjoin CLUB       the join request of the club info panel on the club's internal channel
+//   accept NICK        the accept button of that player's join request
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/EventsManager.h"
+#include "core/GameManager.h"
+#include "core/PlayerManager.h"
+#include "engine/Time.h"
+#include "social/ChatDirector.h"
+#include "social/ChatMessage.h"
+#include "social/ClubChatBubble.h"
+#include "social/ClubChatDonation.h"
+#include "social/ClubChatPetition.h"
+#include "social/PanelSocialClub.h"
+
+int KickvaleGameMain(int argc, char** argv);
+
+namespace {
+
+std::string commandFile;
+size_t linesRun = 0;
+// A held press: the bubble's request and the game time left.
+int64_t holding = 0;
+float holdLeft = 0.0f;
+
+void Answer(const std::string& command, const std::string& result) {
+    std::printf("social-driver: %s -> %s\n", command.c_str(), result.c_str());
+    std::fflush(stdout);
+}
+
+ClubChatDonation* OthersRequest() {
+    PanelSocialClub* screen = PanelSocialClub::Instance();
+    GameManager* gm = GameManager::Instance();
+    if (!screen || !gm || !gm->playerManager) return nullptr;
+    for (ClubChatBubble* b : screen->Bubbles())
+        if (auto* d = dynamic_cast<ClubChatDonation*>(b); d && d->idPlayer != gm->playerManager->idplayers)
+            return d;
+    return nullptr;
+}
+
+ClubChatDonation* RequestById(int64_t id) {
+    PanelSocialClub* screen = PanelSocialClub::Instance();
+    if (!screen) return nullptr;
+    for (ClubChatBubble* b : screen->Bubbles())
+        if (auto* d = dynamic_cast<ClubChatDonation*>(b); d && d->idChat == id) return d;
+    return nullptr;
+}
+
+void Run(const std::string& line) {
+    std::istringstream in(line);
+    std::string verb;
+    in >> verb;
+    GameManager* gm = GameManager::Instance();
+    PlayerManager* profile = gm ? gm->playerManager.get() : nullptr;
+    PanelSocialClub* screen = PanelSocialClub::Instance();
+    if (!profile) return Answer(line, "not ready");
+    // A player outside a club has no club chat; only the forging works for him.
+    if (!screen && verb != "forge" && verb != "listen" && verb != "askjoin") return Answer(line, "not ready");
+    if (verb == "send") {
+        std::string text;
+        std::getline(in, text);
+        if (!text.empty() && text[0] == ' ') text.erase(0, 1);
+        screen->AddMsg();
+        if (!screen->inputMessage) return Answer(line, "no input");
+        screen->inputMessage->value(text);
+        screen->inputMessage->onSubmit.Raise();
+        return Answer(line, "sent");
+    }
+    if (verb == "ask") {
+        int32_t card = 0;
+        in >> card;
+        screen->AddPetitionCard(card);
+        return Answer(line, "asked");
+    }
+    if (verb == "tap" || verb == "hold") {
+        ClubChatDonation* request = OthersRequest();
+        if (!request) return Answer(line, "no request");
+        request->PressDonate();
+        holding = request->idChat;
+        holdLeft = 0.0f;
+        if (verb == "hold") in >> holdLeft;
+        return Answer(line, "pressed " + std::to_string(request->idChat));
+    }
+    if (verb == "cards") {
+        int32_t card = 0;
+        in >> card;
+        return Answer(line, std::to_string(profile->cardsManager.GetCardPlayer(card).amountCards));
+    }
+    if (verb == "bubbles") {
+        std::string kinds;
+        for (ClubChatBubble* b : screen->Bubbles())
+            kinds += std::to_string(static_cast<int>(b->chatType)) + ",";
+        return Answer(line, kinds.empty() ? "none" : kinds);
+    }
+    if (verb == "listen") {
+        int32_t club = 0;
+        in >> club;
+        ChatDirector* chat = gm->chatDirector.get();
+        if (!chat) return Answer(line, "no chat");
+        chat->JoinInternalClubChannel(club);
+        return Answer(line, "listening");
+    }
+    if (verb == "askjoin") {
+        int32_t club = 0;
+        in >> club;
+        const ChatMessage::ChatMessageText record(Structs::ChatMessageType::PlayerWantsJoin,
+                                                  profile->nickname, Structs::ClubRoles::None, "");
+        ChatDirector* chat = gm->chatDirector.get();
+        if (!chat) return Answer(line, "no chat");
+        return Answer(line, chat->SendClubInternalMessage(club, record.ToJson()) ? "published" : "refused");
+    }
+    if (verb == "accept") {
+        std::string nick;
+        in >> nick;
+        for (ClubChatBubble* b : screen->Bubbles())
+            if (auto* p = dynamic_cast<ClubChatPetition*>(b); p && p->nick == nick) {
+                p->Accept();
+                return Answer(line, "accepted");
+            }
+        return Answer(line, "no request");
+    }
+    if (verb == "forge") {
+        int32_t club = 0;
+        int kind = 0;
+        std::string message;
+        in >> club >> kind >> message;
+        const ChatMessage::ChatMessageText record(static_cast<Structs::ChatMessageType>(kind), "Ann",
+                                                  Structs::ClubRoles::President, message);
+        ChatDirector* chat = gm->chatDirector.get();
+        if (!chat) return Answer(line, "no chat");
+        return Answer(line, chat->SendClubInternalMessage(club, record.ToJson()) ? "published" : "refused");
+    }
+    Answer(line, "unknown");
+}
+
+void Tick() {
+    if (holding != 0) {
+        holdLeft -= engine::Time::deltaTime();
+        if (holdLeft <= 0.0f) {
+            if (ClubChatDonation* request = RequestById(holding)) request->ReleaseDonate();
+            Answer("release", std::to_string(holding));
+            holding = 0;
+        }
+        return;
+    }
+    std::ifstream file(commandFile);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) lines.push_back(line);
+    // Only whole lines; one command a frame.
+    if (linesRun < lines.size()) Run(lines[linesRun++]);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<char*> args;
+    for (int i = 0; i < argc; ++i) {
+        if (std::string(argv[i]) == "--social-commands" && i + 1 < argc) {
+            commandFile = argv[++i];
+            continue;
+        }
+        args.push_back(argv[i]);
+    }
+    EventsManager::OnUpdate.Add(&Tick);
+    args.push_back(nullptr);
+    return KickvaleGameMain(static_cast<int>(args.size()) - 1, args.data());
+}
