@@ -6,20 +6,13 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIResources.h"
 #include "engine/ui/UISprite.h"
+#include "ui/UIBuild.h"
 
 namespace shop_popup {
 
 engine::UILabel* Label(engine::GameObject* parent, const char* name, engine::Vector3 at, int w, int h,
                        int size, int depth, TextTypes::TEXT_TYPES style) {
-    engine::GameObject* go = engine::GameObject::Create(name, parent);
-    go->SetLocalPosition(at);
-    auto* label = go->AddComponent<engine::UILabel>();
-    label->SetDimensions(w, h);
-    label->fontSize(size);
-    label->depth(depth);
-    label->alignment(engine::UILabel::Alignment::Center);
-    go->AddComponent<LabelConfig>()->textType = style;
-    return label;
+    return ui_build::StyledLabel(parent, name, at, w, h, size, depth, style);
 }
 
 engine::UISprite* Sprite(engine::GameObject* parent, const char* name, const std::string& sprite,

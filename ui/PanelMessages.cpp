@@ -10,25 +10,13 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIResources.h"
 #include "engine/ui/UISprite.h"
+#include "ui/UIBuild.h"
 
 namespace {
 
 // The atlas of the panels' own sprites (data/ui/Panels.atlas.json).
 constexpr const char* kAtlas = "Panels";
 constexpr const char* kBackSprite = "Spr_MessageBack";
-
-engine::UILabel* AddLabel(engine::GameObject* parent, const char* name, engine::Vector3 pos, int w, int h,
-                          int size, int depth, TextTypes::TEXT_TYPES style) {
-    engine::GameObject* go = engine::GameObject::Create(name, parent);
-    go->SetLocalPosition(pos);
-    auto* label = go->AddComponent<engine::UILabel>();
-    label->SetDimensions(w, h);
-    label->fontSize(size);
-    label->depth(depth);
-    label->alignment(engine::UILabel::Alignment::Center);
-    go->AddComponent<LabelConfig>()->textType = style;
-    return label;
-}
 
 engine::UISprite* AddButton(engine::GameObject* parent, const char* name, float x, int width,
                             PanelMessages* box, void (PanelMessages::*press)(), engine::UILabel*& label) {
@@ -43,8 +31,8 @@ engine::UISprite* AddButton(engine::GameObject* parent, const char* name, float 
     go->AddComponent<engine::UIBoxCollider>();
     auto* uiButton = go->AddComponent<engine::UIButton>();
     uiButton->onClick.Add(box, press);
-    label =
-        AddLabel(go, "Label", {0.0f, 2.0f, 0.0f}, width - 28, 80, 30, 4, TextTypes::TEXT_TYPES::ButtonGreen);
+    label = ui_build::StyledLabel(go, "Label", {0.0f, 2.0f, 0.0f}, width - 28, 80, 30, 4,
+                                  TextTypes::TEXT_TYPES::ButtonGreen);
     label->effectStyle(engine::UILabel::Effect::Outline);
     label->effectColor(engine::Color::FromBytes(0, 0, 0, 110));
     return sprite;
@@ -74,11 +62,11 @@ void BuildBox(engine::GameObject& root) {
     backSprite->SetDimensions(620, 440);
     backSprite->depth(1);
 
-    box->labTitle =
-        AddLabel(&root, "Title", {0.0f, 160.0f, 0.0f}, 560, 60, 40, 3, TextTypes::TEXT_TYPES::Header1);
+    box->labTitle = ui_build::StyledLabel(&root, "Title", {0.0f, 160.0f, 0.0f}, 560, 60, 40, 3,
+                                          TextTypes::TEXT_TYPES::Header1);
     box->labTitle->color(engine::Color::FromBytes(255, 214, 90));
-    engine::UILabel* message =
-        AddLabel(&root, "Message", {0.0f, 35.0f, 0.0f}, 560, 170, 30, 3, TextTypes::TEXT_TYPES::Message);
+    engine::UILabel* message = ui_build::StyledLabel(&root, "Message", {0.0f, 35.0f, 0.0f}, 560, 170, 30, 3,
+                                                     TextTypes::TEXT_TYPES::Message);
     message->color(engine::Color::FromBytes(236, 242, 250));
     box->labMessage = message;
 

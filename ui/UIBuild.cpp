@@ -1,8 +1,10 @@
 #include "ui/UIBuild.h"
 
+#include "core/LabelConfig.h"
 #include "core/LanguageAsset.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIResources.h"
 #include "engine/ui/UISprite.h"
 #include "ui/UILabelMOD.h"
@@ -64,6 +66,19 @@ engine::GameObject* DimCover(engine::GameObject* parent, float alpha) {
     dim->SetAnchor(nullptr, 0.0f, 0, 0.0f, 0, 1.0f, 0, 1.0f, 0);
     blocker->AddComponent<engine::UIBoxCollider>();
     return blocker;
+}
+
+engine::UILabel* StyledLabel(engine::GameObject* parent, const char* name, engine::Vector3 at, int w, int h,
+                             int size, int depth, TextTypes::TEXT_TYPES style) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    go->SetLocalPosition(at);
+    auto* label = go->AddComponent<engine::UILabel>();
+    label->SetDimensions(w, h);
+    label->fontSize(size);
+    label->depth(depth);
+    label->alignment(engine::UILabel::Alignment::Center);
+    go->AddComponent<LabelConfig>()->textType = style;
+    return label;
 }
 
 }  // namespace ui_build

@@ -5,12 +5,14 @@
 #include <functional>
 #include <string>
 
+#include "core/TextTypes.h"
 #include "engine/Math.h"
 #include "ui/UIBasicSpriteMOD.h"
 
 namespace engine {
 class GameObject;
 class UIAtlas;
+class UILabel;
 }  // namespace engine
 class UISpriteMOD;
 class UILabelMOD;
@@ -30,6 +32,10 @@ UILabelMOD* Label(engine::GameObject* parent, const std::string& name, int w, in
 UILabelMOD* Caption(engine::GameObject* parent, const std::string& name, const std::string& key, int w, int h,
                     int fontSize, int depth, engine::Vector3 at = {},
                     engine::Color color = engine::Color::white());
+
+// A plain label w x h at local position `at`, centred text of `size`, drawn in the text style `style`.
+engine::UILabel* StyledLabel(engine::GameObject* parent, const char* name, engine::Vector3 at, int w, int h,
+                             int size, int depth, TextTypes::TEXT_TYPES style);
 
 // Makes the object's widget take taps (its rectangle) and run onTap.
 void Tap(engine::GameObject* go, std::function<void()> onTap);
