@@ -125,6 +125,7 @@ bool NetworkDirector::ForceReconnect() {
         return false;
     }
     engine::Log::Info("NetworkDirector.ForceReconnect: dropping the room connection");
+    droppedOnPurpose_ = true;
     client_->Disconnect();
     return true;
 }
@@ -184,6 +185,7 @@ std::string NetworkDirector::DisconnectionText(const std::string& lostConnection
 void NetworkDirector::Connect() {
     startMatchAfterConnect = true;
     lostForGood = false;
+    droppedOnPurpose_ = false;
     if (client_->IsConnected()) {
         IsConnected = true;
         return;
@@ -279,7 +281,8 @@ void NetworkDirector::OnDisconnected(int32_t code, const std::string& reason) {
         default:
             break;
     }
-    if (gm && gm->tutorialMenuActive) return;
+    // The walkthrough's first match, and a match the device plays on alone, take no rejoin.
+    if ((gm && gm->tutorialMenuActive) || droppedOnPurpose_) return;
     // A drop inside a match: cover the pitch and take the seat back.
     if (director->gameState != Structs::GameState::Disconnected) {
         rejoinTries_ = 0;

@@ -226,8 +226,9 @@ class NetworkDirector : public engine::Component, public protocol::RoomClient::L
     // corrections with the physics stepped by hand. The pitch part is checked whole before any cap moves.
     void SyncGame(const std::string& json, bool checkIdTurn);
 
-    // Drops the room connection; the client's own disconnection handling takes over.
-    // Returns false when there is no room connection to drop.
+    // Drops the room connection; the client's own disconnection handling takes over, but the drop is
+    // not a lost connection: the match goes on on the device alone (the scripted first match), with no
+    // connection-lost panel and no rejoin. Returns false when there is no room connection to drop.
     bool ForceReconnect();
     // Disconnects the chat and loads the loading scene alone, so the loading routine runs again.
     // Returns false when the loading scene is not available.
@@ -281,4 +282,6 @@ class NetworkDirector : public engine::Component, public protocol::RoomClient::L
     bool createRoomFriend = false;
     int32_t friendJoinTries_ = 0;
     int32_t rejoinTries_ = 0;
+    // The room connection was dropped by ForceReconnect; the next connection clears it.
+    bool droppedOnPurpose_ = false;
 };

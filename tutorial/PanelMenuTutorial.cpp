@@ -184,7 +184,7 @@ void PanelMenuTutorial::DisableTaps() {
 }
 
 void PanelMenuTutorial::SetTapHand(int id, float delay) {
-    engine::Log::Warning("PanelMenuTutorial: the hint of hotspot " + std::to_string(id));
+    engine::Log::Info("PanelMenuTutorial: the hint of hotspot " + std::to_string(id));
     if (id < 0 || static_cast<size_t>(id) >= listTaps.size() ||
         static_cast<size_t>(id) >= listPosTapFreeChest.size())
         return;

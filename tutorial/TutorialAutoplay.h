@@ -1,7 +1,8 @@
 // The developer's autoplay of the first-run tutorial (kickvale --autoplay SEED): it does what the hints
 // show, through the pointer events a finger makes. In the drill: a tap on the coach dialog, a drag along
 // the hint hand's path, which carries the card onto the cap or flicks the cap, and the defence slide. In
-// the scripted first match: a card carried onto the cap the script names and a shot aimed from its cap.
+// the scripted first match: a card carried onto the cap the script names and a full flick of its cap at
+// the ball, one that scores when played on the match's hidden pitch.
 // The seed decides whether the drill's first flick misses once, and which of the scripted match's two
 // shots miss once. In the menu walkthrough: a tap on the one hotspot the hand points at, on the coach
 // dialog and through the chest opening, then a nickname typed, a flag tapped and the name saved. Once the

@@ -2,6 +2,7 @@
 // pointer, as a finger would.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "cards/CardGame.h"
 #include "cards/UICardGameManager.h"
@@ -16,11 +17,16 @@
 #include "match/PanelGame.h"
 #include "match/PlayerController.h"
 #include "pitch/BallController.h"
+#include "pitch/BallSimulationCollider.h"
 #include "pitch/CapController.h"
+#include "pitch/CapPhysics.h"
+#include "pitch/CapSimulationCollider.h"
+#include "pitch/SimulationPitch.h"
 #include "tutorial/DialogTutorial.h"
 #include "tutorial/HandTutorial.h"
 #include "tutorial/TutorialAutoplay.h"
 #include "tutorial/TutorialMatchDirector.h"
+#include "tutorial/TutorialMatchShots.h"
 
 namespace {
 
@@ -77,6 +83,64 @@ Vector2 Flat(Vector3 v) {
 float FullDrag() {
     const GameInfoManager* data = GameInfoManager::Instance();
     return data ? static_cast<float>(data->gameplayStat.maxRangeShoot) : TutorialAutoplay::kFlickPixels;
+}
+
+// The shot vector a full drag along `direction` gives the cap (before the cap's force scales it).
+Vector2 FullShot(Vector2 direction) {
+    const GameInfoManager* data = GameInfoManager::Instance();
+    const float range =
+        data ? static_cast<float>(data->gameplayStat.maxRangeShoot - data->gameplayStat.minRangeShoot)
+             : TutorialAutoplay::kFlickPixels;
+    return {std::round(direction.x * range), std::round(direction.y * range)};
+}
+
+// The point the cap has to reach for the ball to leave toward the middle of the goal side 1 attacks.
+Vector2 GhostBall(const BallController& ball, const CapController& cap, const GameScene& scene) {
+    const Vector2 at = Flat(ball.gameObject()->position());
+    const Vector2 goal = scene.geoGoalP1 ? Flat(scene.geoGoalP1->position()) : Vector2(0.0f, 1.0f);
+    const float reach = ball.Radius() + (cap.capPhysics ? cap.capPhysics->Radius() : 0.0f);
+    return at - (goal - at).normalized() * reach;
+}
+
+// The directions of a full flick of `cap` that score on the match's hidden pitch, nearest the ghost ball's
+// first; each is played with the script's snapping into `window`, as the real shot is.
+std::vector<Vector2> ScoringShots(CapController& cap, Vector2 ghost, tutorial_match::ShotWindow window) {
+    std::vector<Vector2> scoring;
+    SimulationPitch* pitch = SimulationPitch::Instance();
+    if (!pitch || !cap.capPhysics) return scoring;
+    if (pitch->caps().empty()) pitch->Build();
+    CapSimulationCollider* twin = pitch->TwinOf(&cap);
+    if (!twin) return scoring;
+    if (BallSimulationCollider* ball = pitch->ball();
+        ball && ball->gameObject()->layer() != SimulationPitch::kBallTwinLayer)
+        ball->gameObject()->SetLayer(SimulationPitch::kBallTwinLayer);
+    // The player's shot in its turn: the cap's touch kicks the ball as the real one does.
+    pitch->record.selected = twin;
+    pitch->record.selectedInTurn = true;
+    pitch->record.strategyPhase = true;
+    const float low = std::floor(cap.characterStats.force * 0.5f);
+    const float force = engine::Mathf::Clamp(cap.capPhysics->Force, low, CapController::kMaxShotForce) *
+                        CapController::SizeFactor(cap.capPhysics->CapSize);
+    const bool side1 = !cap.playerController || cap.playerController->IDPlayer == 1;
+    const Vector2 towards = ghost - Flat(cap.gameObject()->position());
+    const float base = std::atan2(towards.y, towards.x) * engine::Mathf::Rad2Deg;
+    // Half a degree at a time to each side of the ghost ball, a quarter turn each way.
+    constexpr int32_t kSteps = 180;
+    for (int32_t i = 0; i <= 2 * kSteps; ++i) {
+        const float off = (i % 2 == 0 ? 0.5f : -0.5f) * static_cast<float>((i + 1) / 2);
+        const float a = (base + off) * engine::Mathf::Deg2Rad;
+        const Vector2 direction(std::cos(a), std::sin(a));
+        const Vector2 shot = tutorial_match::SnapShot(FullShot(direction), window);
+        pitch->ResetTwins();
+        twin->DoShot(shot * force);
+        pitch->record.ClearOutcome();
+        for (int32_t step = 0; step < 10000 && !pitch->Step(); ++step) {
+        }
+        if (side1 ? pitch->record.ownGoalSimulated : pitch->record.goalSimulated)
+            scoring.push_back(direction);
+    }
+    pitch->ResetTwins();
+    return scoring;
 }
 
 }  // namespace
@@ -140,17 +204,29 @@ engine::Routine TutorialAutoplay::ActInMatch(TutorialMatchDirector* director) {
                 direction = Vector2(side, -0.2f).normalized();
                 engine::Log::Info("TutorialAutoplay: shoots wide on purpose");
             } else {
-                // Along the hint: the hand's drag pulls back, the shot leaves the other way. A shot that
-                // did not score is tried again a little to one side, then the other.
-                static constexpr float kTurns[] = {0.0f,   4.0f,  -4.0f,  8.0f,  -8.0f,  12.0f, -12.0f, 16.0f,
-                                                   -16.0f, 24.0f, -24.0f, 32.0f, -32.0f, 40.0f, -40.0f};
-                constexpr int32_t kTurnCount = static_cast<int32_t>(sizeof(kTurns) / sizeof(kTurns[0]));
+                // At the ball, so that it leaves for the goal: the full flicks that score on the hidden
+                // pitch, nearest the ghost ball first; a shot that did not score anyway is tried again with
+                // the next one, and with none the cap goes at the ghost ball itself.
                 const Vector2 ball = Flat(scene->ball->gameObject()->position());
-                Vector2 d = hand ? Flat(hand->dragFrom() - hand->dragTo()) : Vector2();
-                d = d.magnitude() > 0.0f ? d.normalized() : (ball - from).normalized();
-                const float turn = kTurns[matchTries_[shot]++ % kTurnCount] * engine::Mathf::Deg2Rad;
-                direction = Vector2(d.x * std::cos(turn) - d.y * std::sin(turn),
-                                    d.x * std::sin(turn) + d.y * std::cos(turn));
+                const Vector2 ghost = GhostBall(*scene->ball, *cap, *scene);
+                const std::vector<Vector2> scoring = ScoringShots(
+                    *cap, ghost,
+                    shot == 0 ? tutorial_match::ShotWindow::First : tutorial_match::ShotWindow::Second);
+                const int32_t tries = matchTries_[shot]++;
+                if (scoring.empty()) {
+                    // A little to one side of the ghost ball, then the other, further at each retry.
+                    static constexpr float kTurns[] = {0.0f,  3.0f,   -3.0f, 6.0f,  -6.0f,
+                                                       10.0f, -10.0f, 15.0f, -15.0f};
+                    constexpr int32_t kTurnCount = static_cast<int32_t>(sizeof(kTurns) / sizeof(kTurns[0]));
+                    const Vector2 d = (ghost - from).normalized();
+                    const float turn = kTurns[tries % kTurnCount] * engine::Mathf::Deg2Rad;
+                    direction = Vector2(d.x * std::cos(turn) - d.y * std::sin(turn),
+                                        d.x * std::sin(turn) + d.y * std::cos(turn));
+                } else {
+                    direction = scoring[static_cast<size_t>(tries) % scoring.size()];
+                }
+                engine::Log::Info("TutorialAutoplay: " + std::to_string(scoring.size()) +
+                                  " scoring flicks on the hidden pitch");
                 engine::Log::Info(
                     "TutorialAutoplay: shoots at the goal at " +
                     std::to_string(std::atan2(direction.y, direction.x) * engine::Mathf::Rad2Deg) +

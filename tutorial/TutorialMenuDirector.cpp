@@ -103,7 +103,10 @@ void TutorialMenuDirector::InitTutorial() {
         const bool finished = tutorialMenuPhaseR == Phase::FinishTutorial;
         profile->tutorial_menu_phase = phase;
         profile->tutorial_menu = finished ? 0 : 1;
-        if (GameManager* gm = GameManager::Instance()) gm->tutorialMenuActive = !finished;
+        // Only a finished walkthrough switches it off here; a run that left it for a later start (--play,
+        // a practice match) keeps it off, so it never presses Play beside that run.
+        GameManager* gm = GameManager::Instance();
+        if (gm && finished) gm->tutorialMenuActive = false;
         profile->SaveUser(true, {F::tutorial_menu_phase, F::tutorial_menu});
     }
     Setup();

@@ -19,7 +19,9 @@ namespace {
 using testing_support::ChildProcess;
 constexpr auto kWait = std::chrono::seconds(240);
 
-// The drill played by its autoplay: the player is past it, with one match and one win.
+// The drill played by its autoplay: the player is past it, with one match and one win. The walkthrough
+// then presses Play for the first match in the same process; the process is stopped there, before that
+// match is played, so the next start finds the first match still ahead and the walkthrough back at Play.
 void PlayDrill(const std::string& folder) {
     ChildProcess drill(KICKVALE_GAME_BIN, {"--headless", "--verbose", "--autoplay", "2", "--set",
                                            "timeScale=3", "--set", "dataFolder=" + folder});
@@ -41,6 +43,9 @@ TEST(FirstMatchProgramTest, ANewPlayersFirstMatchIsScriptedOfflineAndPracticeIsA
     ChildProcess match(KICKVALE_GAME_BIN, {"--headless", "--verbose", "--play", "--autoplay", "1", "--set",
                                            "timeScale=4", "--set", "dataFolder=" + first});
     ASSERT_TRUE(match.started());
+    // A run that presses Play leaves the walkthrough for a later start: only its own press looks for the
+    // match, and the scripted match takes it over.
+    ASSERT_TRUE(match.WaitForText(", resumed at phase 0", kWait)) << match.Output();
     ASSERT_TRUE(match.WaitForText("NetworkDirector.ForceReconnect: dropping the room connection", kWait))
         << match.Output();
     for (const char* phase : {"1", "2", "3", "4", "5", "6"}) {
@@ -59,6 +64,7 @@ TEST(FirstMatchProgramTest, ANewPlayersFirstMatchIsScriptedOfflineAndPracticeIsA
     EXPECT_NE(output.find("TutorialAutoplay: carries card 1 onto cap 1"), std::string::npos) << output;
     EXPECT_EQ(output.find("[error]"), std::string::npos) << output;
     EXPECT_EQ(output.find("reconnecting to rejoin"), std::string::npos) << output;
+    EXPECT_EQ(output.find("PanelMenuTutorial: the hint of hotspot"), std::string::npos) << output;
 
     const std::string report = data.path() + "/practice.json";
     ChildProcess bot(KICKVALE_GAME_BIN, {"--headless", "--verbose", "--scene", "Practice", "--autoplay", "2",

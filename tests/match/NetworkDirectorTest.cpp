@@ -444,6 +444,25 @@ TEST_F(NetworkDirectorTest, ADropInAMatchReconnectsAndTakesTheSeatBack) {
     EXPECT_EQ(director->gameState, Structs::GameState::Disconnected);
 }
 
+// The scripted first match drops the room itself and plays on alone, also with the walkthrough off (a run
+// that presses Play itself): the drop takes no rejoin. The next search makes a drop a lost connection again.
+TEST_F(NetworkDirectorTest, ADropTheDeviceAskedForTakesNoRejoinUntilTheNextSearch) {
+    StartRoomService(1.0);
+    ASSERT_TRUE(server);
+    ASSERT_TRUE(Play());
+    director->gameState = Structs::GameState::StrategyPhase;
+    ASSERT_TRUE(network->ForceReconnect());
+    ASSERT_TRUE(Pump([&] { return !network->IsConnected; }));
+    Frame();
+    EXPECT_NE(director->gameState, Structs::GameState::Disconnected);
+    EXPECT_FALSE(network->IsJoined);
+
+    ASSERT_TRUE(Play());
+    director->gameState = Structs::GameState::StrategyPhase;
+    network->client().Disconnect();
+    ASSERT_TRUE(Pump([&] { return director->gameState == Structs::GameState::Disconnected; }));
+}
+
 TEST_F(NetworkDirectorTest, AFriendRoomThatNeverComesEndsTheSearch) {
     engine::LogCapture log;
     director->gameState = Structs::GameState::Matchmaking;

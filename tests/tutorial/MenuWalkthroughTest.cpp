@@ -77,6 +77,23 @@ TEST_F(MenuWalkthroughTest, APlayerWhoLeftResumesAtTheCheckpointAndOnlyAMoveIsSa
     EXPECT_FALSE(gm->tutorialMenuActive);
 }
 
+// A run that left the walkthrough for a later start (--play, a practice match) switched it off before the
+// menu came up: resuming moves and saves the checkpoint but does not switch the walkthrough back on, so it
+// never presses Play beside that run.
+TEST_F(MenuWalkthroughTest, AResumeKeepsAWalkthroughTheRunSwitchedOffOff) {
+    for (const int32_t stored : {1, 2, 6}) {
+        SCOPED_TRACE("stored phase " + std::to_string(stored));
+        player->tutorial_menu_phase = stored;
+        player->tutorial_menu = 1;
+        gm->tutorialMenuActive = false;
+        walkthrough->InitTutorial();
+        EXPECT_NE(walkthrough->tutorialMenuPhase(), Phase::FinishTutorial);
+        EXPECT_NE(player->tutorial_menu_phase, stored);
+        EXPECT_EQ(player->tutorial_menu, 1);
+        EXPECT_FALSE(gm->tutorialMenuActive);
+    }
+}
+
 TEST_F(MenuWalkthroughTest, TheFinishReleasesTheMenuAndPointsAtPlayOnlyUpToFiveWins) {
     PanelMatch* tab = screens->panelMatch.get();
     ASSERT_NE(tab, nullptr);
