@@ -15,6 +15,7 @@
 #include "engine/ui/UIPanel.h"
 #include "menu/MenuDirector.h"
 #include "platform/Paths.h"
+#include "shop/PanelBrimletAd.h"
 
 namespace {
 
@@ -41,6 +42,15 @@ class OpenCupsPanel : public engine::Component {
   public:
     void Open() {
         if (HackCupsPanel* panel = DeveloperTools::CupsPanel()) panel->Show(0.0f);
+    }
+};
+
+// Opens the cross-promotion popup at once, past its every-third-request rule: no screen of the game asks
+// for it.
+class OpenCrossPromotion : public engine::Component {
+  public:
+    void Open() {
+        if (PanelBrimletAd* popup = PanelBrimletAd::Instance()) popup->PanelTransitions::Show(0.0f);
     }
 };
 
@@ -72,10 +82,14 @@ engine::GameObject* DeveloperTools::AddToMenu(engine::GameObject* uiCamera) {
                                                             70, "Spr_ButtonYellow", "Cups");
     cups->GetComponent<engine::UIButton>()->onClick.Add(cups->AddComponent<OpenCupsPanel>(),
                                                         &OpenCupsPanel::Open);
+    engine::GameObject* promo = developer_widgets::AddButton(*tools, "ButtonPromo", {160.0f, -85.0f, 0.0f},
+                                                             150, 70, "Spr_ButtonYellow", "Promo");
+    promo->GetComponent<engine::UIButton>()->onClick.Add(promo->AddComponent<OpenCrossPromotion>(),
+                                                         &OpenCrossPromotion::Open);
     engine::GameObject* notchRow = engine::GameObject::Create("SafeArea", tools);
     auto* notch = notchRow->AddComponent<TestNotch>();
     notch->labInfo = developer_widgets::AddLabel(*notchRow, "LabInfo", {200.0f, -165.0f, 0.0f}, 560, 24);
-    hack->hackButtons = {cups, notchRow};
+    hack->hackButtons = {cups, promo, notchRow};
 
     tools->AddComponent<FPSCounter>();
     auto* shots = tools->AddComponent<HiResScreenShots>();

@@ -1,6 +1,6 @@
 // The developer tools of a debug run, put on the menu: a "DEV" switch (HackSettings) over a row of
-// developer buttons (the cups editor), the safe-area readout, the frame-rate meter, the screenshot key and
-// the cheat service. Without the game's debug flag nothing is added.
+// developer buttons (the cups editor, the cross-promotion popup), the safe-area readout, the frame-rate
+// meter, the screenshot key and the cheat service. Without the game's debug flag nothing is added.
 #pragma once
 
 #include "engine/GameObject.h"

@@ -32,6 +32,8 @@
 #include "rewards/PanelDeck.h"
 #include "rewards/PanelInfoChest.h"
 #include "rewards/PanelOpenChest.h"
+#include "shop/PanelBrimletAd.h"
+#include "shop/PanelRateUs.h"
 #include "social/MailItem.h"
 #include "social/NewsItem.h"
 #include "social/PanelCommunity.h"
@@ -196,6 +198,18 @@ const std::map<std::string, std::function<bool()>, std::less<>>& Openers() {
              PanelCommunity::ShowCommunity(true);
              return PanelCommunity::isValid() && PanelCommunity::Instance()->isShowing;
          }},
+        {"rateus",
+         [] {
+             PanelRateUs* prompt = PanelRateUs::Instance();
+             if (prompt) prompt->Show(0.0f);
+             return prompt && prompt->isShowing;
+         }},
+        {"crosspromo",
+         [] {
+             PanelBrimletAd* popup = PanelBrimletAd::Instance();
+             for (int i = 0; popup && !popup->isShowing && i < 3; ++i) popup->Show(0.0f);
+             return popup && popup->isShowing;
+         }},
         {"daily",
          [] {
              DailyRewardManager* daily = DailyRewardManager::Instance();
@@ -220,6 +234,8 @@ const std::vector<CommandLineOpen::Screen>& CommandLineOpen::Screens() {
         {"profile", "the profile screen (the player card's tap)"},
         {"freechest", "the chest show of the free chest (a tap on it; it must be ready)"},
         {"daily", "the daily reward calendar"},
+        {"rateus", "the rate-us prompt (when its rules let it show)"},
+        {"crosspromo", "the cross-promotion popup (requested until it shows, unless its page was opened)"},
         {"crest", "the club crest editor (the club form's crest button)"},
         {"mails", "the profile screen's Mails tab"},
         {"news", "the news list (the news button)"},

@@ -69,6 +69,7 @@ void InstallShopHooks() {
         PanelShop* shop = screens ? screens->panelShop.get() : nullptr;
         if (shop && shop->refreshDailyManager) shop->refreshDailyManager->RefreshDaily();
     };
+    hooks.popupParent = [] { return MenuDirector::PopupParent(); };
 }
 
 void LogLoadingTime(const char* step) {

@@ -44,6 +44,7 @@
 #include "shop/PanelPopupDailyOffer.h"
 #include "shop/PanelPopupOffer.h"
 #include "shop/PanelPopupOfferMultiple.h"
+#include "shop/PanelRateUs.h"
 #include "shop/PanelShop.h"
 #include "shop/RescuePurchase.h"
 #include "social/NewsManager.h"
@@ -362,7 +363,11 @@ void PanelMatch::OfferRateUs() {
     GameDirector* director = Director();
     const GameInfoManager* data = GameInfoManager::Instance();
     if (!director || director->scheduledPopUp || !data || Wins() < data->gameplayStat.winsRateUs + 2) return;
-    PassOver("rate-us");
+    if (PanelRateUs* prompt = PanelRateUs::Instance()) {
+        prompt->Show(0.0f);
+    } else {
+        PassOver("rate-us");
+    }
 }
 
 bool PanelMatch::CheckFinishSeason() {

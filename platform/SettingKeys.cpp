@@ -104,6 +104,9 @@ const KeyEntry kKeys[] = {
     {"test.buyOffer", Spec::Text()},
     // Where drawn atlas pages are kept between starts (empty: not kept).
     {"uiAtlasCache", Spec::Text()},
+    // The store pages the rate-us prompt and the cross-promotion popup open (this platform's web pages).
+    {"rateUsStorePageUrl", Spec::Text()},
+    {"brimletStorePageUrl", Spec::Text()},
 };
 
 Kind KindOf(const nlohmann::json& value) {

@@ -15,6 +15,10 @@ ShopHooks& ShopHooks::Get() {
     return hooks;
 }
 
+engine::GameObject* ShopHooks::PopupParent() {
+    return hooks.popupParent ? hooks.popupParent() : nullptr;
+}
+
 void ShopHooks::KillPoint(const std::string& step) {
     const std::string at = engine::Settings::Global().GetString("test.killAtGrantStep");
     if (at.empty() || at != step) return;

@@ -1,5 +1,6 @@
 // What the shop's buy flow needs of the menu above it: the floating notice, the top bar's counters, the
-// switch to the shop's gem section, the resource fly-in and the chest information panel. The menu fills
+// switch to the shop's gem section, the resource fly-in, the chest information panel and the menu panel
+// the shop's popups are made under. The menu fills
 // these when it wakes and empties them when it goes; an empty hook is logged and skipped.
 #pragma once
 
@@ -27,8 +28,12 @@ struct ShopHooks {
     std::function<void(Structs::ChestType type, int32_t gemsCost)> setupChestFromShop;
     // The shop's daily section reads its slots again.
     std::function<void()> refreshDaily;
+    // The object the menu's popups are made under (null without a menu).
+    std::function<engine::GameObject*()> popupParent;
 
     static ShopHooks& Get();
+    // popupParent's answer; null when the hook is empty.
+    static engine::GameObject* PopupParent();
     // A test run may name a step of a purchase's grant (the setting "test.killAtGrantStep": "payment",
     // "rescue", "buyOffer", "content0", "content1", ..., "save", "confirm") at which the game stops dead, as
     // a killed app would.

@@ -21,6 +21,8 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "menu/MenuDirector.h"
+#include "platform/Preferences.h"
+#include "shop/PanelBrimletAd.h"
 #include "tests/core/PanelFixture.h"
 #include "tests/support/GoldenImage.h"
 #include "ui/AndroidBack.h"
@@ -268,6 +270,20 @@ TEST_F(DeveloperMenuTest, InADebugRunTheSwitchShowsTheButtonsAndTheCupsEditorCha
     EXPECT_FALSE(editor->isShowing);
     EXPECT_EQ(player->pCups(), 640);
     EXPECT_TRUE(!player->poolSaveData || player->poolSaveData->IsEmpty());
+}
+
+TEST_F(DeveloperMenuTest, ThePromoButtonOpensTheCrossPromotionAtOnce) {
+    gm->DebugGame = true;
+    engine::GameObject* tools = DeveloperTools::AddToMenu(camera);
+    ASSERT_NE(tools, nullptr);
+    RunTo(elapsed + 0.1);
+    Click(tools, "ButtonDev");
+    Click(tools, "ButtonPromo");
+    RunTo(elapsed + 0.4);
+    ASSERT_TRUE(PanelBrimletAd::isValid());
+    EXPECT_TRUE(PanelBrimletAd::Instance()->isShowing);
+    EXPECT_EQ(platform::Preferences::Current().GetInt(PanelBrimletAd::kKeyCount, 0), 0)
+        << "the developer's opening is no request";
 }
 
 // The switch opened and the cups editor over the stand-in menu. To regenerate after an intended change:
