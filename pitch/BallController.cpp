@@ -89,7 +89,7 @@ void BallController::Reset() {
         shadowBall->SetLocalPosition(Vector3());
     }
     if (geoBall) {
-        SetScale(geoBall, 0.65f);
+        SetScale(geoBall, kGeoScale);
         geoBall->SetLocalPosition(Vector3());
     }
     lastVelocity = Vector2();
@@ -194,7 +194,7 @@ void BallController::BeginTurn() {
     Reset();
     SetScale(gameObject(), scaleBall);
     if (geoBall) {
-        SetScale(geoBall, 0.65f);
+        SetScale(geoBall, kGeoScale);
         geoBall->SetLocalPosition(Vector3());
     }
     if (waveSubscribed_) SubscribeWaveStops(false);  // a turn that ended without a stop
@@ -239,12 +239,14 @@ void BallController::ShowBall(Vector2 pos) {
     trailOn = true;
     gameObject()->SetPosition(Vector3(pos.x, pos.y, 0.0f));
     engine::DOKill(gameObject());
-    if (!engine::TweenSystem::Current()) {
-        SetScale(gameObject(), scaleBall);
-        return;
-    }
-    engine::DOScale(gameObject(), 1.8f, 0.2f).SetEase(engine::Ease::Linear);
-    engine::DOScale(gameObject(), scaleBall, 0.2f).SetDelay(0.3f).SetEase(engine::Ease::InOutSine);
+    // The ball's object carries its collider, so it takes its playing size at once: a shot right after
+    // the ball shows meets the same ball on every device, however far each one's frames have run the pop.
+    // Only the model pops in.
+    SetScale(gameObject(), scaleBall);
+    if (!geoBall || !engine::TweenSystem::Current()) return;
+    engine::DOKill(geoBall);
+    engine::DOScale(geoBall, kGeoScale * 1.8f, 0.2f).SetEase(engine::Ease::Linear);
+    engine::DOScale(geoBall, kGeoScale, 0.2f).SetDelay(0.3f).SetEase(engine::Ease::InOutSine);
 }
 
 bool BallController::isStoped() const {

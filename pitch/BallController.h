@@ -28,6 +28,8 @@ class BallController : public engine::Component, public engine::CollisionListene
     bool trailOn = false;
     bool isFixedSpeed = false;
     float scaleBall = 1.0f;
+    // The scale of the ball's model under the ball's object.
+    static constexpr float kGeoScale = 0.65f;
     float factorRotationWall = -5.0f;
     float factorRotationCap = 1.0f;
     float maxRotation = 1080.0f;

@@ -329,4 +329,23 @@ TEST_F(BallControllerTest, CornerZoneLowersTheDragOfASlowBall) {
     }
 }
 
+TEST_F(CapPhysicsTest, ABallShownAgainPlaysAtItsOwnSizeWhileItPopsIn) {
+    // The ball comes back at the centre after a restart, and a cap rests just clear of it: the pop of the
+    // ball's model must not push the cap, or a shot right after it would meet a bigger ball on the device
+    // whose frames ran less of the pop.
+    director->gameState = GS::StrategyPhase;
+    ball->HideBall(true);
+    CapController* cap = Cap(1, 0);
+    const float clear = PitchTemplates::kBallRadius * ball->scaleBall +
+                        CapController::GetRadiusCap(cap->capPhysics->CapSize) + 0.2f;
+    Place(cap, Vector2(0.0f, clear));
+    ball->ShowBall(Vector2());
+    for (int i = 0; i < 20; ++i) {
+        Step();
+        SCOPED_TRACE(i);
+        EXPECT_EQ(cap->capPhysics->Position(), Vector2(0.0f, clear));
+        EXPECT_EQ(ball->Position(), Vector2());
+    }
+}
+
 }  // namespace
