@@ -81,12 +81,11 @@ Answer LeagueServices::FinishLeague(const Fields& f) {
     auto position = JsonInt(request.Value(), "position");
     if (!idPlayer || *idPlayer <= 0 || !league || !position || *position < 0)
         return BadRequest("userFinishLeague needs idplayer, idleagues and position");
+    // Without a league table the end of a group moves nobody.
     auto zones = context_.leagueTable();
-    if (!zones) {
-        engine::Log::Warning("webservice: userFinishLeague: " + zones.Error());
-        return ErrorAnswer(503, "no league table");
-    }
-    const std::vector<ServiceContext::LeagueZones>& leagues = zones.Value()->leagues;
+    if (!zones) engine::Log::Warning("webservice: userFinishLeague: " + zones.Error());
+    static const std::vector<ServiceContext::LeagueZones> kNoLeagues;
+    const std::vector<ServiceContext::LeagueZones>& leagues = zones ? zones.Value()->leagues : kNoLeagues;
     platform::Json profile;
     auto refused =
         context_.ChangePlayer("userFinishLeague", *idPlayer, [&](platform::Json& p) -> std::optional<Answer> {
