@@ -41,6 +41,8 @@ const KeyEntry kKeys[] = {
     {"webservice.db", Spec::Text()},
     {"webservice.gameData", Spec::Text()},
     {"webservice.chestData", Spec::Text()},
+    {"webservice.leagueData", Spec::Text()},
+    {"webservice.seasonData", Spec::Text()},
     {"webservice.newsFolder", Spec::Text()},
     {"webservice.publicUrl", Spec::Text()},
     {"webservice.acceptedVersionId", Spec::Int()},

@@ -689,6 +689,63 @@ std::optional<ProfileStore::LeagueGroup> ProfileStore::LoadLeagueGroup(int64_t i
     return group;
 }
 
+bool ProfileStore::HasItem(int64_t idPlayer, std::string_view kind, int64_t itemId) {
+    std::lock_guard lock(mutex_);
+    Statement st(*this, "SELECT 1 FROM items WHERE idPlayer = ?1 AND kind = ?2 AND itemId = ?3 LIMIT 1");
+    if (!st) return false;
+    sqlite3_bind_int64(st.stmt, 1, idPlayer);
+    BindText(st.stmt, 2, kind);
+    sqlite3_bind_int64(st.stmt, 3, itemId);
+    return sqlite3_step(st.stmt) == SQLITE_ROW;
+}
+
+platform::Result<bool> ProfileStore::AddLeagueGoals(int64_t idGroup, int64_t idPlayer, int64_t goals) {
+    std::lock_guard lock(mutex_);
+    Statement st(*this,
+                 "UPDATE leagueMembers SET goals = goals + ?3 WHERE idGroup = ?1 AND idPlayer = ?2 AND"
+                 " finished = 0");
+    if (!st) return StoreError("cannot prepare");
+    sqlite3_bind_int64(st.stmt, 1, idGroup);
+    sqlite3_bind_int64(st.stmt, 2, idPlayer);
+    sqlite3_bind_int64(st.stmt, 3, goals);
+    if (sqlite3_step(st.stmt) != SQLITE_DONE) return StoreError("cannot add league goals");
+    written_ = true;
+    return sqlite3_changes(db_) > 0;
+}
+
+platform::Status ProfileStore::SetLeagueWindow(int64_t idGroup, std::string_view start,
+                                               std::string_view finish) {
+    std::lock_guard lock(mutex_);
+    Statement st(*this, "UPDATE leagueGroups SET start = ?2, finish = ?3 WHERE id = ?1");
+    if (!st) return StoreError("cannot prepare");
+    sqlite3_bind_int64(st.stmt, 1, idGroup);
+    BindText(st.stmt, 2, start);
+    BindText(st.stmt, 3, finish);
+    if (sqlite3_step(st.stmt) != SQLITE_DONE) return StoreError("cannot move a league window");
+    written_ = true;
+    return {};
+}
+
+std::vector<ProfileStore::RankedPlayer> ProfileStore::TopPlayersByCups(int64_t idFlag, size_t limit) {
+    std::lock_guard lock(mutex_);
+    std::vector<RankedPlayer> out;
+    Statement st(*this,
+                 "SELECT id, profile FROM players WHERE isactive = 1 AND"
+                 " (?1 < 0 OR CAST(json_extract(profile, '$.idflag') AS INTEGER) = ?1)"
+                 " ORDER BY CAST(json_extract(profile, '$.cups') AS INTEGER) DESC, id LIMIT ?2");
+    if (!st) return out;
+    sqlite3_bind_int64(st.stmt, 1, idFlag);
+    sqlite3_bind_int64(st.stmt, 2, static_cast<int64_t>(limit));
+    while (sqlite3_step(st.stmt) == SQLITE_ROW) {
+        const unsigned char* text = sqlite3_column_text(st.stmt, 1);
+        if (!text) continue;
+        auto profile = platform::ParseJson(reinterpret_cast<const char*>(text));
+        if (profile && profile.Value().is_object())
+            out.push_back({sqlite3_column_int64(st.stmt, 0), std::move(profile).Value()});
+    }
+    return out;
+}
+
 int64_t ProfileStore::CountItems(int64_t idPlayer, std::string_view kind) {
     std::lock_guard lock(mutex_);
     Statement st(*this, "SELECT COUNT(*) FROM items WHERE idPlayer = ?1 AND kind = ?2");

@@ -119,6 +119,8 @@ class ProfileStore {
     [[nodiscard]] platform::Result<int64_t> AddItem(int64_t idPlayer, std::string_view kind, int64_t itemId,
                                                     std::string_view extra);
     [[nodiscard]] int64_t CountItems(int64_t idPlayer, std::string_view kind);
+    // Whether the player has a row of that kind for that item.
+    [[nodiscard]] bool HasItem(int64_t idPlayer, std::string_view kind, int64_t itemId);
     // A player's friends, by player id: added once each, listed in the order added, all removed at once.
     [[nodiscard]] platform::Status AddFriend(int64_t idPlayer, int64_t idFriend);
     [[nodiscard]] std::vector<int64_t> Friends(int64_t idPlayer);
@@ -151,6 +153,19 @@ class ProfileStore {
     // The player has taken the group's result at that final place: the group is no longer its current one.
     [[nodiscard]] platform::Status FinishLeagueGroup(int64_t idPlayer, int64_t idGroup, int64_t position);
     [[nodiscard]] std::optional<LeagueGroup> LoadLeagueGroup(int64_t idGroup);
+    // Adds goals to the player's row of a group it has not finished; false when it has no such row.
+    [[nodiscard]] platform::Result<bool> AddLeagueGoals(int64_t idGroup, int64_t idPlayer, int64_t goals);
+    // Moves a group's window (operators and tests closing a window early).
+    [[nodiscard]] platform::Status SetLeagueWindow(int64_t idGroup, std::string_view start,
+                                                   std::string_view finish);
+
+    // Cup rankings: active players by cups (most first; among equal cups, the lower id), all of them or
+    // those of one flag (idFlag below 0: all), at most limit.
+    struct RankedPlayer {
+        int64_t id = 0;
+        platform::Json profile;
+    };
+    [[nodiscard]] std::vector<RankedPlayer> TopPlayersByCups(int64_t idFlag, size_t limit);
 
     // Tests: SQLite refuses the transaction statements ("BEGIN", "COMMIT", "ROLLBACK") for which the
     // predicate is true, as a busy or failing database would; an empty predicate refuses nothing.

@@ -29,6 +29,8 @@ ServiceConfig ServiceConfig::FromSettings(const engine::Settings& s) {
     c.passphraseFile = s.GetString(protocol::kPassphraseFileSetting, "");
     c.gameDataFile = s.GetString("webservice.gameData", dataDir + "/gamedata/Info.json");
     c.chestDataFile = s.GetString("webservice.chestData", dataDir + "/gamedata/Chests.json");
+    c.leagueDataFile = s.GetString("webservice.leagueData", dataDir + "/gamedata/Leagues.json");
+    c.seasonDataFile = s.GetString("webservice.seasonData", dataDir + "/gamedata/Seasons.json");
     c.newsFolder = s.GetString("webservice.newsFolder", dataDir + "/news");
     c.publicBaseUrl = s.GetString("webservice.publicUrl", "");
     c.acceptedVersionId = s.GetInt("webservice.acceptedVersionId", c.acceptedVersionId);

@@ -1,6 +1,6 @@
 // What the local web service needs to know: where it keeps its store, the passphrase it shares with the
-// game, the shipped game data and chest table it serves, the start-up configuration it hands to the game, and
-// the limits of its HTTP front.
+// game, the shipped game data, chest, league and season tables it serves, the start-up configuration it hands
+// to the game, and the limits of its HTTP front.
 #pragma once
 
 #include <cstddef>
@@ -26,6 +26,10 @@ struct ServiceConfig {
     std::string gameDataFile;
     // Plain JSON chest table served by "chestsInfo.php".
     std::string chestDataFile;
+    // Plain JSON league definitions ("leaguesInfo.php"; their zones move players at a group's end) and
+    // season divisions ("seasonsInfo.php").
+    std::string leagueDataFile;
+    std::string seasonDataFile;
     // Base address of every service as the game must reach it ("http://127.0.0.1:8080/"); when empty the
     // server fills in its own loopback address.
     std::string publicBaseUrl;

@@ -1,5 +1,6 @@
 #include "services/webservice/ServiceContext.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <fstream>
@@ -121,6 +122,39 @@ platform::Result<std::shared_ptr<const std::string>> ServiceContext::chestTable(
     }
     chestTable_ = std::make_shared<const std::string>(cipher_.Encrypt(read.Value()->text));
     return chestTable_;
+}
+
+platform::Result<std::shared_ptr<const ServiceContext::LeagueTable>> ServiceContext::leagueTable() {
+    std::lock_guard lock(leagueFile_.mutex);
+    auto read = ReadIfChanged(leagueFile_, config_.leagueDataFile, "league table");
+    if (!read) return platform::Fail(read.Error());
+    if (!read.Value()) return leagueTable_;
+    auto rows = read.Value()->json.find("leagues");
+    if (rows == read.Value()->json.end() || !rows->is_array()) {
+        leagueFile_.loaded = false;
+        return platform::Fail("the league table has no list of leagues");
+    }
+    auto table = std::make_shared<LeagueTable>();
+    for (const platform::Json& row : *rows)
+        table->leagues.push_back({std::max<int64_t>(0, IntOf(row, "positionsUp", 0)),
+                                  std::max<int64_t>(0, IntOf(row, "positionsDown", 0))});
+    table->enciphered = cipher_.Encrypt(read.Value()->text);
+    leagueTable_ = std::move(table);
+    return leagueTable_;
+}
+
+platform::Result<std::shared_ptr<const std::string>> ServiceContext::seasonTable() {
+    std::lock_guard lock(seasonFile_.mutex);
+    auto read = ReadIfChanged(seasonFile_, config_.seasonDataFile, "season table");
+    if (!read) return platform::Fail(read.Error());
+    if (!read.Value()) return seasonTable_;
+    auto rows = read.Value()->json.find("seasons");
+    if (rows == read.Value()->json.end() || !rows->is_array()) {
+        seasonFile_.loaded = false;
+        return platform::Fail("the season table has no list of seasons");
+    }
+    seasonTable_ = std::make_shared<const std::string>(cipher_.Encrypt(read.Value()->text));
+    return seasonTable_;
 }
 
 platform::Result<std::shared_ptr<const ServiceContext::ContentPack>> ServiceContext::contentPack(

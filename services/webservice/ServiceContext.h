@@ -71,6 +71,19 @@ class ServiceContext {
     [[nodiscard]] platform::Result<std::shared_ptr<const GameData>> gameData();
     // The chest table file, re-read when it changes, enciphered; it must hold a list "chests".
     [[nodiscard]] platform::Result<std::shared_ptr<const std::string>> chestTable();
+    // The league definitions file, re-read when it changes: its enciphered text and each league's zones,
+    // in league order; it must hold a list "leagues".
+    struct LeagueZones {
+        int64_t positionsUp = 0;
+        int64_t positionsDown = 0;
+    };
+    struct LeagueTable {
+        std::string enciphered;
+        std::vector<LeagueZones> leagues;
+    };
+    [[nodiscard]] platform::Result<std::shared_ptr<const LeagueTable>> leagueTable();
+    // The season divisions file, re-read when it changes, enciphered; it must hold a list "seasons".
+    [[nodiscard]] platform::Result<std::shared_ptr<const std::string>> seasonTable();
 
     // A content pack of the bundle folder, re-read when it changes: its text and the SHA-256 (hex) of it.
     // Only the game's two packs, "characters" and "stadiums", are served.
@@ -109,6 +122,10 @@ class ServiceContext {
     std::shared_ptr<const GameData> gameData_;
     ServedFile chestFile_;
     std::shared_ptr<const std::string> chestTable_;
+    ServedFile leagueFile_;
+    std::shared_ptr<const LeagueTable> leagueTable_;
+    ServedFile seasonFile_;
+    std::shared_ptr<const std::string> seasonTable_;
     // The content packs by name, with what was last read of each.
     struct PackFile {
         ServedFile file;

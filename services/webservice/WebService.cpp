@@ -26,6 +26,7 @@ WebService::WebService(ServiceConfig config, std::string_view passphrase, std::u
       leagues_(context_),
       shop_(context_),
       clubs_(context_),
+      rankings_(context_, clubs_),
       friends_(context_, profiles_, clubs_),
       inbox_(context_, context_.config().newsFolder) {
     versions_.Register(table_);
@@ -33,6 +34,7 @@ WebService::WebService(ServiceConfig config, std::string_view passphrase, std::u
     leagues_.Register(table_);
     shop_.Register(table_);
     clubs_.Register(table_);
+    rankings_.Register(table_);
     friends_.Register(table_);
     inbox_.Register(table_);
 }

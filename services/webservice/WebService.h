@@ -23,6 +23,7 @@
 #include "services/webservice/LeagueServices.h"
 #include "services/webservice/ProfileServices.h"
 #include "services/webservice/ProfileStore.h"
+#include "services/webservice/RankingServices.h"
 #include "services/webservice/ServiceConfig.h"
 #include "services/webservice/ServiceContext.h"
 #include "services/webservice/ServiceRequest.h"
@@ -68,6 +69,7 @@ class WebService {
     LeagueServices leagues_;
     ShopServices shop_;
     ClubServices clubs_;
+    RankingServices rankings_;
     FriendServices friends_;
     InboxServices inbox_;
     ServiceTable table_;

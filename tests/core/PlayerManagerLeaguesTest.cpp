@@ -616,11 +616,14 @@ TEST_F(LeaguesServiceTest, TheRefreshJoinsAGroupFromLevelThreeAndRaisesTheChange
     EXPECT_TRUE(disconnections.empty());
 }
 
-TEST_F(LeaguesServiceTest, TheEndOfALeagueWithoutARowReportsPlaceFortyAndGoesOnInTheNextGroup) {
+TEST_F(LeaguesServiceTest, TheEndOfALeagueWithoutARowGoesOnInTheNextGroupAtTheServicesPlace) {
     OnlinePlayerAt(4);
     Refresh();
     const int64_t group = player->current_league_game;
     const int before = leagueChanges;
+    // The group's window has closed.
+    ASSERT_TRUE(
+        server->service().store().SetLeagueWindow(group, "1999-12-25 00:00:00", "2000-01-01 00:00:00").Ok());
     // The player's own row is not in the table the device holds.
     player->leaguePositions.listPositions.clear();
     player->FinishLeague();
@@ -630,7 +633,8 @@ TEST_F(LeaguesServiceTest, TheEndOfALeagueWithoutARowReportsPlaceFortyAndGoesOnI
     auto finished = server->service().store().LoadLeagueGroup(group);
     ASSERT_TRUE(finished.has_value());
     ASSERT_EQ(finished->members.size(), 1u);
-    EXPECT_EQ(finished->members[0].position, 40);
+    // The device reports place 40; the service keeps the place of its own table.
+    EXPECT_EQ(finished->members[0].position, 1);
 }
 
 TEST_F(LeaguesServiceTest, TheEndOfASeasonAppliesTheProfileTheServiceReturns) {

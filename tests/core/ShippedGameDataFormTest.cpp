@@ -15,13 +15,16 @@ std::string ReadFile(const std::string& path) {
     return text.str();
 }
 
-// data/Info and data/Chests are what the game ships; each must be the enciphered form of its plain source,
-// so a data edit that forgets `--target shipped-data` fails here.
+// data/Info, data/Chests, data/Leagues and data/Seasons are what the game ships; each must be the enciphered
+// form of its plain source, so a data edit that forgets `--target shipped-data` fails here.
 TEST(ShippedGameDataFormTest, EncipheredDataMatchesItsPlainSource) {
     struct Case {
         const char* shipped;
         const char* source;
-    } cases[] = {{"/Info", "/gamedata/Info.json"}, {"/Chests", "/gamedata/Chests.json"}};
+    } cases[] = {{"/Info", "/gamedata/Info.json"},
+                 {"/Chests", "/gamedata/Chests.json"},
+                 {"/Leagues", "/gamedata/Leagues.json"},
+                 {"/Seasons", "/gamedata/Seasons.json"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shipped);
         std::string cipher = ReadFile(std::string(KICKVALE_DATA_DIR) + c.shipped);

@@ -72,6 +72,8 @@ class StartupTest : public GameCoreTest {
         config.gameDataFile = std::string(KICKVALE_DATA_DIR) + "/gamedata/Info.json";
         config.versionData = 1;
         config.chestDataFile = std::string(KICKVALE_DATA_DIR) + "/gamedata/Chests.json";
+        config.leagueDataFile = std::string(KICKVALE_DATA_DIR) + "/gamedata/Leagues.json";
+        config.seasonDataFile = std::string(KICKVALE_DATA_DIR) + "/gamedata/Seasons.json";
         config.bundleFolder = std::string(KICKVALE_DATA_DIR) + "/bundles";
         if (adjust) adjust(config);
         auto started = webservice::EmbeddedServer::Start(config);

@@ -2,7 +2,10 @@
 // table, the end of a league and of a season, and what another player's profile carries.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <fstream>
 #include <set>
 
 #include "protocol/DateText.h"
@@ -22,6 +25,18 @@ class LeagueServicesTest : public ServiceTest {
     }
     Json FinishSeason(int64_t id) {
         return PlainJson(service->Handle("userFinishSeason.php", {{"info", Enc(Json{{"idplayer", id}})}}));
+    }
+    Json FinishLeagueOf(int64_t id) {
+        return FinishLeague(id, Profile(id, 1)["current_league"].get<int64_t>(), 1);
+    }
+    webservice::Answer AddGoals(int64_t id, const Json& group, const Json& goals) {
+        return service->Handle(
+            "addGoalsLeague.php",
+            {{"info", Enc(Json{{"idplayer", id}, {"idleaguesgames", group}, {"goals", goals}})}});
+    }
+    void CloseWindow(int64_t group) {
+        ASSERT_TRUE(
+            service->store().SetLeagueWindow(group, "1999-12-25 00:00:00", "2000-01-01 00:00:00").Ok());
     }
     int64_t Seconds(const Json& date) {
         auto parsed = protocol::ParseDateText(date.get<std::string>());
@@ -106,6 +121,12 @@ TEST_F(LeagueServicesTest, TheEndOfALeagueKeepsThePlaceAndStartsTheNextGroup) {
                   .status,
               403);
 
+    // Before the window closes the report changes nothing.
+    EXPECT_EQ(FinishLeague(id, 0, 40)["current_league_game"], group);
+    EXPECT_EQ(service->store().CountItems(id, "league"), 0);
+    CloseWindow(group);
+
+    // The place is the one of the service's table, whatever the game reports.
     Json after = FinishLeague(id, 0, 40);
     const int64_t next = after["current_league_game"].get<int64_t>();
     EXPECT_GT(next, group);
@@ -113,7 +134,7 @@ TEST_F(LeagueServicesTest, TheEndOfALeagueKeepsThePlaceAndStartsTheNextGroup) {
     auto finished = service->store().LoadLeagueGroup(group);
     ASSERT_TRUE(finished.has_value());
     ASSERT_EQ(finished->members.size(), 1u);
-    EXPECT_EQ(finished->members[0].position, 40);
+    EXPECT_EQ(finished->members[0].position, 1);
     EXPECT_EQ(service->store().CurrentLeagueGroup(id), next);
     EXPECT_EQ(Profile(id, 1)["current_league_game"], next);
 }
@@ -178,6 +199,159 @@ TEST_F(LeagueServicesTest, AnotherPlayersProfileCarriesOnlyWhatTheProfileScreenS
     const std::string text = seen.dump();
     for (const char* secret : {"g-31", "i-31", "fb-31", "GUIDPUBLIC01", "5000"})
         EXPECT_EQ(text.find(secret), std::string::npos) << secret;
+}
+
+TEST_F(LeagueServicesTest, TheLeagueAndSeasonTablesAreServedEnciphered) {
+    auto leagues = platform::ParseJson(Plain(service->Handle("leaguesInfo.php", {})));
+    ASSERT_TRUE(leagues.Ok());
+    const Json& rows = leagues.Value()["leagues"];
+    ASSERT_EQ(rows.size(), 8u);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rows[i]["idleagues"], i);
+        // Nobody goes down from the lowest league or up from the highest.
+        EXPECT_EQ(rows[i]["positionsDown"], i == 0 ? 0 : 10);
+        EXPECT_EQ(rows[i]["positionsUp"], i + 1 == rows.size() ? 0 : 10);
+        EXPECT_EQ(rows[i]["listRewards"].size(), 10u);
+    }
+    auto seasons = platform::ParseJson(Plain(service->Handle("seasonsInfo.php", {})));
+    ASSERT_TRUE(seasons.Ok());
+    const Json& divisions = seasons.Value()["seasons"];
+    ASSERT_EQ(divisions.size(), 10u);
+    for (size_t i = 1; i < divisions.size(); ++i) EXPECT_GT(divisions[i]["cups"], divisions[i - 1]["cups"]);
+
+    const std::string wrongList = folder.path() + "/NoList.json";
+    std::ofstream(wrongList) << R"({"rows": []})";
+    for (const std::string& path : {std::string("/nonexistent/Table.json"), wrongList}) {
+        auto missing = Make([&](auto& c) {
+            c.leagueDataFile = path;
+            c.seasonDataFile = path;
+        });
+        EXPECT_EQ(missing->Handle("leaguesInfo.php", {}).status, 503) << path;
+        EXPECT_EQ(missing->Handle("seasonsInfo.php", {}).status, 503) << path;
+    }
+}
+
+TEST_F(LeagueServicesTest, GoalsGoOnlyToThePlayersRunningGroupWithinTheirBound) {
+    const int64_t id = NewPlayer("GUIDGOALS001", {{"level", "4"}});
+    const int64_t other = NewPlayer("GUIDGOALS002", {{"level", "2"}});
+    const int64_t disabled = NewPlayer("GUIDGOALS003", {{"level", "4"}});
+    const int64_t group = Profile(id, 4)["current_league_game"].get<int64_t>();
+    const int64_t disabledGroup = Profile(disabled, 4)["current_league_game"].get<int64_t>();
+    ASSERT_TRUE(service->store().SetActive(disabled, false).Ok());
+    const std::string text = std::to_string(group);
+
+    // The game sends the group id in decimal text.
+    EXPECT_EQ(AddGoals(id, text, 3).status, 200);
+    EXPECT_EQ(AddGoals(id, text, 0).status, 200);
+    EXPECT_EQ(AddGoals(id, text, webservice::LeagueServices::kMaxGoalsPerPost).status, 200);
+    auto goals = [&] { return service->store().LoadLeagueGroup(group)->members.at(0).goals; };
+    EXPECT_EQ(goals(), 3 + webservice::LeagueServices::kMaxGoalsPerPost);
+
+    struct Case {
+        const char* what;
+        int64_t player;
+        Json group;
+        Json goals;
+        int status;
+    } cases[] = {
+        {"too many goals", id, text, webservice::LeagueServices::kMaxGoalsPerPost + 1, 400},
+        {"negative goals", id, text, -1, 400},
+        {"goals as text", id, text, "5", 400},
+        {"group not a number", id, text + " OR 1=1", 2, 400},
+        {"no group", id, "", 2, 400},
+        {"unknown player", 999, text, 2, 404},
+        {"another player's group", other, text, 2, 403},
+        {"a disabled player", disabled, std::to_string(disabledGroup), 2, 403},
+        {"a group the player is not in", id, std::to_string(group + 100), 2, 403},
+    };
+    for (const Case& c : cases) EXPECT_EQ(AddGoals(c.player, c.group, c.goals).status, c.status) << c.what;
+    EXPECT_EQ(service->Handle("addGoalsLeague.php", {{"info", "garbage"}}).status, 400);
+    EXPECT_EQ(goals(), 3 + webservice::LeagueServices::kMaxGoalsPerPost);
+
+    // After the window has closed no goals count.
+    CloseWindow(group);
+    EXPECT_EQ(AddGoals(id, text, 2).status, 403);
+    EXPECT_EQ(goals(), 3 + webservice::LeagueServices::kMaxGoalsPerPost);
+}
+
+TEST_F(LeagueServicesTest, AGroupOfFiftyEndsWithTheTopZoneUpAndTheBottomZoneDown) {
+    std::vector<int64_t> ids;
+    for (int i = 0; i < 50; ++i) {
+        char guid[16];
+        std::snprintf(guid, sizeof guid, "GUIDZONES%03d", i);
+        ids.push_back(NewPlayer(guid, {{"level", "5"}, {"current_league", "1"}}));
+    }
+    int64_t group = 0;
+    for (size_t i = 0; i < ids.size(); ++i) {
+        const Json p = Profile(ids[i], 4);
+        ASSERT_EQ(p["current_league"], 1);
+        if (i == 0) group = p["current_league_game"].get<int64_t>();
+        ASSERT_EQ(p["current_league_game"], group) << i;
+        // Later joiners score less: the table's order is the join order, by goals.
+        int64_t left = 49 - static_cast<int64_t>(i);
+        while (left > 0) {
+            const int64_t post = std::min(left, webservice::LeagueServices::kMaxGoalsPerPost);
+            ASSERT_EQ(AddGoals(ids[i], std::to_string(group), post).status, 200);
+            left -= post;
+        }
+    }
+    // Nobody moves while the group runs.
+    EXPECT_EQ(FinishLeagueOf(ids[0])["current_league"], 1);
+    CloseWindow(group);
+
+    for (size_t i = 0; i < ids.size(); ++i) {
+        SCOPED_TRACE(i);
+        const int expected = i < 10 ? 2 : i >= 40 ? 0 : 1;
+        // Everyone reports first place; the service's own table decides.
+        const Json after = FinishLeagueOf(ids[i]);
+        EXPECT_EQ(after["current_league"], expected);
+        EXPECT_NE(after["current_league_game"], group);
+        EXPECT_EQ(after["leaguePositions"]["idLeagues"], expected);
+    }
+    auto ended = service->store().LoadLeagueGroup(group);
+    ASSERT_TRUE(ended.has_value());
+    ASSERT_EQ(ended->members.size(), 50u);
+    for (size_t i = 0; i < 50; ++i) {
+        EXPECT_EQ(ended->members[i].idPlayer, ids[i]);
+        EXPECT_EQ(ended->members[i].position, static_cast<int64_t>(i) + 1);
+    }
+    // A repeated report is answered once: no second move, no second result.
+    for (size_t i : {size_t{0}, size_t{25}, size_t{49}}) {
+        const Json again = FinishLeagueOf(ids[i]);
+        EXPECT_EQ(again["current_league"], i == 0 ? 2 : i == 25 ? 1 : 0);
+        EXPECT_EQ(service->store().CountItems(ids[i], "league"), 1);
+    }
+}
+
+TEST_F(LeagueServicesTest, ATableShorterThanFiftyRelegatesOnlyBeyondFiftyLessTheZone) {
+    // The highest league: nobody goes up, places above 40 go down. A table of two is not filled up, so
+    // its last place is the second of 50 and stays.
+    const int64_t first = NewPlayer("GUIDSHORT001", {{"level", "5"}, {"current_league", "7"}});
+    const int64_t last = NewPlayer("GUIDSHORT002", {{"level", "5"}, {"current_league", "7"}});
+    const int64_t group = Profile(first, 4)["current_league_game"].get<int64_t>();
+    ASSERT_EQ(Profile(last, 4)["current_league_game"], group);
+    CloseWindow(group);
+    EXPECT_EQ(FinishLeagueOf(first)["current_league"], 7);
+    EXPECT_EQ(FinishLeagueOf(last)["current_league"], 7);
+}
+
+TEST_F(LeagueServicesTest, ASeasonsEndIsTakenOncePerSeason) {
+    service = Make([](webservice::ServiceConfig& c) { c.seasonDays = 100000; });
+    const int64_t id = NewPlayer("GUIDSEASON03", {{"cups", "3000"}, {"current_division", "1"}});
+    ASSERT_EQ(SaveResult(Pool(id, {{"current_season", "-2"}})).first, 0);
+    Json ended = FinishSeason(id);
+    EXPECT_EQ(ended["cups_last_season"], 3000);
+    EXPECT_EQ(ended["current_season"], 0);
+    // The running season has not ended: a report changes nothing.
+    ASSERT_EQ(SaveResult(Pool(id, {{"cups", "3500"}})).first, 0);
+    Json again = FinishSeason(id);
+    EXPECT_EQ(again["cups_last_season"], 3000);
+    EXPECT_EQ(again["max_cups_season"], 3000);
+    // An ended season reported again is not taken a second time.
+    ASSERT_EQ(SaveResult(Pool(id, {{"current_season", "-2"}})).first, 0);
+    EXPECT_EQ(FinishSeason(id)["cups_last_season"], 3000);
+    EXPECT_EQ(service->store().CountItems(id, "season"), 1);
 }
 
 }  // namespace

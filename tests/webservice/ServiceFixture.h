@@ -55,6 +55,8 @@ class ServiceTest : public ::testing::Test {
         config.passphrase = "Kv3nPitch7Q";
         config.gameDataFile = gameData;
         config.chestDataFile = std::string(KICKVALE_DATA_DIR) + "/gamedata/Chests.json";
+        config.leagueDataFile = std::string(KICKVALE_DATA_DIR) + "/gamedata/Leagues.json";
+        config.seasonDataFile = std::string(KICKVALE_DATA_DIR) + "/gamedata/Seasons.json";
         config.publicBaseUrl = "http://127.0.0.1:1/";
         if (tweak) tweak(config);
         return config;
