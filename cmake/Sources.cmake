@@ -45,10 +45,11 @@ function(kickvale_tests name dir)
   # Labels, one a test: "online" for the whole matches between processes (the gtest filter
   # KICKVALE_ONLINE_TESTS_<NAME>, slow), "golden" for the comparisons with a committed picture (a name with
   # "Golden"), "fast" for the rest. The discovered tests' properties are passed as a flat list, so each must
-  # have a single value.
+  # have a single value. The online tests get 600 s whatever the run's default time-out: the longest plays a
+  # drill and a first match in one process.
   set(online "${KICKVALE_ONLINE_TESTS_${name}}")
   if(online)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "${online}" PROPERTIES LABELS online)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "${online}" PROPERTIES LABELS online TIMEOUT 600)
     set(online ":${online}")
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "-*Golden*${online}" PROPERTIES LABELS fast)
