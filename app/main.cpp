@@ -11,7 +11,6 @@
 #include <random>
 #include <string>
 
-#include "core/GameManager.h"
 #include "core/GameScenes.h"
 #include "core/MissingServices.h"
 #include "devtools/TestModelsScene.h"
@@ -27,7 +26,6 @@
 #include "engine/window/WindowSystem.h"
 #include "leagues/InstallLeagueHooks.h"
 #include "match/CommandLinePlay.h"
-#include "match/GameDirector.h"
 #include "match/GameSceneTemplate.h"
 #include "match/InstallMatchHooks.h"
 #include "match/MatchDevOptions.h"
@@ -402,16 +400,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kickvale: there is no scene named '%s'\n", firstScene.c_str());
         return 2;
     }
-    // The match director joins the game manager once the menu is up, after the loading routine has emptied
-    // the hub, so its events stay subscribed: Play reaches a match in every run, also the walkthrough's
-    // press of Play for the first match.
-    static const char kMatchDirector[] = "match-director";
-    engine::SceneManager::sceneLoaded().Add(
-        kMatchDirector, "match-director", [](engine::Scene* scene, engine::LoadSceneMode) {
-            GameManager* gm = GameManager::Instance();
-            if (!scene || scene->name() != kMenuScene || !gm || GameDirector::Current()) return;
-            gm->gameObject()->AddComponent<GameDirector>();
-        });
     if (options.play || practice) CommandLinePlay::InstallOnBoot(practice);
     if (!options.open.empty()) CommandLineOpen::InstallOnBoot(options.open, options.screenshot);
     if (options.match.autoplaySeed) TutorialAutoplay::Install(*options.match.autoplaySeed);

@@ -12,6 +12,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/ui/Shader.h"
 #include "engine/ui/UIRoot.h"
+#include "match/GameDirector.h"
 #include "menu/PanelMatch.h"
 #include "menu/PanelMenu.h"
 #include "menu/PanelScreens.h"
@@ -102,6 +103,9 @@ void MenuDirector::Awake() {
     InstallShopHooks();
     gm->ActiveLanguage();
     gm->menuDirector = this;
+    // The match director joins the game manager with the menu, after the loading routine has emptied the
+    // hub, so its events stay subscribed and Play reaches a match (also the walkthrough's press of Play).
+    if (!GameDirector::Current()) gm->gameObject()->AddComponent<GameDirector>();
     InstallSocialMenu();
     LogLoadingTime("registered");
 }
