@@ -14,6 +14,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIResources.h"
 #include "engine/ui/UISprite.h"
+#include "leagues/StadiumIcon.h"
 #include "match/GameDirector.h"
 #include "match/GameScene.h"
 #include "match/MatchContext.h"
@@ -52,6 +53,7 @@ void PanelInfoMatch::Setup() {
             labNumStadium->text(CorvathUtils::GetTextFromSmartLoc("EstadioNumber") + " " +
                                 std::to_string(stadium));
         }
+        if (stadiumIcon && profile) stadiumIcon->ChangeStadium(stadium, profile->pDivision());
         step = 3;
         GameScene* scene = GameScene::isValid() ? GameScene::Instance() : nullptr;
         PlayerController* me = scene ? scene->playerMe.get() : nullptr;
@@ -222,6 +224,8 @@ PanelInfoMatch* PanelInfoMatch::Create(engine::GameObject* parent) {
     popup->containerLabStadium = caption;
     popup->labNameField = ui_build::Label(caption, "LabNameField", 900, 90, 72, 8, {});
     popup->labNumStadium = ui_build::Label(caption, "LabNumStadium", 600, 60, 44, 8, {0.0f, -80.0f, 0.0f});
+    popup->stadiumIcon = StadiumIcon::Create(stadium, 150, 8);
+    popup->stadiumIcon->gameObject()->SetLocalPosition(engine::Vector3(250.0f, -180.0f, 0.0f));
     popup->labKickOff = ui_build::Label(root, "LabKickOff", 900, 120, 96, 8, {0.0f, -640.0f, 0.0f},
                                         engine::Color(1.0f, 0.82f, 0.23f, 1.0f));
     popup->labKickOff->text("KICK OFF");

@@ -1,5 +1,6 @@
 // The match info popup that opens every match: the stadium's name and number, then the two players face to
 // face (name, level, flag, picture, league frame, club crest) with the "VS" mark, and a kick-off caption.
+// Beside the stadium's name, the icon of the stadium and the player's division.
 // The preparation sets it up, plays its intro and hides it. An opponent's published league that is no
 // number shows the default frame (league -1).
 #pragma once
@@ -18,6 +19,7 @@ class UISprite;
 class UIWidget;
 }  // namespace engine
 class CrestCustomizer;
+class StadiumIcon;
 
 class PanelInfoMatch : public PanelTransitions {
   public:
@@ -53,6 +55,7 @@ class PanelInfoMatch : public PanelTransitions {
     engine::Ref<engine::GameObject> containerLabStadium;
     engine::Ref<engine::UILabel> labNameField;
     engine::Ref<engine::UILabel> labNumStadium;
+    engine::Ref<StadiumIcon> stadiumIcon;
     engine::Ref<engine::UILabel> labKickOff;
     engine::Vector3 posInitPlayer;
     engine::Vector3 posInitOpp;

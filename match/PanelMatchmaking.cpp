@@ -28,6 +28,7 @@
 #include "engine/ui/UIResources.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
+#include "leagues/StadiumIcon.h"
 #include "match/GameDirector.h"
 #include "match/MatchContext.h"
 #include "match/NetworkDirector.h"
@@ -245,6 +246,7 @@ void PanelMatchmaking::Show(float delay) {
     if (ballSearching) ballSearching->alpha(1.0f);
     if (labNickP2) labNickP2->text(kUnknownOpponent);
     PlayerManager* profile = match::Profile();
+    if (stadiumIcon && profile) stadiumIcon->ChangeStadium(profile->pStadium(), profile->pDivision());
     CorvathUtils::SetupProfile(profile ? profile->current_league : -1, backProfilePlayer.get(),
                                overProfilePlayer.get(), kFrameScale, kFrameOffset);
     CorvathUtils::SetupProfile(0, backProfileOpp.get(), overProfileOpp.get(), kFrameScale, kFrameOffset);
@@ -536,6 +538,8 @@ PanelMatchmaking* PanelMatchmaking::Create(engine::GameObject* parent) {
     reel->listImages.emplace_back(picture(reelHolder, "Image0", engine::Vector3()));
     reel->listImages.emplace_back(picture(reelHolder, "Image1", engine::Vector3()));
     screen->imageFBOpp = reel;
+    screen->stadiumIcon = StadiumIcon::Create(root, 130, 3);
+    screen->stadiumIcon->gameObject()->SetLocalPosition(engine::Vector3(-240.0f, 10.0f, 0.0f));
     screen->labSearching = label(root, "LabSearching", engine::Vector3(0.0f, 0.0f, 0.0f));
     static_cast<engine::UILabel*>(screen->labSearching.get())->text("...");
     screen->ballSearching =

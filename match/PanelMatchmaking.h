@@ -1,8 +1,8 @@
 // The versus screen shown from the moment a match is asked for until the pitch shows: the local player on
 // one side, on the other a reel of pictures that spins until the match authority starts the match, then
 // slows down and stops on the opponent, whose name, flag, crest and league frame follow; then a fade into
-// the match. The player can cancel while the search runs (not in the scripted first match). The stadium
-// icon is not drawn.
+// the match, with the icon of the match's stadium and division. The player can cancel while the search runs
+// (not in the scripted first match).
 #pragma once
 
 #include <cstdint>
@@ -24,6 +24,7 @@ class UIWidget;
 class ParticleSystem;
 }  // namespace engine
 class CrestCustomizer;
+class StadiumIcon;
 
 // The reel of pictures on the opponent's side: two pictures stacked, moving up and wrapping, fast while
 // the search runs, then middle and final speeds, stopping with the opponent's picture in place.
@@ -105,6 +106,8 @@ class PanelMatchmaking : public PanelTransitions {
     engine::Ref<engine::UILabel> labNameCardTip;
     engine::Ref<engine::UISprite> buttonCancel;
     engine::Ref<engine::UIBoxCollider> buttonCancelCollider;
+    // The match's stadium: the player's stadium and division.
+    engine::Ref<StadiumIcon> stadiumIcon;
     // The card the tip shows (0 before one was drawn).
     int32_t idCardTip = 0;
 
