@@ -144,6 +144,7 @@ std::string AssetBundleDirector::JoinUrl(const std::string& base, const std::str
 
 engine::Routine AssetBundleDirector::Initialize() {
     isBundlesLoaded = false;
+    hasFailed = false;
     co_await engine::NextFrame();
     GameManager* gm = GameManager::Instance();
     const PlayerManager* profile = gm ? gm->playerManager.get() : nullptr;
@@ -243,6 +244,7 @@ void AssetBundleDirector::Install(ContentPack pack) {
 
 void AssetBundleDirector::Failed(const std::string& why) {
     engine::Log::Error("AssetBundleDirector: " + why);
+    hasFailed = true;
     core::ShowMessage1Button(CorvathUtils::GetTextFromSmartLoc("TiendaErrorTitulo"),
                              CorvathUtils::GetTextFromSmartLoc("ErrorDownloadBundle"),
                              CorvathUtils::GetTextFromSmartLoc("ButtonOK"), [] { core::Reconnect(); });

@@ -62,6 +62,8 @@ class AssetBundleDirector : public engine::Component {
 
     // True when the packs are not needed or both are in place.
     bool isBundlesLoaded = false;
+    // True once the last Initialize ended in the download error (a pack missing, unreadable or tampered).
+    bool hasFailed = false;
     // 0 to 1 while "characters" downloads, then 1 to 2 while "stadiums" does.
     float currentProgress = 0.0f;
 

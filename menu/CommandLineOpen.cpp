@@ -16,6 +16,8 @@
 #include "engine/ui/UISystem.h"
 #include "engine/ui/UITable.h"
 #include "engine/window/WindowSystem.h"
+#include "leagues/PanelArenaScroll.h"
+#include "leagues/PanelNewStadium.h"
 #include "match/MatchContext.h"
 #include "menu/BottomButtons.h"
 #include "menu/ButtonMainBottom.h"
@@ -47,6 +49,7 @@ namespace {
 constexpr std::string_view kCardPrefix = "card:";
 constexpr std::string_view kChestPrefix = "chest:";
 constexpr std::string_view kClaimPrefix = "claim:";
+constexpr std::string_view kNewStadiumPrefix = "newstadium:";
 
 // The number after a prefix ("card:5"), or nothing.
 std::optional<int32_t> Numbered(std::string_view name, std::string_view prefix) {
@@ -168,6 +171,17 @@ bool OpenNews(bool fullView) {
     return false;
 }
 
+// The new-stadium popup as the chain opens it on reaching stadium N (the profile is moved there, unsaved).
+bool OpenNewStadium(int32_t stadium) {
+    PlayerManager* profile = match::Profile();
+    PanelNewStadium* popup = PanelNewStadium::Instance();
+    if (!profile || !popup || stadium < 1) return false;
+    profile->pStadium(stadium);
+    profile->max_stadium = stadium;
+    popup->Open();
+    return popup->isShowing;
+}
+
 const std::map<std::string, std::function<bool()>, std::less<>>& Openers() {
     static const std::map<std::string, std::function<bool()>, std::less<>> openers = {
         {"shop", [] { return TapTab(&BottomButtons::buttonShop); }},
@@ -189,6 +203,12 @@ const std::map<std::string, std::function<bool()>, std::less<>>& Openers() {
              return tab != nullptr;
          }},
         {"freechest", TapFreeChest},
+        {"arena",
+         [] {
+             PanelMatch* tab = PanelMatch::Instance();
+             if (tab) tab->OnStadium();
+             return PanelArenaScroll::isValid() && PanelArenaScroll::Instance()->isShowing;
+         }},
         {"crest", OpenCrestEditor},
         {"mails", [] { return OpenMails() != nullptr; }},
         {"news", [] { return OpenNews(false); }},
@@ -233,6 +253,9 @@ const std::vector<CommandLineOpen::Screen>& CommandLineOpen::Screens() {
         {"credits", "the credits, from the settings panel"},
         {"profile", "the profile screen (the player card's tap)"},
         {"freechest", "the chest show of the free chest (a tap on it; it must be ready)"},
+        {"arena", "the arena ladder (the match tab's stadium button)"},
+        {"newstadium:N",
+         "the new-stadium popup on reaching stadium N (1 and up; the profile moves there, unsaved)"},
         {"daily", "the daily reward calendar"},
         {"rateus", "the rate-us prompt (when its rules let it show)"},
         {"crosspromo", "the cross-promotion popup (requested until it shows, unless its page was opened)"},
@@ -250,7 +273,7 @@ const std::vector<CommandLineOpen::Screen>& CommandLineOpen::Screens() {
 
 bool CommandLineOpen::Knows(std::string_view name) {
     return Openers().contains(name) || Numbered(name, kCardPrefix) || Numbered(name, kChestPrefix) ||
-           Numbered(name, kClaimPrefix);
+           Numbered(name, kClaimPrefix) || Numbered(name, kNewStadiumPrefix);
 }
 
 void CommandLineOpen::InstallOnBoot(std::string name, std::string screenshot) {
@@ -275,6 +298,7 @@ bool CommandLineOpen::OpenScreen(const std::string& name) {
     if (auto card = Numbered(name, kCardPrefix)) return OpenCard(*card);
     if (auto slot = Numbered(name, kChestPrefix)) return OpenChestInfo(*slot);
     if (auto row = Numbered(name, kClaimPrefix)) return ClaimMail(*row);
+    if (auto stadium = Numbered(name, kNewStadiumPrefix)) return OpenNewStadium(*stadium);
     return false;
 }
 

@@ -28,6 +28,8 @@
 #include "match/GameDirector.h"
 #include "match/NetworkDirector.h"
 #include "match/PanelMatchmaking.h"
+#include "menu/BottomButtons.h"
+#include "menu/ButtonMainBottom.h"
 #include "menu/MainPlayerInfo.h"
 #include "menu/MenuDirector.h"
 #include "menu/PanelMenu.h"
@@ -177,6 +179,12 @@ void PanelMatch::Awake() {
     };
     core::PopupChain().continueAfter = [self](core::PopupStep after, core::PopupChainRun run) {
         if (PanelMatch* tab = self.get()) tab->ContinueChain(after, run);
+    };
+    PanelNewStadium::openShop = [] {
+        if (PanelShop* shop = Shop()) shop->Repositions();
+        MenuDirector* menu = MenuDirector::Instance();
+        BottomButtons* bar = menu && menu->panelMenu ? menu->panelMenu->bottomButtons.get() : nullptr;
+        if (bar && bar->buttonShop) bar->buttonShop->OnClick();
     };
     PlayerManager::hooks.checkFinishLeague = [self] {
         PanelMatch* tab = self.get();

@@ -29,6 +29,9 @@ platform::Result<int64_t> DemoProfile::Ensure(WebService& service) {
         {"guid", kGuid},
         {"nickname", kNickname},
         {"cups", std::to_string(kCups)},
+        // The stadium its cups reach, already reached once.
+        {"stadium", std::to_string(kStadium)},
+        {"max_stadium", std::to_string(kStadium)},
         {"stats_matchs_wins", std::to_string(kWins)},
         {"stats_matchs_loses", std::to_string(kLosses)},
         {"tutorial_game", "0"},

@@ -21,6 +21,7 @@ class DemoProfile {
     static constexpr int kWins = 12;
     static constexpr int kLosses = 8;
     static constexpr int kCups = 480;
+    static constexpr int kStadium = 2;
 
     // The demo player's id: the one saved earlier under kGuid, or a new one.
     [[nodiscard]] static platform::Result<int64_t> Ensure(WebService& service);

@@ -42,6 +42,7 @@ std::string OpenName(const std::string& listed) {
     if (listed == "card:N") return "card:5";
     if (listed == "chest:N") return "chest:1";
     if (listed == "claim:N") return "claim:0";
+    if (listed == "newstadium:N") return "newstadium:2";
     return listed;
 }
 

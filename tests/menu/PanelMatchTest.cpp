@@ -6,6 +6,7 @@
 #include "core/EventsManager.h"
 #include "engine/Log.h"
 #include "leagues/PanelChangeLeaguePositions.h"
+#include "leagues/PanelNewStadium.h"
 #include "rewards/ChestSlot.h"
 #include "shop/OffersManager.h"
 #include "shop/PanelPopupDailyOffer.h"
@@ -96,8 +97,8 @@ TEST_F(PanelMatchTest, AClubAcceptanceComesFirstAndANewStadiumIsKeptBeforeTheChe
     EXPECT_FALSE(director->needToReconnect);
     EXPECT_EQ(player->show_chest_slot, 1) << "the club's message stops the chain";
 
-    // 350 cups at stadium 1: the stadium moves up to 2, never reached before. Without its popup the
-    // chain raises the stadium change itself and goes on to the chests.
+    // 350 cups at stadium 1: the stadium moves up to 2, never reached before. Its popup raises the
+    // stadium change at its scripted step, and its close goes on to the chests.
     player->pStadium(1);
     player->max_stadium = 1;
     player->pCups(350);
@@ -109,8 +110,15 @@ TEST_F(PanelMatchTest, AClubAcceptanceComesFirstAndANewStadiumIsKeptBeforeTheChe
     EXPECT_EQ(player->pStadium(), 2);
     EXPECT_EQ(player->max_stadium, 2);
     EXPECT_EQ(PoolValue("max_stadium"), "2");
-    EXPECT_EQ(changes, (std::vector<std::pair<int32_t, int32_t>>{{2, -1}}));
     EXPECT_TRUE(director->scheduledPopUp);
+    ASSERT_TRUE(PanelNewStadium::isValid());
+    PanelNewStadium* popup = PanelNewStadium::Instance();
+    EXPECT_TRUE(popup->isShowing);
+    EXPECT_TRUE(changes.empty());
+    RunSeconds(5.0);
+    EXPECT_EQ(changes, (std::vector<std::pair<int32_t, int32_t>>{{2, -1}}));
+    EXPECT_EQ(player->show_chest_slot, 1) << "the chests wait for the popup";
+    popup->Close();
     RunSeconds(1.1);
     EXPECT_EQ(player->show_chest_slot, -1) << "the chest flew in";
 }
