@@ -110,7 +110,8 @@ const char* kHelp =
     "usage: kickvale [options]\n"
     "  --headless            run without a window\n"
     "  --frames N            exit after N frames (0: run until quit)\n"
-    "  --screenshot FILE     write a PNG of frame N (--frames N; else the first frame), headless too\n"
+    "  --screenshot FILE     write a PNG of frame N (--frames N; else the first frame), headless too;\n"
+    "                        with --play, of the versus screen once the opponent shows\n"
     "  --set KEY=VALUE       override a setting (see data/settings.json)\n"
     "  --settings FILE       read setting defaults from FILE instead of data/settings.json\n"
     "  --scene NAME          start in scene NAME instead of the first scene (e.g. TestPitch: drag a cap and "
@@ -344,7 +345,8 @@ int main(int argc, char** argv) {
     engine::WindowOptions window;
     window.headless = options.headless;
     // With --open the screenshot waits for the opened screen.
-    window.screenshotPath = options.open.empty() ? options.screenshot : std::string();
+    // With --play it is of the versus screen once the opponent shows.
+    window.screenshotPath = options.open.empty() && !options.play ? options.screenshot : std::string();
     window.screenshotFrame = options.frames;
     bool wantsWindow = !options.headless || !options.screenshot.empty();
     auto* front = engine::InstallEngineModules(engine, wantsWindow ? &window : nullptr);
@@ -400,7 +402,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kickvale: there is no scene named '%s'\n", firstScene.c_str());
         return 2;
     }
-    if (options.play || practice) CommandLinePlay::InstallOnBoot(practice);
+    if (options.play || practice)
+        CommandLinePlay::InstallOnBoot(practice, options.play ? options.screenshot : "");
     if (!options.open.empty()) CommandLineOpen::InstallOnBoot(options.open, options.screenshot);
     if (options.match.autoplaySeed) TutorialAutoplay::Install(*options.match.autoplaySeed);
     if (options.match.autoplaySeed || !options.match.matchReport.empty() || options.match.exitAfterMatch) {

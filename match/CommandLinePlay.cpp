@@ -8,10 +8,13 @@
 #include "core/GameScenes.h"
 #include "core/GameVersionManager.h"
 #include "core/PlayerManager.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "engine/ui/UILabel.h"
+#include "engine/window/WindowSystem.h"
 #include "match/GameDirector.h"
 #include "match/NetworkDirector.h"
 #include "match/PanelMatchmaking.h"
@@ -37,8 +40,9 @@ engine::WaitUntil Within(std::function<bool()> done, float& deadline) {
 
 }  // namespace
 
-void CommandLinePlay::InstallOnBoot(bool practice) {
+void CommandLinePlay::InstallOnBoot(bool practice, std::string versusScreenshot) {
     practice_ = practice;
+    versusScreenshot_ = std::move(versusScreenshot);
     static int owner = 0;
     engine::SceneManager::sceneLoaded().Add(&owner, "CommandLinePlay",
                                             [](engine::Scene* scene, engine::LoadSceneMode) {
@@ -128,6 +132,7 @@ engine::Routine CommandLinePlay::Play() {
     }
     engine::Log::Info("kickvale --play: looking for a match as player " + std::to_string(profile->idplayers));
     // The menu's Play button when the menu is up (it opens the matchmaking screen); else its steps.
+    if (!versusScreenshot_.empty()) StartRoutine(ShootVersus());
     if (PanelMatch* tab = PanelMatch::Instance()) {
         tab->OnButtonPlay();
         co_return;
@@ -137,4 +142,26 @@ engine::Routine CommandLinePlay::Play() {
     director->gameState = Structs::GameState::Matchmaking;
     if (PanelMatchmaking* screen = PanelMatchmaking::Instance()) screen->Show(0.0f);
     network->Connect();
+}
+
+engine::Routine CommandLinePlay::ShootVersus() {
+    const float deadline = engine::Time::realtimeSinceStartup() + kVersusSeconds;
+    auto revealed = [] {
+        PanelMatchmaking* screen = PanelMatchmaking::isValid() ? PanelMatchmaking::Instance() : nullptr;
+        const auto* nick = screen ? screen->labNickP2.get() : nullptr;
+        return screen && screen->isShowing && nick && nick->text() != PanelMatchmaking::kUnknownOpponent;
+    };
+    co_await engine::WaitUntil([&] { return revealed() || engine::Time::realtimeSinceStartup() > deadline; });
+    if (!revealed()) {
+        engine::Log::Error("kickvale --play: no opponent showed on the versus screen; no screenshot");
+        co_return;
+    }
+    co_await engine::WaitForSecondsRealtime(kRevealSettle);
+    engine::WindowSystem* window = engine::Engine::Get().GetSystem<engine::WindowSystem>();
+    if (window && window->SaveScreenshot(versusScreenshot_)) {
+        engine::Log::Info("kickvale --play: versus screenshot written to '" + versusScreenshot_ + "'");
+    } else {
+        engine::Log::Error("kickvale --play: the screenshot '" + versusScreenshot_ +
+                           "' could not be written");
+    }
 }

@@ -5,8 +5,10 @@
 // the game state Matchmaking, the matchmaking screen, NetworkDirector::Connect).
 // With practice set, it presses the practice button instead (PracticeMode::InitMatch): a practice match
 // against the bot. A load that does not finish within kLoadSeconds of real time is logged and the run stops
-// there.
+// there. With a screenshot file it writes a PNG of the versus screen once the opponent shows, and plays on.
 #pragma once
+
+#include <string>
 
 #include "engine/Component.h"
 #include "engine/Routine.h"
@@ -14,15 +16,20 @@
 class CommandLinePlay : public engine::Component {
   public:
     static constexpr float kLoadSeconds = 30.0f;
+    // The longest wait for an opponent on the versus screen, and the wait for its reveal to settle.
+    static constexpr float kVersusSeconds = 120.0f;
+    static constexpr float kRevealSettle = 1.0f;
 
     void Start() override;
     // Does it all again: waits for the menu and presses Play (after a restart from the loading scene).
     void PlayAgain();
 
     // Puts the component on the game manager's object once the boot scene has made it.
-    static void InstallOnBoot(bool practice = false);
+    static void InstallOnBoot(bool practice = false, std::string versusScreenshot = {});
 
   private:
     engine::Routine Play();
+    engine::Routine ShootVersus();
     static inline bool practice_ = false;
+    static inline std::string versusScreenshot_;
 };

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -15,6 +16,7 @@
 #include "platform/Numbers.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/GoldenImage.h"
 #include "tests/support/OnlineServices.h"
 #include "tests/support/TcpRelay.h"
 
@@ -39,6 +41,9 @@ int64_t SeedPlayer(int webPort, const std::string& guid, const std::string& nick
     return testing_support::SeedPlayer(webPort, {{"guid", guid},
                                                  {"nickname", nick},
                                                  {"cups", "480"},
+                                                 // The stadium 480 cups reach, already reached once.
+                                                 {"stadium", "2"},
+                                                 {"max_stadium", "2"},
                                                  {"stats_matchs_wins", std::to_string(wins)},
                                                  {"stats_matchs_loses", std::to_string(losses)},
                                                  {"tutorial_game", "0"},
@@ -111,11 +116,27 @@ class OnlineMatchTest : public testing::Test {
             // The chat goes straight to the service, so only the room connections pass the relay.
             "--set", "chatServer=127.0.0.1:" + std::to_string(roomsPort)};
         if (exitAfterMatch) args.push_back("--exit-after-match");
+        if (versusShots) args.insert(args.end(), {"--screenshot", Versus(name)});
         return std::make_unique<ChildProcess>(
             KICKVALE_GAME_BIN, args,
             std::vector<std::string>{"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
     }
     std::string Report(const std::string& name) const { return folder.path() + "/" + name + ".json"; }
+    std::string Versus(const std::string& name) const { return folder.path() + "/" + name + "-versus.png"; }
+
+    // The versus screen's stadium icon shows stadium 2's teal (a point of it clear of its number).
+    void ExpectStadiumIcon(const std::string& name) {
+        std::vector<uint8_t> rgba;
+        int w = 0;
+        int h = 0;
+        ASSERT_TRUE(testing_support::LoadPng(Versus(name), rgba, w, h)) << name << ": no versus screenshot";
+        // The icon's centre is 240 UI units left of the middle on the 720 x 1280 screen; 40 units down-left.
+        const int x = static_cast<int>((360.0f - 240.0f - 40.0f) / 720.0f * static_cast<float>(w));
+        const int y = static_cast<int>((640.0f - 10.0f + 40.0f) / 1280.0f * static_cast<float>(h));
+        const uint8_t* p = &rgba[(static_cast<size_t>(y) * w + x) * 4];
+        EXPECT_TRUE(p[0] < 90 && p[1] > 90 && p[2] > 90) << name << ": (" << int(p[0]) << ", " << int(p[1])
+                                                         << ", " << int(p[2]) << ") at " << x << ", " << y;
+    }
 
     // Waits for a line with text from `who` while reading what every other program writes (a program whose
     // output nobody reads stops once its pipe is full).
@@ -231,12 +252,15 @@ class OnlineMatchTest : public testing::Test {
     std::unique_ptr<ChildProcess> web;
     ChildProcess* annProcess = nullptr;
     ChildProcess* bobProcess = nullptr;
+    // The games write their versus screens' screenshots.
+    bool versusShots = false;
     int webPort = 0;
     int roomsPort = 0;
 };
 
 TEST_F(OnlineMatchTest, TwoGamesPlayAWholeMatchAndTheirReportsAgree) {
     Start();
+    versusShots = true;
     const uint32_t seed = Seed();
     const auto start = Clock::now();
     std::unique_ptr<ChildProcess> ann;
@@ -244,6 +268,13 @@ TEST_F(OnlineMatchTest, TwoGamesPlayAWholeMatchAndTheirReportsAgree) {
     ASSERT_NO_FATAL_FAILURE(Meet(seed, ann, bob));
     ASSERT_NO_FATAL_FAILURE(BothPlayToTheEnd(*ann, *bob));
     ExpectReportsAgree(seed, start);
+    ExpectStadiumIcon("ann");
+    ExpectStadiumIcon("bob");
+    if (const char* keep = std::getenv("KICKVALE_ONLINE_LOGS")) {
+        for (const char* name : {"ann", "bob"})
+            std::filesystem::copy_file(Versus(name), std::string(keep) + "/" + name + "-versus.png",
+                                       std::filesystem::copy_options::overwrite_existing);
+    }
 }
 
 TEST_F(OnlineMatchTest, ACutConnectionRejoinsItsSeatAndTheMatchEndsAlike) {
