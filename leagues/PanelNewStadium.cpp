@@ -227,7 +227,12 @@ void PanelNewStadium::Open() {
     SetActive(Go(iconOffer), false);
     SetActive(labGet.get(), false);
     SetActive(buttonClose.get(), false);
-    SetActive(Go(containerDownload), false);
+    if (engine::UIWidget* download = containerDownload.get()) {
+        // A fade-out of an earlier show would play again once the container is shown.
+        if (auto* fade = download->gameObject()->GetComponent<engine::TweenAlpha>()) fade->SetEnabled(false);
+        download->alpha(1.0f);
+        download->gameObject()->SetActive(false);
+    }
     Show(0.0f);
     // The popup's object is active from its show on.
     if (last != buttonClose.get()) StartRoutine(ProgressRoutine());

@@ -46,7 +46,9 @@ StadiumItem* StadiumItem::Create(engine::GameObject* parent, bool withButton) {
     const engine::Color ink(0.16f, 0.2f, 0.3f, 1.0f);
     item->labStadiumNumber = ui_build::Label(go, "LabStadiumNumber", 200, 40, 28, 5, {-215.0f, -95.0f, 0.0f});
     item->labName = ui_build::Label(go, "LabName", 400, 50, 38, 5, {95.0f, 110.0f, 0.0f}, ink);
-    ui_build::Sprite(go, "IconCups", atlas, "CupIcon", 36, 36, 5, {40.0f, 62.0f, 0.0f}, Type::Simple);
+    item->iconCups =
+        ui_build::Sprite(go, "IconCups", atlas, "CupIcon", 36, 36, 5, {40.0f, 62.0f, 0.0f}, Type::Simple)
+            ->gameObject();
     item->labCups = ui_build::Label(go, "LabCups", 140, 40, 30, 5, {110.0f, 62.0f, 0.0f}, ink);
     engine::GameObject* tableGo = engine::GameObject::Create("TableCards", go);
     tableGo->SetLocalPosition({95.0f, 30.0f, 0.0f});
@@ -90,6 +92,7 @@ void StadiumItem::Setup(int32_t id, bool createCards) {
     if (labCups) labCups->text({});
     const GameInfoManager::StadiumStat* stat = Stat(id);
     named_ = createCards && stat;
+    if (iconCups) iconCups->SetActive(named_);
     if (!named_) return;
     if (labName) labName->text(arena::Text(arena::Numbered("Estadio", id)));
     if (labCups) labCups->text("+" + std::to_string(stat->cups));

@@ -52,4 +52,6 @@ class StadiumItem : public engine::Component {
   private:
     int32_t idStadium_ = 0;
     bool named_ = false;
+    // The cups' icon, shown with the cups.
+    engine::Ref<engine::GameObject> iconCups;
 };
