@@ -7,6 +7,12 @@
 #include "core/GameManager.h"
 #include "core/LeagueHooks.h"
 #include "core/PlayerManager.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UIResources.h"
+#include "engine/ui/UIWidget.h"
+#include "leagues/StadiumIcon.h"
+#include "ui/UIBuild.h"
+#include "ui/UISpriteMOD.h"
 
 namespace arena {
 
@@ -38,6 +44,19 @@ bool DivisionCups(int32_t idDivision, int32_t& cups) {
 PlayerManager* Player() {
     GameManager* gm = GameManager::Instance();
     return gm ? gm->playerManager.get() : nullptr;
+}
+
+Row MakeRow(engine::GameObject* parent, const char* name, const char* backSprite, int w, int h) {
+    engine::UIAtlas* atlas = engine::UIResources::GetAtlas(StadiumIcon::kAtlas);
+    Row row;
+    row.go = engine::GameObject::Create(name, parent);
+    row.go->AddComponent<engine::UIWidget>()->SetDimensions(w, h);
+    row.back = ui_build::Sprite(row.go, "Back", atlas, backSprite, w, h, 2);
+    UISpriteMOD* ring = ui_build::Sprite(row.go, "BackPanel", atlas, "RowHighlight", w + 16, h + 16, 3);
+    // Only the ring: the row shows through.
+    ring->fillCenter(false);
+    row.highlight = ring->gameObject();
+    return row;
 }
 
 }  // namespace arena

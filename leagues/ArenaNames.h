@@ -1,5 +1,5 @@
 // What the arena screens share: the texts of stadiums and divisions by number, the profile, the season
-// table's thresholds and the greys of the rows above the player.
+// table's thresholds, the greys of the rows above the player and the rows' common parts.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +8,10 @@
 #include "engine/Math.h"
 
 class PlayerManager;
+class UISpriteMOD;
+namespace engine {
+class GameObject;
+}
 
 namespace arena {
 
@@ -25,5 +29,13 @@ inline constexpr engine::Color kGrey = engine::Color::gray();
 [[nodiscard]] int32_t DivisionCount();
 // The player's profile; none before the game manager has one.
 [[nodiscard]] PlayerManager* Player();
+
+// A ladder row's object w x h under parent, with its back (the row's button) and its highlight ring.
+struct Row {
+    engine::GameObject* go = nullptr;
+    UISpriteMOD* back = nullptr;
+    engine::GameObject* highlight = nullptr;
+};
+Row MakeRow(engine::GameObject* parent, const char* name, const char* backSprite, int w, int h);
 
 }  // namespace arena

@@ -25,15 +25,11 @@ constexpr int kHeight = 150;
 DivisionItem* DivisionItem::Create(engine::GameObject* parent) {
     using Type = UIBasicSpriteMOD::Type;
     engine::UIAtlas* atlas = engine::UIResources::GetAtlas(StadiumIcon::kAtlas);
-    engine::GameObject* go = engine::GameObject::Create("DivisionItem", parent);
-    go->AddComponent<engine::UIWidget>()->SetDimensions(kWidth, kHeight);
+    const arena::Row row = arena::MakeRow(parent, "DivisionItem", "DivisionRow", kWidth, kHeight);
+    engine::GameObject* go = row.go;
+    UISpriteMOD* back = row.back;
     auto* item = go->AddComponent<DivisionItem>();
-    UISpriteMOD* back = ui_build::Sprite(go, "Back", atlas, "DivisionRow", kWidth, kHeight, 2);
-    UISpriteMOD* highlight =
-        ui_build::Sprite(go, "BackPanel", atlas, "RowHighlight", kWidth + 16, kHeight + 16, 3);
-    // Only the ring: the row shows through.
-    highlight->fillCenter(false);
-    item->backPanel = highlight->gameObject();
+    item->backPanel = row.highlight;
     item->iconDivision = ui_build::Sprite(go, "IconDivision", atlas, StadiumIcon::DivisionSprite(0), 110, 110,
                                           4, {-240.0f, 0.0f, 0.0f}, Type::Simple);
     item->labDivisionNumber = ui_build::Label(go, "LabDivisionNumber", 260, 40, 28, 5, {-10.0f, 40.0f, 0.0f});

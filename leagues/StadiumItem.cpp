@@ -32,15 +32,11 @@ const GameInfoManager::StadiumStat* Stat(int32_t id) {
 StadiumItem* StadiumItem::Create(engine::GameObject* parent, bool withButton) {
     using Type = UIBasicSpriteMOD::Type;
     engine::UIAtlas* atlas = engine::UIResources::GetAtlas(StadiumIcon::kAtlas);
-    engine::GameObject* go = engine::GameObject::Create("StadiumItem", parent);
-    go->AddComponent<engine::UIWidget>()->SetDimensions(kWidth, kHeight);
+    const arena::Row row = arena::MakeRow(parent, "StadiumItem", "StadiumRow", kWidth, kHeight);
+    engine::GameObject* go = row.go;
+    UISpriteMOD* back = row.back;
     auto* item = go->AddComponent<StadiumItem>();
-    UISpriteMOD* back = ui_build::Sprite(go, "Back", atlas, "StadiumRow", kWidth, kHeight, 2);
-    UISpriteMOD* highlight =
-        ui_build::Sprite(go, "BackPanel", atlas, "RowHighlight", kWidth + 16, kHeight + 16, 3);
-    // Only the ring: the row shows through.
-    highlight->fillCenter(false);
-    item->backPanel = highlight->gameObject();
+    item->backPanel = row.highlight;
     item->iconStadium = ui_build::Sprite(go, "IconStadium", atlas, StadiumIcon::StadiumSprite(0), 170, 170, 4,
                                          {-215.0f, 30.0f, 0.0f}, Type::Simple);
     const engine::Color ink(0.16f, 0.2f, 0.3f, 1.0f);
