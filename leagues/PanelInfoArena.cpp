@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/GameInfoManager.h"
-#include "core/GameManager.h"
 #include "engine/Log.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIPanel.h"
@@ -67,8 +66,7 @@ PanelInfoArena* PanelInfoArena::Build(engine::GameObject* parent, int depth) {
 }
 
 int32_t PanelInfoArena::ChestCards(int32_t chestType, int32_t idStadium) {
-    GameManager* gm = GameManager::Instance();
-    const ChestsManager* table = gm ? gm->chestsManager.get() : nullptr;
+    const ChestsManager* table = ChestsManager::Instance();
     if (!table || chestType < 0 || static_cast<size_t>(chestType) >= table->chests.size()) return 0;
     const auto& arenas = table->chests[static_cast<size_t>(chestType)].arenas;
     if (idStadium < 0 || static_cast<size_t>(idStadium) >= arenas.size()) return 0;

@@ -9,9 +9,12 @@
 #include "leagues/DivisionItem.h"
 #include "leagues/PanelArenaScroll.h"
 #include "leagues/PanelFinishSeason.h"
+#include "leagues/PanelInfoArena.h"
 #include "leagues/StadiumIcon.h"
 #include "leagues/StadiumItem.h"
 #include "menu/PanelMatch.h"
+#include "rewards/ChestsManager.h"
+#include "rewards/PanelInfoChest.h"
 #include "tests/leagues/ArenaFixture.h"
 #include "ui/UILabelMOD.h"
 #include "ui/UISpriteMOD.h"
@@ -142,6 +145,56 @@ TEST_F(ArenaLadderTest, BelowTheFirstDivisionTheSeasonBoxIsHidden) {
     EXPECT_FALSE(screen->containerInfoSeason->activeSelf());
     Run(0.5);
     EXPECT_TRUE(screen->isShowing) << "an ended season the player never reached closes nothing";
+}
+
+TEST_F(ArenaLadderTest, RowButtonsOpenTheStadiumsInfoAndTheChestInfoOfTheirStadiumOrDivision) {
+    auto* chests = gm->gameObject()->AddComponent<ChestsManager>();
+    Frame(menu_test::kFrame);
+    // Chest type k gives k commons, 1 rare and k % 2 epics (and a legendary, which is not counted) at
+    // stadium 3; nothing elsewhere.
+    chests->chests.resize(ChestsManager::kChestTypes);
+    for (int32_t k = 0; k < ChestsManager::kChestTypes; ++k) {
+        chests->chests[static_cast<size_t>(k)].idChest = k;
+        chests->chests[static_cast<size_t>(k)].arenas.resize(6);
+        ChestsManager::CardsItem& cards = chests->chests[static_cast<size_t>(k)].arenas[3].cards;
+        cards.commons.amount = k;
+        cards.rares.amount = 1;
+        cards.epics.amount = k % 2;
+        cards.legendary.amount = 5;
+    }
+    // The row in the middle of the list takes the finger's tap.
+    PlaceAt(3, -1);
+    OpenMenu();
+    PanelArenaScroll* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    Tap(screen->listStadiums[3]->gameObject());
+    Run(0.5);
+    PanelInfoArena& info = *screen->panelInfoArena;
+    ASSERT_TRUE(info.isShowing);
+    EXPECT_EQ(info.stadiumId, 3);
+    EXPECT_EQ(info.labArena->text(), "Desert Bowl");
+    EXPECT_EQ(info.labVictoryGold->text(), "20");
+    ASSERT_EQ(info.labChestCardAmount.size(), 9u);
+    for (int32_t k = 0; k < ChestsManager::kChestTypes; ++k)
+        EXPECT_EQ(info.labChestCardAmount[static_cast<size_t>(k)]->text(),
+                  "x" + std::to_string(k + 1 + k % 2));
+
+    info.ShowInfoChest(Structs::ChestType::Gold);
+    Run(0.5);
+    PanelInfoChest& chest = *screen->panelInfoChest;
+    EXPECT_TRUE(chest.isShowing);
+    EXPECT_TRUE(chest.fromArena);
+    EXPECT_EQ(chest.arena, 3);
+    EXPECT_EQ(chest.chestType, Structs::ChestType::Gold);
+    chest.OnClose();
+    info.OnClose();
+    Run(0.5);
+
+    screen->listDivisions[1]->ShowInfoChest();
+    Run(0.5);
+    EXPECT_TRUE(chest.isShowing);
+    EXPECT_EQ(chest.arena, 1);
+    EXPECT_EQ(chest.chestType, Structs::ChestType::Season);
 }
 
 TEST_F(ArenaLadderTest, TheStadiumIconFollowsTheStadiumAndShowsTheDivisionBadgeOnlyInADivision) {
