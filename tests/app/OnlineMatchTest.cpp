@@ -244,6 +244,16 @@ TEST_F(OnlineMatchTest, TwoGamesPlayAWholeMatchAndTheirReportsAgree) {
     ASSERT_NO_FATAL_FAILURE(Meet(seed, ann, bob));
     ASSERT_NO_FATAL_FAILURE(BothPlayToTheEnd(*ann, *bob));
     ExpectReportsAgree(seed, start);
+    // Each autoplay taps one emote of its panel; the other game shows it on the opponent's side.
+    for (auto [from, to] : {std::pair{ann.get(), bob.get()}, std::pair{bob.get(), ann.get()}}) {
+        std::smatch tapped;
+        const std::string fromOut = from->Output();
+        ASSERT_TRUE(std::regex_search(fromOut, tapped, std::regex(R"(autoplay: emote (\d+) tapped)")))
+            << fromOut;
+        EXPECT_NE(to->Output().find("the opponent's emote " + tapped[1].str() + " is shown"),
+                  std::string::npos)
+            << to->Output();
+    }
 }
 
 TEST_F(OnlineMatchTest, ACutConnectionRejoinsItsSeatAndTheMatchEndsAlike) {
