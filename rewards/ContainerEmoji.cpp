@@ -16,7 +16,6 @@
 #include "rewards/KitItem.h"
 #include "rewards/PanelDeck.h"
 #include "rewards/PanelEditKit.h"
-#include "ui/ButtonSelectOptionTeam.h"
 #include "ui/UIBuild.h"
 #include "ui/UILabelMOD.h"
 #include "ui/UISpriteMOD.h"
@@ -47,8 +46,8 @@ EmojiItem* MakeEmoji(GameObject* parent, const std::string& name, engine::Vector
                      ContainerEmoji* container) {
     // The match screen's emoji pictures, which its emote buttons show.
     UISpriteMOD* sprite =
-        ui_build::Sprite(parent, name, engine::UIResources::GetAtlas("Match"), EmojiItem::SpriteName(0),
-                         size, size, depth, at, UIBasicSpriteMOD::Type::Simple);
+        ui_build::Sprite(parent, name, engine::UIResources::GetAtlas("Match"), EmojiItem::SpriteName(0), size,
+                         size, depth, at, UIBasicSpriteMOD::Type::Simple);
     auto* item = sprite->gameObject()->AddComponent<EmojiItem>();
     item->emoji = sprite;
     item->container = container;
@@ -229,16 +228,6 @@ void ContainerEmoji::OpenEditKit() {
     if (PanelEditKit* editor = PanelEditKit::Instance(editorParent())) editor->Show(0.0f);
 }
 
-void ContainerEmoji::ShowDeckButtons(bool show) {
-    PanelDeck* deck = panelDeck.get();
-    if (!deck) return;
-    for (ButtonSelectOptionTeam* tab :
-         {deck->buttonSelectDeck.get(), deck->buttonSelectCrest.get(), deck->buttonSelectKit.get()}) {
-        if (tab) tab->gameObject()->SetActive(show);
-    }
-    deck->ShowDeckButtons(show);
-}
-
 void ContainerEmoji::ActiveChangeEmoji(int32_t id) {
     if (collectionEmoji) collectionEmoji->SetActive(false);
     if (collectionKit) collectionKit->SetActive(false);
@@ -246,7 +235,7 @@ void ContainerEmoji::ActiveChangeEmoji(int32_t id) {
     if (EmojiItem* preview = emojiItemChange.get()) preview->Setup(id);
     isModeChange = true;
     idEmojiSelected = id;
-    ShowDeckButtons(false);
+    if (PanelDeck* deck = panelDeck.get()) deck->ShowOptions(false);
     engine::CosmeticRandom& random = engine::CosmeticRandom::Shared();
     for (auto& ref : listDeckEmojis) {
         EmojiItem* slot = ref.get();
@@ -266,7 +255,7 @@ void ContainerEmoji::ActiveCollection() {
     if (collectionKit) collectionKit->SetActive(true);
     if (changeEmojiContainer) changeEmojiContainer->SetActive(false);
     isModeChange = false;
-    ShowDeckButtons(true);
+    if (PanelDeck* deck = panelDeck.get()) deck->ShowOptions(true);
     for (auto& ref : listDeckEmojis) {
         EmojiItem* slot = ref.get();
         if (!slot) continue;

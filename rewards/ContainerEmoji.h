@@ -69,7 +69,6 @@ class ContainerEmoji : public engine::Component {
     static ContainerEmoji* BuildInto(engine::GameObject* content, PanelDeck* deck);
 
   private:
-    void ShowDeckButtons(bool show);
     void RefreshKitFounded();
 
     engine::Ref<PanelDeck> panelDeck;

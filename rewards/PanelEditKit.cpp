@@ -337,16 +337,17 @@ void PanelEditKit::Close() {
 }
 
 void PanelEditKit::OnNextCharacter() {
-    if (idxCard + 1 >= static_cast<int32_t>(listIDChars.size())) return;
-    ++idxCard;
-    ShowCharacterButtons();
-    idCard = listIDChars[static_cast<size_t>(idxCard)];
-    CreateCharacter();
+    StepCharacter(1);
 }
 
 void PanelEditKit::OnPriorCharacter() {
-    if (idxCard <= 0 || listIDChars.empty()) return;
-    --idxCard;
+    StepCharacter(-1);
+}
+
+void PanelEditKit::StepCharacter(int32_t step) {
+    const int32_t next = idxCard + step;
+    if (next < 0 || next >= static_cast<int32_t>(listIDChars.size())) return;
+    idxCard = next;
     ShowCharacterButtons();
     idCard = listIDChars[static_cast<size_t>(idxCard)];
     CreateCharacter();

@@ -76,6 +76,8 @@ class PanelEditKit : public PanelTransitions {
 
   private:
     void ShowCharacterButtons();
+    // The character card step places on in the list, when there is one.
+    void StepCharacter(int32_t step);
     // The cap of the preview in the kit chosen now: its three colours and the pattern's icon.
     void PaintCap();
     void Wire(UICenterOnChildMOD* center, void (PanelEditKit::*handler)(engine::GameObject*), bool on);
