@@ -1,6 +1,7 @@
 // The formations the player owns, kept inside the profile.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -17,5 +18,9 @@ class AlignmentsManager {
     std::vector<AlignmentPlayer> listAlignments;
 
     void AddAlignment(int32_t id, int32_t idAlign) { listAlignments.push_back(AlignmentPlayer{id, idAlign}); }
+    [[nodiscard]] bool HasAlignment(int32_t idAlignment) const {
+        return std::any_of(listAlignments.begin(), listAlignments.end(),
+                           [&](const AlignmentPlayer& a) { return a.idAlignment == idAlignment; });
+    }
 };
 KV_JSON_FIELDS(AlignmentsManager, listAlignments)

@@ -296,7 +296,11 @@ void PlayerManager::UpdateCardAllDeck(int32_t idSlot, int32_t idCard) {
 
 void PlayerManager::UpdateEmojiDeck(int32_t idDeck, int32_t idSlot, int32_t idEmoji) {
     DeckSlots* deck = Deck(idDeck);
-    if (!deck || !SetPosition(deck->listEmojis, idSlot, DeckSlots::kEmojis, idEmoji)) return;
+    if (!deck) return;
+    // The deck's cosmetics are saved only when they change: a slot given the emoji it holds sends nothing.
+    const bool same = idSlot >= 0 && static_cast<size_t>(idSlot) < deck->listEmojis.size() &&
+                      deck->listEmojis[static_cast<size_t>(idSlot)] == idEmoji;
+    if (same || !SetPosition(deck->listEmojis, idSlot, DeckSlots::kEmojis, idEmoji)) return;
     SaveUser(DeckSlots::EmojiKey(idDeck, idSlot), std::to_string(idEmoji));
 }
 
@@ -313,7 +317,7 @@ void PlayerManager::UpdateCrestDeck(int32_t idDeck, int32_t idColor, int32_t idP
 
 void PlayerManager::UpdateAlignmentDeck(int32_t idDeck, int32_t idAlign) {
     DeckSlots* deck = Deck(idDeck);
-    if (!deck) return;
+    if (!deck || deck->idAlignment == idAlign) return;
     deck->idAlignment = idAlign;
     SaveUser(DeckSlots::AlignmentKey(idDeck), std::to_string(idAlign));
 }
@@ -321,10 +325,14 @@ void PlayerManager::UpdateAlignmentDeck(int32_t idDeck, int32_t idAlign) {
 void PlayerManager::UpdateKitDeck(int32_t idDeck, int32_t idKit, int32_t idKitColor) {
     DeckSlots* deck = Deck(idDeck);
     if (!deck) return;
-    deck->idKits = idKit;
-    deck->idKitColor = idKitColor;
-    SaveUser(DeckSlots::KitsKey(idDeck), std::to_string(idKit));
-    SaveUser(DeckSlots::KitColorKey(idDeck), std::to_string(idKitColor));
+    if (deck->idKits != idKit) {
+        deck->idKits = idKit;
+        SaveUser(DeckSlots::KitsKey(idDeck), std::to_string(idKit));
+    }
+    if (deck->idKitColor != idKitColor) {
+        deck->idKitColor = idKitColor;
+        SaveUser(DeckSlots::KitColorKey(idDeck), std::to_string(idKitColor));
+    }
 }
 
 bool PlayerManager::CardHasInDeck(int32_t idCard, int32_t idDeck) const {

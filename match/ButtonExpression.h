@@ -1,9 +1,10 @@
-// One emote button of the match screen's emote panel: it shows one emoji of the player's deck; a press
-// sends the emote to the opponent, shows it in the local bubble and tells the bot. Every button is grey
-// while emotes are muted.
+// One emote button of the match screen's emote panel: it shows one emoji of the player's deck. A press
+// always tells the bot; unmuted it shows the emote in the local bubble and sends it to the opponent,
+// muted it only says so. Every button and its icon are grey while emotes are muted.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,13 @@ class ButtonExpression : public engine::Component {
   public:
     static constexpr engine::Color kMutedColor{0.5f, 0.5f, 0.5f, 1.0f};
 
+    // The floating notice of the screens ("InfoMute"); set by the menu.
+    static inline std::function<void(const std::string& key)> showNotice;
+
     int32_t idEmoji = 0;
     engine::Ref<UISpriteMOD> icon;
 
-    // The sprite of an emote id.
+    // The sprite of an emote id: "Emoji" followed by the id with three digits.
     [[nodiscard]] static std::string SpriteName(int32_t idEmoji);
 
     void Awake() override;

@@ -4,23 +4,25 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "match/ButtonExpression.h"
 #include "ui/UISpriteMOD.h"
 
 void ExpressionPlayer::ShowExpression(int32_t idCommand) {
+    sequence_.Kill();
     idShown = idCommand;
-    if (icon) icon->spriteName(ButtonExpression::SpriteName(idCommand));
+    if (UISpriteMOD* sprite = icon.get()) {
+        sprite->spriteName(ButtonExpression::SpriteName(idCommand));
+        sprite->MakePixelPerfect();
+    }
     engine::GameObject* o = gameObject();
     o->SetActive(true);
-    engine::DOKill(o);
     o->SetLocalScale(engine::Vector3(0.0f, 0.0f, 0.0f));
-    engine::DOScale(o, 1.0f, 0.3f).SetEase(engine::Ease::OutBack);
-    engine::AudioSystem::Post("Game_Emoji", o);
-    if (hide_.IsRunning()) StopRoutine(hide_);
-    hide_ = StartRoutine(HideLater());
-}
-
-engine::Routine ExpressionPlayer::HideLater() {
-    co_await engine::WaitForSeconds(kShowTime);
-    engine::DOScale(gameObject(), 0.0f, 0.2f).SetEase(engine::Ease::InBack);
+    o->SetLocalRotation(0.0f);
+    sequence_ = engine::Tweens::Sequence();
+    sequence_.Append(engine::DOScale(o, 1.0f, kGrowTime).SetEase(engine::Ease::OutBack))
+        .Append(engine::DOShakeRotation(o, kShakeTime, engine::Vector3(0.0f, 0.0f, 70.0f), 5, 10.0f, false))
+        .Append(engine::DOScale(o, 0.0f, kShrinkTime))
+        .SetTarget(o);
+    engine::AudioSystem::Post("UI_Chat", o);
 }

@@ -15,10 +15,12 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "match/ButtonExpression.h"
 #include "match/CommandLinePlay.h"
 #include "match/GameDirector.h"
 #include "match/GameScene.h"
 #include "match/NetworkDirector.h"
+#include "match/PanelGame.h"
 #include "match/PlayerController.h"
 #include "pitch/BallController.h"
 #include "pitch/CapController.h"
@@ -207,6 +209,18 @@ engine::Routine MatchDevOptions::Flick(int32_t globalTurn) {
             }
         }
         co_return;
+    }
+    // Once a run, the first emote of the panel before the flick: the opponent's screen shows it.
+    if (expressedInTurn_ < 0) {
+        PanelGame* hud = PanelGame::isValid() ? PanelGame::Instance() : nullptr;
+        ButtonExpression* button =
+            hud && !hud->listButtonExpressions.empty() ? hud->listButtonExpressions[0].get() : nullptr;
+        if (button) {
+            expressedInTurn_ = globalTurn;
+            engine::Log::Info("MatchDevOptions: autoplay: emote " + std::to_string(button->idEmoji) +
+                              " tapped");
+            button->OnClick();
+        }
     }
     CapController* cap = caps[std::uniform_int_distribution<size_t>(0, caps.size() - 1)(random_)];
     engine::Vector2 drag = StraightAtBall(*cap, *scene, Uniform(random_, kForceMin, kForceMax));

@@ -82,6 +82,8 @@ class MatchDevOptions : public engine::Component {
     std::mt19937 random_;
     // How the last flick was chosen, for the log.
     std::string lastSearch_;
+    // The global turn of the run's one emote; -1 before it.
+    int32_t expressedInTurn_ = -1;
     bool finished_ = false;
     bool answering_ = false;
     static inline int exitCode_ = 0;

@@ -11,6 +11,7 @@
 #include "core/SerializationManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/tween/Ease.h"
@@ -386,6 +387,7 @@ void PanelGame::ShowExpression(bool itsMe, int32_t idCommand) {
         if (expressionPlayer1) expressionPlayer1->ShowExpression(idCommand);
     } else if (expressionPlayer2) {
         expressionPlayer2->ShowExpression(idCommand);
+        engine::Log::Info("PanelGame: the opponent's emote " + std::to_string(idCommand) + " is shown");
     }
 }
 

@@ -330,7 +330,8 @@ void PanelGameTemplate::Build(engine::GameObject& root) {
         UISpriteMOD* bubble = Sprite(r, side == 0 ? "ExpressionPlayer1" : "ExpressionPlayer2", "HudBubble",
                                      150, 130, 55, {x, 690.0f, 0.0f});
         auto* expression = bubble->gameObject()->AddComponent<ExpressionPlayer>();
-        expression->icon = Sprite(bubble->gameObject(), "Icon", "Emoji0", 100, 100, 56, {}, Type::Simple);
+        expression->icon = Sprite(bubble->gameObject(), "Icon", ButtonExpression::SpriteName(0), 100, 100, 56,
+                                  {}, Type::Simple);
         bubble->gameObject()->SetLocalScale(engine::Vector3(0.0f, 0.0f, 0.0f));
         (side == 0 ? hud->expressionPlayer1 : hud->expressionPlayer2) = expression;
     }

@@ -28,6 +28,7 @@
 #include "platform/Numbers.h"
 #include "rewards/ChestSlot.h"
 #include "rewards/ContainerDeck.h"
+#include "rewards/ContainerEmoji.h"
 #include "rewards/DailyRewardManager.h"
 #include "rewards/FreeChest.h"
 #include "rewards/PanelCareer.h"
@@ -42,6 +43,7 @@
 #include "social/PanelCrestClub.h"
 #include "social/PanelMails.h"
 #include "social/PanelNews.h"
+#include "ui/ButtonSelectOptionTeam.h"
 #include "ui/PanelSettings.h"
 
 namespace {
@@ -71,6 +73,18 @@ bool TapTab(engine::Ref<ButtonMainBottom> BottomButtons::*tab) {
     ButtonMainBottom* button = buttons ? (buttons->*tab).get() : nullptr;
     if (!button) return false;
     button->OnClick();
+    return true;
+}
+
+// The deck tab with one of its section tabs selected; with editKit, the crest tab's kit editor too.
+bool OpenDeckSection(engine::Ref<ButtonSelectOptionTeam> PanelDeck::*tab, bool editKit = false) {
+    if (!TapTab(&BottomButtons::buttonDeck)) return false;
+    PanelMenu* menu = Menu();
+    PanelDeck* deck = menu && menu->panelScreens ? menu->panelScreens->panelDeck.get() : nullptr;
+    ButtonSelectOptionTeam* button = deck ? (deck->*tab).get() : nullptr;
+    if (!button) return false;
+    button->Select();
+    if (editKit && deck->containerEmoji) deck->containerEmoji->OpenEditKit();
     return true;
 }
 
@@ -186,6 +200,9 @@ const std::map<std::string, std::function<bool()>, std::less<>>& Openers() {
     static const std::map<std::string, std::function<bool()>, std::less<>> openers = {
         {"shop", [] { return TapTab(&BottomButtons::buttonShop); }},
         {"deck", [] { return TapTab(&BottomButtons::buttonDeck); }},
+        {"deckcrest", [] { return OpenDeckSection(&PanelDeck::buttonSelectCrest); }},
+        {"deckkit", [] { return OpenDeckSection(&PanelDeck::buttonSelectKit); }},
+        {"kiteditor", [] { return OpenDeckSection(&PanelDeck::buttonSelectCrest, true); }},
         {"match", [] { return TapTab(&BottomButtons::buttonMatch); }},
         {"social", [] { return TapTab(&BottomButtons::buttonSocial); }},
         {"events", [] { return TapTab(&BottomButtons::buttonEvents); }},
@@ -246,6 +263,9 @@ const std::vector<CommandLineOpen::Screen>& CommandLineOpen::Screens() {
     static const std::vector<Screen> screens = {
         {"shop", "the shop tab"},
         {"deck", "the deck tab"},
+        {"deckcrest", "the deck tab's crest tab (the deck's emojis, the emoji and kit collections)"},
+        {"deckkit", "the deck tab's kit tab (the formation carousel)"},
+        {"kiteditor", "the kit editor (the crest tab's edit button)"},
         {"match", "the match tab"},
         {"social", "the social tab"},
         {"events", "the events tab"},

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "core/CorvathUtils.h"
 #include "core/GameInfoManager.h"
 #include "core/GameManager.h"
 #include "core/PanelTransitions.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
+#include "match/ButtonExpression.h"
 #include "menu/BottomButtons.h"
 #include "menu/ButtonMainBottom.h"
 #include "menu/MainPlayerInfo.h"
@@ -29,6 +31,7 @@
 #include "pitch/TeamColorsSetter.h"
 #include "rewards/ContainerAlignment.h"
 #include "rewards/ContainerDeck.h"
+#include "rewards/ContainerEmoji.h"
 #include "rewards/GoalChest.h"
 #include "rewards/PanelDeck.h"
 #include "rewards/PanelInfoChest.h"
@@ -168,8 +171,17 @@ void BuildDeckPage(GameObject* page, PanelDeck* deck) {
     // The cards' tab shows the deck's cards in place of its caption.
     if (GameObject* caption = cards->container->gameObject()->FindChild("Label")) caption->SetActive(false);
     ContainerDeck::BuildInto(cards->container->gameObject(), deck);
-    deck->containerAlingment = GameObject::Create("ContainerAlignment", kit->container->gameObject())
-                                   ->AddComponent<ContainerAlignment>();
+    // The crest tab shows the deck's emojis and kits; the kit tab chooses its formation.
+    for (ButtonSelectOptionTeam* tab : {crest, kit}) {
+        if (GameObject* caption = tab->container->gameObject()->FindChild("Label")) caption->SetActive(false);
+    }
+    ContainerEmoji::BuildInto(crest->container->gameObject(), deck);
+    ContainerAlignment::BuildInto(kit->container->gameObject(), deck);
+    ContainerEmoji::showNotice = [](const std::string& key) {
+        if (MenuDirector* director = MenuDirector::Instance(); director && director->panelInfoText)
+            director->panelInfoText->ShowText(CorvathUtils::GetTextFromSmartLoc(key));
+    };
+    ButtonExpression::showNotice = ContainerEmoji::showNotice;
     deck->colliderScroll = area;
     deck->scrollDeck = scroll;
 }

@@ -20,6 +20,7 @@
 #include "rewards/ProgressCard.h"
 #include "rewards/ShowParticles.h"
 #include "ui/MenuWidgets.h"
+#include "ui/UIGeoModel.h"
 #include "ui/UILabelMOD.h"
 #include "ui/UISpriteMOD.h"
 
@@ -229,6 +230,8 @@ void PanelCardStats::BuildTemplate(GameObject& root) {
     engine::UIEventListener::Get(geo)->onClick = [ref = engine::Ref<PanelCardStats>(panel)](GameObject*) {
         if (ref) ref->OnTapCharacter();
     };
+    // A drag across the model turns it.
+    geo->AddComponent<UIGeoModel>()->geoRot = GameObject::Create("GeoRot", geo);
     panel->geoModel = geo;
     panel->labCardSize = Label(&root, "LabCardSize", {150.0f, 92.0f, 0.0f}, 300, 40, 26, 4);
 

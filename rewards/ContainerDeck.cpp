@@ -17,7 +17,6 @@
 #include "rewards/CollectionRules.h"
 #include "rewards/PanelCardStats.h"
 #include "rewards/PanelDeck.h"
-#include "ui/ButtonSelectOptionTeam.h"
 #include "ui/UILabelMOD.h"
 
 using Type = Structs::CardUIType;
@@ -211,13 +210,7 @@ void ContainerDeck::DeactiveCollection() {
 }
 
 void ContainerDeck::ShowOptions(bool show) {
-    PanelDeck* deck = panelDeck.get();
-    if (!deck) return;
-    for (ButtonSelectOptionTeam* tab :
-         {deck->buttonSelectDeck.get(), deck->buttonSelectCrest.get(), deck->buttonSelectKit.get()}) {
-        if (tab) tab->gameObject()->SetActive(show);
-    }
-    deck->ShowDeckButtons(show);
+    if (PanelDeck* deck = panelDeck.get()) deck->ShowOptions(show);
 }
 
 void ContainerDeck::RefreshCollider() {

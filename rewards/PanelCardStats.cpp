@@ -30,6 +30,7 @@
 #include "shop/PanelConvertGemsDirector.h"
 #include "ui/AndroidBack.h"
 #include "ui/PanelInfoText.h"
+#include "ui/UIGeoModel.h"
 #include "ui/UILabelMOD.h"
 #include "ui/UISpriteMOD.h"
 
@@ -40,6 +41,15 @@ namespace {
 
 engine::Ref<PanelCardStats> instance;
 const bool kReset = engine::OnProcessReset([] { instance = nullptr; });
+
+// The pivot the model is placed under, turned to its starting angle; the holder itself when it turns no
+// model.
+engine::GameObject* TurnPivot(engine::GameObject* holder, float angleY) {
+    UIGeoModel* turn = holder ? holder->GetComponent<UIGeoModel>() : nullptr;
+    if (!turn || !turn->geoRot) return holder;
+    turn->SetAngleY(angleY);
+    return turn->geoRot.get();
+}
 
 PlayerManager* Player() {
     GameManager* gm = GameManager::Instance();
@@ -289,8 +299,7 @@ void PanelCardStats::DrawSpell() {
     DrawTrack(entries);
 
     if (!spell) {
-        if (engine::GameObject* holder = geoModel.get()) {
-            holder->SetLocalRotation(-150.0f);
+        if (engine::GameObject* holder = TurnPivot(geoModel.get(), -150.0f)) {
             if (auto path = AssetBundleDirector::LoadSpellUI(idSpell)) {
                 if (engine::GameObject* model = engine::Resources::Instantiate(*path, holder)) {
                     spell = model->GetComponent<SpellUIStats>();
@@ -365,8 +374,7 @@ void PanelCardStats::DrawCharacter() {
     DrawTrack(entries);
 
     if (!character) {
-        if (engine::GameObject* holder = geoModel.get()) {
-            holder->SetLocalRotation(180.0f);
+        if (engine::GameObject* holder = TurnPivot(geoModel.get(), 180.0f)) {
             if (auto path = AssetBundleDirector::LoadCharacter(idCharacter)) {
                 if (engine::GameObject* model = engine::Resources::Instantiate(*path, holder)) {
                     model->SetLocalRotation(0.0f);

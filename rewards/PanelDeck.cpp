@@ -56,3 +56,11 @@ void PanelDeck::ShowDeckButtons(bool show) {
         if (ButtonDeck* button = ref.get()) button->gameObject()->SetActive(show);
     }
 }
+
+void PanelDeck::ShowOptions(bool show) {
+    for (ButtonSelectOptionTeam* tab :
+         {buttonSelectDeck.get(), buttonSelectCrest.get(), buttonSelectKit.get()}) {
+        if (tab) tab->gameObject()->SetActive(show);
+    }
+    ShowDeckButtons(show);
+}

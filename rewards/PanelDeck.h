@@ -43,6 +43,8 @@ class PanelDeck : public engine::Component {
     void SelectDeck(int32_t id);
     // Shows or hides the deck buttons (the change mode hides them).
     void ShowDeckButtons(bool show);
+    // Shows or hides the section tabs and the deck buttons (the change modes of cards and emojis).
+    void ShowOptions(bool show);
 
   private:
     engine::Routine ResetScrollLater();

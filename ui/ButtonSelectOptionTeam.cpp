@@ -31,6 +31,7 @@ void ButtonSelectOptionTeam::Select(bool nameScreen) {
             selected->Deselect();
             switch (typeButton) {
                 case Type::cartas_emoji:
+                case Type::cartas_escudo:
                     SetCollider(deck, false);
                     if (deck->containerEmoji) deck->containerEmoji->Setup();
                     break;
@@ -39,8 +40,6 @@ void ButtonSelectOptionTeam::Select(bool nameScreen) {
                     break;
                 case Type::cartas_mazo:
                     if (deck->containerDeck) deck->containerDeck->ActiveCollection();
-                    break;
-                case Type::cartas_escudo:
                     break;
             }
         }

@@ -275,6 +275,16 @@ TEST_F(OnlineMatchTest, TwoGamesPlayAWholeMatchAndTheirReportsAgree) {
             std::filesystem::copy_file(Versus(name), std::string(keep) + "/" + name + "-versus.png",
                                        std::filesystem::copy_options::overwrite_existing);
     }
+    // Each autoplay taps one emote of its panel; the other game shows it on the opponent's side.
+    for (auto [from, to] : {std::pair{ann.get(), bob.get()}, std::pair{bob.get(), ann.get()}}) {
+        std::smatch tapped;
+        const std::string fromOut = from->Output();
+        ASSERT_TRUE(std::regex_search(fromOut, tapped, std::regex(R"(autoplay: emote (\d+) tapped)")))
+            << fromOut;
+        EXPECT_NE(to->Output().find("the opponent's emote " + tapped[1].str() + " is shown"),
+                  std::string::npos)
+            << to->Output();
+    }
 }
 
 TEST_F(OnlineMatchTest, ACutConnectionRejoinsItsSeatAndTheMatchEndsAlike) {

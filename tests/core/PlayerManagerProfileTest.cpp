@@ -233,6 +233,15 @@ TEST_F(PlayerManagerProfileTest, DeckOperationsChangeTheSlotAndQueueTheirKeys) {
     EXPECT_EQ(kit, 5);
     EXPECT_EQ(color, 11);
 
+    // The same cosmetics again queue nothing; a kit with only its colour changed queues only the colour.
+    player->poolSaveData = PoolSaveData(0);
+    player->UpdateAlignmentDeck(0, 2);
+    player->UpdateEmojiDeck(0, 7, 12);
+    player->UpdateKitDeck(2, 5, 11);
+    EXPECT_TRUE(PoolKeys().empty());
+    player->UpdateKitDeck(2, 5, 4);
+    EXPECT_EQ(PoolKeys(), (std::vector<std::string>{"deck2_idkitcolor"}));
+
     // A deck or position out of range changes and queues nothing.
     player->poolSaveData = PoolSaveData(0);
     player->UpdateCardDeck(3, 0, 1);

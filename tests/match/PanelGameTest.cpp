@@ -3,9 +3,12 @@
 // their mute switch, and the badges' pictures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/SerializationManager.h"
+#include "engine/audio/AudioBackEnd.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
@@ -144,6 +147,15 @@ TEST_F(PanelGameTest, MutedEmotesShowOnNeitherSideAndLeaveThePanelOpen) {
     EXPECT_EQ(hud->expressionPlayer1->idShown, -1);
     EXPECT_EQ(hud->expressionPlayer2->idShown, -1);
     EXPECT_TRUE(Shown(hud->panelCommands));
+    // A muted tap only says so; the button's back is grey with its icon.
+    std::vector<std::string> notices;
+    ButtonExpression::showNotice = [&](const std::string& key) { notices.push_back(key); };
+    hud->listButtonExpressions[1]->OnClick();
+    ButtonExpression::showNotice = nullptr;
+    EXPECT_EQ(notices, (std::vector<std::string>{"InfoMute"}));
+    EXPECT_EQ(hud->expressionPlayer1->idShown, -1);
+    EXPECT_EQ(hud->listButtonExpressions[1]->GetComponent<UISpriteMOD>()->color(),
+              ButtonExpression::kMutedColor);
 
     hud->MuteExpressions();
     EXPECT_EQ(hud->iconMuteExpressions->spriteName(), "IngameEmojiOffButton");
@@ -164,7 +176,7 @@ TEST_F(PanelGameTest, TheEmoteButtonsTakeTheSelectedDecksEmojis) {
     profile->deckselected = 1;
     StartMatch();
     EXPECT_EQ(hud->listButtonExpressions[0]->idEmoji, 9);
-    EXPECT_EQ(hud->listButtonExpressions[2]->icon->spriteName(), "Emoji12");
+    EXPECT_EQ(hud->listButtonExpressions[2]->icon->spriteName(), "Emoji012");
     EXPECT_EQ(hud->listButtonExpressions[7]->idEmoji, 4);
 }
 
@@ -219,6 +231,25 @@ TEST_F(PanelGameTest, SetupPutsTheBadgesOffScreenAndTheirSlideBringsThemToTheEdg
     // The test screen is 1280 pixels wide at 1920 / 720 units a pixel: its edges are 1706.67 units out.
     EXPECT_NEAR(badge1->gameObject()->localPosition().x, -1706.67f, 0.01f);
     EXPECT_NEAR(badge2->gameObject()->localPosition().x, 1706.67f, 0.01f);
+}
+
+TEST_F(PanelGameTest, AnEmoteBubbleGrowsShakesAndShrinksAndASecondOneRestartsIt) {
+    StartMatch();
+    ExpressionPlayer* bubble = hud->expressionPlayer2.get();
+    hud->ShowExpression(false, 5);
+    EXPECT_EQ(bubble->icon->spriteName(), "Emoji005");
+    Frames(9);  // 0.3 s: grown, shaking
+    EXPECT_NEAR(bubble->gameObject()->localScale().x, 1.0f, 1e-4f);
+    hud->ShowExpression(false, 6);
+    EXPECT_EQ(bubble->gameObject()->localScale().x, 0.0f) << "the second starts from nothing";
+    EXPECT_EQ(bubble->gameObject()->localRotation(), 0.0f);
+    Frames(75);  // 2.5 s: past the grow and the shake, before the shrink's end
+    EXPECT_LT(bubble->gameObject()->localScale().x, 1.0f);
+    Frames(6);
+    EXPECT_NEAR(bubble->gameObject()->localScale().x, 0.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(bubble->gameObject()->localRotation(), 0.0f);
+    const auto posted = engine::AudioSystem::Current()->recorder()->PostedNames();
+    EXPECT_EQ(std::count(posted.begin(), posted.end(), "UI_Chat"), 2);
 }
 
 }  // namespace
