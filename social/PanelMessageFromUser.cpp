@@ -200,7 +200,7 @@ void PanelMessageFromUser::ShowChatMessage(int32_t idplayer, int32_t idmessage) 
                           std::to_string(idplayer) + ", who has no friend row");
         return;
     }
-    // A message does not close a challenge that is still open: the challenge face goes, the wait stays.
+    // A message does not end a challenge still open: its face gives way, the challenge's friend stays.
     ShowFace(containerMessage.get(), imageFBMessage.get(), flagMessage.get(), labNameMessage.get(), row);
     if (labMessage)
         labMessage->text(EasyLocalizationDataBase::Text("ChatMessage" + std::to_string(idmessage)));
@@ -211,6 +211,7 @@ void PanelMessageFromUser::ShowChallengeSend(int32_t idplayer) {
     FriendItem* row = nullptr;
     if (!FindFriend(idplayer, row)) return;
     isWaitingFriendMatch_ = true;
+    challengeFriend_ = idplayer;
     ShowFace(containerChallengeSend.get(), imageFBChallengeSend.get(), flagChallengeSend.get(),
              labNameChallengeSend.get(), row);
     DoMove(false);
@@ -224,6 +225,7 @@ void PanelMessageFromUser::ShowChallengeReceive(int32_t idplayer) {
         return;
     }
     isWaitingFriendMatch_ = true;
+    challengeFriend_ = idplayer;
     ShowFace(containerChallengeReceived.get(), imageFBChallengeReceived.get(), flagChallengeReceive.get(),
              labNameChallengeReceive.get(), row);
     DoMove(false);
@@ -236,18 +238,18 @@ void PanelMessageFromUser::AcceptChallenge() {
         if (SocialMenu().showNotice) SocialMenu().showNotice(text);
         return;
     }
-    if (!isWaitingFriendMatch_ || friendId_ < 0) return;
+    if (!isWaitingFriendMatch_ || challengeFriend_ < 0) return;
     DoHideMove(0.0f);
     isWaitingFriendMatch_ = false;
     EndTabChallenge();
     const int32_t room = RandomRoom();
-    SendToFriend(friendId_, "#4#" + std::to_string(room));
+    SendToFriend(challengeFriend_, "#4#" + std::to_string(room));
     if (SocialMenu().openMatchTab) SocialMenu().openMatchTab();
     if (GameDirector* director = GameDirector::Current())
         director->gameState = Structs::GameState::Matchmaking;
     if (PanelMatchmaking* matchmaking = PanelMatchmaking::Instance()) matchmaking->Show(0.0f);
     if (NetworkDirector* net = NetworkDirector::Current()) {
-        net->CreateRoomForMatchFriend(friendId_, room);
+        net->CreateRoomForMatchFriend(challengeFriend_, room);
     } else {
         engine::Log::Warning("PanelMessageFromUser: no room client for the friend match");
     }
@@ -259,11 +261,11 @@ void PanelMessageFromUser::CancelChallenge() {
     isWaitingFriendMatch_ = false;
     DoHideMove(0.0f);
     EndTabChallenge();
-    if (friendId_ >= 0) SendToFriend(friendId_, "#3");
+    if (challengeFriend_ >= 0) SendToFriend(challengeFriend_, "#3");
 }
 
 void PanelMessageFromUser::ChallengeEnded(int32_t idplayer) {
-    if (idplayer != friendId_) return;
+    if (!isWaitingFriendMatch_ || idplayer != challengeFriend_) return;
     isWaitingFriendMatch_ = false;
     DoHideMove(0.0f);
 }

@@ -82,6 +82,8 @@ class PanelMessageFromUser : public PanelTransitions {
     [[nodiscard]] bool isWaitingFriendMatch() const { return isWaitingFriendMatch_; }
     // The player of the current notice; -1 before any.
     [[nodiscard]] int32_t friendId() const { return friendId_; }
+    // The friend of the open challenge, which a canned message shown meanwhile does not change.
+    [[nodiscard]] int32_t challengeFriend() const { return challengeFriend_; }
 
     void Awake() override;
     void Start() override;
@@ -95,5 +97,6 @@ class PanelMessageFromUser : public PanelTransitions {
     bool isWaitingFriendMatch_ = false;
     engine::Ref<FriendItem> player_;
     int32_t friendId_ = -1;
+    int32_t challengeFriend_ = -1;
     engine::Sequence seqMov_;
 };

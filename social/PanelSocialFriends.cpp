@@ -310,15 +310,29 @@ void PanelSocialFriends::DeleteFriendsItems() {
 
 void PanelSocialFriends::RefreshFriends() {
     DeleteFriendsItems();
-    if (PlayerManager::hooks.showWaitOverlay) PlayerManager::hooks.showWaitOverlay();
+    if (!refreshing_ && PlayerManager::hooks.showWaitOverlay) PlayerManager::hooks.showWaitOverlay();
+    refreshing_ = true;
     EventsManager::OnChangeFriends.Remove(this, &PanelSocialFriends::FinishGetFriends);
     EventsManager::OnChangeFriends.Add(this, &PanelSocialFriends::FinishGetFriends);
     if (FacebookDirector* social = Social()) social->GetFriends();
     ShowWait();
+    // A failed friends request raises no change of the friends: the overlay must not stay up for good.
+    if (GameManager* gm = GameManager::Instance())
+        gm->StartRoutine(RefreshWait(engine::Ref(this), ++refreshes_));
+}
+
+engine::Routine PanelSocialFriends::RefreshWait(engine::Ref<PanelSocialFriends> self, uint64_t refresh) {
+    co_await engine::WaitForSeconds(kRefreshWaitSeconds);
+    PanelSocialFriends* tab = self.get();
+    if (!tab || !tab->refreshing_ || tab->refreshes_ != refresh) co_return;
+    engine::Log::Warning("PanelSocialFriends: no friends answer came; the refresh ends");
+    tab->FinishGetFriends();
 }
 
 void PanelSocialFriends::FinishGetFriends() {
     EventsManager::OnChangeFriends.Remove(this, &PanelSocialFriends::FinishGetFriends);
+    if (!refreshing_) return;
+    refreshing_ = false;
     if (ChatDirector* chat = Chat()) chat->RefreshFriendsStatus();
     if (PlayerManager::hooks.hideWaitOverlay) PlayerManager::hooks.hideWaitOverlay();
 }

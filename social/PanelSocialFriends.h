@@ -36,6 +36,8 @@ class PanelSocialFriends : public engine::Component {
     static constexpr float kLayoutDelay = 0.01f;
     // Both players of a challenge are below this stadium, or both at it or above.
     static constexpr int32_t kBundleStadium = 4;
+    // A refresh whose friends answer never comes takes the wait overlay down after this long.
+    static constexpr float kRefreshWaitSeconds = 10.0f;
 
     std::vector<engine::Ref<FriendItem>> listFriendItems;
     engine::Ref<engine::UIGrid> gridFriends;
@@ -85,8 +87,12 @@ class PanelSocialFriends : public engine::Component {
 
   private:
     static engine::Routine LayoutRoutine(engine::Ref<PanelSocialFriends> self);
+    static engine::Routine RefreshWait(engine::Ref<PanelSocialFriends> self, uint64_t refresh);
     void Subscribe();
 
     int numTrys_ = 0;
     bool subscribed_ = false;
+    bool refreshing_ = false;
+    // Counts the refreshes, so the wait of an earlier one does not end a later one.
+    uint64_t refreshes_ = 0;
 };

@@ -56,7 +56,7 @@ class FriendsTabTest : public inbox_test::InboxTest {
         std::ofstream(options.fixtureFile)
             << R"({"friends": [{"id": "11", "name": "Ria"}, {"id": "12", "name": "Wen"},)"
                R"( {"id": "13", "name": "Zoe"}]})";
-        engine->AddSystem<platform::LocalSocialSdk>(options);
+        sdk = engine->AddSystem<platform::LocalSocialSdk>(options);
         engine::GameObject* managers = gm->gameObject();
         social = managers->AddComponent<FacebookDirector>();
         friendsList = managers->AddComponent<FriendsManager>();
@@ -142,6 +142,7 @@ class FriendsTabTest : public inbox_test::InboxTest {
         return log.Contains("SendPrivateMessage " + text + " to " + std::to_string(to));
     }
 
+    platform::LocalSocialSdk* sdk = nullptr;
     FacebookDirector* social = nullptr;
     FriendsManager* friendsList = nullptr;
     ChatDirector* chat = nullptr;
@@ -187,6 +188,15 @@ TEST_F(FriendsTabTest, TheLoginJoinsTheSocialFriendsOnceAndRowsSortByCups) {
     EXPECT_EQ(RowsOf(ria.idPlayer), 1);
     EXPECT_EQ(RowsOf(player->idplayers), 1);
     EXPECT_TRUE(disconnections.empty());
+
+    // A refresh whose friends request fails takes the overlay down after its wait, once.
+    sdk->SetGraphAnswer("/me/friends", "", "network down");
+    tab->RefreshFriends();
+    Run(PanelSocialFriends::kRefreshWaitSeconds - 1.0);
+    EXPECT_EQ(overlayShown, 2);
+    EXPECT_EQ(overlayHidden, 1);
+    Run(2.0);
+    EXPECT_EQ(overlayHidden, 2);
 }
 
 TEST_F(FriendsTabTest, PresenceColoursTheDotAndDecidesWhatTheActionButtonDoes) {
@@ -358,6 +368,11 @@ TEST_F(FriendsTabTest, OnlyTheFriendChallengedCanAcceptAndACancelClosesBothSides
     PanelMessageFromUser* notice = PanelMessageFromUser::Instance();
     ASSERT_TRUE(notice->isWaitingFriendMatch());
     EXPECT_EQ(notice->labNameChallengeSend->text(), "Ria");
+
+    // A canned message from another friend meanwhile takes the notice, not the challenge.
+    chat->EvaluateMessage(std::to_string(max.idPlayer), "#1#1");
+    EXPECT_EQ(notice->labNameMessage->text(), "Max");
+    EXPECT_EQ(notice->challengeFriend(), ria.idPlayer);
 
     // Another friend's acceptance, or one with a room number out of range, changes nothing.
     for (const auto& [sender, text] : std::vector<std::pair<int32_t, std::string>>{
