@@ -36,15 +36,6 @@ engine::Color OwnBackground() {
     return engine::Color::FromBytes(0x99, 0xB7, 0xFF);
 }
 
-void Notice(const char* key) {
-    const std::string text = EasyLocalizationDataBase::Text(key);
-    if (SocialMenu().showNotice) {
-        SocialMenu().showNotice(text);
-    } else {
-        engine::Log::Info("FriendItem: " + text);
-    }
-}
-
 }  // namespace
 
 FriendItem* FriendItem::Create(GameObject* parent) {
@@ -146,9 +137,9 @@ void FriendItem::ShowAction() {
     if (status_ == protocol::ChatStatus::kOnline) {
         if (PanelSocialFriends* tab = panelSocialFriends.get()) tab->ShowActions(this);
     } else if (status_ == protocol::ChatStatus::kPlaying) {
-        Notice("FriendsInGame");
+        SocialNotice("FriendsInGame");
     } else {
-        Notice("InfoUserNoConnected");
+        SocialNotice("InfoUserNoConnected");
     }
 }
 

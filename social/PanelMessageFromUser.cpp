@@ -55,22 +55,20 @@ void EndTabChallenge() {
     if (PanelSocialFriends* tab = PanelSocialFriends::Instance()) tab->EndChallenge();
 }
 
-struct Face {
-    GameObject* root;
-    UISpriteMOD* picture;
-    UISpriteMOD* flag;
-    UILabelMOD* name;
-};
-
-Face BuildFace(GameObject* container, const std::string& name) {
+// One face: the friend's picture, flag and name, kept in the notice's fields of that face.
+GameObject* BuildFace(GameObject* container, const std::string& name, engine::Ref<GameObject>& root,
+                      engine::Ref<UISpriteMOD>& picture, engine::Ref<UISpriteMOD>& flag,
+                      engine::Ref<engine::UILabel>& label) {
     GameObject* face = GameObject::Create(name, container);
-    Face f{face, nullptr, nullptr, nullptr};
-    f.picture = W::Sprite(face, "ImageFB", "ImageNoFB", {-265.0f, 0.0f, 0.0f}, 110, 110, 3, false, "Match");
-    f.flag = W::Sprite(face, "Flag", "flag (0)", {-180.0f, 45.0f, 0.0f}, 42, 28, 3, false, "Match");
-    f.name = W::Label(face, "LabName", {-20.0f, 45.0f, 0.0f}, 300, 44, 32, 3, {}, Style::Header2);
-    f.name->supportEncoding(false);
-    f.name->alignment(engine::UILabel::Alignment::Left);
-    return f;
+    root = face;
+    picture = W::Sprite(face, "ImageFB", "ImageNoFB", {-265.0f, 0.0f, 0.0f}, 110, 110, 3, false, "Match");
+    flag = W::Sprite(face, "Flag", "flag (0)", {-180.0f, 45.0f, 0.0f}, 42, 28, 3, false, "Match");
+    UILabelMOD* nameLabel =
+        W::Label(face, "LabName", {-20.0f, 45.0f, 0.0f}, 300, 44, 32, 3, {}, Style::Header2);
+    nameLabel->supportEncoding(false);
+    nameLabel->alignment(engine::UILabel::Alignment::Left);
+    label = nameLabel;
+    return face;
 }
 
 UISpriteMOD* FaceButton(GameObject* face, const std::string& name, const char* sprite, float x,
@@ -94,36 +92,28 @@ void PanelMessageFromUser::BuildTemplate(GameObject& root) {
     notice->containerHeight = static_cast<float>(kHeight);
     notice->initPosY = kHiddenY;
 
-    Face message = BuildFace(container, "ContainerMessage");
-    notice->labMessage = W::Label(message.root, "LabMessage", {30.0f, -25.0f, 0.0f}, 420, 60, 30, 3);
-    notice->containerMessage = message.root;
-    notice->imageFBMessage = message.picture;
-    notice->flagMessage = message.flag;
-    notice->labNameMessage = message.name;
+    GameObject* message = BuildFace(container, "ContainerMessage", notice->containerMessage,
+                                    notice->imageFBMessage, notice->flagMessage, notice->labNameMessage);
+    notice->labMessage = W::Label(message, "LabMessage", {30.0f, -25.0f, 0.0f}, 420, 60, 30, 3);
 
-    Face sent = BuildFace(container, "ContainerChallengeSend");
-    W::Label(sent.root, "LabText", {-50.0f, 0.0f, 0.0f}, 260, 50, 24, 3, "FriendsChallengeSent");
-    UISpriteMOD* cancelSent =
-        FaceButton(sent.root, "ButtonCancel", "Spr_ButtonGreySmall", 210.0f, "ButtonCancel");
+    GameObject* sent =
+        BuildFace(container, "ContainerChallengeSend", notice->containerChallengeSend,
+                  notice->imageFBChallengeSend, notice->flagChallengeSend, notice->labNameChallengeSend);
+    W::Label(sent, "LabText", {-50.0f, 0.0f, 0.0f}, 260, 50, 24, 3, "FriendsChallengeSent");
+    UISpriteMOD* cancelSent = FaceButton(sent, "ButtonCancel", "Spr_ButtonGreySmall", 210.0f, "ButtonCancel");
     W::Button(cancelSent, "Close")->onClick.Add(notice, &PanelMessageFromUser::CancelChallenge);
-    notice->containerChallengeSend = sent.root;
-    notice->imageFBChallengeSend = sent.picture;
-    notice->flagChallengeSend = sent.flag;
-    notice->labNameChallengeSend = sent.name;
 
-    Face received = BuildFace(container, "ContainerChallengeReceived");
-    W::Label(received.root, "LabText", {-60.0f, 0.0f, 0.0f}, 240, 50, 24, 3, "FriendsChallengeReceived");
+    GameObject* received = BuildFace(container, "ContainerChallengeReceived",
+                                     notice->containerChallengeReceived, notice->imageFBChallengeReceived,
+                                     notice->flagChallengeReceive, notice->labNameChallengeReceive);
+    W::Label(received, "LabText", {-60.0f, 0.0f, 0.0f}, 240, 50, 24, 3, "FriendsChallengeReceived");
     UISpriteMOD* accept =
-        FaceButton(received.root, "ButtonAccept", "Spr_ButtonGreenSmall", 140.0f, "FriendsChallengeAccept");
+        FaceButton(received, "ButtonAccept", "Spr_ButtonGreenSmall", 140.0f, "FriendsChallengeAccept");
     W::Button(accept)->onClick.Add(notice, &PanelMessageFromUser::AcceptChallenge);
-    UISpriteMOD* cancel = W::Sprite(received.root, "ButtonCancel", "Spr_ButtonGreySmall",
-                                    {275.0f, -35.0f, 0.0f}, 80, 64, 3, true);
+    UISpriteMOD* cancel =
+        W::Sprite(received, "ButtonCancel", "Spr_ButtonGreySmall", {275.0f, -35.0f, 0.0f}, 80, 64, 3, true);
     W::Label(cancel->gameObject(), "Label", {0, 0, 0}, 60, 48, 30, 4, {}, Style::ButtonGreen)->text("X");
     W::Button(cancel, "Close")->onClick.Add(notice, &PanelMessageFromUser::CancelChallenge);
-    notice->containerChallengeReceived = received.root;
-    notice->imageFBChallengeReceived = received.picture;
-    notice->flagChallengeReceive = received.flag;
-    notice->labNameChallengeReceive = received.name;
     notice->Setup();
 }
 
@@ -234,8 +224,7 @@ void PanelMessageFromUser::ShowChallengeReceive(int32_t idplayer) {
 void PanelMessageFromUser::AcceptChallenge() {
     GameManager* gm = GameManager::Instance();
     if (gm && gm->isInMaintenance) {
-        const std::string text = EasyLocalizationDataBase::Text("AdviseGameOff");
-        if (SocialMenu().showNotice) SocialMenu().showNotice(text);
+        SocialNotice("AdviseGameOff");
         return;
     }
     if (!isWaitingFriendMatch_ || challengeFriend_ < 0) return;

@@ -60,15 +60,6 @@ ChatDirector* Chat() {
     return gm ? gm->chatDirector.get() : nullptr;
 }
 
-void Notice(const char* key) {
-    const std::string text = EasyLocalizationDataBase::Text(key);
-    if (SocialMenu().showNotice) {
-        SocialMenu().showNotice(text);
-    } else {
-        engine::Log::Info("PanelSocialFriends: " + text);
-    }
-}
-
 UISpriteMOD* TextButton(GameObject* parent, const std::string& name, const char* sprite, engine::Vector3 at,
                         int width, int height, int depth, const std::string& key) {
     UISpriteMOD* button = W::Sprite(parent, name, sprite, at, width, height, depth, true);
@@ -372,7 +363,7 @@ void PanelSocialFriends::SendChallenge() {
     GameManager* gm = GameManager::Instance();
     if (!chosen || !gm) return;
     if (gm->isInMaintenance) {
-        Notice("AdviseGameOff");
+        SocialNotice("AdviseGameOff");
         return;
     }
     const int32_t own = gm->playerManager ? gm->playerManager->max_stadium : 0;

@@ -31,3 +31,5 @@ struct SocialMenuHooks {
 };
 
 SocialMenuHooks& SocialMenu();
+// The menu's floating notice with the text of that key in the current language; the log without a menu.
+void SocialNotice(const std::string& key);
