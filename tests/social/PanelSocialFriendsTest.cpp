@@ -235,6 +235,20 @@ TEST_F(FriendsTabTest, PresenceColoursTheDotAndDecidesWhatTheActionButtonDoes) {
     // Another player's status leaves the rows as they are.
     EventsManager::CastChangeFriendStatus(999, Status::kOffline);
     EXPECT_EQ(Row(ria.idPlayer)->status(), Status::kOnline);
+
+    // A tap on a row opens that friend's profile, whatever his presence.
+    int32_t shown = 0;
+    const auto kept = PlayerManager::hooks.showPlayerProfile;
+    PlayerManager::hooks.showPlayerProfile = [&](bool, PlayerManagerBase& record) {
+        shown = record.idplayers;
+    };
+    Row(zed.idPlayer)->OnClick();
+    EXPECT_TRUE(FramesUntil([&] {
+        Frame(menu_test::kFrame);
+        return shown != 0;
+    }));
+    EXPECT_EQ(shown, zed.idPlayer);
+    PlayerManager::hooks.showPlayerProfile = kept;
 }
 
 TEST_F(FriendsTabTest, AChallengeNeedsBothPlayersOnTheSameSideOfTheFourthStadium) {
