@@ -27,6 +27,7 @@
 #include "social/SocialMenu.h"
 #include "ui/PanelFade.h"
 #include "ui/PanelInfoText.h"
+#include "ui/UICenterOnChildMOD.h"
 
 namespace {
 engine::Ref<MenuDirector> instance;
@@ -124,6 +125,13 @@ void MenuDirector::InstallSocialMenu() {
         } else {
             engine::Log::Info("MenuDirector: no notice panel for \"" + text + "\"");
         }
+    };
+    SocialMenu().openMatchTab = [] {
+        MenuDirector* menu = Instance();
+        PanelScreens* screens = menu && menu->panelMenu ? menu->panelMenu->panelScreens.get() : nullptr;
+        if (!screens || !screens->centerChild) return;
+        if (engine::GameObject* page = screens->PageOf(Structs::MainScreens::partidas))
+            screens->centerChild->CenterOn(page);
     };
     SocialMenu().hideNewsBadge = [] {
         if (PanelMatch* tab = PanelMatch::Instance(); tab && tab->iconLastNews)

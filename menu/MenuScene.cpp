@@ -39,7 +39,6 @@
 #include "rewards/PanelShowResources.h"
 #include "shop/PanelShop.h"
 #include "social/PanelEvents.h"
-#include "social/PanelMessageFriends.h"
 #include "social/PanelSocial.h"
 #include "social/PanelSocialClub.h"
 #include "social/PanelSocialFriends.h"
@@ -224,14 +223,7 @@ void BuildScreens(GameObject* menuGo, PanelMenu* menu) {
     screens->panelMatch = panelMatch;
     GameObject* social = Page(grid, PanelScreens::kSocialPage, 3, "MenuSocial", "IconSocial_");
     auto* panelSocial = social->AddComponent<PanelSocial>();
-    auto* friends = GameObject::Create("PanelSocialFriends", social)->AddComponent<PanelSocialFriends>();
-    engine::UIPanel* messagesPanel =
-        W::Panel(friends->gameObject(), "PanelMessageFriends", kScreensDepth + 1);
-    auto* messages = messagesPanel->gameObject()->AddComponent<PanelMessageFriends>();
-    messages->panel = messagesPanel;
-    messagesPanel->gameObject()->SetActive(false);
-    friends->panelMessageFriends = messages;
-    panelSocial->panelSocialFriends = friends;
+    panelSocial->panelSocialFriends = PanelSocialFriends::Build(social, kScreensDepth + 2);
     panelSocial->panelSocialClub = PanelSocialClub::Build(social, kScreensDepth + 2);
     PanelSocialClub::hooks.notice = [](const std::string& key) {
         if (MenuDirector* director = MenuDirector::Instance(); director && director->panelInfoText)

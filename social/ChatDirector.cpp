@@ -21,12 +21,14 @@
 #include "menu/PanelScreens.h"
 #include "platform/Json.h"
 #include "social/FacebookDirector.h"
+#include "social/FriendItem.h"
 #include "social/FriendsManager.h"
 #include "social/PanelMessageFromUser.h"
 #include "social/PanelSocial.h"
+#include "social/PanelSocialFriends.h"
+#include "social/SocialMenu.h"
 #include "ui/PanelInfoText.h"
 #include "ui/PanelMessagesDirector.h"
-#include "ui/UICenterOnChildMOD.h"
 
 namespace {
 
@@ -96,24 +98,32 @@ ChatDirector::Receivers ChatDirector::DefaultReceivers() {
     r.showChallengeReceive = [](int32_t sender) {
         if (MenuDirector::Instance()) PanelMessageFromUser::Instance()->ShowChallengeReceive(sender);
     };
-    r.cancelChallenge = [](int32_t) {
+    r.cancelChallenge = [](int32_t sender) {
         Notice(Text("UserCancelChallenge"));
-        if (MenuDirector::Instance()) PanelMessageFromUser::Instance()->DoHideMove(0.0f);
+        if (PanelMessageFromUser::isValid()) PanelMessageFromUser::Instance()->ChallengeEnded(sender);
     };
     r.startFriendMatch = [](int32_t sender, int32_t room) {
-        if (MenuDirector::Instance()) PanelMessageFromUser::Instance()->DoHideMove(0.0f);
-        // The match tab comes to the centre; the bottom bar selects its button when it is there.
-        MenuDirector* menu = MenuDirector::Instance();
-        PanelMenu* shell = menu ? menu->panelMenu.get() : nullptr;
-        PanelScreens* screens = shell ? shell->panelScreens.get() : nullptr;
-        if (screens && screens->centerChild) {
-            if (engine::GameObject* page = screens->PageOf(Structs::MainScreens::partidas))
-                screens->centerChild->CenterOn(page);
-        }
+        if (PanelMessageFromUser::isValid()) PanelMessageFromUser::Instance()->ChallengeEnded(sender);
+        if (SocialMenu().openMatchTab) SocialMenu().openMatchTab();
         GameManager* gm = GameManager::Instance();
         if (gm && gm->gameDirector) gm->gameDirector->gameState = Structs::GameState::Matchmaking;
         if (NetworkDirector* net = NetworkDirector::Current()) net->StartMatchFriend(sender, room);
         if (PanelMatchmaking* matchmaking = PanelMatchmaking::Instance()) matchmaking->Show(0.0f);
+    };
+    r.challengeOpenTo = [] {
+        PanelSocialFriends* tab = PanelSocialFriends::Instance();
+        return tab ? tab->ChallengeOpenTo() : -1;
+    };
+    r.friendIds = [] {
+        std::vector<int32_t> ids;
+        if (PanelSocialFriends* tab = PanelSocialFriends::Instance()) {
+            for (const engine::Ref<FriendItem>& row : tab->listFriendItems)
+                if (row) ids.push_back(row->playerBasic.idPlayer);
+        }
+        return ids;
+    };
+    r.endChallenge = [] {
+        if (PanelSocialFriends* tab = PanelSocialFriends::Instance()) tab->EndChallenge();
     };
     r.adviseServerOff = [](const std::string& text) {
         if (GameManager* gm = GameManager::Instance()) gm->isInMaintenance = true;
@@ -137,8 +147,8 @@ ChatDirector::Receivers ChatDirector::DefaultReceivers() {
             if (NetworkDirector* net = NetworkDirector::Current()) net->Reconnect();
         };
         if (gm && gm->panelMessagesDirector) {
-            gm->panelMessagesDirector->ShowMessage1Button("MessageTitle", "ClubYouAccepted", "ButtonOK",
-                                                          restart);
+            gm->panelMessagesDirector->ShowMessage1Button(Text("MessageTitle"), Text("ClubYouAccepted"),
+                                                          Text("ButtonOK"), restart);
         } else {
             restart();
         }
@@ -195,6 +205,10 @@ void ChatDirector::OnDestroy() {
         client_->SetListener(nullptr);
         client_->Disconnect();
     }
+}
+
+int32_t ChatDirector::OpenChallenge() const {
+    return receivers.challengeOpenTo ? receivers.challengeOpenTo() : -1;
 }
 
 int32_t ChatDirector::OwnId() const {
@@ -302,7 +316,7 @@ bool ChatDirector::SendClubInternalMessage(int32_t idClub, const std::string& ms
 
 bool ChatDirector::SendPrivateMessage(const std::string& idplayer, const std::string& msg) {
     if (!client_ || !client_->SendPrivateMessage(idplayer, msg)) {
-        engine::Log::Warning("ChatDirector.SendPrivateMessage to " + idplayer +
+        engine::Log::Warning("ChatDirector.SendPrivateMessage " + msg + " to " + idplayer +
                              ": the chat is not connected");
         return false;
     }
@@ -360,13 +374,15 @@ void ChatDirector::EvaluateMessage(const std::string& sender, const std::string&
             !receivers.findFriend(*from))
             return;
         // The challenge this player sent is over when the friend challenged declines it.
-        if (challengeOpenTo == *from) challengeOpenTo = -1;
+        if (OpenChallenge() == *from && receivers.endChallenge) receivers.endChallenge();
         if (receivers.cancelChallenge) receivers.cancelChallenge(*from);
     } else if (command == "4") {
-        // Only the friend this player challenged can accept, and the match is with that friend.
+        // Only the friend this player challenged can accept, with a room number of the accepting side's
+        // range, and the match is with that friend.
         auto room = field(1);
-        if (!from || !room || challengeOpenTo < 0 || *from != challengeOpenTo) return;
-        challengeOpenTo = -1;
+        if (!from || !room || *room < kFirstFriendRoom || *room > kLastFriendRoom) return;
+        if (OpenChallenge() < 0 || *from != OpenChallenge()) return;
+        if (receivers.endChallenge) receivers.endChallenge();
         if (receivers.startFriendMatch) receivers.startFriendMatch(*from, *room);
     } else if (command == "5") {
         if (fromService && fields.size() > 1 && receivers.adviseServerOff)

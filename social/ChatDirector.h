@@ -57,7 +57,11 @@ class ChatDirector : public engine::Component, public protocol::ChatClient::List
         std::function<void()> addDonationMessages;
         // After the club was left by "#8".
         std::function<void()> setupClub;
-        // The players of the friends tab's rows, followed besides the friends list; none by default.
+        // The friend the player has challenged and whose answer is awaited (-1: none), as the friends tab
+        // keeps it, and the end of that challenge.
+        std::function<int32_t()> challengeOpenTo;
+        std::function<void()> endChallenge;
+        // The players of the friends tab's rows, followed besides the friends list.
         std::function<std::vector<int32_t>()> friendIds;
         // Another device came online with the same player.
         std::function<void()> restart;
@@ -74,8 +78,9 @@ class ChatDirector : public engine::Component, public protocol::ChatClient::List
     std::map<int32_t, int32_t> listFriends;
     // Ids of the club records already shown on the club chat screen.
     std::vector<std::string> listIdChats;
-    // The friend the player has challenged and whose answer is awaited; -1: none.
-    int32_t challengeOpenTo = -1;
+    // Room numbers a "#4" may carry.
+    static constexpr int32_t kFirstFriendRoom = 1;
+    static constexpr int32_t kLastFriendRoom = 9998;
 
     void Start() override;
     void OnDestroy() override;
@@ -125,6 +130,7 @@ class ChatDirector : public engine::Component, public protocol::ChatClient::List
     // The club channel's subscriber count, to the log.
     void LogSubscribers(const std::string& channel) const;
     [[nodiscard]] int32_t OwnId() const;
+    [[nodiscard]] int32_t OpenChallenge() const;
     [[nodiscard]] int32_t OwnClub() const;
 
     std::unique_ptr<protocol::ChatClient> client_;

@@ -1,6 +1,6 @@
 // The social tab of the main menu, the page "ContainerSocial", with what the menu shell calls: its set-up,
 // the club view's set-up and the friends view. The club view is the club chat while the player is in a
-// club; the friends and search views are empty.
+// club, the friends view while he is in none; the search view is empty.
 #pragma once
 
 #include "engine/Component.h"
@@ -16,6 +16,6 @@ class PanelSocial : public engine::Component {
 
     // Sets up the friends view, then the club view.
     void Setup();
-    // The club chat set up and shown while the player is in a club, hidden otherwise.
+    // The club chat set up and shown while the player is in a club, the friends otherwise.
     void SetupClub();
 };

@@ -1,5 +1,7 @@
 #include "social/SocialMenu.h"
 
+#include "core/EasyLocalizationDataBase.h"
+#include "engine/Log.h"
 #include "engine/ProcessReset.h"
 
 namespace {
@@ -9,4 +11,13 @@ const bool kReset = engine::OnProcessReset([] { hooks = {}; });
 
 SocialMenuHooks& SocialMenu() {
     return hooks;
+}
+
+void SocialNotice(const std::string& key) {
+    const std::string text = EasyLocalizationDataBase::Text(key);
+    if (hooks.showNotice) {
+        hooks.showNotice(text);
+    } else {
+        engine::Log::Info("notice: " + text);
+    }
 }

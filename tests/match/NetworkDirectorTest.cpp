@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <regex>
 #include <sstream>
 #include <thread>
@@ -413,16 +414,20 @@ TEST_F(NetworkDirectorTest, AFriendRoomIsOpenedAndJoinedWithTheIdsSwapped) {
 // starts the friend match: this device joins the friend's room as the joining side.
 TEST_F(NetworkDirectorTest, AFriendsAcceptanceOverTheChatJoinsTheFriendsRoom) {
     ChatDirector::receivers = ChatDirector::DefaultReceivers();
+    // The friends tab's open challenge, which the chat reads.
+    auto open = std::make_shared<int32_t>(-1);
+    ChatDirector::receivers.challengeOpenTo = [open] { return *open; };
+    ChatDirector::receivers.endChallenge = [open] { *open = -1; };
     auto* chat = engine::GameObject::Find("GameManager")->AddComponent<ChatDirector>();
     Frame();
     chat->EvaluateMessage("77", "#4#5");
     EXPECT_EQ(director->gameState, Structs::GameState::NoGame) << "no challenge is open";
     EXPECT_FALSE(network->IsConnected);
 
-    chat->challengeOpenTo = 77;
+    *open = 77;
     chat->EvaluateMessage("77", "#4#5");
     EXPECT_EQ(director->gameState, Structs::GameState::Matchmaking);
-    EXPECT_EQ(chat->challengeOpenTo, -1);
+    EXPECT_EQ(*open, -1);
     auto friendRoom = FriendRoom("room_77_41_5");
     ASSERT_TRUE(friendRoom->Expect<JoinedRoomMessage>());
     ASSERT_TRUE(Pump([&] { return network->IsJoined; }));

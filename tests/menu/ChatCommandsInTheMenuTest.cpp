@@ -6,6 +6,8 @@
 #include "engine/Log.h"
 #include "match/PanelMatchmaking.h"
 #include "social/ChatDirector.h"
+#include "social/PanelSocial.h"
+#include "social/PanelSocialFriends.h"
 #include "tests/support/MatchTabFixture.h"
 #include "ui/UICenterOnChildMOD.h"
 
@@ -24,6 +26,13 @@ class ChatCommandsInTheMenuTest : public MatchTabTest {
         screens = menu->panelMenu->panelScreens.get();
         ASSERT_NE(screens, nullptr);
         ASSERT_TRUE(screens->centerChild);
+        friends = screens->panelSocial->panelSocialFriends.get();
+        ASSERT_NE(friends, nullptr);
+    }
+    // The friends tab's challenge, as its challenge button leaves it.
+    void OpenChallengeTo(int32_t id) {
+        friends->challengeInProgress = true;
+        friends->challengeTo = id;
     }
     void TearDown() override {
         ChatDirector::receivers = ChatDirector::DefaultReceivers();
@@ -31,21 +40,22 @@ class ChatCommandsInTheMenuTest : public MatchTabTest {
     }
     ChatDirector* chat = nullptr;
     PanelScreens* screens = nullptr;
+    PanelSocialFriends* friends = nullptr;
 };
 
 TEST_F(ChatCommandsInTheMenuTest, AFriendsCancelShowsItsNotice) {
-    chat->challengeOpenTo = 17;
+    OpenChallengeTo(17);
     chat->EvaluateMessage("17", "#3");
     EXPECT_EQ(NoticeText(), EasyLocalizationDataBase::Text("UserCancelChallenge"));
     EXPECT_FALSE(NoticeText().empty());
-    EXPECT_EQ(chat->challengeOpenTo, -1);
+    EXPECT_EQ(friends->ChallengeOpenTo(), -1);
 }
 
 TEST_F(ChatCommandsInTheMenuTest, AnAcceptanceOpensTheMatchTabAndTheMatchmakingPanel) {
     screens->centerChild->CenterOn(screens->PageOf(Structs::MainScreens::tienda));
     Frames(30);
     ASSERT_EQ(screens->GetCurrentPanel(), Structs::MainScreens::tienda);
-    chat->challengeOpenTo = 17;
+    OpenChallengeTo(17);
     engine::LogCapture log;
     chat->EvaluateMessage("17", "#4#5");
     EXPECT_TRUE(log.Contains("NetworkDirector.Connect")) << "the friend match looks for its room";

@@ -426,7 +426,9 @@ TEST_F(ChatDirectorTest, CommandsWithMissingOrBadFieldsOrTheWrongSenderDoNothing
     bool loggedIn = true;
     r.socialLoggedIn = [&] { return loggedIn; };
     r.findFriend = [](int32_t id) { return id == 17 || id == 18; };
-    chat->challengeOpenTo = 17;
+    int32_t challengeOpenTo = 17;
+    r.challengeOpenTo = [&] { return challengeOpenTo; };
+    r.endChallenge = [&] { challengeOpenTo = -1; };
     struct Case {
         const char* sender;
         const char* text;
@@ -442,7 +444,9 @@ TEST_F(ChatDirectorTest, CommandsWithMissingOrBadFieldsOrTheWrongSenderDoNothing
         {"18", "#3", "3:18"},  // another friend: the challenge to 17 stays open
         {"19", "#3", ""},      // not a friend
         {"17", "#4", ""},
-        {"17", "#4#0", "4:17:0"},
+        {"17", "#4#0", ""},     // room numbers run from 1 to 9998
+        {"17", "#4#9999", ""},  // (the challenge stays open)
+        {"17", "#4#9998", "4:17:9998"},
         {"17", "#4#6", ""},  // the challenge was answered
         {"17", "#5#bye", ""},
         {"17", "#6", ""},
@@ -476,16 +480,16 @@ TEST_F(ChatDirectorTest, CommandsWithMissingOrBadFieldsOrTheWrongSenderDoNothing
         serverClub = -1;
     }
     // "#3" from the friend challenged ends the challenge, so a late "#4" does not start a match.
-    chat->challengeOpenTo = 17;
+    challengeOpenTo = 17;
     loggedIn = false;
     happened.clear();
     chat->EvaluateMessage("17", "#3");
     EXPECT_TRUE(happened.empty());
-    EXPECT_EQ(chat->challengeOpenTo, 17);
+    EXPECT_EQ(challengeOpenTo, 17);
     loggedIn = true;
     chat->EvaluateMessage("17", "#3");
     EXPECT_EQ(happened, std::vector<std::string>{"3:17"});
-    EXPECT_EQ(chat->challengeOpenTo, -1);
+    EXPECT_EQ(challengeOpenTo, -1);
     chat->EvaluateMessage("17", "#4#5");
     EXPECT_EQ(happened.back(), "3:17");
 }

@@ -25,7 +25,9 @@ namespace testing_support {
 
 class SocialDriver {
   public:
-    SocialDriver(const std::string& folder, int64_t player, const std::vector<std::string>& settings)
+    // extraArgs go to the game's command line as they stand (a "--screenshot" gives it a window to draw).
+    SocialDriver(const std::string& folder, int64_t player, const std::vector<std::string>& settings,
+                 const std::vector<std::string>& extraArgs = {})
         : commands_(folder + ".commands") {
         DeviceOf(folder, player);
         std::ofstream(commands_, std::ios::trunc).flush();
@@ -35,6 +37,7 @@ class SocialDriver {
             args.push_back("--set");
             args.push_back(s);
         }
+        args.insert(args.end(), extraArgs.begin(), extraArgs.end());
         process_ = std::make_unique<ChildProcess>(
             KICKVALE_SOCIAL_DRIVER_BIN, args,
             std::vector<std::string>{"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});

@@ -13,6 +13,18 @@
 //   forge CLUB KIND MESSAGE   a club record of that kind published on the club's internal channel
 //   askjoin CLUB       the join request of the club info panel on the club's internal channel
 //   accept NICK        the accept button of that player's join request
+//   login              the friends tab's social login button
+//   rows               the friends tab's rows, "id:status" each, in the grid's order
+//   message ID N       the action pop-up of player ID's row, its message button, then canned message N
+//   challenge ID       the action pop-up of player ID's row, then its challenge button
+//   notice             the friend notice: "hidden", or its face ("message", "sent", "received"), the
+//                      friend's name and, for a message, its text
+//   info               the text of the menu's last floating notice
+//   take               the accept button of the received challenge
+//   withdraw           a cancel button of the challenge notice
+//   room               the game state and the room joined ("-" for none)
+//   private ID TEXT    TEXT sent to player ID as a private chat message
+//   shot FILE          a screenshot of the screen as it is now
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -22,13 +34,26 @@
 #include "core/EventsManager.h"
 #include "core/GameManager.h"
 #include "core/PlayerManager.h"
+#include "engine/Engine.h"
 #include "engine/Time.h"
+#include "engine/ui/UITable.h"
+#include "engine/window/WindowSystem.h"
+#include "match/GameDirector.h"
+#include "match/NetworkDirector.h"
+#include "menu/MenuDirector.h"
 #include "social/ChatDirector.h"
 #include "social/ChatMessage.h"
 #include "social/ClubChatBubble.h"
 #include "social/ClubChatDonation.h"
 #include "social/ClubChatPetition.h"
+#include "social/FacebookDirector.h"
+#include "social/FriendItem.h"
+#include "social/PanelMessageFriends.h"
+#include "social/PanelMessageFromUser.h"
 #include "social/PanelSocialClub.h"
+#include "social/PanelSocialFriends.h"
+#include "ui/ButtonMessage.h"
+#include "ui/PanelInfoText.h"
 
 int KickvaleGameMain(int argc, char** argv);
 
@@ -63,6 +88,98 @@ ClubChatDonation* RequestById(int64_t id) {
     return nullptr;
 }
 
+bool Reply(const std::string& command, const std::string& result) {
+    Answer(command, result);
+    return true;
+}
+
+// The friends tab's commands; false for a verb of another kind.
+bool RunFriends(const std::string& line, const std::string& verb, std::istringstream& in, GameManager* gm) {
+    PanelSocialFriends* tab = PanelSocialFriends::Instance();
+    PanelMessageFromUser* notice =
+        PanelMessageFromUser::isValid() ? PanelMessageFromUser::Instance() : nullptr;
+    if (verb == "login") {
+        if (!tab) return Reply(line, "not ready");
+        tab->FacebookConnect();
+        return Reply(line, "logging in");
+    }
+    if (verb == "rows") {
+        if (!tab || !tab->gridFriends) return Reply(line, "not ready");
+        std::string rows;
+        for (engine::GameObject* child : tab->gridFriends->GetChildList())
+            if (auto* row = child->GetComponent<FriendItem>())
+                rows += std::to_string(row->playerBasic.idPlayer) + ":" + std::to_string(row->status()) + ",";
+        return Reply(line, rows.empty() ? "none" : rows);
+    }
+    if (verb == "message" || verb == "challenge") {
+        int32_t id = 0;
+        int32_t n = 0;
+        in >> id >> n;
+        FriendItem* row = tab ? tab->FindRow(id) : nullptr;
+        if (!row) return Reply(line, "no row");
+        row->ShowAction();
+        if (tab->friendItemSelected.get() != row) return Reply(line, "not online");
+        if (verb == "challenge") {
+            tab->SendChallenge();
+            return Reply(line, tab->ChallengeOpenTo() == id ? "challenged" : "refused");
+        }
+        tab->ShowMessages();
+        engine::GameObject* button =
+            tab->panelMessageFriends->gameObject()->FindChild("ButtonMessage" + std::to_string(n));
+        ButtonMessage* message = button ? button->GetComponent<ButtonMessage>() : nullptr;
+        if (!message) return Reply(line, "no message");
+        message->OnClick();
+        return Reply(line, "sent");
+    }
+    if (verb == "notice") {
+        if (!notice || !notice->container) return Reply(line, "hidden");
+        if (notice->container->localPosition().y == notice->initPosY) return Reply(line, "hidden");
+        if (notice->containerMessage->activeSelf())
+            return Reply(line,
+                         "message " + notice->labNameMessage->text() + " " + notice->labMessage->text());
+        if (notice->containerChallengeSend->activeSelf())
+            return Reply(line, "sent " + notice->labNameChallengeSend->text());
+        if (notice->containerChallengeReceived->activeSelf())
+            return Reply(line, "received " + notice->labNameChallengeReceive->text());
+        return Reply(line, "hidden");
+    }
+    if (verb == "info") {
+        MenuDirector* menu = MenuDirector::Instance();
+        engine::UILabel* label = menu && menu->panelInfoText ? menu->panelInfoText->labText.get() : nullptr;
+        return Reply(line, label ? label->text() : "");
+    }
+    if (verb == "take" || verb == "withdraw") {
+        if (!notice) return Reply(line, "no notice");
+        if (verb == "take") {
+            notice->AcceptChallenge();
+        } else {
+            notice->CancelChallenge();
+        }
+        return Reply(line, "pressed");
+    }
+    if (verb == "room") {
+        GameDirector* director = GameDirector::Current();
+        NetworkDirector* net = NetworkDirector::Current();
+        const auto* room = net && net->IsJoined ? net->client().room() : nullptr;
+        return Reply(line, std::to_string(director ? static_cast<int>(director->gameState) : -1) + " " +
+                               (room ? room->name : "-"));
+    }
+    if (verb == "shot") {
+        std::string file;
+        in >> file;
+        engine::WindowSystem* window = engine::Engine::Get().GetSystem<engine::WindowSystem>();
+        return Reply(line, window && window->SaveScreenshot(file) ? "written" : "no window");
+    }
+    if (verb == "private") {
+        std::string id;
+        std::string text;
+        in >> id >> text;
+        ChatDirector* chat = gm->chatDirector.get();
+        return Reply(line, chat && chat->SendPrivateMessage(id, text) ? "sent" : "refused");
+    }
+    return false;
+}
+
 void Run(const std::string& line) {
     std::istringstream in(line);
     std::string verb;
@@ -71,6 +188,7 @@ void Run(const std::string& line) {
     PlayerManager* profile = gm ? gm->playerManager.get() : nullptr;
     PanelSocialClub* screen = PanelSocialClub::Instance();
     if (!profile) return Answer(line, "not ready");
+    if (RunFriends(line, verb, in, gm)) return;
     // A player outside a club has no club chat; only the forging works for him.
     if (!screen && verb != "forge" && verb != "listen" && verb != "askjoin") return Answer(line, "not ready");
     if (verb == "send") {
