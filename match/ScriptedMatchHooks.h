@@ -15,4 +15,8 @@ struct ScriptedMatchHooks {
 
 ScriptedMatchHooks& ScriptedMatch();
 
+// Whether the match about to start is the scripted first one: the profile's first real match (one match
+// played, the drill), not a practice or friend match, with the scripted match installed.
+[[nodiscard]] bool ScriptedMatchAhead();
+
 }  // namespace match

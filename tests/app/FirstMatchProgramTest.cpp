@@ -1,5 +1,5 @@
 // kickvale as a new player past the drill (one match played, one win): the first match found by Play is
-// the scripted one, played on the device after the room is dropped, and the autoplay goes through its
+// the scripted one, played on the device with no room service running, and the autoplay goes through its
 // phases to the first shot, misses it on purpose and gets the retry; a practice match of the same player is
 // a bot match that runs to its end and its report.
 #include <gtest/gtest.h>
@@ -40,13 +40,16 @@ TEST(FirstMatchProgramTest, ANewPlayersFirstMatchIsScriptedOfflineAndPracticeIsA
     std::filesystem::copy(first, practice, std::filesystem::copy_options::recursive);
     std::filesystem::remove(practice + "/kickvale.lock");
 
-    ChildProcess match(KICKVALE_GAME_BIN, {"--headless", "--verbose", "--play", "--autoplay", "1", "--set",
-                                           "timeScale=4", "--set", "dataFolder=" + first});
+    // No room service runs: the version record names a loopback port where nothing listens.
+    ChildProcess match(KICKVALE_GAME_BIN,
+                       {"--headless", "--verbose", "--play", "--autoplay", "1", "--set", "timeScale=4",
+                        "--set", "dataFolder=" + first, "--set", "webservice.urlPhoton=127.0.0.1", "--set",
+                        "webservice.portPhoton=1"});
     ASSERT_TRUE(match.started());
     // A run that presses Play leaves the walkthrough for a later start: only its own press looks for the
-    // match, and the scripted match takes it over.
+    // match, and the scripted match is played on the device without a room.
     ASSERT_TRUE(match.WaitForText(", resumed at phase 0", kWait)) << match.Output();
-    ASSERT_TRUE(match.WaitForText("NetworkDirector.ForceReconnect: dropping the room connection", kWait))
+    ASSERT_TRUE(match.WaitForText("the scripted first match is played on the device, without a room", kWait))
         << match.Output();
     for (const char* phase : {"1", "2", "3", "4", "5", "6"}) {
         ASSERT_TRUE(
@@ -64,6 +67,7 @@ TEST(FirstMatchProgramTest, ANewPlayersFirstMatchIsScriptedOfflineAndPracticeIsA
     EXPECT_NE(output.find("TutorialAutoplay: carries card 1 onto cap 1"), std::string::npos) << output;
     EXPECT_EQ(output.find("[error]"), std::string::npos) << output;
     EXPECT_EQ(output.find("reconnecting to rejoin"), std::string::npos) << output;
+    EXPECT_EQ(output.find("kickvale-realtime"), std::string::npos) << output;
     EXPECT_EQ(output.find("PanelMenuTutorial: the hint of hotspot"), std::string::npos) << output;
 
     const std::string report = data.path() + "/practice.json";
