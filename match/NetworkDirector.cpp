@@ -529,6 +529,8 @@ void NetworkDirector::StartMatchOnDevice() {
     ClearRoomProperties();
     for (const auto& [key, value] : CreatorProperties(OpponentType::Tutorial, *profile))
         SetRoomProperty(key, value.ToText());
+    if (const int formation = match::ScriptedMatch().opponentFormation; formation >= 0)
+        SetRoomProperty(keys::SideKey(2, keys::kIdAlignment), std::to_string(formation));
     director->matchOpponentType = OpponentType::Tutorial;
     StartRoutine(StartOnDeviceNextFrame());
 }

@@ -11,6 +11,8 @@ struct ScriptedMatchHooks {
     std::function<bool()> startMatch;
     // Switches the scripted match off and hides its coach dialog.
     std::function<void()> disableTutorial;
+    // The formation of the scripted opponent's side (its room has no player 2 of its own); -1: none.
+    int opponentFormation = -1;
 };
 
 ScriptedMatchHooks& ScriptedMatch();
