@@ -22,6 +22,7 @@
 #include "match/PanelGame.h"
 #include "match/PitchMatchLink.h"
 #include "match/PlayerController.h"
+#include "match/ScriptedMatchHooks.h"
 #include "platform/Numbers.h"
 #include "protocol/MatchMessages.h"
 #include "protocol/RoomErrors.h"
@@ -186,6 +187,13 @@ void NetworkDirector::Connect() {
     startMatchAfterConnect = true;
     lostForGood = false;
     droppedOnPurpose_ = false;
+    matchOnDevice_ = false;
+    // The scripted first match is played on the device alone: it needs no room and no room service.
+    if (idFriendMatch == 0 && match::ScriptedMatchAhead()) {
+        startMatchAfterConnect = false;
+        StartMatchOnDevice();
+        return;
+    }
     if (client_->IsConnected()) {
         IsConnected = true;
         return;
@@ -433,14 +441,10 @@ void NetworkDirector::_CreateRoomForMatch(const std::string& roomName, Structs::
     myPlayerID = 1;
     oppPlayerID = 2;
     PlayerManager* profile = match::Profile();
-    const GameInfoManager* data = match::GameData();
-    GameDirector* director = GameDirector::Current();
     if (!profile) {
         engine::Log::Error("NetworkDirector._CreateRoomForMatch: no player profile");
         return;
     }
-    const GameInfoManager::GameplayStat stats = data ? data->gameplayStat : GameInfoManager::GameplayStat{};
-
     protocol::RoomOptions options;
     options.isOpen = true;
     options.isVisible = oppType == OpponentType::Normal;
@@ -450,12 +454,22 @@ void NetworkDirector::_CreateRoomForMatch(const std::string& roomName, Structs::
     options.emptyRoomTtlMs = kEmptyRoomTtlMs;
     options.publishUserId = true;
     options.lobbyProperties = keys::LobbyKeys();
-    bool vsIA = oppType == OpponentType::ForceIA || oppType == OpponentType::Practice;
     if (profile->stats_matchs_wins == 1) {
         options.isVisible = false;
         options.maxPlayers = 1;
-        vsIA = false;
     }
+    if (!client_->CreateRoom(roomName, myLobby, options, CreatorProperties(oppType, *profile)))
+        engine::Log::Error("NetworkDirector._CreateRoomForMatch: the room client cannot create a room now");
+}
+
+protocol::RoomProperties NetworkDirector::CreatorProperties(Structs::MatchOpponentType oppType,
+                                                            PlayerManager& profilePlayer) {
+    PlayerManager* profile = &profilePlayer;
+    const GameInfoManager* data = match::GameData();
+    GameDirector* director = GameDirector::Current();
+    const GameInfoManager::GameplayStat stats = data ? data->gameplayStat : GameInfoManager::GameplayStat{};
+    bool vsIA = oppType == OpponentType::ForceIA || oppType == OpponentType::Practice;
+    if (profile->stats_matchs_wins == 1) vsIA = false;
 
     int32_t waitIA = 1;
     if (oppType != OpponentType::ForceIA) {
@@ -496,8 +510,37 @@ void NetworkDirector::_CreateRoomForMatch(const std::string& roomName, Structs::
     props.Set(keys::SideKey(1, keys::kLeague), profile->current_league);
     props.Set(keys::SideKey(1, keys::kFlag), profile->idflag);
     PutSideKeys(props, 1, *profile);
-    if (!client_->CreateRoom(roomName, myLobby, options, props))
-        engine::Log::Error("NetworkDirector._CreateRoomForMatch: the room client cannot create a room now");
+    return props;
+}
+
+void NetworkDirector::StartMatchOnDevice() {
+    PlayerManager* profile = match::Profile();
+    GameDirector* director = GameDirector::Current();
+    if (!profile || !director) {
+        engine::Log::Error("NetworkDirector.StartMatchOnDevice: no player profile or match director");
+        return;
+    }
+    engine::Log::Info("NetworkDirector: the scripted first match is played on the device, without a room");
+    myPlayerID = 1;
+    oppPlayerID = 2;
+    leaveComplete = true;
+    matchOnDevice_ = true;
+    // The room's properties are kept on the device, as the room would hold them.
+    ClearRoomProperties();
+    for (const auto& [key, value] : CreatorProperties(OpponentType::Tutorial, *profile))
+        SetRoomProperty(key, value.ToText());
+    if (const int formation = match::ScriptedMatch().opponentFormation; formation >= 0)
+        SetRoomProperty(keys::SideKey(2, keys::kIdAlignment), std::to_string(formation));
+    director->matchOpponentType = OpponentType::Tutorial;
+    StartRoutine(StartOnDeviceNextFrame());
+}
+
+engine::Routine NetworkDirector::StartOnDeviceNextFrame() {
+    // A frame later, as a room's start message would come: the matchmaking screen is up and listening.
+    co_await engine::NextFrame();
+    GameDirector* director = GameDirector::Current();
+    if (!matchOnDevice_ || !director || director->gameState != Structs::GameState::Matchmaking) co_return;
+    OnStartMatch();
 }
 
 protocol::RoomProperties NetworkDirector::JoinerProperties() const {

@@ -26,6 +26,8 @@
 #include "protocol/DataGameFromNet.h"
 #include "protocol/RoomClient.h"
 
+class PlayerManager;
+
 class NetworkDirector : public engine::Component, public protocol::RoomClient::Listener {
   public:
     static constexpr const char* kLoadingScene = "0-SplashScreen";
@@ -50,6 +52,8 @@ class NetworkDirector : public engine::Component, public protocol::RoomClient::L
     // Connected to the room service (the master server reached, or a room joined), and inside a room.
     bool IsConnected = false;
     bool IsJoined = false;
+    // The match is played on the device without a room; its room properties are the local store's.
+    [[nodiscard]] bool matchOnDevice() const { return matchOnDevice_; }
     // The local player's seat: 1 by default and for a room's creator, 2 for the player who joined.
     int32_t myPlayerID = 1;
     int32_t oppPlayerID = 2;
@@ -263,6 +267,13 @@ class NetworkDirector : public engine::Component, public protocol::RoomClient::L
     [[nodiscard]] protocol::RoomProperties JoinerProperties() const;
     void OnJoinRoomFailed(int32_t code);
     engine::Routine RetryFriendJoin();
+    // The room properties a creator opens its room with.
+    [[nodiscard]] protocol::RoomProperties CreatorProperties(Structs::MatchOpponentType oppType,
+                                                             PlayerManager& profile);
+    // The scripted first match without a room: the creator's properties kept on the device and the start
+    // the room would send.
+    void StartMatchOnDevice();
+    engine::Routine StartOnDeviceNextFrame();
     // Connects again for a rejoin of the last room.
     void ConnectForRejoin();
     engine::Routine RetryRejoin();
@@ -284,4 +295,6 @@ class NetworkDirector : public engine::Component, public protocol::RoomClient::L
     int32_t rejoinTries_ = 0;
     // The room connection was dropped by ForceReconnect; the next connection clears it.
     bool droppedOnPurpose_ = false;
+    // The match runs on the device without a room (the scripted first match); the next Connect clears it.
+    bool matchOnDevice_ = false;
 };

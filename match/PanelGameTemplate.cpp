@@ -360,6 +360,9 @@ void PanelGameTemplate::Build(engine::GameObject& root) {
     hud->containerInstruction->SetLocalScale(engine::Vector3(0.0f, 0.0f, 0.0f));
     hud->labTitleInstruction = Label(hud->containerInstruction.get(), "LabTitle", "", 800, 60, 44, 80);
     hud->labDialogInstruction = Label(hud->containerInstruction.get(), "LabDialog", "", 800, 200, 36, 80);
+    // The title over the text, inside the box's back.
+    hud->labTitleInstruction->gameObject()->SetLocalPosition(engine::Vector3(0.0f, 75.0f, 0.0f));
+    hud->labDialogInstruction->gameObject()->SetLocalPosition(engine::Vector3(0.0f, -35.0f, 0.0f));
 
     // Over the rest: the match info popup of the preparation and the connection-lost panel, both hidden.
     hud->panelInfoMatch = PanelInfoMatch::Create(r);

@@ -133,7 +133,7 @@ void PlayerController::IsAlive(bool value) {
 void PlayerController::SetOnlineData(int32_t idPlayer) {
     onlineData = OnlineData();
     NetworkDirector* network = NetworkDirector::Current();
-    if (!network || !network->IsConnected) return;
+    if (!network || (!network->IsConnected && !network->matchOnDevice())) return;
     const std::string prefix = "p" + std::to_string(idPlayer);
     struct Key {
         const char* key;

@@ -11,8 +11,14 @@ struct ScriptedMatchHooks {
     std::function<bool()> startMatch;
     // Switches the scripted match off and hides its coach dialog.
     std::function<void()> disableTutorial;
+    // The formation of the scripted opponent's side (its room has no player 2 of its own); -1: none.
+    int opponentFormation = -1;
 };
 
 ScriptedMatchHooks& ScriptedMatch();
+
+// Whether the match about to start is the scripted first one: the profile's first real match (one match
+// played, the drill), not a practice or friend match, with the scripted match installed.
+[[nodiscard]] bool ScriptedMatchAhead();
 
 }  // namespace match

@@ -15,6 +15,7 @@
 #include "tutorial/PanelMenuTutorial.h"
 #include "tutorial/TutorialGameDirector.h"
 #include "tutorial/TutorialMatchDirector.h"
+#include "tutorial/TutorialMatchShots.h"
 #include "tutorial/TutorialMenuDirector.h"
 #include "tutorial/TutorialScene.h"
 #include "ui/UIBuild.h"
@@ -109,6 +110,7 @@ void InstallTutorialHooks() {
         director->StartMatch();
         return true;
     };
+    scripted.opponentFormation = tutorial_match::kOpponentFormation;
     scripted.disableTutorial = [] {
         TutorialMatchDirector* director = TutorialMatchDirector::Current();
         if (!director) return;

@@ -57,7 +57,7 @@ constexpr int32_t kCaps = 5;
 constexpr int32_t kCards = 4;
 // The opponent's cap that shoots, the vectors it drags and the forces it shoots with.
 constexpr int32_t kOpponentCap = 4;
-constexpr Vector2 kFirstOpponentDrag{-2.5f, 180.0f};
+using tutorial_match::kFirstOpponentDrag;
 constexpr Vector2 kSecondOpponentDrag{26.0f, 117.0f};
 // A summon's drop target grows by this much.
 constexpr float kDropGrowth = 2.0f;

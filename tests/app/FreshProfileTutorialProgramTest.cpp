@@ -20,10 +20,7 @@ namespace {
 
 constexpr auto kWholeTutorial = std::chrono::minutes(4);
 
-// Disabled: in the scripted first match the ball is still on the centre spot when the player shoots, and no
-// flick of the player's cap from its kick-off place reaches the goal line (tried on the hidden pitch), so the
-// autoplayed run retries the first shot until its wait runs out and never reaches the walkthrough.
-TEST(FreshProfileTutorialProgramTest, DISABLED_ANewPlayersAutoplayedTutorialEndsInTheMenuWithEveryStepOnce) {
+TEST(FreshProfileTutorialProgramTest, ANewPlayersAutoplayedTutorialEndsInTheMenuWithEveryStepOnce) {
     testing_support::TempFolder data;
     const auto start = std::chrono::steady_clock::now();
     testing_support::ChildProcess program(KICKVALE_GAME_BIN,

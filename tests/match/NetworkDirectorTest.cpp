@@ -21,6 +21,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "match/GameDirector.h"
+#include "match/ScriptedMatchHooks.h"
 #include "platform/Preferences.h"
 #include "protocol/RoomErrors.h"
 #include "services/realtime/RealtimeServer.h"
@@ -501,6 +502,42 @@ TEST_F(NetworkDirectorTest, NoRoomServiceCancelsTheSearch) {
     network->Connect();
     ASSERT_TRUE(Pump([&] { return cancels == 2; }));
     EXPECT_FALSE(network->IsConnected);
+}
+
+TEST_F(NetworkDirectorTest, TheScriptedFirstMatchStartsOnTheDeviceWithoutAnyRoomService) {
+    // No room service at all: nothing may try to reach one.
+    server.reset();
+    version->portPhoton = 0;
+    profile->stats_matchs_wins = 1;
+    profile->stats_total_matches = 1;
+    match::ScriptedMatch().startMatch = [] { return true; };
+    int cancels = 0;
+    int starts = 0;
+    EventsManager::OnCancelInitMatch.Add(this, "cancel", [&] { ++cancels; });
+    EventsManager::OnBeginMatch.Add(this, "start", [&] { ++starts; });
+    director->gameState = Structs::GameState::Matchmaking;
+    network->Connect();
+    EXPECT_EQ(starts, 0) << "the start comes a frame later, as a room's would";
+    Frame();
+    Frame();
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(cancels, 0);
+    EXPECT_FALSE(network->IsConnected);
+    EXPECT_TRUE(network->matchOnDevice());
+    EXPECT_EQ(director->matchOpponentType, Structs::MatchOpponentType::Tutorial);
+    EXPECT_FALSE(director->vsIA);
+    // The sides read the creator's keys from the device's own store.
+    EXPECT_EQ(network->GetPlayerValue("p1name"), "Ann");
+    EXPECT_EQ(network->GetPlayerValue("p1ida"), "2");
+    EXPECT_EQ(network->GetPlayerValue("C0"), "3");
+
+    // Any other match, and a practice match of the same player, look for a room as before.
+    director->matchOpponentType = Structs::MatchOpponentType::Practice;
+    director->gameState = Structs::GameState::Matchmaking;
+    network->Connect();
+    EXPECT_EQ(cancels, 1) << "no room service: the search ends";
+    EXPECT_FALSE(network->matchOnDevice());
+    match::ScriptedMatch().startMatch = nullptr;
 }
 
 }  // namespace
