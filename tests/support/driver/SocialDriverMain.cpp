@@ -13,6 +13,12 @@
 //   forge CLUB KIND MESSAGE   a club record of that kind published on the club's internal channel
 //   askjoin CLUB       the join request of the club info panel on the club's internal channel
 //   accept NICK        the accept button of that player's join request
+//   info               the club info panel of the own club (the chat header's club button)
+//   profile PLAYER     the member row's tap: that member's profile with the rank block
+//   actions            the rank actions the open profile offers ("P", "K", "D"; "-" for none, "closed")
+//   promote, kick      the profile's promote and kick-or-demote buttons
+//   role PLAYER        the rank shown for that player: the own profile's, else the info panel's row
+//   club               the own club id
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -22,13 +28,18 @@
 #include "core/EventsManager.h"
 #include "core/GameManager.h"
 #include "core/PlayerManager.h"
+#include "core/PlayerManagerFacebook.h"
 #include "engine/Time.h"
 #include "social/ChatDirector.h"
 #include "social/ChatMessage.h"
 #include "social/ClubChatBubble.h"
 #include "social/ClubChatDonation.h"
 #include "social/ClubChatPetition.h"
+#include "social/PanelClubInfo.h"
+#include "social/PanelProfileClub.h"
+#include "social/PanelSocial.h"
 #include "social/PanelSocialClub.h"
+#include "social/PlayerClubItem.h"
 
 int KickvaleGameMain(int argc, char** argv);
 
@@ -72,6 +83,7 @@ void Run(const std::string& line) {
     PanelSocialClub* screen = PanelSocialClub::Instance();
     if (!profile) return Answer(line, "not ready");
     // A player outside a club has no club chat; only the forging works for him.
+    if (verb == "club") return Answer(line, std::to_string(profile->current_club));
     if (!screen && verb != "forge" && verb != "listen" && verb != "askjoin") return Answer(line, "not ready");
     if (verb == "send") {
         std::string text;
@@ -146,6 +158,42 @@ void Run(const std::string& line) {
         ChatDirector* chat = gm->chatDirector.get();
         if (!chat) return Answer(line, "no chat");
         return Answer(line, chat->SendClubInternalMessage(club, record.ToJson()) ? "published" : "refused");
+    }
+    if (verb == "info") {
+        PanelSocial* social = PanelSocial::Instance();
+        if (!social || !social->panelClubInfo) return Answer(line, "no panel");
+        social->panelClubInfo->Setup(profile->clubManager.club);
+        return Answer(line, "opening");
+    }
+    if (verb == "profile") {
+        int32_t id = 0;
+        in >> id;
+        static engine::Ref<PlayerManagerFacebook> row;
+        if (!row) row = engine::GameObject::Create("DriverMemberRow")->AddComponent<PlayerManagerFacebook>();
+        row->ShowProfile(id, true);
+        return Answer(line, "opening");
+    }
+    if (verb == "actions" || verb == "promote" || verb == "kick") {
+        PanelProfileClub* open = PanelProfileClub::isValid() ? PanelProfileClub::Instance() : nullptr;
+        if (!open || !open->isShowing) return Answer(line, "closed");
+        if (verb == "promote") open->Promote();
+        if (verb == "kick") open->Kick();
+        std::string actions;
+        if (open->canPromote) actions += "P";
+        if (open->canKick) actions += "K";
+        if (open->canDemote) actions += "D";
+        return Answer(line, actions.empty() ? "-" : actions);
+    }
+    if (verb == "role") {
+        int32_t id = 0;
+        in >> id;
+        if (id == profile->idplayers) return Answer(line, std::to_string(profile->current_club_role));
+        PanelSocial* social = PanelSocial::Instance();
+        if (social && social->panelClubInfo)
+            for (const engine::Ref<PlayerClubItem>& row : social->panelClubInfo->listItems)
+                if (row && row->gameObject()->activeSelf() && row->playerBasic.idPlayer == id)
+                    return Answer(line, std::to_string(static_cast<int>(row->playerBasic.clubRole)));
+        return Answer(line, "none");
     }
     Answer(line, "unknown");
 }
