@@ -17,7 +17,7 @@
 //   profile PLAYER     the member row's tap: that member's profile with the rank block
 //   actions            the rank actions the open profile offers ("P", "K", "D"; "-" for none, "closed")
 //   promote, kick      the profile's promote and kick-or-demote buttons
-//   role PLAYER        the rank shown for that player: the own profile's, else the info panel's row
+//   role PLAYER        the rank the club info panel's row shows for that player ("none": no row)
 //   club               the own club id
 #include <cstdio>
 #include <fstream>
@@ -187,7 +187,6 @@ void Run(const std::string& line) {
     if (verb == "role") {
         int32_t id = 0;
         in >> id;
-        if (id == profile->idplayers) return Answer(line, std::to_string(profile->current_club_role));
         PanelSocial* social = PanelSocial::Instance();
         if (social && social->panelClubInfo)
             for (const engine::Ref<PlayerClubItem>& row : social->panelClubInfo->listItems)
