@@ -19,6 +19,7 @@
 #include "social/ClubCalls.h"
 #include "social/ClubItem.h"
 #include "social/ClubTexts.h"
+#include "social/ClubWidgets.h"
 #include "social/CrestCustomizer.h"
 #include "social/PanelSocial.h"
 #include "social/PlayerClubItem.h"
@@ -88,10 +89,7 @@ PanelClubInfo::Hooks PanelClubInfo::DefaultHooks() {
     h.leaveInternal = [](int32_t club) {
         if (ChatDirector* chat = Chat()) chat->LeaveInternalClubChannel(club);
     };
-    h.message = [](const std::string& text) {
-        if (PanelMessagesDirector* messages = Messages())
-            messages->ShowMessage1Button("MessageTitle", text, "ButtonOK", {});
-    };
+    h.message = &club_widgets::ShowMessage;
     h.confirm = [](const std::string& text, std::function<void()> onYes) {
         if (PanelMessagesDirector* messages = Messages())
             messages->ShowMessage2Button("MessageTitle", text, "MessageButtonYes", "MessageButtonNo",
@@ -165,22 +163,12 @@ PanelClubInfo* PanelClubInfo::Build(engine::GameObject* parent, int depth) {
     info->buttonSettings = settings;
 
     // The member list: one row for every possible member, ordered by their names.
-    engine::UIPanel* listPanel = W::Panel(root, "ScrollMembers", depth + 1);
-    listPanel->clipping(engine::UIPanel::Clipping::SoftClip);
-    listPanel->baseClipRegion({0.0f, -kListHeight / 2.0f, 640.0f, kListHeight});
-    listPanel->clipSoftness({0.0f, 8.0f});
-    listPanel->gameObject()->SetLocalPosition({0.0f, kListTop, 0.0f});
-    auto* scroll = listPanel->gameObject()->AddComponent<engine::UIScrollView>();
-    scroll->movement = engine::UIScrollView::Movement::Vertical;
-    info->scrollMembers = scroll;
-    engine::GameObject* gridGo = engine::GameObject::Create("GridMembers", listPanel->gameObject());
-    gridGo->SetLocalPosition({0.0f, -PlayerClubItem::kHeight / 2.0f, 0.0f});
-    auto* grid = gridGo->AddComponent<engine::UIGrid>();
-    grid->arrangement = engine::UIGrid::Arrangement::Vertical;
-    grid->sorting = engine::UITable::Sorting::Alphabetic;
-    grid->cellHeight = static_cast<float>(PlayerClubItem::kHeight);
-    grid->cellWidth = static_cast<float>(PlayerClubItem::kWidth);
-    info->gridMembers = grid;
+    club_widgets::List list =
+        club_widgets::VerticalList(root, "Members", depth + 1, kListTop, 640, kListHeight,
+                                   PlayerClubItem::kWidth, PlayerClubItem::kHeight);
+    info->scrollMembers = list.scroll;
+    info->gridMembers = list.grid;
+    engine::GameObject* gridGo = list.grid->gameObject();
     for (int i = 0; i < ClubManager::kMaxMembers; ++i)
         info->listItems.push_back(PlayerClubItem::Build(gridGo, i));
     UILabelMOD* wait = W::Label(root, "Waiting", {0.0f, -200.0f, 0.0f}, 400, 60, 34, 6, "ClubLoading");

@@ -6,6 +6,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UITable.h"
+#include "social/ClubWidgets.h"
 #include "social/UbicationItem.h"
 #include "ui/MenuWidgets.h"
 #include "ui/UILabelMOD.h"
@@ -31,22 +32,11 @@ PanelCountryClub* PanelCountryClub::Build(engine::GameObject* parent, int depth)
         W::Sprite(root, "ButtonClose", "Spr_ButtonClose", {285.0f, 425.0f, 0.0f}, 66, 66, 4, false, "Club");
     W::Button(close, "Close")->onClick.Add(picker, "close", [picker] { picker->OnClose(); });
 
-    engine::UIPanel* listPanel = W::Panel(root, "ScrollFlags", depth + 1);
-    listPanel->clipping(engine::UIPanel::Clipping::SoftClip);
-    listPanel->baseClipRegion({0.0f, -kListHeight / 2.0f, 620.0f, kListHeight});
-    listPanel->clipSoftness({0.0f, 8.0f});
-    listPanel->gameObject()->SetLocalPosition({0.0f, 380.0f, 0.0f});
-    auto* scroll = listPanel->gameObject()->AddComponent<engine::UIScrollView>();
-    scroll->movement = engine::UIScrollView::Movement::Vertical;
-    picker->scrollFlags = scroll;
-    engine::GameObject* gridGo = engine::GameObject::Create("GridFlags", listPanel->gameObject());
-    gridGo->SetLocalPosition({0.0f, -UbicationItem::kHeight / 2.0f, 0.0f});
-    auto* grid = gridGo->AddComponent<engine::UIGrid>();
-    grid->arrangement = engine::UIGrid::Arrangement::Vertical;
-    grid->sorting = engine::UITable::Sorting::Alphabetic;
-    grid->cellHeight = static_cast<float>(UbicationItem::kHeight);
-    grid->cellWidth = static_cast<float>(UbicationItem::kWidth);
-    picker->gridFlags = grid;
+    club_widgets::List list = club_widgets::VerticalList(root, "Flags", depth + 1, 380.0f, 620, kListHeight,
+                                                         UbicationItem::kWidth, UbicationItem::kHeight);
+    picker->scrollFlags = list.scroll;
+    picker->gridFlags = list.grid;
+    engine::GameObject* gridGo = list.grid->gameObject();
     // The any-location row sits in the grid with the others; its name sorts it first.
     engine::GameObject* any = engine::Resources::Instantiate(UbicationItem::kTemplatePath, gridGo);
     picker->ubicationAny = any ? any->GetComponent<UbicationItem>() : nullptr;

@@ -11,12 +11,12 @@
 #include "engine/ui/UISprite.h"
 #include "social/ClubCalls.h"
 #include "social/ClubTexts.h"
+#include "social/ClubWidgets.h"
 #include "social/CrestCustomizer.h"
 #include "social/PanelCountryClub.h"
 #include "social/PanelCrestClub.h"
 #include "social/PanelSocial.h"
 #include "ui/MenuWidgets.h"
-#include "ui/PanelMessagesDirector.h"
 #include "ui/UILabelMOD.h"
 #include "ui/UISpriteMOD.h"
 
@@ -38,22 +38,6 @@ bool IsModify() {
 engine::Color ClubColor(int32_t id) {
     if (id < 0 || static_cast<size_t>(id) >= Structs::listColorClub.size()) return engine::Color::white();
     return Structs::listColorClub[static_cast<size_t>(id)];
-}
-
-engine::UIInput* Input(engine::GameObject* parent, const char* name, engine::Vector3 at, int width,
-                       int height, int limit) {
-    engine::GameObject* go = engine::GameObject::Create(name, parent);
-    go->SetLocalPosition(at);
-    W::Sprite(go, "Back", "ClubField", {0, 0, 0}, width, height, 3, true, kAtlas)
-        ->gameObject()
-        ->AddComponent<engine::UIBoxCollider>();
-    UILabelMOD* label = W::Label(go, "Label", {0, 0, 0}, width - 30, height - 14, 28, 4);
-    label->supportEncoding(false);
-    label->overflowMethod(engine::UILabel::Overflow::ShrinkContent);
-    auto* input = go->AddComponent<engine::UIInput>();
-    input->label = label;
-    input->characterLimit = limit;
-    return input;
 }
 
 UISpriteMOD* Arrow(engine::GameObject* parent, const std::string& name, const char* arrow, float x, float y) {
@@ -93,11 +77,7 @@ PanelSocialCreateClub::Hooks PanelSocialCreateClub::DefaultHooks() {
     h.send = [](const Club& club) {
         if (ClubCalls* calls = ClubCalls::Instance()) calls->ModifyClub(club);
     };
-    h.message = [](const std::string& text) {
-        GameManager* gm = GameManager::Instance();
-        if (gm && gm->panelMessagesDirector)
-            gm->panelMessagesDirector->ShowMessage1Button("MessageTitle", text, "ButtonOK", {});
-    };
+    h.message = &club_widgets::ShowMessage;
     return h;
 }
 
@@ -121,13 +101,13 @@ PanelSocialCreateClub* PanelSocialCreateClub::Build(engine::GameObject* parent, 
 
     W::Label(root, "LabNameCaption", {90.0f, 290.0f, 0.0f}, 380, 36, 24, 4, "ClubCreateName")
         ->alignment(engine::UILabel::Alignment::Left);
-    form->inputName = Input(root, "InputName", {70.0f, 245.0f, 0.0f}, 340, 64, 20);
+    form->inputName = club_widgets::Input(root, "InputName", {70.0f, 245.0f, 0.0f}, 340, 64, 20);
     UISpriteMOD* clear = W::Sprite(root, "ButtonClearName", "Spr_ButtonClose", {270.0f, 245.0f, 0.0f}, 46, 46,
                                    5, false, kAtlas);
     W::Button(clear)->onClick.Add(form, "clear", [form] { form->ClearName(); });
     W::Label(root, "LabInfoCaption", {90.0f, 190.0f, 0.0f}, 380, 36, 24, 4, "ClubCreateInfo")
         ->alignment(engine::UILabel::Alignment::Left);
-    form->inputInfo = Input(root, "InputInfo", {90.0f, 125.0f, 0.0f}, 380, 96, 120);
+    form->inputInfo = club_widgets::Input(root, "InputInfo", {90.0f, 125.0f, 0.0f}, 380, 96, 120);
 
     W::Label(root, "LabUbicationCaption", {-190.0f, 10.0f, 0.0f}, 260, 44, 26, 4, "ClubInfoLocation")
         ->alignment(engine::UILabel::Alignment::Left);

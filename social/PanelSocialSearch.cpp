@@ -14,6 +14,7 @@
 #include "engine/ui/UITable.h"
 #include "social/ClubItem.h"
 #include "social/ClubTexts.h"
+#include "social/ClubWidgets.h"
 #include "social/PanelCountryClub.h"
 #include "social/PanelSocial.h"
 #include "ui/MenuWidgets.h"
@@ -73,17 +74,7 @@ PanelSocialSearch* PanelSocialSearch::Build(engine::GameObject* parent, int dept
     tab->panel = view;
     tab->DesactiveWhenHide = true;
 
-    engine::GameObject* inputGo = engine::GameObject::Create("InputSearch", root);
-    inputGo->SetLocalPosition({-85.0f, 250.0f, 0.0f});
-    W::Sprite(inputGo, "Back", "ClubField", {0, 0, 0}, 440, 70, 3, true, kAtlas)
-        ->gameObject()
-        ->AddComponent<engine::UIBoxCollider>();
-    UILabelMOD* inputLabel = W::Label(inputGo, "Label", {0, 0, 0}, 400, 56, 30, 4);
-    inputLabel->supportEncoding(false);
-    auto* input = inputGo->AddComponent<engine::UIInput>();
-    input->label = inputLabel;
-    input->characterLimit = 30;
-    tab->inputSearch = input;
+    tab->inputSearch = club_widgets::Input(root, "InputSearch", {-85.0f, 250.0f, 0.0f}, 440, 70, 30);
     UISpriteMOD* clear = W::Sprite(root, "ButtonClearName", "Spr_ButtonClose", {115.0f, 250.0f, 0.0f}, 46, 46,
                                    5, false, kAtlas);
     W::Button(clear)->onClick.Add(tab, "clear", [tab] { tab->ClearName(); });
@@ -143,23 +134,11 @@ PanelSocialSearch* PanelSocialSearch::Build(engine::GameObject* parent, int dept
     tab->panelAdvanced = advanced;
 
     // The results, below the advanced filters.
-    engine::UIPanel* listPanel = W::Panel(root, "ScrollClubs", depth);
-    listPanel->clipping(engine::UIPanel::Clipping::SoftClip);
-    const float height = kAdvancedTop - 30.0f - kListBottom;
-    listPanel->baseClipRegion({0.0f, -height / 2.0f, 640.0f, height});
-    listPanel->clipSoftness({0.0f, 8.0f});
-    listPanel->gameObject()->SetLocalPosition({0.0f, kAdvancedTop - 30.0f, 0.0f});
-    auto* scroll = listPanel->gameObject()->AddComponent<engine::UIScrollView>();
-    scroll->movement = engine::UIScrollView::Movement::Vertical;
-    tab->scrollClubs = scroll;
-    engine::GameObject* gridGo = engine::GameObject::Create("GridClubs", listPanel->gameObject());
-    gridGo->SetLocalPosition({0.0f, -ClubItem::kHeight / 2.0f, 0.0f});
-    auto* grid = gridGo->AddComponent<engine::UIGrid>();
-    grid->arrangement = engine::UIGrid::Arrangement::Vertical;
-    grid->sorting = engine::UITable::Sorting::Alphabetic;
-    grid->cellHeight = static_cast<float>(ClubItem::kHeight);
-    grid->cellWidth = static_cast<float>(ClubItem::kWidth);
-    tab->gridClubs = grid;
+    club_widgets::List list =
+        club_widgets::VerticalList(root, "Clubs", depth, kAdvancedTop - 30.0f, 640,
+                                   kAdvancedTop - 30.0f - kListBottom, ClubItem::kWidth, ClubItem::kHeight);
+    tab->scrollClubs = list.scroll;
+    tab->gridClubs = list.grid;
 
     // Over everything of the tab, the advanced filters too.
     engine::GameObject* cover = W::Panel(root, "ContainerUnlock", depth + 2)->gameObject();
