@@ -20,7 +20,6 @@
 #include "social/CrestCustomizer.h"
 #include "social/PlayerImageFB.h"
 #include "ui/UIBuild.h"
-#include "ui/UILabelMOD.h"
 #include "ui/UISpriteMOD.h"
 
 namespace {
@@ -129,7 +128,7 @@ void BuildPanel(engine::GameObject& root) {
     screen->flag = AddSprite(&root, "Flag", "Match", "flag (0)", {-150.0f, 310.0f, 0.0f}, 48, 32, 5);
     screen->labPlayer = AddLabel(&root, "LabPlayer", {20.0f, 400.0f, 0.0f}, 300, 44, A::Center,
                                  TextTypes::TEXT_TYPES::Header1, kTitle);
-    static_cast<UILabelMOD*>(screen->labPlayer.get())->supportEncoding(false);
+    screen->labPlayer->supportEncoding(false);
     screen->labID = AddLabel(&root, "LabID", {20.0f, 350.0f, 0.0f}, 300, 26, A::Center,
                              TextTypes::TEXT_TYPES::BodyText, kCaption);
     engine::GameObject* stadium = engine::GameObject::Create("StadiumIcon", &root);
@@ -181,7 +180,7 @@ void BuildPanel(engine::GameObject& root) {
         ->text(EasyLocalizationDataBase::Text("ProfileClub"));
     screen->labClubName = AddLabel(clubs, "LabClubName", {60.0f, -15.0f, 0.0f}, 400, 36, A::Center,
                                    TextTypes::TEXT_TYPES::Header3, kValue);
-    static_cast<UILabelMOD*>(screen->labClubName.get())->supportEncoding(false);
+    screen->labClubName->supportEncoding(false);
     screen->containerClubs = clubs;
 
     engine::GameObject* buttons = engine::GameObject::Create("ContainerButtons", &root);

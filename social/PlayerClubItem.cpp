@@ -50,7 +50,7 @@ PlayerClubItem* PlayerClubItem::Build(engine::GameObject* parent, int index) {
         W::Sprite(root, "Connected", "Connected", {-204.0f, 20.0f, 0.0f}, 18, 18, 5, false, kAtlas);
     row->flag = W::Sprite(root, "Flag", "flag (0)", {-166.0f, 0.0f, 0.0f}, 42, 28, 3, false, "Match");
     row->labNick = RowLabel(root, "LabNick", {-20.0f, 12.0f, 0.0f}, 250, 28, A::Left);
-    static_cast<UILabelMOD*>(row->labNick.get())->supportEncoding(false);
+    row->labNick->supportEncoding(false);
     row->labRole = RowLabel(root, "LabRole", {-20.0f, -18.0f, 0.0f}, 250, 20, A::Left);
     row->division =
         W::Sprite(root, "Division", "SeasonIcon00", {140.0f, 0.0f, 0.0f}, 50, 50, 3, false, kAtlas);
