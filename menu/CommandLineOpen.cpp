@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Routine.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/ui/UIRoot.h"
@@ -39,11 +40,16 @@
 #include "shop/PanelRateUs.h"
 #include "social/MailItem.h"
 #include "social/NewsItem.h"
+#include "social/PanelClubInfo.h"
 #include "social/PanelCommunity.h"
+#include "social/PanelCountryClub.h"
 #include "social/PanelCrestClub.h"
 #include "social/PanelMails.h"
 #include "social/PanelNews.h"
 #include "ui/ButtonSelectOptionTeam.h"
+#include "social/PanelSocial.h"
+#include "social/PanelSocialSearch.h"
+#include "social/PlayerClubItem.h"
 #include "ui/PanelSettings.h"
 
 namespace {
@@ -196,6 +202,56 @@ bool OpenNewStadium(int32_t stadium) {
     return popup->isShowing;
 }
 
+// The social tab on one of its tabs.
+PanelSocial* SocialTab(void (PanelSocial::*tab)()) {
+    if (!TapTab(&BottomButtons::buttonSocial)) return nullptr;
+    PanelSocial* social = PanelSocial::Instance();
+    if (social && tab) (social->*tab)();
+    return social;
+}
+
+// The search tab with its advanced filters open and a search sent, or the location picker it opens.
+bool OpenClubSearch(bool picker) {
+    PanelSocial* social = SocialTab(&PanelSocial::OnSelectTabSearch);
+    PanelSocialSearch* search = social ? social->panelSocialSearch.get() : nullptr;
+    if (!search) return false;
+    search->OpenCloseAdvanced(true);
+    if (picker) {
+        search->ChangeUbication();
+    } else {
+        search->SearchClubs();
+    }
+    return true;
+}
+
+// The info panel of the player's own club (the chat header's club button); with a member, that member's
+// profile once the list has loaded (the tap on the first row of another member).
+bool OpenOwnClub(bool member) {
+    PlayerManager* profile = match::Profile();
+    PanelSocial* social = SocialTab(nullptr);
+    if (!profile || profile->current_club < 0 || !social || !social->panelClubInfo) {
+        engine::Log::Error("kickvale --open: the player is in no club");
+        return false;
+    }
+    social->panelClubInfo->Setup(profile->clubManager.club);
+    if (!member) return true;
+    engine::Ref<PanelClubInfo> info(social->panelClubInfo.get());
+    const int32_t me = profile->idplayers;
+    GameManager::Instance()->StartRoutine([](engine::Ref<PanelClubInfo> info, int32_t me) -> engine::Routine {
+        co_await engine::WaitUntil(
+            [info] { return !info || !info->waiting || !info->waiting->activeSelf(); });
+        if (!info) co_return;
+        for (const engine::Ref<PlayerClubItem>& row : info->listItems) {
+            if (row && row->gameObject()->activeSelf() && row->playerBasic.idPlayer != me) {
+                row->OnClick();
+                co_return;
+            }
+        }
+        engine::Log::Error("kickvale --open: the club has no other member");
+    }(info, me));
+    return true;
+}
+
 const std::map<std::string, std::function<bool()>, std::less<>>& Openers() {
     static const std::map<std::string, std::function<bool()>, std::less<>> openers = {
         {"shop", [] { return TapTab(&BottomButtons::buttonShop); }},
@@ -227,6 +283,11 @@ const std::map<std::string, std::function<bool()>, std::less<>>& Openers() {
              return PanelArenaScroll::isValid() && PanelArenaScroll::Instance()->isShowing;
          }},
         {"crest", OpenCrestEditor},
+        {"clubsearch", [] { return OpenClubSearch(false); }},
+        {"clublocation", [] { return OpenClubSearch(true); }},
+        {"clubcreate", [] { return SocialTab(&PanelSocial::OnSelectTabCreate) != nullptr; }},
+        {"clubinfo", [] { return OpenOwnClub(false); }},
+        {"clubmember", [] { return OpenOwnClub(true); }},
         {"mails", [] { return OpenMails() != nullptr; }},
         {"news", [] { return OpenNews(false); }},
         {"newsview", [] { return OpenNews(true); }},
@@ -280,6 +341,11 @@ const std::vector<CommandLineOpen::Screen>& CommandLineOpen::Screens() {
         {"rateus", "the rate-us prompt (when its rules let it show)"},
         {"crosspromo", "the cross-promotion popup (requested until it shows, unless its page was opened)"},
         {"crest", "the club crest editor (the club form's crest button)"},
+        {"clubsearch", "the social tab's club search with its advanced filters open, searched"},
+        {"clublocation", "the location picker of the club search"},
+        {"clubcreate", "the social tab's club form (create, for a player in no club)"},
+        {"clubinfo", "the info panel of the player's own club"},
+        {"clubmember", "the profile of another member, from the own club's member list"},
         {"mails", "the profile screen's Mails tab"},
         {"news", "the news list (the news button)"},
         {"newsview", "the full view of the first news that opens one, from the news list"},

@@ -225,6 +225,7 @@ void BuildScreens(GameObject* menuGo, PanelMenu* menu) {
     auto* panelSocial = social->AddComponent<PanelSocial>();
     panelSocial->panelSocialFriends = PanelSocialFriends::Build(social, kScreensDepth + 2);
     panelSocial->panelSocialClub = PanelSocialClub::Build(social, kScreensDepth + 2);
+    PanelSocial::BuildClubPanels(social, panelSocial, kScreensDepth + 20);
     PanelSocialClub::hooks.notice = [](const std::string& key) {
         if (MenuDirector* director = MenuDirector::Instance(); director && director->panelInfoText)
             director->panelInfoText->ShowText(key);

@@ -1,9 +1,12 @@
-// The player profile screen's profile part: another player's nickname, cups, level, stadium, match
-// statistics, cards found and the deck's average cost. PanelProfileClub is the form it is shown in.
+// The player profile screen's profile part: another player's nickname, flag, picture with the league
+// frame, cups, level, stadium, the base cap's stats at the player's level, match statistics, cards found,
+// the best cards and the deck's average cost. PanelProfileClub is the form it is shown in. The stadium
+// badge is a slot (stadiumIcon) that the badge's widget is put in.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/PanelTransitions.h"
 #include "engine/GameObject.h"
@@ -12,7 +15,10 @@
 class PlayerManagerBase;
 namespace engine {
 class UILabel;
-}
+class UISprite;
+}  // namespace engine
+class CardItem;
+class PlayerImageFB;
 
 class PanelProfile : public PanelTransitions {
   public:
@@ -26,6 +32,23 @@ class PanelProfile : public PanelTransitions {
     engine::Ref<engine::UILabel> labMaxCups;
     engine::Ref<engine::UILabel> labFounded;
     engine::Ref<engine::UILabel> labAverageCost;
+    engine::Ref<engine::UISprite> flag;
+    engine::Ref<engine::UISprite> profileBack;
+    engine::Ref<engine::UISprite> profileOver;
+    engine::Ref<engine::UISprite> imageFB;
+    engine::Ref<PlayerImageFB> playerImageFB;
+    // Where the stadium and division badge goes.
+    engine::Ref<engine::GameObject> stadiumIcon;
+    engine::Ref<engine::UILabel> labStamina;
+    engine::Ref<engine::UILabel> labPower;
+    engine::Ref<engine::UILabel> labTackle;
+    engine::Ref<engine::UILabel> labShot;
+    engine::Ref<engine::UILabel> labResistance;
+    engine::Ref<engine::UILabel> labSize;
+    engine::Ref<engine::UILabel> labCardUsed;
+    engine::Ref<engine::UILabel> labCardGoals;
+    // The slots of the deck preview, filled in deck order.
+    std::vector<engine::Ref<CardItem>> listCardsDeck;
     // The profile shown.
     engine::Ref<PlayerManagerBase> playerData;
 

@@ -27,7 +27,9 @@
 #include "social/ClubChatDonation.h"
 #include "social/ClubChatPetition.h"
 #include "social/CrestCustomizer.h"
+#include "social/PanelClubInfo.h"
 #include "social/PanelRequestCard.h"
+#include "social/PanelSocial.h"
 #include "ui/MenuWidgets.h"
 #include "ui/UILabelMOD.h"
 #include "ui/UISpriteMOD.h"
@@ -125,7 +127,7 @@ PanelSocialClub* PanelSocialClub::Build(engine::GameObject* parent, int depth) {
     UISpriteMOD* header = W::Sprite(root, "Header", "Spr_MessageBack", {0.0f, 390.0f, 0.0f}, 650, 130, 2,
                                     true, W::kPanelsAtlas);
     header->color(engine::Color::FromBytes(40, 70, 130));
-    W::Button(header)->onClick.Add(screen, "info", [] {});
+    W::Button(header)->onClick.Add(screen, "info", [screen] { screen->OpenInfoClub(); });
     engine::GameObject* crestGo = engine::GameObject::Create("Crest", root);
     crestGo->SetLocalPosition({-255.0f, 390.0f, 0.0f});
     auto* crest = crestGo->AddComponent<CrestCustomizer>();
@@ -277,6 +279,12 @@ void PanelSocialClub::Hide(bool instant, float delay) {
 void PanelSocialClub::Close() {
     Hide(false, 0.0f);
     if (crestCustom) crestCustom->gameObject()->SetActive(false);
+}
+
+void PanelSocialClub::OpenInfoClub() {
+    PanelSocial* social = PanelSocial::Instance();
+    PlayerManager* profile = Profile();
+    if (social && social->panelClubInfo && profile) social->panelClubInfo->Setup(profile->clubManager.club);
 }
 
 void PanelSocialClub::UpdateOnlineUsers() {

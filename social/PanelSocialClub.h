@@ -104,6 +104,8 @@ class PanelSocialClub : public PanelTransitions {
     void Hide(bool instant, float delay) override;
     using PanelTransitions::Hide;
     void Close();
+    // The header's tap: the club info panel on the player's club.
+    void OpenInfoClub();
     void UpdateOnlineUsers();
     void ClearChat();
     void AddMsg();

@@ -18,8 +18,10 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIResources.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UISystem.h"
 #include "menu/MenuDirector.h"
+#include "social/CrestCustomizer.h"
 #include "social/InstallSocialHooks.h"
 #include "tests/core/PanelFixture.h"
 #include "tests/core/ProfileFixture.h"
@@ -151,7 +153,11 @@ TEST_F(ProfileScreenTest, ATappedRowOpensTheScreenWithThePlayerFromTheService) {
         auto lock = server->service().store().Lock();
         Json stored = Json::parse(kFriend);
         stored["googleaccount"] = "g-31-secret";
+        stored["iosaccount"] = "i-31-secret";
         stored["facebookaccount"] = "fb-31";
+        stored["mailsManager"] = {
+            {"listMails", Json::array({{{"idmail", 5}, {"type", 0}, {"amount", 100}}})}};
+        stored["offersManager"] = {{"listOffers", Json::array({{{"idOffer", 3}}})}};
         auto made = server->service().store().CreatePlayer(stored);
         ASSERT_TRUE(made.Ok());
         id = made.Value();
@@ -165,7 +171,85 @@ TEST_F(ProfileScreenTest, ATappedRowOpensTheScreenWithThePlayerFromTheService) {
     EXPECT_EQ(Text(screen->labNumCups), "845");
     EXPECT_EQ(screen->playerData.get(), row);
     EXPECT_TRUE(row->googleaccount.empty());
+    EXPECT_TRUE(row->iosaccount.empty());
     EXPECT_TRUE(row->facebookaccount.empty());
+    EXPECT_TRUE(row->guid.empty());
+    EXPECT_TRUE(row->mailsManager.listMails.empty());
+    EXPECT_TRUE(row->offersManager["listOffers"].empty());
+    // What the screen does show of it: the club's name and crest, the deck and the best cards.
+    EXPECT_EQ(Text(screen->labClubName), "Harbour Lions");
+    EXPECT_EQ(screen->crestCustomizer->Crest, "ClubCrestBack00");
+}
+
+// The rank block opened from the club member list: the promote and kick-or-demote buttons by the ranks
+// of the viewer and the member, for a member of the viewer's own club.
+TEST_F(ProfileScreenTest, RankActionsFollowTheRanksOfViewerAndMember) {
+    MakeMenu();
+    using R = Structs::ClubRoles;
+    player->idplayers = 10;
+    player->current_club = 4;
+    struct Case {
+        R me;
+        R member;
+        const char* shown;  // P promote, K kick, D demote
+    } cases[] = {
+        {R::President, R::Vicepresident, "PD"},
+        {R::President, R::Member, "PK"},
+        {R::Vicepresident, R::Vicepresident, ""},
+        {R::Vicepresident, R::Honorary, "PD"},
+        {R::Vicepresident, R::Member, "PK"},
+        {R::Honorary, R::Member, ""},
+        {R::Member, R::Honorary, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << int(c.me) << " on " << int(c.member));
+        player->currentClubRole(c.me);
+        PlayerManagerFacebook* record = MakeRecord(kFriend);
+        record->currentClubRole(c.member);
+        PanelProfileClub* screen = PanelProfileClub::Instance();
+        screen->Setup(true, *record);
+        std::string shown;
+        if (Shown(screen->buttonPromote->gameObject())) shown += "P";
+        if (Shown(screen->buttonKickDemote->gameObject()))
+            shown += Text(screen->labKickDemote) == "Kick out" ? "K" : "D";
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(screen->canPromote, shown.find('P') != std::string::npos);
+        EXPECT_EQ(screen->canKick, shown.find('K') != std::string::npos);
+        EXPECT_EQ(screen->canDemote, shown.find('D') != std::string::npos);
+        screen->OnClose();
+        Run(0.6);
+    }
+    // One's own row, and a member of another club: no actions.
+    player->currentClubRole(R::President);
+    for (const char* change : {R"({"idplayers":10})", R"({"current_club":5})"}) {
+        SCOPED_TRACE(change);
+        PlayerManagerFacebook* record = MakeRecord(kFriend);
+        ASSERT_TRUE(record->LoadJson(change).Ok());
+        record->currentClubRole(R::Member);
+        PanelProfileClub::Instance()->Setup(true, *record);
+        EXPECT_FALSE(Shown(PanelProfileClub::Instance()->buttonPromote->gameObject()));
+        EXPECT_FALSE(Shown(PanelProfileClub::Instance()->buttonKickDemote->gameObject()));
+        PanelProfileClub::Instance()->OnClose();
+        Run(0.6);
+    }
+}
+
+TEST_F(ProfileScreenTest, AFriendsClubCrestOrTheNoClubBackground) {
+    MakeMenu();
+    PlayerManagerFacebook* record = MakeRecord(kFriend);
+    ASSERT_TRUE(record
+                    ->LoadJson(R"({"clubManager":{"club":{"idclubs":4,"name":"Harbour Lions","idShape":2,
+        "idColorShape":3,"idPattern":1,"idColorPattern":5,"idForeground":4}}})")
+                    .Ok());
+    PanelProfileClub* screen = PanelProfileClub::Instance();
+    screen->Setup(false, *record);
+    EXPECT_EQ(screen->crestCustomizer->Crest, "ClubCrestBack02");
+    EXPECT_EQ(screen->crestCustomizer->Pattern, "ClubCrestPattern01");
+    EXPECT_EQ(screen->crestCustomizer->Sticker, "ClubCrestSticker04");
+    EXPECT_FALSE(Shown(screen->containerButtons.get()));
+    ASSERT_TRUE(record->LoadJson(R"({"current_club":-1})").Ok());
+    screen->Setup(false, *record);
+    EXPECT_EQ(screen->crestCustomizer->Crest, "ClubCrestBackNone");
 }
 
 TEST_F(ProfileScreenTest, GoldenImage) {

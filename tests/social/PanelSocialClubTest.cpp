@@ -598,6 +598,21 @@ TEST_F(PanelSocialClubTest, APeersGiftToTheOwnRequestCreditsTheServicesCountAMom
     EXPECT_EQ(posts.back().body["amount"], 3);
 }
 
+TEST_F(PanelSocialClubTest, AMembersRoleRecordChangesTheRankShown) {
+    std::vector<std::pair<int32_t, Roles>> changes;
+    EventsManager::OnChangePlayerRole.Add(this, "role", [&](int32_t id, Roles r) {
+        changes.push_back({id, r});
+    });
+    Deliver(kInternal, kDan,
+            Rec(Kind::ChangePlayerRole, std::to_string(kMe), "3", 60, "2026-03-14 09:10:00"));
+    Settle();
+    EventsManager::OnChangePlayerRole.Remove(this, "role");
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].first, kMe);
+    EXPECT_EQ(changes[0].second, Roles::Honorary);
+    EXPECT_EQ(player->currentClubRole(), Roles::Honorary);
+}
+
 TEST_F(PanelSocialClubTest, GoldenImage) {
     Deliver(kClubChannel, kBob,
             Rec(Kind::Message, "Bob", "Who is up for a match?", 5, "2026-03-14 09:00:00"));

@@ -25,6 +25,12 @@
 //   room               the game state and the room joined ("-" for none)
 //   private ID TEXT    TEXT sent to player ID as a private chat message
 //   shot FILE          a screenshot of the screen as it is now
+//   clubinfo           the club info panel of the own club (the chat header's club button)
+//   profile PLAYER     the member row's tap: that member's profile with the rank block
+//   actions            the rank actions the open profile offers ("P", "K", "D"; "-" for none, "closed")
+//   promote, kick      the profile's promote and kick-or-demote buttons
+//   role PLAYER        the rank the club info panel's row shows for that player ("none": no row)
+//   club               the own club id
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -35,6 +41,7 @@
 #include "core/GameManager.h"
 #include "core/PlayerManager.h"
 #include "engine/Engine.h"
+#include "core/PlayerManagerFacebook.h"
 #include "engine/Time.h"
 #include "engine/ui/UITable.h"
 #include "engine/window/WindowSystem.h"
@@ -54,6 +61,11 @@
 #include "social/PanelSocialFriends.h"
 #include "ui/ButtonMessage.h"
 #include "ui/PanelInfoText.h"
+#include "social/PanelClubInfo.h"
+#include "social/PanelProfileClub.h"
+#include "social/PanelSocial.h"
+#include "social/PanelSocialClub.h"
+#include "social/PlayerClubItem.h"
 
 int KickvaleGameMain(int argc, char** argv);
 
@@ -190,6 +202,7 @@ void Run(const std::string& line) {
     if (!profile) return Answer(line, "not ready");
     if (RunFriends(line, verb, in, gm)) return;
     // A player outside a club has no club chat; only the forging works for him.
+    if (verb == "club") return Answer(line, std::to_string(profile->current_club));
     if (!screen && verb != "forge" && verb != "listen" && verb != "askjoin") return Answer(line, "not ready");
     if (verb == "send") {
         std::string text;
@@ -264,6 +277,41 @@ void Run(const std::string& line) {
         ChatDirector* chat = gm->chatDirector.get();
         if (!chat) return Answer(line, "no chat");
         return Answer(line, chat->SendClubInternalMessage(club, record.ToJson()) ? "published" : "refused");
+    }
+    if (verb == "clubinfo") {
+        PanelSocial* social = PanelSocial::Instance();
+        if (!social || !social->panelClubInfo) return Answer(line, "no panel");
+        social->panelClubInfo->Setup(profile->clubManager.club);
+        return Answer(line, "opening");
+    }
+    if (verb == "profile") {
+        int32_t id = 0;
+        in >> id;
+        static engine::Ref<PlayerManagerFacebook> row;
+        if (!row) row = engine::GameObject::Create("DriverMemberRow")->AddComponent<PlayerManagerFacebook>();
+        row->ShowProfile(id, true);
+        return Answer(line, "opening");
+    }
+    if (verb == "actions" || verb == "promote" || verb == "kick") {
+        PanelProfileClub* open = PanelProfileClub::isValid() ? PanelProfileClub::Instance() : nullptr;
+        if (!open || !open->isShowing) return Answer(line, "closed");
+        if (verb == "promote") open->Promote();
+        if (verb == "kick") open->Kick();
+        std::string actions;
+        if (open->canPromote) actions += "P";
+        if (open->canKick) actions += "K";
+        if (open->canDemote) actions += "D";
+        return Answer(line, actions.empty() ? "-" : actions);
+    }
+    if (verb == "role") {
+        int32_t id = 0;
+        in >> id;
+        PanelSocial* social = PanelSocial::Instance();
+        if (social && social->panelClubInfo)
+            for (const engine::Ref<PlayerClubItem>& row : social->panelClubInfo->listItems)
+                if (row && row->gameObject()->activeSelf() && row->playerBasic.idPlayer == id)
+                    return Answer(line, std::to_string(static_cast<int>(row->playerBasic.clubRole)));
+        return Answer(line, "none");
     }
     Answer(line, "unknown");
 }
