@@ -11,6 +11,7 @@
 #include "core/PlayerManagerBase.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "leagues/StadiumIcon.h"
 #include "social/PlayerImageFB.h"
 #include "ui/AndroidBack.h"
 
@@ -61,6 +62,7 @@ void PanelProfile::Setup(PlayerManagerBase& player) {
     SetText(labNumCups, std::to_string(player.cups));
     SetText(labID, "ID: #" + player.guid);
     SetText(labStadium, EasyLocalizationDataBase::Text("Estadio" + TwoDigits(player.stadium)));
+    if (stadiumBadge) stadiumBadge->ChangeStadium(player.stadium, player.current_division);
     if (playerImageFB) playerImageFB->GetUpdateImage(player.facebookaccount);
     SetText(labLevel, std::to_string(player.level));
     CorvathUtils::SetupProfile(player.current_league, profileBack.get(), profileOver.get(), 0.5f, 0.025f);

@@ -1,7 +1,7 @@
 // The player profile screen's profile part: another player's nickname, flag, picture with the league
 // frame, cups, level, stadium, the base cap's stats at the player's level, match statistics, cards found,
 // the best cards and the deck's average cost. PanelProfileClub is the form it is shown in. The stadium
-// badge is a slot (stadiumIcon) that the badge's widget is put in.
+// and division badge (stadiumBadge) sits in the slot stadiumIcon.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +19,7 @@ class UISprite;
 }  // namespace engine
 class CardItem;
 class PlayerImageFB;
+class StadiumIcon;
 
 class PanelProfile : public PanelTransitions {
   public:
@@ -39,6 +40,7 @@ class PanelProfile : public PanelTransitions {
     engine::Ref<PlayerImageFB> playerImageFB;
     // Where the stadium and division badge goes.
     engine::Ref<engine::GameObject> stadiumIcon;
+    engine::Ref<StadiumIcon> stadiumBadge;
     engine::Ref<engine::UILabel> labStamina;
     engine::Ref<engine::UILabel> labPower;
     engine::Ref<engine::UILabel> labTackle;

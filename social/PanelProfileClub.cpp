@@ -14,6 +14,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIResources.h"
 #include "engine/ui/UISprite.h"
+#include "leagues/StadiumIcon.h"
 #include "menu/MenuDirector.h"
 #include "social/ClubCalls.h"
 #include "social/ClubTexts.h"
@@ -134,6 +135,7 @@ void BuildPanel(engine::GameObject& root) {
     engine::GameObject* stadium = engine::GameObject::Create("StadiumIcon", &root);
     stadium->SetLocalPosition({235.0f, 370.0f, 0.0f});
     screen->stadiumIcon = stadium;
+    screen->stadiumBadge = StadiumIcon::Create(stadium, 110, 6);
 
     // Match statistics on the left, the base cap at the player's level on the right.
     const float left = -180.0f;
