@@ -16,10 +16,15 @@
 #include "rewards/PanelOpenChest.h"
 #include "shop/OffersManager.h"
 #include "shop/PanelConfirm.h"
+#include "shop/PanelPopupOffer.h"
+#include "shop/PanelPopupOfferMultiple.h"
+#include "shop/PanelShop.h"
 #include "shop/PurchaseDirector.h"
 #include "shop/PurchaseManager.h"
 #include "shop/RescuePurchase.h"
 #include "shop/ShopHooks.h"
+#include "shop/ShopOfferItem.h"
+#include "shop/ShopOfferMultipleItem.h"
 #include "ui/UILabelMOD.h"
 #include "ui/UISpriteMOD.h"
 
@@ -395,25 +400,33 @@ engine::Routine ShopBaseContent::ProcedToBuy() {
         if (AnalyticsManager* analytics = AnalyticsManager::instance)
             analytics->OfferBought(lastGems, lastCoins);
         PlayerManager* player = Player();
-        platform::Json* offers = player ? &player->offersManager["listOffers"] : nullptr;
-        if (offers && !offers->is_array()) offers = nullptr;
+        engine::GameObject* holder = gameObject()->parent();
+        bool inPopup = false;
+        for (engine::GameObject* up = holder; up; up = up->parent())
+            if (up->tag() == PanelPopupOffer::kHolderTag) inPopup = true;
         if (deal && deal->visualGroup != Structs::OfferVisualGroup::Single) {
             // One offer of a group is marked bought and stays in the profile.
             deal->purchased = true;
-            if (offers)
-                for (platform::Json& o : *offers)
-                    if (o.value("idOffer", -1) == offerId) o["purchased"] = true;
+            if (player) OffersManager::PurchaseOffer(player->offersManager, offerId);
             SetDesign();
+            if (inPopup) {
+                // The shop's own slot of that offer shows the mark too.
+                PanelShop* shop = PanelShop::Instance();
+                if (ShopOfferMultipleItem* block = shop ? shop->packOfferMultiple.get() : nullptr)
+                    for (const engine::Ref<ShopOfferItem>& slot : block->listShopOffers)
+                        if (slot && slot->offerPlayer_.idOffer == offerId) {
+                            slot->offerPlayer_.purchased = true;
+                            slot->SetDesign();
+                        }
+            }
+            for (engine::GameObject* up = holder; up; up = up->parent())
+                if (auto* popup = up->GetComponent<PanelPopupOfferMultiple>()) popup->CheckBuyButtons();
         } else {
             gameObject()->SetActive(false);
-            if (offers && deal) {
-                for (auto it = offers->begin(); it != offers->end(); ++it) {
-                    if (it->value("idOffer", -1) == offerId) {
-                        offers->erase(it);
-                        break;
-                    }
-                }
-            }
+            if (inPopup)
+                for (engine::GameObject* up = holder; up; up = up->parent())
+                    if (auto* popup = up->GetComponent<PanelPopupOffer>()) popup->OnClose();
+            if (player && deal) OffersManager::RemoveOffer(player->offersManager, offerId);
             if (PlayerManager::hooks.addOfferToShop) PlayerManager::hooks.addOfferToShop(true);
         }
     }
