@@ -173,6 +173,8 @@ void ShopItemContent::SetDesign() {
     if (labCommingSoon) labCommingSoon->SetActive(used && IsCosmetic(content.contentType) && !shown);
     if (progressCard) progressCard->gameObject()->SetActive(!used && content.contentType == Content::Card);
     Show(labCost, !used);
+    // The price button goes with its price.
+    if (labCost && labCost->gameObject()->parent()) labCost->gameObject()->parent()->SetActive(!used);
     if (costIcon) {
         costIcon->gameObject()->SetActive(!used && costType != Cost::Money);
         costIcon->spriteName(costType == Cost::Coins  ? "Spr_Coin"

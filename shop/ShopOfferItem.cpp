@@ -52,16 +52,23 @@ struct Look {
     int width, height;
     const char* back;
     const char* header;
+    // The picture and title kept by the offers that bring none of their own.
+    const char* picture;
+    const char* titleKey;
     bool slot;
 };
 
 constexpr Look kLooks[] = {
-    {660, 300, "OfferBack", "TitleLegendary", false},  // first: weekly, mega, weekend, stadium offers
-    {660, 360, "OfferBackBig", "TitlePink", false},    // second: offer 15
-    {660, 300, "OfferBack", "TitleRare", false},       // third: chest offers
-    {660, 360, "OfferBackBig", "TitleRare", false},    // fourth: chest offer 7
-    {660, 300, "OfferBackFlash", "Title", false},      // fifth: max-characters and flash offers
-    {206, 330, "OfferBackFlash", "Title", true},       // a slot of the multi-offer block
+    // first: weekly, mega, weekend and stadium offers; second: offer 15
+    {660, 300, "OfferBack", "TitleLegendary", "Offers/Weekend", "ShopFlashOffer", false},
+    {660, 360, "OfferBackBig", "TitlePink", "Offers/Chests_Mega", "ShopFlashOffer", false},
+    // third: chest offers; fourth: chest offer 7
+    {660, 300, "OfferBack", "TitleRare", "Offers/Chests", "ShopFlashOffer", false},
+    {660, 360, "OfferBackBig", "TitleRare", "Offers/Chests", "ShopFlashOffer", false},
+    // fifth: max-characters and flash offers
+    {660, 300, "OfferBackFlash", "Title", "Offers/Flash", "ShopFlashOffer", false},
+    // a slot of the multi-offer block
+    {206, 330, "OfferBackFlash", "Title", "Offers/Flash", "ShopFlashOffer", true},
 };
 
 void BuildLook(engine::GameObject& root, const Look& look, int number) {
@@ -80,22 +87,24 @@ void BuildLook(engine::GameObject& root, const Look& look, int number) {
     shop_art::Set(item->headerBack.get(), look.header);
     item->labTitle =
         ui_build::Label(&root, "LabTitle", look.width - 30, 40, look.slot ? 20 : 30, 5, {0, h / 2 - 31, 0});
+    item->labTitle->text(CorvathUtils::GetTextFromSmartLoc(look.titleKey));
     const float left = look.slot ? 0.0f : -w / 2 + 120;
-    item->mainImage = ui_build::Sprite(&root, "MainImage", atlas, "OfferFlashCoins1", look.slot ? 150 : 200,
-                                       look.slot ? 110 : 170, 2, {left, look.slot ? 70.0f : 0.0f, 0},
-                                       UIBasicSpriteMOD::Type::Simple);
+    item->mainImage =
+        ui_build::Sprite(&root, "MainImage", atlas, look.picture, look.slot ? 150 : 200, look.slot ? 90 : 170,
+                         2, {left, look.slot ? 40.0f : 0.0f, 0}, UIBasicSpriteMOD::Type::Simple);
     item->geoCharacter = engine::GameObject::Create("GeoCharacter", &root);
     item->geoCharacter->SetLocalPosition({left, -20, 0});
-    item->labFinishTime = ui_build::Label(
-        &root, "LabFinishTime", look.slot ? 196 : 300, 28, look.slot ? 16 : 20, 6,
-        {look.slot ? 0.0f : w / 2 - 170, h / 2 - 76, 0}, engine::Color::FromBytes(255, 214, 90));
+    item->labFinishTime =
+        ui_build::Label(&root, "LabFinishTime", look.slot ? 196 : 300, 28, look.slot ? 16 : 20, 6,
+                        {look.slot ? 0.0f : w / 2 - 170, h / 2 - (look.slot ? 70.0f : 76.0f), 0},
+                        engine::Color::FromBytes(255, 214, 90));
     item->labValue = ui_build::Label(&root, "LabValue", 120, 40, look.slot ? 20 : 28, 7,
-                                     {look.slot ? 60.0f : -w / 2 + 70, look.slot ? 110.0f : h / 2 - 96, 0},
+                                     {look.slot ? 62.0f : -w / 2 + 70, look.slot ? 78.0f : h / 2 - 96, 0},
                                      engine::Color::FromBytes(255, 120, 90));
 
     // The contents: up to three chests, coins, gems and cards, side by side.
     engine::GameObject* contents = engine::GameObject::Create("Contents", &root);
-    contents->SetLocalPosition({look.slot ? 0.0f : 90.0f, look.slot ? -20.0f : -10.0f, 0});
+    contents->SetLocalPosition({look.slot ? 0.0f : 90.0f, look.slot ? -50.0f : -10.0f, 0});
     const float step = look.slot ? 0.0f : 110.0f;
     for (int k = 0; k < 3; ++k) {
         engine::GameObject* group = engine::GameObject::Create("Chest" + std::to_string(k + 1), contents);

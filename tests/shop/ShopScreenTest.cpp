@@ -13,7 +13,10 @@
 #include <string>
 
 #include "core/GameVersionManager.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UITable.h"
+#include "engine/window/WindowSystem.h"
 #include "menu/PanelMatch.h"
 #include "platform/LocalStore.h"
 #include "platform/Preferences.h"
@@ -34,6 +37,7 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GoldenImage.h"
 #include "tests/ui/MenuFixture.h"
+#include "ui/UICenterOnChildMOD.h"
 #include "ui/UILabelMOD.h"
 #include "ui/UISpriteMOD.h"
 
@@ -463,6 +467,127 @@ TEST_F(ShopScreenTest, AfterABotMatchTheChainShowsTheOfferChosenByTheRotationInI
     const std::vector<std::string> posted = Posted();
     EXPECT_EQ(std::count(posted.begin(), posted.end(), "UI_FortuneScreen_Start"), 2);
     EXPECT_EQ(std::count(posted.begin(), posted.end(), "UI_FortuneScreen_Stop"), 2);
+}
+
+// The whole shop in one image: the screen as it opens, then the rows the scroll brings in, page by page.
+class ShopScreenGoldenTest : public ShopScreenTest {
+  protected:
+    bool Draws() const override { return true; }
+};
+
+TEST_F(ShopScreenGoldenTest, TheShopScreenMatchesTheCommittedImage) {
+    platform::Json weekly = Offer(101, Type::Weekly);
+    weekly["costType"] = static_cast<int>(Cost::Money);
+    weekly["bundleCost"] = "offer_pack_1";
+    weekly["value"] = "x3";
+    weekly["idChests1"] = 2;
+    weekly["amountChests1"] = 1;
+    weekly["coinsAmount"] = 2000;
+    platform::Json gigantic = Offer(7, Type::Chests, std::chrono::hours(50));
+    gigantic["value"] = "-40%";
+    gigantic["coinsAmount"] = 0;
+    gigantic["idChests1"] = 5;
+    gigantic["amountChests1"] = 2;
+    platform::Json list = {weekly, gigantic};
+    const char* const contents[] = {"coinsAmount", "gemsAmount", "amountChests1"};
+    for (int i = 0; i < 3; ++i) {
+        platform::Json flash = Offer(211 + i, Type::Flash, std::chrono::hours(12), Day::Thursday);
+        flash["visualGroup"] = 1;
+        flash["coinsAmount"] = 0;
+        flash[contents[i]] = i == 2 ? 1 : 40 * (i + 1);
+        flash["idChests1"] = 4;
+        list.push_back(flash);
+    }
+    SetOffers(list);
+    // The daily slots: cards in coins, gems and by video, a formation, an emoji and a kit still to come.
+    const int32_t ids[] = {1, 2, 3, 1, 2, 3, 1, 5, -1};
+    const int32_t costs[] = {0, 1, 3, 0, 0, 1, 0, 0, 0};
+    int32_t PlayerManagerBase::*idFields[] = {
+        &PlayerManagerBase::shop_card0_id, &PlayerManagerBase::shop_card1_id,
+        &PlayerManagerBase::shop_card2_id, &PlayerManagerBase::shop_card3_id,
+        &PlayerManagerBase::shop_card4_id, &PlayerManagerBase::shop_card5_id,
+        &PlayerManagerBase::shop_card6_id, &PlayerManagerBase::shop_card7_id,
+        &PlayerManagerBase::shop_card8_id};
+    int32_t PlayerManagerBase::*amountFields[] = {
+        &PlayerManagerBase::shop_card0_amount, &PlayerManagerBase::shop_card1_amount,
+        &PlayerManagerBase::shop_card2_amount, &PlayerManagerBase::shop_card3_amount,
+        &PlayerManagerBase::shop_card4_amount, &PlayerManagerBase::shop_card5_amount,
+        &PlayerManagerBase::shop_card6_amount, &PlayerManagerBase::shop_card7_amount,
+        &PlayerManagerBase::shop_card8_amount};
+    int32_t PlayerManagerBase::*costFields[] = {
+        &PlayerManagerBase::shop_card0_cost, &PlayerManagerBase::shop_card1_cost,
+        &PlayerManagerBase::shop_card2_cost, &PlayerManagerBase::shop_card3_cost,
+        &PlayerManagerBase::shop_card4_cost, &PlayerManagerBase::shop_card5_cost,
+        &PlayerManagerBase::shop_card6_cost, &PlayerManagerBase::shop_card7_cost,
+        &PlayerManagerBase::shop_card8_cost};
+    for (int n = 0; n < 9; ++n) {
+        player->*idFields[n] = ids[n];
+        player->*amountFields[n] = 1 + n % 3;
+        player->*costFields[n] = costs[n];
+    }
+    player->shop_card3_used = 1;
+    player->cardsManager.listCards = {CardPlayer(1, 3), CardPlayer(2, 1)};
+    player->pCoins(1250);
+    player->pGems(36);
+    player->autoRefreshShop = kNow + std::chrono::hours(10);
+    data.economyStat.priceAlignment = 300;
+    data.economyStat.priceKit = 400;
+    OpenShop();
+    // Slots 6 to 8 sell a formation, an emoji and a kit.
+    const Content kinds[] = {Content::Alignment, Content::Emoji, Content::Kit};
+    for (int n = 6; n < 9; ++n) {
+        ShopBaseContent* slot = shop->refreshDailyManager->shopItems[static_cast<size_t>(n)].get();
+        slot->listContent.front().contentType = kinds[n - 6];
+        slot->SetDesign();
+    }
+    screens->centerChild->CenterOn(shop->gameObject());
+    // Hard clip edges, so that the pages join without a seam.
+    shop->scrollShop->gameObject()->GetComponent<engine::UIPanel>()->clipSoftness({0.0f, 0.0f});
+    Run(1.0);
+
+    engine::WindowOptions options;
+    options.headless = true;
+    auto* window = engine->AddSystem<engine::WindowSystem>(options);
+    ASSERT_TRUE(window->ok()) << window->error();
+    // The scroll's clipped rows on the 540 x 960 screen (0.75 pixels a unit), and a page of scrolling.
+    const int clipTop = 188;
+    const int clipBottom = 832;
+    const float page = static_cast<float>(clipBottom - clipTop) / 0.75f;
+    std::vector<uint8_t> image;
+    std::vector<uint8_t> frame;
+    int w = 0;
+    int h = 0;
+    for (int n = 0; n < 4; ++n) {
+        if (n > 0) {
+            shop->scrollShop->MoveRelative({0.0f, page, 0.0f});
+            Frame(kFrame);
+        }
+        ASSERT_TRUE(window->Render(frame, w, h));
+        const int from = n == 0 ? 0 : clipTop;
+        image.insert(image.end(), frame.begin() + static_cast<std::ptrdiff_t>(from) * w * 4,
+                     frame.begin() + static_cast<std::ptrdiff_t>(clipBottom) * w * 4);
+    }
+    const int height = static_cast<int>(image.size() / (static_cast<size_t>(w) * 4));
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(image.data(), w, height, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr);
+    const std::string golden = std::string(KICKVALE_TEST_DIR) + "/shop/golden/shop_screen.png";
+    if (const char* update = std::getenv("KICKVALE_UPDATE_GOLDEN"); update && std::string(update) == "1") {
+        EXPECT_EQ(IMG_SavePNG(surface, golden.c_str()), 0);
+        SDL_FreeSurface(surface);
+        GTEST_SKIP() << "golden image written to " << golden;
+    }
+    std::vector<uint8_t> expected;
+    int ew = 0;
+    int eh = 0;
+    ASSERT_TRUE(testing_support::LoadPng(golden, expected, ew, eh)) << "no golden image at " << golden;
+    EXPECT_EQ(ew, w);
+    EXPECT_EQ(eh, height);
+    const bool same = expected == image;
+    if (!same) IMG_SavePNG(surface, (::testing::TempDir() + "shop_screen_actual.png").c_str());
+    SDL_FreeSurface(surface);
+    EXPECT_TRUE(same) << "the shop differs from " << golden << "; this run's image is "
+                      << ::testing::TempDir() << "shop_screen_actual.png";
 }
 
 }  // namespace
