@@ -87,6 +87,7 @@ void PanelPopupOffer::ShowPopup(int32_t idOffer) {
         go->SetLocalPosition(engine::Vector3::zero());
         shopOffer = item;
         item->SetupOffer(*offer);
+        engine::Log::Info("PanelPopupOffer: offer " + std::to_string(offer->idOffer) + " shown");
     }
     engine::AudioSystem::Post("UI_FortuneScreen_Start", gameObject());
 }

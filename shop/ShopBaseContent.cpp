@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/ui/UIResources.h"
 #include "platform/Preferences.h"
 #include "rewards/PanelOpenChest.h"
 #include "shop/OffersManager.h"
@@ -25,6 +26,7 @@
 #include "shop/ShopHooks.h"
 #include "shop/ShopOfferItem.h"
 #include "shop/ShopOfferMultipleItem.h"
+#include "ui/UIBuild.h"
 #include "ui/UILabelMOD.h"
 #include "ui/UISpriteMOD.h"
 
@@ -127,6 +129,16 @@ void ShopBaseContent::UpdatePriceText() {
         costIcon->gameObject()->SetActive(!used);
         costIcon->spriteName(costType == Cost::Coins ? "Spr_Coin" : "Spr_Gem");
     }
+}
+
+UISpriteMOD* ShopBaseContent::BuildPriceButton(engine::GameObject* parent, engine::Vector3 at, int width) {
+    engine::UIAtlas* atlas = engine::UIResources::GetAtlas("Shop");
+    UISpriteMOD* button = ui_build::Sprite(parent, "ButtonPrice", atlas, "Spr_ButtonGreen", width, 54, 4, at);
+    const float left = -static_cast<float>(width) / 2.0f;
+    costIcon = ui_build::Sprite(button->gameObject(), "IconCost", atlas, "Spr_Coin", 36, 36, 5,
+                                {left + 31.0f, 2, 0}, UIBasicSpriteMOD::Type::Simple);
+    labCost = ui_build::Label(button->gameObject(), "LabCost", width - 60, 44, 26, 6, {18, 2, 0});
+    return button;
 }
 
 void ShopBaseContent::OnClick() {

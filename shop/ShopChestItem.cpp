@@ -88,10 +88,6 @@ ShopChestItem* ShopChestItem::Create(engine::GameObject* parent, Structs::ChestT
         ui_build::Label(go, "LabArena", 196, 24, 18, 5, {0, 94, 0}, engine::Color::FromBytes(190, 205, 230));
     item->iconCard = ui_build::Sprite(go, "IconCard", atlas, "ChestTexture_01", 140, 120, 3, {0, 14, 0},
                                       UIBasicSpriteMOD::Type::Simple);
-    UISpriteMOD* price =
-        ui_build::Sprite(go, "ButtonPrice", atlas, "Spr_ButtonGreen", 170, 54, 4, {0, -110, 0});
-    item->costIcon = ui_build::Sprite(price->gameObject(), "IconCost", atlas, "Spr_Gem", 36, 36, 5,
-                                      {-54, 2, 0}, UIBasicSpriteMOD::Type::Simple);
-    item->labCost = ui_build::Label(price->gameObject(), "LabCost", 110, 44, 28, 6, {18, 2, 0});
+    item->BuildPriceButton(go, {0, -110, 0}, 170);
     return item;
 }

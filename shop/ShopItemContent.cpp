@@ -251,11 +251,7 @@ ShopItemContent* ShopItemContent::Create(engine::GameObject* parent, int32_t idO
     progress->progressForeground = front;
     progress->labProgressCard = ui_build::Label(barGo, "Count", 140, 20, 16, 8);
     item->progressCard = progress;
-    UISpriteMOD* price =
-        ui_build::Sprite(go, "ButtonPrice", shopAtlas, "Spr_ButtonGreen", 170, 54, 4, {0, -110, 0});
-    item->costIcon = ui_build::Sprite(price->gameObject(), "IconCost", shopAtlas, "Spr_Coin", 36, 36, 5,
-                                      {-54, 2, 0}, UIBasicSpriteMOD::Type::Simple);
-    item->labCost = ui_build::Label(price->gameObject(), "LabCost", 110, 44, 28, 6, {18, 2, 0});
+    item->BuildPriceButton(go, {0, -110, 0}, 170);
     item->labGetIt =
         ui_build::Caption(go, "LabGetIt", "ShopGetIt", 190, 40, 26, 6, {0, -110, 0})->gameObject();
     item->labCommingSoon =

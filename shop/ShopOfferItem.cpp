@@ -139,12 +139,7 @@ void BuildLook(engine::GameObject& root, const Look& look, int number) {
     item->iconCards.push_back(engine::Ref<UISpriteMOD>(iconCard));
     item->labAmountCards = ui_build::Label(cards, "Amount", 110, 30, 24, 5, {0, -64, 0});
 
-    UISpriteMOD* price =
-        ui_build::Sprite(&root, "ButtonPrice", atlas, "Spr_ButtonGreen", look.slot ? 170 : 220, 56, 4,
-                         {look.slot ? 0.0f : w / 2 - 130, -h / 2 + 46, 0});
-    item->costIcon = ui_build::Sprite(price->gameObject(), "IconCost", atlas, "Spr_Gem", 36, 36, 5,
-                                      {-64, 2, 0}, UIBasicSpriteMOD::Type::Simple);
-    item->labCost = ui_build::Label(price->gameObject(), "LabCost", 150, 44, 26, 6, {14, 2, 0});
+    item->BuildPriceButton(&root, {look.slot ? 0.0f : w / 2 - 130, -h / 2 + 46, 0}, look.slot ? 170 : 220);
     UISpriteMOD* bought =
         ui_build::Sprite(&root, "SprPurchased", atlas, "Spr_Star", look.width - 20, look.height - 20, 9);
     shop_art::Set(bought, "OfferPurchased");

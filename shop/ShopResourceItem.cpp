@@ -46,10 +46,6 @@ ShopResourceItem* ShopResourceItem::Create(engine::GameObject* parent, const std
                                       UIBasicSpriteMOD::Type::Simple);
     shop_art::Set(item->iconCard.get(), picture);
     item->labAmount = ui_build::Label(go, "LabAmount", 196, 34, 30, 5, {0, -40, 0});
-    UISpriteMOD* price =
-        ui_build::Sprite(go, "ButtonPrice", atlas, "Spr_ButtonGreen", 170, 54, 4, {0, -92, 0});
-    item->costIcon = ui_build::Sprite(price->gameObject(), "IconCost", atlas, "Spr_Gem", 36, 36, 5,
-                                      {-54, 2, 0}, UIBasicSpriteMOD::Type::Simple);
-    item->labCost = ui_build::Label(price->gameObject(), "LabCost", 150, 44, 26, 6, {14, 2, 0});
+    item->BuildPriceButton(go, {0, -92, 0}, 170);
     return item;
 }

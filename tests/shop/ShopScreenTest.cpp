@@ -499,33 +499,6 @@ TEST_F(ShopScreenGoldenTest, TheShopScreenMatchesTheCommittedImage) {
         list.push_back(flash);
     }
     SetOffers(list);
-    // The daily slots: cards in coins, gems and by video, a formation, an emoji and a kit still to come.
-    const int32_t ids[] = {1, 2, 3, 1, 2, 3, 1, 5, -1};
-    const int32_t costs[] = {0, 1, 3, 0, 0, 1, 0, 0, 0};
-    int32_t PlayerManagerBase::*idFields[] = {
-        &PlayerManagerBase::shop_card0_id, &PlayerManagerBase::shop_card1_id,
-        &PlayerManagerBase::shop_card2_id, &PlayerManagerBase::shop_card3_id,
-        &PlayerManagerBase::shop_card4_id, &PlayerManagerBase::shop_card5_id,
-        &PlayerManagerBase::shop_card6_id, &PlayerManagerBase::shop_card7_id,
-        &PlayerManagerBase::shop_card8_id};
-    int32_t PlayerManagerBase::*amountFields[] = {
-        &PlayerManagerBase::shop_card0_amount, &PlayerManagerBase::shop_card1_amount,
-        &PlayerManagerBase::shop_card2_amount, &PlayerManagerBase::shop_card3_amount,
-        &PlayerManagerBase::shop_card4_amount, &PlayerManagerBase::shop_card5_amount,
-        &PlayerManagerBase::shop_card6_amount, &PlayerManagerBase::shop_card7_amount,
-        &PlayerManagerBase::shop_card8_amount};
-    int32_t PlayerManagerBase::*costFields[] = {
-        &PlayerManagerBase::shop_card0_cost, &PlayerManagerBase::shop_card1_cost,
-        &PlayerManagerBase::shop_card2_cost, &PlayerManagerBase::shop_card3_cost,
-        &PlayerManagerBase::shop_card4_cost, &PlayerManagerBase::shop_card5_cost,
-        &PlayerManagerBase::shop_card6_cost, &PlayerManagerBase::shop_card7_cost,
-        &PlayerManagerBase::shop_card8_cost};
-    for (int n = 0; n < 9; ++n) {
-        player->*idFields[n] = ids[n];
-        player->*amountFields[n] = 1 + n % 3;
-        player->*costFields[n] = costs[n];
-    }
-    player->shop_card3_used = 1;
     player->cardsManager.listCards = {CardPlayer(1, 3), CardPlayer(2, 1)};
     player->pCoins(1250);
     player->pGems(36);
@@ -533,11 +506,18 @@ TEST_F(ShopScreenGoldenTest, TheShopScreenMatchesTheCommittedImage) {
     data.economyStat.priceAlignment = 300;
     data.economyStat.priceKit = 400;
     OpenShop();
-    // Slots 6 to 8 sell a formation, an emoji and a kit.
-    const Content kinds[] = {Content::Alignment, Content::Emoji, Content::Kit};
-    for (int n = 6; n < 9; ++n) {
-        ShopBaseContent* slot = shop->refreshDailyManager->shopItems[static_cast<size_t>(n)].get();
-        slot->listContent.front().contentType = kinds[n - 6];
+    // The daily slots: cards in coins, gems and by video (one bought), a formation, an emoji and a kit still
+    // to come.
+    const Content kinds[] = {Content::Card, Content::Card,      Content::Card,  Content::Card, Content::Card,
+                             Content::Card, Content::Alignment, Content::Emoji, Content::Kit};
+    const int32_t ids[] = {1, 2, 3, 1, 2, 3, 1, 5, -1};
+    const Cost costs[] = {Cost::Coins, Cost::Gems,  Cost::Video, Cost::Coins, Cost::Coins,
+                          Cost::Gems,  Cost::Coins, Cost::Coins, Cost::Coins};
+    for (size_t n = 0; n < 9; ++n) {
+        ShopBaseContent* slot = shop->refreshDailyManager->shopItems[n].get();
+        slot->listContent = {{kinds[n], ids[n], 1 + static_cast<int32_t>(n % 3)}};
+        slot->costType = costs[n];
+        slot->used = n == 3;
         slot->SetDesign();
     }
     screens->centerChild->CenterOn(shop->gameObject());
