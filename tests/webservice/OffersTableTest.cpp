@@ -120,8 +120,8 @@ TEST_F(OffersServiceTest, EveryOwnProfileAndSaveAnswerCarriesTheRunningOffers) {
             .status;
     };
     EXPECT_EQ(buy(), 200);
-    for (const Json& o : Profile(id)["offersManager"]["listOffers"])
-        EXPECT_NE(o["idOffer"], weekly["idOffer"]);
+    const Json after = Profile(id);
+    for (const Json& o : after["offersManager"]["listOffers"]) EXPECT_NE(o["idOffer"], weekly["idOffer"]);
     EXPECT_EQ(buy(), 403);
 }
 
