@@ -60,7 +60,7 @@ struct Look {
 
 constexpr Look kLooks[] = {
     // first: weekly, mega, weekend and stadium offers; second: offer 15
-    {660, 300, "OfferBack", "TitleLegendary", "Offers/Weekend", "ShopFlashOffer", false},
+    {660, 300, "OfferBack", "TitleLegendary", "Offers/Offer", "ShopFlashOffer", false},
     {660, 360, "OfferBackBig", "TitlePink", "Offers/Chests_Mega", "ShopFlashOffer", false},
     // third: chest offers; fourth: chest offer 7
     {660, 300, "OfferBack", "TitleRare", "Offers/Chests", "ShopFlashOffer", false},
@@ -106,6 +106,7 @@ void BuildLook(engine::GameObject& root, const Look& look, int number) {
     engine::GameObject* contents = engine::GameObject::Create("Contents", &root);
     contents->SetLocalPosition({look.slot ? 0.0f : 90.0f, look.slot ? -50.0f : -10.0f, 0});
     const float step = look.slot ? 0.0f : 110.0f;
+    item->contentsStep = step;
     for (int k = 0; k < 3; ++k) {
         engine::GameObject* group = engine::GameObject::Create("Chest" + std::to_string(k + 1), contents);
         group->SetLocalPosition({look.slot ? 0.0f : -165.0f + step * static_cast<float>(k), 0, 0});
@@ -331,6 +332,18 @@ void ShopOfferItem::SetupOffer(const OfferPlayer& offer) {
     Show(containerCoins.get(), coins > 0);
     Show(containerGems.get(), gems > 0);
     Show(containerCards.get(), offerPlayer_.amountCards > 0);
+    // The groups shown stand side by side in content order (a slot of the multi-offer block centres them).
+    if (contentsStep > 0.0f) {
+        std::vector<engine::GameObject*> groups;
+        for (const engine::Ref<engine::GameObject>& chest : chestContainers) groups.push_back(chest.get());
+        groups.insert(groups.end(), {containerCoins.get(), containerGems.get(), containerCards.get()});
+        float x = contentsLeft;
+        for (engine::GameObject* group : groups) {
+            if (!group || !group->activeSelf()) continue;
+            group->SetLocalPosition({x, group->localPosition().y, 0.0f});
+            x += contentsStep;
+        }
+    }
     costType = offerPlayer_.costType;
     costAmount = offerPlayer_.cost;
     SetDesign();

@@ -67,6 +67,10 @@ class ShopOfferItem : public ShopBaseContent {
     // A card amount for that card's rarity: a Rare card gives a tenth, an Epic one a hundredth.
     [[nodiscard]] static int32_t AmountForRarity(int32_t idCard, int32_t amount);
 
+    // Where the first content group stands and how far apart the groups stand (0: all at the centre).
+    float contentsLeft = -165.0f;
+    float contentsStep = 110.0f;
+
   private:
     engine::Ref<engine::GameObject> character_;
 };
