@@ -15,12 +15,14 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/ui/UISprite.h"
 #include "match/ButtonExpression.h"
 #include "match/CommandLinePlay.h"
 #include "match/GameDirector.h"
 #include "match/GameScene.h"
 #include "match/NetworkDirector.h"
 #include "match/PanelGame.h"
+#include "match/PanelGameover.h"
 #include "match/PlayerController.h"
 #include "pitch/BallController.h"
 #include "pitch/CapController.h"
@@ -315,5 +317,20 @@ engine::Routine MatchDevOptions::Finish() {
     if (options.exitAfterMatch) {
         engine::Log::Info("MatchDevOptions: the match is over; exiting");
         engine::Engine::Get().Quit();
+        co_return;
+    }
+    // In a run that pressed Play, autoplay goes home from the result screen once its home button is up, as
+    // a finger would.
+    GameManager* gm = GameManager::Instance();
+    if (!options.autoplaySeed || !gm || !gm->gameObject()->GetComponent<CommandLinePlay>()) co_return;
+    for (;;) {
+        PanelGameover* result = PanelGameover::Current();
+        if (result && result->buttonMenu && result->buttonMenu->gameObject()->activeInHierarchy()) break;
+        co_await engine::NextFrame();
+    }
+    co_await engine::WaitForSeconds(kAnswerSeconds);
+    if (PanelGameover* result = PanelGameover::Current()) {
+        engine::Log::Info("MatchDevOptions: autoplay: home from the result screen");
+        result->GoHome();
     }
 }

@@ -6,7 +6,7 @@
 // report is written, or with a failure status once the connection is lost for good (the disconnection
 // message is up), so a run never waits on a message nobody answers. Without the exit, autoplay answers the
 // disconnection message as a finger would, and once the menu is back a run that pressed Play presses it
-// again.
+// again; in such a run it also goes home from the result screen once its home button is up.
 #pragma once
 
 #include <cstdint>

@@ -72,6 +72,11 @@ void InstallShopHooks() {
         if (shop && shop->refreshDailyManager) shop->refreshDailyManager->RefreshDaily();
     };
     hooks.popupParent = [] { return MenuDirector::PopupParent(); };
+    hooks.continueChestSlots = [] {
+        MenuDirector* menu = MenuDirector::Instance();
+        PanelScreens* screens = menu && menu->panelMenu ? menu->panelMenu->panelScreens.get() : nullptr;
+        if (PanelMatch* tab = screens ? screens->panelMatch.get() : nullptr) tab->CheckSlotToShowChest(false);
+    };
 }
 
 void LogLoadingTime(const char* step) {

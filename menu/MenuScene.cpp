@@ -37,6 +37,10 @@
 #include "rewards/PanelInfoChest.h"
 #include "rewards/PanelPlayerLevel.h"
 #include "rewards/PanelShowResources.h"
+#include "shop/PanelPopup.h"
+#include "shop/PanelPopupDailyOffer.h"
+#include "shop/PanelPopupOffer.h"
+#include "shop/PanelPopupOfferMultiple.h"
 #include "shop/PanelShop.h"
 #include "social/PanelEvents.h"
 #include "social/PanelSocial.h"
@@ -202,7 +206,8 @@ void BuildScreens(GameObject* menuGo, PanelMenu* menu) {
     screens->centerChild = centre;
 
     GameObject* shop = Page(grid, PanelScreens::kShopPage, 0, "MenuShop", "IconShop_");
-    screens->panelShop = shop->AddComponent<PanelShop>();
+    shop->FindChild("Emblem")->SetActive(false);
+    screens->panelShop = PanelShop::Build(shop, kScreensDepth + 1);
     GameObject* deckPage = Page(grid, PanelScreens::kDeckPage, 1, "MenuDeck", "IconDeck_");
     deckPage->FindChild("Emblem")->SetActive(false);
     auto* deck = deckPage->AddComponent<PanelDeck>();
@@ -434,7 +439,13 @@ void BuildMenu(engine::Scene&) {
     director->panelShowResources = PanelShowResources::Build(cameraUI, kWaitDepth - 3);
     AimFlyIn(*director->panelShowResources, *topInfo, *menu);
     director->panelWaitAdsMenu = HiddenPanel(cameraUI, "PanelWaitAdsMenu", kWaitDepth, true);
-    director->panelPopup = HiddenPanel(cameraUI, "PanelPopup", kWaitDepth - 1, false);
+    director->panelPopup = PanelPopup::Build(cameraUI, kWaitDepth - 1);
+    // The offer popups of the match tab's popup chain.
+    if (PanelMatch* tab = menu->panelScreens ? menu->panelScreens->panelMatch.get() : nullptr) {
+        tab->panelPopupOffer = PanelPopupOffer::Build(cameraUI, kWaitDepth - 6);
+        tab->panelPopupOfferMultiple = PanelPopupOfferMultiple::Build(cameraUI, kWaitDepth - 6);
+        tab->panelPopupDailyOffer = PanelPopupDailyOffer::Build(cameraUI, kWaitDepth - 6);
+    }
     director->panelWaitAdsChest = HiddenPanel(cameraChest, "PanelWaitAdsChest", kWaitDepth + 20, true);
     director->panelPopupChest = HiddenPanel(cameraChest, "PanelPopupChest", kWaitDepth + 19, false);
     director->panelFade = PanelFade::Create(cameraUI, kFadeDepth);

@@ -44,6 +44,7 @@ const KeyEntry kKeys[] = {
     {"webservice.leagueData", Spec::Text()},
     {"webservice.seasonData", Spec::Text()},
     {"webservice.newsFolder", Spec::Text()},
+    {"webservice.offerData", Spec::Text()},
     {"webservice.publicUrl", Spec::Text()},
     {"webservice.acceptedVersionId", Spec::Int()},
     {"webservice.minimumGameVersion", Spec::Text()},

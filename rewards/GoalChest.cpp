@@ -167,6 +167,8 @@ void GoalChest::OnClick() {
             engine::Log::Error("GoalChest: no chest show for the goals chest");
         }
         EventsManager::OnFinishOpenChest.Add(this, &GoalChest::SetCanRefresh);
+        // Once the show of the chest it gave has ended, the video popup may offer the refill.
+        EventsManager::OnFinishOpenChest.Add(this, &GoalChest::ShowPopupVideo);
         const auto left =
             std::chrono::floor<std::chrono::seconds>(timed_rewards::TimeLeft(player->goalsChestDateTime));
         NotificationsManager::CreateNotification(

@@ -1,7 +1,10 @@
 #include "shop/OffersManager.h"
 
+#include "core/GameManager.h"
 #include "core/GameVersionManager.h"
+#include "core/PlayerManager.h"
 #include "engine/Log.h"
+#include "shop/PanelShop.h"
 
 OffersManager OffersManager::FromJson(const platform::Json& offersManager) {
     OffersManager offers;
@@ -52,4 +55,59 @@ std::vector<int32_t> OffersManager::GetIDOfferTypeAndToday(Structs::OfferType ty
             ids.push_back(static_cast<int32_t>(i));
     }
     return ids;
+}
+
+std::vector<int32_t> OffersManager::GetAllOffers() const {
+    std::vector<int32_t> ids;
+    for (size_t i = 0; i < listOffers.size(); ++i) ids.push_back(static_cast<int32_t>(i));
+    return ids;
+}
+
+bool OffersManager::ContainerOffer(int32_t idOffer) const {
+    for (const OfferPlayer& offer : listOffers)
+        if (offer.idOffer == idOffer) return true;
+    return false;
+}
+
+namespace {
+
+platform::Json* FirstWithId(platform::Json& offersManager, int32_t idOffer) {
+    if (!offersManager.is_object()) return nullptr;
+    auto list = offersManager.find("listOffers");
+    if (list == offersManager.end() || !list->is_array()) return nullptr;
+    for (platform::Json& offer : *list)
+        if (offer.is_object() && offer.value("idOffer", -1) == idOffer) return &offer;
+    return nullptr;
+}
+
+}  // namespace
+
+void OffersManager::RemoveOffer(platform::Json& offersManager, int32_t idOffer) {
+    platform::Json* offer = FirstWithId(offersManager, idOffer);
+    if (!offer) return;
+    platform::Json& list = offersManager["listOffers"];
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (&*it == offer) {
+            list.erase(it);
+            return;
+        }
+    }
+}
+
+void OffersManager::PurchaseOffer(platform::Json& offersManager, int32_t idOffer) {
+    if (platform::Json* offer = FirstWithId(offersManager, idOffer)) (*offer)["purchased"] = true;
+}
+
+void OffersManager::AddOfferToShop(bool forceReposition) {
+    GameManager* gm = GameManager::Instance();
+    PlayerManager* player = gm ? gm->playerManager.get() : nullptr;
+    PanelShop* shop = PanelShop::Instance();
+    if (!player || !shop) return;
+    const OffersManager offers = FromJson(player->offersManager);
+    bool unchanged = shop->RemoveAllOffers(offers);
+    if (!offers.listOffers.empty() && player->IsOnline()) {
+        for (int32_t index : offers.GetAllOffers())
+            unchanged = shop->AddOffer(offers.listOffers[static_cast<size_t>(index)]) && unchanged;
+    }
+    if (!unchanged || forceReposition) shop->Repositions();
 }

@@ -1,6 +1,7 @@
 // The player's special offers as the profile carries them (the key "offersManager" of the profile JSON),
-// and the questions the match tab's offer rule asks of them: which offers of a type run every day, and
-// which run today, on the server clock.
+// and the questions the shop and the match tab's offer rule ask of them: which offers of a type run every
+// day, and which run today, on the server clock. The profile keeps the JSON; removal and bought marks
+// write it, and AddOfferToShop hands every offer to the shop screen.
 #pragma once
 
 #include <chrono>
@@ -60,4 +61,15 @@ class OffersManager {
     // The same for the offers fixed to the weekday of now (Sunday 0 .. Saturday 6).
     [[nodiscard]] std::vector<int32_t> GetIDOfferTypeAndToday(
         Structs::OfferType type, std::chrono::system_clock::time_point now) const;
+    // Every index, 0 to count - 1.
+    [[nodiscard]] std::vector<int32_t> GetAllOffers() const;
+    [[nodiscard]] bool ContainerOffer(int32_t idOffer) const;
+
+    // The profile's offers object: drops the first offer with that idOffer (none: nothing).
+    static void RemoveOffer(platform::Json& offersManager, int32_t idOffer);
+    // The profile's offers object: marks the first offer with that idOffer bought (none: nothing).
+    static void PurchaseOffer(platform::Json& offersManager, int32_t idOffer);
+    // The shop screen drops the rows of offers no longer in the profile and, for a profile with a player
+    // id, is handed every offer; the table is laid out again when something changed or when forced.
+    static void AddOfferToShop(bool forceReposition);
 };

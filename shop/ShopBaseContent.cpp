@@ -12,14 +12,21 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/ui/UIResources.h"
 #include "platform/Preferences.h"
 #include "rewards/PanelOpenChest.h"
 #include "shop/OffersManager.h"
 #include "shop/PanelConfirm.h"
+#include "shop/PanelPopupOffer.h"
+#include "shop/PanelPopupOfferMultiple.h"
+#include "shop/PanelShop.h"
 #include "shop/PurchaseDirector.h"
 #include "shop/PurchaseManager.h"
 #include "shop/RescuePurchase.h"
 #include "shop/ShopHooks.h"
+#include "shop/ShopOfferItem.h"
+#include "shop/ShopOfferMultipleItem.h"
+#include "ui/UIBuild.h"
 #include "ui/UILabelMOD.h"
 #include "ui/UISpriteMOD.h"
 
@@ -122,6 +129,16 @@ void ShopBaseContent::UpdatePriceText() {
         costIcon->gameObject()->SetActive(!used);
         costIcon->spriteName(costType == Cost::Coins ? "Spr_Coin" : "Spr_Gem");
     }
+}
+
+UISpriteMOD* ShopBaseContent::BuildPriceButton(engine::GameObject* parent, engine::Vector3 at, int width) {
+    engine::UIAtlas* atlas = engine::UIResources::GetAtlas("Shop");
+    UISpriteMOD* button = ui_build::Sprite(parent, "ButtonPrice", atlas, "Spr_ButtonGreen", width, 54, 4, at);
+    const float left = -static_cast<float>(width) / 2.0f;
+    costIcon = ui_build::Sprite(button->gameObject(), "IconCost", atlas, "Spr_Coin", 36, 36, 5,
+                                {left + 31.0f, 2, 0}, UIBasicSpriteMOD::Type::Simple);
+    labCost = ui_build::Label(button->gameObject(), "LabCost", width - 60, 44, 26, 6, {18, 2, 0});
+    return button;
 }
 
 void ShopBaseContent::OnClick() {
@@ -395,25 +412,33 @@ engine::Routine ShopBaseContent::ProcedToBuy() {
         if (AnalyticsManager* analytics = AnalyticsManager::instance)
             analytics->OfferBought(lastGems, lastCoins);
         PlayerManager* player = Player();
-        platform::Json* offers = player ? &player->offersManager["listOffers"] : nullptr;
-        if (offers && !offers->is_array()) offers = nullptr;
+        engine::GameObject* holder = gameObject()->parent();
+        bool inPopup = false;
+        for (engine::GameObject* up = holder; up; up = up->parent())
+            if (up->tag() == PanelPopupOffer::kHolderTag) inPopup = true;
         if (deal && deal->visualGroup != Structs::OfferVisualGroup::Single) {
             // One offer of a group is marked bought and stays in the profile.
             deal->purchased = true;
-            if (offers)
-                for (platform::Json& o : *offers)
-                    if (o.value("idOffer", -1) == offerId) o["purchased"] = true;
+            if (player) OffersManager::PurchaseOffer(player->offersManager, offerId);
             SetDesign();
+            if (inPopup) {
+                // The shop's own slot of that offer shows the mark too.
+                PanelShop* shop = PanelShop::Instance();
+                if (ShopOfferMultipleItem* block = shop ? shop->packOfferMultiple.get() : nullptr)
+                    for (const engine::Ref<ShopOfferItem>& slot : block->listShopOffers)
+                        if (slot && slot->offerPlayer_.idOffer == offerId) {
+                            slot->offerPlayer_.purchased = true;
+                            slot->SetDesign();
+                        }
+            }
+            for (engine::GameObject* up = holder; up; up = up->parent())
+                if (auto* popup = up->GetComponent<PanelPopupOfferMultiple>()) popup->CheckBuyButtons();
         } else {
             gameObject()->SetActive(false);
-            if (offers && deal) {
-                for (auto it = offers->begin(); it != offers->end(); ++it) {
-                    if (it->value("idOffer", -1) == offerId) {
-                        offers->erase(it);
-                        break;
-                    }
-                }
-            }
+            if (inPopup)
+                for (engine::GameObject* up = holder; up; up = up->parent())
+                    if (auto* popup = up->GetComponent<PanelPopupOffer>()) popup->OnClose();
+            if (player && deal) OffersManager::RemoveOffer(player->offersManager, offerId);
             if (PlayerManager::hooks.addOfferToShop) PlayerManager::hooks.addOfferToShop(true);
         }
     }

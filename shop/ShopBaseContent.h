@@ -75,6 +75,9 @@ class ShopBaseContent : public engine::Component {
     // Stages a granted card's analytics values: its name, its rarity's name, both as the product, the amount.
     static void StageCard(const ShopContent& content);
 
+    // The item's price button under parent: a green button `width` wide at `at`, with costIcon and labCost.
+    UISpriteMOD* BuildPriceButton(engine::GameObject* parent, engine::Vector3 at, int width);
+
     // The special offer this item sells; none for the other kinds of item.
     [[nodiscard]] virtual OfferPlayer* offerPlayer() { return nullptr; }
     // The grant routine has run to its end.

@@ -30,6 +30,8 @@ struct ShopHooks {
     std::function<void()> refreshDaily;
     // The object the menu's popups are made under (null without a menu).
     std::function<engine::GameObject*()> popupParent;
+    // The match tab goes on with its chest slots after an offer popup closes.
+    std::function<void()> continueChestSlots;
 
     static ShopHooks& Get();
     // popupParent's answer; null when the hook is empty.

@@ -1,12 +1,16 @@
 #include "shop/ShopPopupParts.h"
 
+#include <cstdio>
+
 #include "core/LabelConfig.h"
 #include "engine/GameObject.h"
+#include "engine/ui/UIAtlas.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIResources.h"
 #include "engine/ui/UISprite.h"
 #include "ui/UIBuild.h"
+#include "ui/UISpriteMOD.h"
 
 namespace shop_popup {
 
@@ -38,3 +42,29 @@ void DimCover(engine::GameObject& root) {
 }
 
 }  // namespace shop_popup
+
+namespace shop_art {
+
+void Set(UISpriteMOD* sprite, const std::string& name) {
+    if (!sprite) return;
+    static const char* const kAtlases[] = {"Shop", "Cards", "MatchTab", "Collection", "Chests", "Career"};
+    engine::UIAtlas* found = nullptr;
+    for (const char* atlasName : kAtlases) {
+        engine::UIAtlas* atlas = engine::UIResources::GetAtlas(atlasName);
+        if (atlas && atlas->GetSprite(name)) {
+            found = atlas;
+            break;
+        }
+    }
+    if (!found) found = engine::UIResources::GetAtlas("Shop");
+    if (sprite->atlas() != found) sprite->atlas(found);
+    sprite->spriteName(name);
+}
+
+std::string Digits(int32_t n, int width) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%0*d", width, n);
+    return text;
+}
+
+}  // namespace shop_art

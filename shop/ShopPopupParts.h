@@ -2,6 +2,7 @@
 // dim cover over the screen that also takes the taps meant for what lies below.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "core/TextTypes.h"
@@ -23,3 +24,15 @@ engine::UISprite* Sprite(engine::GameObject* parent, const char* name, const std
 void DimCover(engine::GameObject& root);
 
 }  // namespace shop_popup
+
+class UISpriteMOD;
+
+namespace shop_art {
+
+// Shows the sprite of that name from whichever of the shop's atlases holds it (shop, cards, chests and
+// collections, match tab); a name none holds keeps the shop atlas, which draws its placeholder.
+void Set(UISpriteMOD* sprite, const std::string& name);
+// n written with at least `width` digits.
+[[nodiscard]] std::string Digits(int32_t n, int width);
+
+}  // namespace shop_art

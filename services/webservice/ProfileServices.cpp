@@ -299,9 +299,15 @@ Answer ProfileServices::UserInfo(const Fields& f) {
     Json profile = std::move(player->profile);
     // The own profile (its load and its league refresh): a player due a league group or a season joins it.
     const bool leagueRefresh = *fullInfo == 4;
-    if (player->active && standing_.Due(*idPlayer, profile, leagueRefresh)) {
+    const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+    Json offersNow = profile;
+    const bool offersDue = player->active && offers_.Refresh(offersNow, now);
+    const bool leagueDue = player->active && standing_.Due(*idPlayer, profile, leagueRefresh);
+    if (offersDue || leagueDue) {
         auto refused = context_.ChangePlayer("userInfo", *idPlayer, [&](Json& p) -> std::optional<Answer> {
-            if (auto failed = standing_.JoinWhereDue(*idPlayer, p, leagueRefresh)) return failed;
+            if (leagueDue)
+                if (auto failed = standing_.JoinWhereDue(*idPlayer, p, leagueRefresh)) return failed;
+            offers_.Refresh(p, now);
             profile = p;
             return std::nullopt;
         });
@@ -429,6 +435,8 @@ Answer ProfileServices::SaveUserInfo(const Fields& f) {
             Json profile = NewProfile(id);
             if (auto s = ApplyPool(id, profile, changes, respCards); !s)
                 return StoreFailure("saveUserInfo", s.Error());
+            offers_.Refresh(profile,
+                            std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
             if (auto offers = profile.find("offersManager"); offers != profile.end())
                 offersText = platform::DumpJson(*offers);
             auto saved = store.SavePlayer(id, std::move(profile));
@@ -447,6 +455,7 @@ Answer ProfileServices::SaveUserInfo(const Fields& f) {
         Json& profile = player->profile;
         if (auto s = ApplyPool(id, profile, changes, respCards); !s)
             return StoreFailure("saveUserInfo", s.Error());
+        offers_.Refresh(profile, std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
         if (auto offers = profile.find("offersManager"); offers != profile.end())
             offersText = platform::DumpJson(*offers);
         // The profile's text is made before the store is held: only the write and the commit wait for it.

@@ -18,6 +18,7 @@
 
 #include "platform/Json.h"
 #include "services/webservice/LeagueStanding.h"
+#include "services/webservice/OffersTable.h"
 #include "services/webservice/ServiceContext.h"
 #include "services/webservice/ServiceTable.h"
 
@@ -65,6 +66,8 @@ class ProfileServices {
 
     ServiceContext& context_;
     LeagueStanding standing_{context_};
+    // The special offers every own profile and save answer carries.
+    OffersTable offers_ = OffersTable::Load(context_.config().offerDataFile);
     // Open conflicts by (caller, owner); guarded by the store lock.
     std::map<std::pair<int64_t, int64_t>, Conflict> conflicts_;
     // Conflicts about a social-network account: they grant only "disableFBMain.php", never a disable.

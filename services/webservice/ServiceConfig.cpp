@@ -31,6 +31,7 @@ ServiceConfig ServiceConfig::FromSettings(const engine::Settings& s) {
     c.chestDataFile = s.GetString("webservice.chestData", dataDir + "/gamedata/Chests.json");
     c.leagueDataFile = s.GetString("webservice.leagueData", dataDir + "/gamedata/Leagues.json");
     c.seasonDataFile = s.GetString("webservice.seasonData", dataDir + "/gamedata/Seasons.json");
+    c.offerDataFile = s.GetString("webservice.offerData", dataDir + "/gamedata/Offers.json");
     c.newsFolder = s.GetString("webservice.newsFolder", dataDir + "/news");
     c.publicBaseUrl = s.GetString("webservice.publicUrl", "");
     c.acceptedVersionId = s.GetInt("webservice.acceptedVersionId", c.acceptedVersionId);

@@ -30,6 +30,8 @@ struct ServiceConfig {
     // season divisions ("seasonsInfo.php").
     std::string leagueDataFile;
     std::string seasonDataFile;
+    // Plain JSON table of the special offers put into profiles.
+    std::string offerDataFile;
     // Base address of every service as the game must reach it ("http://127.0.0.1:8080/"); when empty the
     // server fills in its own loopback address.
     std::string publicBaseUrl;

@@ -89,6 +89,10 @@ TEST_F(PanelMatchTest, ABuiltMenuWithAChestPendingInSlotTwoPlaysItsArrivalAndPay
 }
 
 TEST_F(PanelMatchTest, AClubAcceptanceComesFirstAndANewStadiumIsKeptBeforeTheChests) {
+    // The offer step passes over: this run has no offer popups.
+    tab->panelPopupOffer = nullptr;
+    tab->panelPopupOfferMultiple = nullptr;
+    tab->panelPopupDailyOffer = nullptr;
     player->stats_matchs_wins = 12;
     PutChest(1, State::Locked, Type::Gold);
     player->show_chest_slot = 1;

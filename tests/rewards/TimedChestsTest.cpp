@@ -152,6 +152,25 @@ TEST_F(GoalChestOfferTest, TheOfferFollowsOneShowEndAndItsVideoRefillsTheChest) 
     EXPECT_FALSE(Shown(goalChest->containerVideoElements));
 }
 
+TEST_F(GoalChestOfferTest, OpeningTheChestOffersTheRefillOnceItsShowEndsByChance) {
+    for (int32_t percent : {100, 0}) {
+        SCOPED_TRACE(percent);
+        popup->rewards.clear();
+        data.gameplayStat.popupGoalChest = percent;
+        player->goalschestavailable = 1;
+        player->goalschestcurrent = 12;
+        player->refresh_goal_chest = 1;
+        player->goalsChestDateTime = kTen - hours(1);
+        goalChest->Setup();
+        goalChest->OnClick();
+        EXPECT_TRUE(popup->rewards.empty()) << "not before the show ends";
+        EventsManager::CastFinishOpenChest();
+        EventsManager::CastFinishOpenChest();
+        EXPECT_EQ(popup->rewards.size(), percent == 100 ? 1u : 0u);
+        if (PanelOpenChest::isValid()) PanelOpenChest::Instance()->Hide(true, 0.0f);
+    }
+}
+
 TEST_F(TimedChestsTest, TheFreeChestTakenAtTenIsBackAtFourteen) {
     player->freeChestDateTime = kTen - minutes(1);
     freeChest->Setup();

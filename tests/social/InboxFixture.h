@@ -34,7 +34,9 @@ class InboxTest : public menu_test::MenuTest {
         auto started = webservice::EmbeddedServer::Start(config);
         ASSERT_TRUE(started.Ok()) << started.Error();
         server = std::move(started).Value();
-        auto id = server->service().store().CreatePlayer(platform::Json{{"guid", "GUIDINBOX001"}});
+        // The shop's daily section is not due a renewal in these runs.
+        auto id = server->service().store().CreatePlayer(
+            platform::Json{{"guid", "GUIDINBOX001"}, {"auto_refresh_shop", "2099-01-01 00:00:00"}});
         ASSERT_TRUE(id.Ok());
         playerId = id.Value();
         player->idplayers = static_cast<int32_t>(playerId);

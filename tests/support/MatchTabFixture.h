@@ -72,6 +72,8 @@ class MatchTabTest : public rewards_test::RewardsTest {
         engine::UIResources::LoadAll(std::string(KICKVALE_DATA_DIR) + "/ui");
         engine::AudioSystem::Current()->LoadBanks(std::string(KICKVALE_DATA_DIR) + "/audio");
         version->currentTime = Noon();
+        // The shop's daily section renews itself only when a test makes it due.
+        player->autoRefreshShop = Noon() + std::chrono::hours(24);
         // Unlock hours by chest type, Free .. Legendary.
         const int hours[] = {0, 3, 8, 0, 12, 12, 24, 0, 24};
         ChestsManager::ChestData contents;

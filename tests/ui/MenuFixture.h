@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -81,6 +82,8 @@ class MenuTest : public GameCoreTest {
         store = managerObject->AddComponent<PersistentDataObject>();
         managerObject->AddComponent<AndroidBack>();
         player = managerObject->AddComponent<PlayerManager>();
+        // The shop's daily section renews itself only when a test makes it due.
+        player->autoRefreshShop = std::chrono::system_clock::now() + std::chrono::hours(24);
         Frame(kFrame);
         store->InitParameters();
         gm->ActiveLanguage();

@@ -11,6 +11,7 @@
 #include "core/GameVersionManager.h"
 #include "protocol/ShopDialy.h"
 #include "rewards/RefreshDailyManager.h"
+#include "shop/PanelShop.h"
 #include "tests/core/WebTestSupport.h"
 #include "tests/ui/MenuFixture.h"
 #include "ui/InstallUiHooks.h"
@@ -33,13 +34,13 @@ TEST_F(WaitOverlayTest, ADailyShopRenewalShowsTheOverlayUntilItsAnswer) {
     });
     auto* version = gm->gameObject()->AddComponent<GameVersionManager>();
     version->urlWS = server.Url("");
+    player->autoRefreshShop = std::chrono::system_clock::now() + std::chrono::hours(5);
     OpenMenu();
     player->idplayers = 7;
     player->pGems(20);
     player->amount_refresh_shop = 1;  // the next renewal costs 5 gems
-    player->autoRefreshShop = std::chrono::system_clock::now() + std::chrono::hours(5);
-    auto* daily =
-        engine::GameObject::Create("Daily", menu->gameObject())->AddComponent<RefreshDailyManager>();
+    RefreshDailyManager* daily = screens->panelShop->refreshDailyManager.get();
+    ASSERT_NE(daily, nullptr);
     Frame(kFrame);
 
     PanelTransitions* overlay = menu->panelWaitAdsMenu.get();
