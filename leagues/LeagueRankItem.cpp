@@ -46,20 +46,20 @@ LeagueRankItem* LeagueRankItem::Build(GameObject* parent, const std::string& nam
         W::Sprite(go, "BackgroundCups", "CupBg", {95, 0, 0}, 80, 56, depth + 1, true, "Leagues");
     row->labGoals = W::Label(go, "LabGoals", {95, 0, 0}, 76, 40, 28, depth + 2);
     GameObject* rewards = GameObject::Create("GridRewards", go);
-    rewards->SetLocalPosition({180, 0, 0});
+    rewards->SetLocalPosition({170, 0, 0});
     auto* grid = rewards->AddComponent<engine::UIGrid>();
-    grid->cellWidth = 100.0f;
+    grid->cellWidth = 84.0f;
     grid->cellHeight = 60.0f;
     row->gridRewards = grid;
     GameObject* cards = GameObject::Create("ContainerCards", rewards);
     row->cardType =
         W::Sprite(cards, "CardType", "CardCommon", {-22, 0, 0}, 34, 46, depth + 2, false, "Cards");
-    row->labCardAmount = W::Label(cards, "LabCardAmount", {22, 0, 0}, 50, 36, 24, depth + 2);
+    row->labCardAmount = W::Label(cards, "LabCardAmount", {18, 0, 0}, 40, 36, 22, depth + 2);
     row->containerCards = cards;
     GameObject* resources = GameObject::Create("ContainerResources", rewards);
     row->resourceType =
-        W::Sprite(resources, "ResourceType", "Spr_Coin", {-26, 0, 0}, 34, 34, depth + 2, false, "Shop");
-    row->labResourceAmount = W::Label(resources, "LabResourceAmount", {20, 0, 0}, 60, 36, 24, depth + 2);
+        W::Sprite(resources, "ResourceType", "Spr_Coin", {-20, 0, 0}, 30, 30, depth + 2, false, "Shop");
+    row->labResourceAmount = W::Label(resources, "LabResourceAmount", {22, 0, 0}, 56, 36, 20, depth + 2);
     row->containerResources = resources;
     return row;
 }

@@ -81,11 +81,11 @@ PanelChangeLeaguePositions* PanelChangeLeaguePositions::Build(GameObject* parent
     popup->panel = panel;
     W::Blocker(root, 0.75f, 0);
     W::Sprite(root, "Background", "Spr_MessageBack", {0, 0, 0}, 680, 760, 1, true, W::kPanelsAtlas);
-    W::Label(root, "Title", {0, 320, 0}, 600, 60, 42, 3, "LeagueRiseTitle");
-    popup->iconLeague = W::Sprite(root, "IconLeague", "League00", {0, 220, 0}, 110, 110, 3, false, "Leagues");
-    popup->fxCelebration = MakeFx(root, "FxCelebration", {0, 220, 0}, 300, 2, 1.5f);
+    W::Label(root, "Title", {0, 325, 0}, 600, 60, 42, 3, "LeagueRiseTitle");
+    popup->iconLeague = W::Sprite(root, "IconLeague", "League00", {0, 245, 0}, 80, 80, 3, false, "Leagues");
+    popup->fxCelebration = MakeFx(root, "FxCelebration", {0, 245, 0}, 300, 2, 1.5f);
     GameObject* list = GameObject::Create("ScrollRank", root);
-    list->SetLocalPosition({0, -20, 0});
+    list->SetLocalPosition({0, -40, 0});
     GameObject* gridGo = GameObject::Create("GridRank", list);
     gridGo->SetLocalPosition({0, 2 * kRowStep, 0});
     auto* grid = gridGo->AddComponent<engine::UIGrid>();
@@ -99,7 +99,7 @@ PanelChangeLeaguePositions* PanelChangeLeaguePositions::Build(GameObject* parent
     }
     popup->fxAura = MakeFx(list, "FxAura", {0, 0, 0}, 200, 12, 1.0f);
     UISpriteMOD* close =
-        W::Sprite(root, "ButtonClose", "Spr_ButtonBlue", {0, -310, 0}, 260, 86, 5, true, W::kPanelsAtlas);
+        W::Sprite(root, "ButtonClose", "Spr_ButtonBlue", {0, -325, 0}, 260, 86, 5, true, W::kPanelsAtlas);
     W::Label(close->gameObject(), "Label", {0, 2, 0}, 240, 60, 36, 6, "ButtonOK",
              TextTypes::TEXT_TYPES::ButtonGreen);
     W::Button(close)->onClick.Add(popup, &PanelChangeLeaguePositions::Close);

@@ -1,5 +1,6 @@
 #include "leagues/PanelFinishLeague.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/AnalyticsManager.h"
@@ -178,7 +179,7 @@ void PanelFinishLeague::ShowFinish(Kind kind) {
                              card->cardName + "_" + Structs::ToString(card->cardRarity));
             }
         }
-        if (gridReward) gridReward->Reposition();
+        CentreRewards();
         // The mark goes out in the same write as the granted fields.
         prefs.SetString(kKeyGranted, group);
         player->SaveUserForce(fields);
@@ -276,6 +277,18 @@ void PanelFinishLeague::Close() {
     core::RunPopupChain({.forceCheckSlot = true});
     GameManager* gm = GameManager::Instance();
     if (GameDirector* director = gm ? gm->gameDirector.get() : nullptr) director->scheduledPopUp = false;
+}
+
+void PanelFinishLeague::CentreRewards() {
+    engine::UIGrid* grid = gridReward.get();
+    if (!grid) return;
+    grid->Reposition();
+    int shown = 0;
+    for (GameObject* child :
+         {containerRewardCards.get(), containerRewardCoins.get(), containerRewardGems.get()})
+        if (child && child->activeSelf()) ++shown;
+    grid->gameObject()->SetLocalPosition(
+        {-grid->cellWidth * static_cast<float>(std::max(0, shown - 1)) / 2.0f, 0, 0});
 }
 
 void PanelFinishLeague::BuildTemplate(GameObject& root) {

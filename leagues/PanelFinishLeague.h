@@ -72,6 +72,8 @@ class PanelFinishLeague : public PanelTransitions {
 
   private:
     engine::Routine ResultSequence();
+    // Lays the shown rewards out in a row centred on the popup.
+    void CentreRewards();
 
     LeaguesManager::RewardLeague reward_;
     int32_t currentLeague_ = 0;

@@ -271,14 +271,20 @@ void PanelFinishSeason::BuildTemplate(GameObject& root) {
     popup->labCups = W::Label(cups->gameObject(), "LabCups", {40, 0, 0}, 200, 50, 40, 2);
     popup->containerCups = cups;
     engine::UIPanel* chest = W::Panel(&root, "ContainerChest", 36);
-    chest->gameObject()->SetLocalPosition({0, -200, 0});
-    popup->fxChestGlow = MakeFx(chest->gameObject(), "FxChestGlow", {0, 0, 0}, 300, 1);
-    popup->fxChest = MakeFx(chest->gameObject(), "FxChest", {0, 0, 0}, 220, 1);
-    W::Sprite(chest->gameObject(), "Chest", "ChestTexture_07", {0, 0, 0}, 200, 170, 2, false);
-    popup->labDivisionChest = W::Label(chest->gameObject(), "LabDivisionChest", {0, -110, 0}, 400, 40, 30, 3);
+    chest->gameObject()->SetLocalPosition({0, -170, 0});
+    popup->fxChestGlow = MakeFx(chest->gameObject(), "FxChestGlow", {0, 0, 0}, 230, 1);
+    popup->fxChest = MakeFx(chest->gameObject(), "FxChest", {0, 0, 0}, 180, 1);
+    for (const char* fx : {"FxChestGlow", "FxChest"}) {
+        if (auto* glow = chest->gameObject()->FindChild(std::string(fx) + "/Glow")) {
+            if (auto* sprite = glow->GetComponent<UISpriteMOD>())
+                sprite->color(engine::Color{1.0f, 0.85f, 0.35f, 1.0f});
+        }
+    }
+    W::Sprite(chest->gameObject(), "Chest", "ChestTexture_07", {0, 0, 0}, 180, 150, 2, false, "MatchTab");
+    popup->labDivisionChest = W::Label(chest->gameObject(), "LabDivisionChest", {0, -100, 0}, 400, 40, 30, 3);
     popup->containerChest = chest->gameObject();
-    popup->labReclaim = W::Label(&root, "LabReclaim", {0, -350, 0}, 560, 40, 28, 4, "SeasonsReclaimInfo");
-    UISpriteMOD* button = W::Sprite(&root, "ButtonReclaim", "Spr_ButtonYellow", {0, -440, 0}, 280, 90, 5,
+    popup->labReclaim = W::Label(&root, "LabReclaim", {0, -335, 0}, 560, 40, 28, 4, "SeasonsReclaimInfo");
+    UISpriteMOD* button = W::Sprite(&root, "ButtonReclaim", "Spr_ButtonYellow", {0, -420, 0}, 280, 90, 5,
                                     true, W::kPanelsAtlas);
     W::Label(button->gameObject(), "Label", {0, 2, 0}, 260, 60, 36, 6, "ButtonClaim");
     W::Button(button)->onClick.Add(popup, &PanelFinishSeason::Reclaim);
