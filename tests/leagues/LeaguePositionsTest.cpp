@@ -2,16 +2,12 @@
 // and when the goals of a match are posted to the league group.
 #include <gtest/gtest.h>
 
-#include <mutex>
 #include <string>
 
 #include "core/CryptManager.h"
 #include "core/GameVersionManager.h"
 #include "core/LeaguePositions.h"
-#include "engine/Log.h"
-#include "tests/core/WebTestSupport.h"
-#include "tests/support/HangGuard.h"
-#include "tests/support/RewardsFixture.h"
+#include "tests/leagues/LeagueServiceFixture.h"
 
 namespace leagues_test {
 namespace {
@@ -44,23 +40,15 @@ TEST(LeaguePositionsTest, ThePlayersRowIsFoundByIdAndAnAbsentPlayerCountsAsForti
     EXPECT_EQ(none.goals, 0);
 }
 
-class LeagueGoalsTest : public rewards_test::RewardsTest {
+class LeagueGoalsTest : public LeagueServiceTest {
   protected:
     void SetUp() override {
-        RewardsTest::SetUp();
-        WebRequestDirector::SetHooks({[] {}, [] {}, [](const std::string&) {}});
-        server = std::make_unique<web_test::ScriptedServer>([this](const httplib::Request& req, int) {
-            std::lock_guard lock(mutex);
-            paths.push_back(req.path);
-            if (req.path == "/addGoalsLeague.php") {
-                auto plain = CryptManager::DecryptString(req.get_param_value("info"));
-                posted = plain ? plain.Value() : "<undecipherable>";
-            }
-            // The league refresh answers with the profile and its new table.
-            return web_test::ScriptedServer::Reply{
-                200, CryptManager::EncryptString(R"({"idplayers":)" + std::to_string(kId) + "}")};
+        LeagueServiceTest::SetUp();
+        StartService(R"({"idplayers":)" + std::to_string(kId) + "}", [this](const httplib::Request& req) {
+            if (req.path != "/addGoalsLeague.php") return;
+            auto plain = CryptManager::DecryptString(req.get_param_value("info"));
+            posted = plain ? plain.Value() : "<undecipherable>";
         });
-        version->urlWS = server->Url("");
         version->currentTime = *GameVersionManager::ParseTime("2026-05-01 12:00:00");
         player->idplayers = kId;
         player->pLevel(5);
@@ -70,25 +58,8 @@ class LeagueGoalsTest : public rewards_test::RewardsTest {
         player->leaguePositions.finish = "2026-05-01 12:00:01";
         player->leaguePositions.UpdateFinish();
     }
-    std::vector<std::string> Paths() {
-        std::lock_guard lock(mutex);
-        return paths;
-    }
-    bool PumpUntil(const std::function<bool()>& cond, int seconds = 0) {
-        auto deadline = std::chrono::steady_clock::now() +
-                        (seconds ? std::chrono::seconds(seconds) : testing_support::kHangGuard);
-        while (!cond()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Frame(0.25);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return true;
-    }
 
     static constexpr int32_t kId = 31;
-    std::unique_ptr<web_test::ScriptedServer> server;
-    std::mutex mutex;
-    std::vector<std::string> paths;
     std::string posted;
 };
 

@@ -2,10 +2,8 @@
 // the window maths of the rise popup.
 #include <gtest/gtest.h>
 
-#include <mutex>
 #include <string>
 
-#include "core/CryptManager.h"
 #include "core/GameVersionManager.h"
 #include "engine/ui/UITable.h"
 #include "leagues/LeagueItem.h"
@@ -15,9 +13,7 @@
 #include "leagues/PanelRanking.h"
 #include "leagues/RankItem.h"
 #include "social/PlayerImageFB.h"
-#include "tests/core/WebTestSupport.h"
-#include "tests/support/HangGuard.h"
-#include "tests/support/RewardsFixture.h"
+#include "tests/leagues/LeagueServiceFixture.h"
 #include "ui/UILabelMOD.h"
 #include "ui/UISpriteMOD.h"
 
@@ -26,10 +22,10 @@ namespace {
 
 using Reward = LeaguesManager::RewardLeague;
 
-class LeagueRowsTest : public rewards_test::RewardsTest {
+class LeagueRowsTest : public LeagueServiceTest {
   protected:
     void SetUp() override {
-        RewardsTest::SetUp();
+        LeagueServiceTest::SetUp();
         MakeMenuUi();
         leagues = gameManager->gameObject()->AddComponent<LeaguesManager>();
         Frame();
@@ -193,28 +189,14 @@ class LeagueClockTest : public LeagueRowsTest {
   protected:
     void SetUp() override {
         LeagueRowsTest::SetUp();
-        WebRequestDirector::SetHooks({[] {}, [] {}, [](const std::string&) {}});
-        server = std::make_unique<web_test::ScriptedServer>([this](const httplib::Request& req, int) {
-            std::lock_guard lock(mutex);
-            paths.push_back(req.path);
-            return web_test::ScriptedServer::Reply{200, CryptManager::EncryptString(R"({"idplayers":77})")};
-        });
-        version->urlWS = server->Url("");
+        StartService(R"({"idplayers":77})");
         version->currentTime = *GameVersionManager::ParseTime("2026-05-01 12:00:00");
         player->pLevel(5);
         player->leaguePositions.idLeagues = 4;
         ranking = PanelRanking::Build(uiRoot);
         PanelRanking::hooks.selectMatchButton = [this] { ++matchSelected; };
     }
-    std::vector<std::string> Paths() {
-        std::lock_guard lock(mutex);
-        return paths;
-    }
-
     PanelRanking* ranking = nullptr;
-    std::unique_ptr<web_test::ScriptedServer> server;
-    std::mutex mutex;
-    std::vector<std::string> paths;
     int matchSelected = 0;
 };
 
@@ -238,11 +220,7 @@ TEST_F(LeagueClockTest, BeforeTheStartItCountsToTheStartAndAtTheExactFinishItRef
     EXPECT_TRUE(ranking->CheckLeagueTimeFinish());
     EXPECT_EQ(ranking->labTimeLeague->text(), "LeagueFinished");
     EXPECT_EQ(matchSelected, 1);
-    auto deadline = std::chrono::steady_clock::now() + testing_support::kHangGuard;
-    while (Paths().empty() && std::chrono::steady_clock::now() < deadline) {
-        Frame(0.1);
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
+    ASSERT_TRUE(PumpUntil([&] { return !Paths().empty(); }));
     EXPECT_EQ(Paths(), std::vector<std::string>{"/userInfo.php"});
 }
 

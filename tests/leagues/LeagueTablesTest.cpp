@@ -12,8 +12,7 @@
 #include "leagues/LeaguesManager.h"
 #include "leagues/SeasonsManager.h"
 #include "tests/core/WebTestSupport.h"
-#include "tests/support/HangGuard.h"
-#include "tests/support/RewardsFixture.h"
+#include "tests/leagues/LeagueServiceFixture.h"
 
 namespace leagues_test {
 namespace {
@@ -46,10 +45,10 @@ const Table kTables[] = {
      SeasonsManager::kDisconnectCode, SeasonsJson},
 };
 
-class LeagueTablesTest : public rewards_test::RewardsTest {
+class LeagueTablesTest : public LeagueServiceTest {
   protected:
     void SetUp() override {
-        RewardsTest::SetUp();
+        LeagueServiceTest::SetUp();
         engine::Resources::SetResourcesFolder(memory.path());
         WebRequestDirector::SetHooks(
             {[] {}, [] {}, [this](const std::string& code) { disconnections.push_back(code); }});
@@ -82,15 +81,6 @@ class LeagueTablesTest : public rewards_test::RewardsTest {
         leagues->IsLeaguesLoaded = false;
         seasons->seasons.clear();
         seasons->IsSeasonsLoaded = false;
-    }
-    bool PumpUntil(const std::function<bool()>& cond) {
-        auto deadline = std::chrono::steady_clock::now() + testing_support::kHangGuard;
-        while (!cond()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Frame(0.25);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return true;
     }
 
     LeaguesManager* leagues = nullptr;

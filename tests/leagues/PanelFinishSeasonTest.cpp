@@ -2,33 +2,23 @@
 // cups, the division and the season, and when it reports the end to the web service.
 #include <gtest/gtest.h>
 
-#include <mutex>
 #include <string>
 
-#include "core/CryptManager.h"
 #include "leagues/PanelFinishSeason.h"
 #include "leagues/SeasonsManager.h"
-#include "tests/core/WebTestSupport.h"
-#include "tests/support/HangGuard.h"
-#include "tests/support/RewardsFixture.h"
+#include "tests/leagues/LeagueServiceFixture.h"
 #include "ui/UILabelMOD.h"
 #include "ui/UISpriteMOD.h"
 
 namespace leagues_test {
 namespace {
 
-class PanelFinishSeasonTest : public rewards_test::RewardsTest {
+class PanelFinishSeasonTest : public LeagueServiceTest {
   protected:
     void SetUp() override {
-        RewardsTest::SetUp();
+        LeagueServiceTest::SetUp();
         MakeMenuUi();
-        WebRequestDirector::SetHooks({[] {}, [] {}, [](const std::string&) {}});
-        server = std::make_unique<web_test::ScriptedServer>([this](const httplib::Request& req, int) {
-            std::lock_guard lock(mutex);
-            paths.push_back(req.path);
-            return web_test::ScriptedServer::Reply{200, CryptManager::EncryptString(R"({"idplayers":8})")};
-        });
-        version->urlWS = server->Url("");
+        StartService(R"({"idplayers":8})");
         seasons = gameManager->gameObject()->AddComponent<SeasonsManager>();
         Frame();
         // Ten divisions from 2500 cups up.
@@ -40,10 +30,6 @@ class PanelFinishSeasonTest : public rewards_test::RewardsTest {
         popup = PanelFinishSeason::Instance();
         ASSERT_NE(popup, nullptr);
     }
-    std::vector<std::string> Paths() {
-        std::lock_guard lock(mutex);
-        return paths;
-    }
     // The whole show, then the reclaim button.
     void ShowAndReclaim() {
         popup->ShowFinish();
@@ -51,21 +37,9 @@ class PanelFinishSeasonTest : public rewards_test::RewardsTest {
         ASSERT_TRUE(popup->buttonReclaim->activeSelf());
         popup->Reclaim();
     }
-    bool PumpUntil(const std::function<bool()>& cond) {
-        auto deadline = std::chrono::steady_clock::now() + testing_support::kHangGuard;
-        while (!cond()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Frame(0.25);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return true;
-    }
 
     SeasonsManager* seasons = nullptr;
     PanelFinishSeason* popup = nullptr;
-    std::unique_ptr<web_test::ScriptedServer> server;
-    std::mutex mutex;
-    std::vector<std::string> paths;
 };
 
 TEST_F(PanelFinishSeasonTest, TheDivisionsArtAndTextsUseItsTwoDigitNumber) {
