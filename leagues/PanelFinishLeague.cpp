@@ -160,9 +160,13 @@ void PanelFinishLeague::ShowFinish(Kind kind) {
             fields.push_back(UserFields::gems);
             if (labAmountGems) labAmountGems->text("x" + std::to_string(reward_.gems));
         }
+        // Cards only of a rarity the player owns some of.
+        const int32_t drawn =
+            reward_.cardAmount > 0 ? player->cardsManager.GetRandomCard(reward_.cardType) : 0;
+        if (drawn < 1) reward_.cardAmount = 0;
         if (reward_.cardAmount > 0) {
             SetActive(containerRewardCards.get(), true);
-            idCardReward_ = player->cardsManager.GetRandomCard(reward_.cardType);
+            idCardReward_ = drawn;
             if (ChestsManager* chests = ChestsManager::Instance()) {
                 chests->UpdateCard(idCardReward_, reward_.cardAmount);
             } else {
@@ -184,6 +188,7 @@ void PanelFinishLeague::ShowFinish(Kind kind) {
         prefs.SetString(kKeyGranted, group);
         player->SaveUserForce(fields);
         prefs.Save();
+        engine::Log::Info("PanelFinishLeague: the reward of place " + std::to_string(place) + " is granted");
     } else if (!granted) {
         prefs.SetString(kKeyGranted, group);
         prefs.Save();
