@@ -80,8 +80,10 @@ void PlayerManager::SaveGoalsLeague(int32_t amount) {
     request.idleaguesgames = std::to_string(current_league_game);
     request.goals = amount;
     PostLeagueCall("addGoalsLeague.php", InfoForm(platform::WriteJsonText(request)),
-                   WebRequestDirector::ERROR_TYPES::saveGoalsLeague,
-                   [this](int, const std::string&) { GetOnlyLeagues(false); });
+                   WebRequestDirector::ERROR_TYPES::saveGoalsLeague, [this, amount](int, const std::string&) {
+                       engine::Log::Info("PlayerManager: " + std::to_string(amount) + " league goals posted");
+                       GetOnlyLeagues(false);
+                   });
 }
 
 void PlayerManager::FinishLeague() {
