@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "core/GameManager.h"
 #include "core/PlayerManager.h"
 
 LeaguePositions::LeaguePositions() : start(LocalTimeNow()), finish(start) {}
@@ -31,6 +32,7 @@ LeaguePosition LeaguePositions::GetCurrentLeaguePosition() const {
 }
 
 void LeaguePositions::UpdateCurrentPosition(int32_t ownPlayerId) {
+    currentPositionID = -1;
     for (size_t i = 0; i < listPositions.size(); ++i) {
         if (listPositions[i].idplayers == ownPlayerId) {
             currentPositionID = static_cast<int32_t>(i);
@@ -38,6 +40,18 @@ void LeaguePositions::UpdateCurrentPosition(int32_t ownPlayerId) {
         }
     }
     if (lastPositionID == -1) lastPositionID = currentPositionID;
+}
+
+void LeaguePositions::AddGoals(int32_t amount) {
+    GameManager* gm = GameManager::Instance();
+    PlayerManager* player = gm ? gm->playerManager.get() : nullptr;
+    if (!player || !player->IsOnline() || player->pLeague() < 0 || LeagueFinished()) return;
+    SaveGoalsLeague(amount);
+}
+
+void LeaguePositions::SaveGoalsLeague(int32_t amount) {
+    GameManager* gm = GameManager::Instance();
+    if (PlayerManager* player = gm ? gm->playerManager.get() : nullptr) player->SaveGoalsLeague(amount);
 }
 
 void LeaguePositions::UpdateFinish() {

@@ -21,6 +21,13 @@ KV_JSON_FIELDS(LeaguePosition, position, idplayers, nickName, idFB, idflag, goal
 
 class LeaguePositions {
   public:
+    // The payload of a goals post ("addGoalsLeague.php"): the league group as its 64-bit number in decimal.
+    struct RequestGoals {
+        int32_t idplayer = 0;
+        std::string idleaguesgames;
+        int32_t goals = 0;
+    };
+
     // A table without a league: start and finish at the device's local time now.
     LeaguePositions();
 
@@ -40,10 +47,17 @@ class LeaguePositions {
     [[nodiscard]] bool LeagueFinished() const;
     // The player's row, or a row at position 40 when currentPositionID is outside the table.
     [[nodiscard]] LeaguePosition GetCurrentLeaguePosition() const;
-    // The index of the first row of ownPlayerId (unchanged when none); lastPositionID follows once.
+    // The index of the first row of ownPlayerId; -1 when the table has no row of the player, so that
+    // another player's row is never taken for the player's. lastPositionID follows once.
     void UpdateCurrentPosition(int32_t ownPlayerId);
+    // The goals the player scored in a match against another player or a forced bot; posted only while
+    // the profile is online, in a league and the league has not finished.
+    void AddGoals(int32_t amount);
+    // The post itself; its answer reloads the league table.
+    void SaveGoalsLeague(int32_t amount);
     void UpdateFinish();
 
     [[nodiscard]] static std::string LocalTimeNow();
 };
+KV_JSON_FIELDS(LeaguePositions::RequestGoals, idplayer, idleaguesgames, goals)
 KV_JSON_FIELDS(LeaguePositions, idLeagues, start, finish, listPositions, currentPositionID, lastPositionID)

@@ -202,6 +202,9 @@ class PlayerManager : public PlayerManagerBase {
     // Reloads the league part of the profile; nothing at level 2 or below. With withCheckFinish the wait
     // overlay is hidden and the match tab checks the end of the league once the answer is in.
     void GetOnlyLeagues(bool withCheckFinish);
+    // Posts the goals of a match to the player's league group; the answer, whatever it holds, reloads the
+    // league table without the end-of-league check.
+    void SaveGoalsLeague(int32_t amount);
     // Reports that the player has taken the end-of-league result, with the player's final place.
     void FinishLeague();
     // Reports that the player has taken the end-of-season result.

@@ -74,6 +74,18 @@ void PlayerManager::GetOnlyLeagues(bool withCheckFinish) {
                    });
 }
 
+void PlayerManager::SaveGoalsLeague(int32_t amount) {
+    LeaguePositions::RequestGoals request;
+    request.idplayer = idplayers;
+    request.idleaguesgames = std::to_string(current_league_game);
+    request.goals = amount;
+    PostLeagueCall("addGoalsLeague.php", InfoForm(platform::WriteJsonText(request)),
+                   WebRequestDirector::ERROR_TYPES::saveGoalsLeague, [this, amount](int, const std::string&) {
+                       engine::Log::Info("PlayerManager: " + std::to_string(amount) + " league goals posted");
+                       GetOnlyLeagues(false);
+                   });
+}
+
 void PlayerManager::FinishLeague() {
     leaguePositions.lastPositionID = leaguePositions.currentPositionID;
     RequestFinishLeague request;

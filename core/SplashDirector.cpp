@@ -18,6 +18,7 @@
 #include "core/GameManager.h"
 #include "core/GameVersionManager.h"
 #include "core/GeoDataManager.h"
+#include "core/LeagueHooks.h"
 #include "core/MissingServices.h"
 #include "core/PersistentDataObject.h"
 #include "core/PlayerManager.h"
@@ -383,16 +384,10 @@ engine::Routine SplashDirector::BeginLoading(engine::Ref<SplashDirector> self) {
          .run = [&state] { return core::LoadChestTable(state.cached); }},
         {.name = "league table",
          .progress = 65.0f,
-         .call =
-             [] {
-                 engine::Log::Info("SplashDirector: the league table has no loader yet; the step is skipped");
-             }},
+         .run = [&state] { return core::LoadLeagueTable(state.cached); }},
         {.name = "season table",
          .progress = 70.0f,
-         .call =
-             [] {
-                 engine::Log::Info("SplashDirector: the season table has no loader yet; the step is skipped");
-             }},
+         .run = [&state] { return core::LoadSeasonTable(state.cached); }},
         {.name = "data version",
          .when = [&state] { return !state.cached; },
          .call =

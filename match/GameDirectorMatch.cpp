@@ -597,11 +597,7 @@ void GameDirector::WriteOutcome(int32_t g, int32_t o) {
         PersistentDataObject::Stage(PersistentDataObject::STRING_PARAMS::ftue_result, "empata");
         lastResult = Structs::ResultMatch::Tie;
     }
-    if (CupsMatch(matchOpponentType)) {
-        // The league service takes no goals yet.
-        engine::Log::Info("GameDirector: " + std::to_string(g) +
-                          " league goals are not posted (no league service)");
-    }
+    if (CupsMatch(matchOpponentType) && profile) profile->leaguePositions.AddGoals(g);
     EventsManager::CastChangePlayerStats();
     if (vsIA) {
         if (IAExpressions* emotes = IAExpressions::Instance()) emotes->OnEndMatch(g > o);

@@ -19,6 +19,7 @@
 #include "engine/window/WindowSystem.h"
 #include "leagues/PanelArenaScroll.h"
 #include "leagues/PanelNewStadium.h"
+#include "leagues/PanelRanking.h"
 #include "match/MatchContext.h"
 #include "menu/BottomButtons.h"
 #include "menu/ButtonMainBottom.h"
@@ -252,6 +253,15 @@ bool OpenOwnClub(bool member) {
     return true;
 }
 
+// The events tab with one tab of its ranking screen selected.
+bool OpenRanking(void (PanelRanking::*tab)()) {
+    if (!TapTab(&BottomButtons::buttonEvents)) return false;
+    PanelRanking* ranking = PanelRanking::Current();
+    if (!ranking) return false;
+    (ranking->*tab)();
+    return true;
+}
+
 const std::map<std::string, std::function<bool()>, std::less<>>& Openers() {
     static const std::map<std::string, std::function<bool()>, std::less<>> openers = {
         {"shop", [] { return TapTab(&BottomButtons::buttonShop); }},
@@ -262,6 +272,11 @@ const std::map<std::string, std::function<bool()>, std::less<>>& Openers() {
         {"match", [] { return TapTab(&BottomButtons::buttonMatch); }},
         {"social", [] { return TapTab(&BottomButtons::buttonSocial); }},
         {"events", [] { return TapTab(&BottomButtons::buttonEvents); }},
+        {"ranking:league", [] { return OpenRanking(&PanelRanking::OnTabLeague); }},
+        {"ranking:leagues", [] { return OpenRanking(&PanelRanking::ShowLeagues); }},
+        {"ranking:global", [] { return OpenRanking(&PanelRanking::OnTabGlobal); }},
+        {"ranking:local", [] { return OpenRanking(&PanelRanking::OnTabLocale); }},
+        {"ranking:clubs", [] { return OpenRanking(&PanelRanking::OnTabClub); }},
         {"settings", OpenSettings},
         {"credits",
          [] {
@@ -330,6 +345,11 @@ const std::vector<CommandLineOpen::Screen>& CommandLineOpen::Screens() {
         {"match", "the match tab"},
         {"social", "the social tab"},
         {"events", "the events tab"},
+        {"ranking:league", "the events tab's ranking on its league tab"},
+        {"ranking:leagues", "the league tab's list of all leagues"},
+        {"ranking:global", "the ranking's global tab"},
+        {"ranking:local", "the ranking's country tab"},
+        {"ranking:clubs", "the ranking's club tab"},
         {"settings", "the settings panel"},
         {"credits", "the credits, from the settings panel"},
         {"profile", "the profile screen (the player card's tap)"},

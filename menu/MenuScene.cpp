@@ -16,6 +16,8 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
+#include "leagues/PanelChangeLeaguePositions.h"
+#include "leagues/PanelRanking.h"
 #include "match/ButtonExpression.h"
 #include "menu/BottomButtons.h"
 #include "menu/ButtonMainBottom.h"
@@ -373,6 +375,24 @@ void BuildTabBar(GameObject* menuGo, PanelMenu* menu) {
     menu->bottomButtons = bar;
 }
 
+// The league screens' reach into the menu: the rise popup on the match tab, and what the ranking screen's
+// league clock needs of the screens, the tab bar and the match tab.
+void WireLeagueScreens(GameObject* menuGo, PanelMenu& menu) {
+    engine::Ref<PanelScreens> screens = menu.panelScreens;
+    engine::Ref<PanelMatch> tab = screens ? screens->panelMatch : engine::Ref<PanelMatch>();
+    if (tab) tab->panelChangeLeaguePositions = PanelChangeLeaguePositions::Build(menuGo, kWaitDepth - 8);
+    engine::Ref<BottomButtons> bar = menu.bottomButtons;
+    PanelRanking::hooks.eventsScreenShown = [screens] {
+        return screens && screens->GetCurrentPanel() == Structs::MainScreens::eventos;
+    };
+    PanelRanking::hooks.selectMatchButton = [bar] {
+        if (bar && bar->buttonMatch) bar->buttonMatch->OnClick();
+    };
+    PanelRanking::hooks.hideLeaguePositionIcon = [tab] {
+        if (tab) tab->SetChangePositionIcon(PanelMatch::Directions::none);
+    };
+}
+
 // A hidden panel over the panel base: the waiting overlays and the video popups that other subsystems fill.
 // Where the fly-in's icons of each kind land: the currency bar's icons, the match tab's player card and
 // goals chest, the tab bar's deck button.
@@ -426,6 +446,7 @@ void BuildMenu(engine::Scene&) {
     BuildScreens(menuGo, menu);
     TopInfo* topInfo = BuildTopBar(menuGo, menu);
     BuildTabBar(menuGo, menu);
+    WireLeagueScreens(menuGo, *menu);
     menu->panelInfoChest = PanelInfoChest::Build(menuGo, kWaitDepth - 5);
 
     GameObject* directorGo = GameObject::Create("MenuDirector");

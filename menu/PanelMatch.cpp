@@ -432,8 +432,8 @@ bool PanelMatch::CheckChangePositionLeague(bool showPanel) {
     if (!player) return false;
     const int32_t current = player->leaguePositions.currentPositionID;
     const int32_t last = player->leaguePositions.lastPositionID;
-    // No earlier place (a player not yet ranked in a league) is no change, not a fall.
-    if (last < 0 || current == last) return false;
+    // No earlier place (a player not yet ranked in a league) or no row in the new table is no change.
+    if (last < 0 || current < 0 || current == last) return false;
     if (current > last) {
         SetChangePositionIcon(Directions::down);
         return false;

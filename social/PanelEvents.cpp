@@ -25,9 +25,13 @@ T* Ensure(engine::GameObject* object) {
 
 PanelEvents* PanelEvents::Build(engine::GameObject* page) {
     auto* events = page->AddComponent<PanelEvents>();
-    events->panelRanking = engine::GameObject::Create("PanelRanking", page)->AddComponent<PanelRanking>();
-    UISpriteMOD* practice = W::Sprite(page, "ButtonPractice", "Spr_ButtonBlue", {0.0f, -300.0f, 0.0f}, 360,
-                                      110, 6, true, W::kPanelsAtlas);
+    // The rankings take the page's title and emblem place.
+    for (const char* placeholder : {"Title", "Emblem"}) {
+        if (engine::GameObject* child = page->FindChild(placeholder)) child->SetActive(false);
+    }
+    events->panelRanking = PanelRanking::Build(page);
+    UISpriteMOD* practice = W::Sprite(page, "ButtonPractice", "Spr_ButtonBlue", {0.0f, -420.0f, 0.0f}, 360,
+                                      100, 6, true, W::kPanelsAtlas);
     W::Button(practice)->onClick.Add(events, &PanelEvents::OnPractice);
     W::Label(practice->gameObject(), "Label", {0, 0, 0}, 340, 80, 40, 7, "EventsPractice",
              TextTypes::TEXT_TYPES::ButtonGreen);

@@ -4,6 +4,7 @@
 // The seed comes from KICKVALE_ONLINE_SEED when set (scripts/soak-online), else 1.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -37,17 +38,22 @@ constexpr const char* kTimeScale = "timeScale=8";
 
 // A player past the tutorials with these wins and losses, and its id; 0 when refused. Past the first
 // matches from 2 wins, past the bot rooms from 5 matches.
-int64_t SeedPlayer(int webPort, const std::string& guid, const std::string& nick, int wins, int losses) {
-    return testing_support::SeedPlayer(webPort, {{"guid", guid},
-                                                 {"nickname", nick},
-                                                 {"cups", "480"},
-                                                 // The stadium 480 cups reach, already reached once.
-                                                 {"stadium", "2"},
-                                                 {"max_stadium", "2"},
-                                                 {"stats_matchs_wins", std::to_string(wins)},
-                                                 {"stats_matchs_loses", std::to_string(losses)},
-                                                 {"tutorial_game", "0"},
-                                                 {"tutorial_menu", "0"}});
+// Extra fields are added to the profile.
+int64_t SeedPlayer(int webPort, const std::string& guid, const std::string& nick, int wins, int losses,
+                   const std::vector<std::pair<std::string, std::string>>& extra = {}) {
+    std::vector<std::pair<std::string, std::string>> fields = {
+        {"guid", guid},
+        {"nickname", nick},
+        {"cups", "480"},
+        // The stadium 480 cups reach, already reached once.
+        {"stadium", "2"},
+        {"max_stadium", "2"},
+        {"stats_matchs_wins", std::to_string(wins)},
+        {"stats_matchs_loses", std::to_string(losses)},
+        {"tutorial_game", "0"},
+        {"tutorial_menu", "0"}};
+    fields.insert(fields.end(), extra.begin(), extra.end());
+    return testing_support::SeedPlayer(webPort, fields);
 }
 
 std::optional<Json> ReadReport(const std::string& path) {
@@ -100,12 +106,12 @@ class OnlineMatchTest : public testing::Test {
         ASSERT_TRUE(webLine) << web->Output();
         webPort = PortOf(*webLine);
         const uint32_t seed = Seed();
-        const int64_t ann = SeedPlayer(webPort, "GUIDANN" + std::to_string(seed), "Ann", 2, annMatches - 2);
-        const int64_t bob = SeedPlayer(webPort, "GUIDBOB" + std::to_string(seed), "Bob", 3, 7);
-        ASSERT_GT(ann, 0);
-        ASSERT_GT(bob, 0);
-        ASSERT_TRUE(testing_support::DeviceOf(folder.path() + "/ann", ann));
-        ASSERT_TRUE(testing_support::DeviceOf(folder.path() + "/bob", bob));
+        annId = SeedPlayer(webPort, "GUIDANN" + std::to_string(seed), "Ann", 2, annMatches - 2, seedFields);
+        bobId = SeedPlayer(webPort, "GUIDBOB" + std::to_string(seed), "Bob", 3, 7, seedFields);
+        ASSERT_GT(annId, 0);
+        ASSERT_GT(bobId, 0);
+        ASSERT_TRUE(testing_support::DeviceOf(folder.path() + "/ann", annId));
+        ASSERT_TRUE(testing_support::DeviceOf(folder.path() + "/bob", bobId));
     }
 
     std::unique_ptr<ChildProcess> Game(const std::string& name, uint32_t seed, bool exitAfterMatch = true) {
@@ -115,7 +121,7 @@ class OnlineMatchTest : public testing::Test {
             "gameVersionUrl=http://127.0.0.1:" + std::to_string(webPort) + "/gameInfoURL.php",
             // The chat goes straight to the service, so only the room connections pass the relay.
             "--set", "chatServer=127.0.0.1:" + std::to_string(roomsPort)};
-        if (exitAfterMatch) args.push_back("--exit-after-match");
+        if (exitAfterMatch && exitAfterMatches) args.push_back("--exit-after-match");
         if (versusShots) args.insert(args.end(), {"--screenshot", Versus(name)});
         return std::make_unique<ChildProcess>(
             KICKVALE_GAME_BIN, args,
@@ -256,6 +262,12 @@ class OnlineMatchTest : public testing::Test {
     bool versusShots = false;
     int webPort = 0;
     int roomsPort = 0;
+    // The two players' ids, and fields their profiles are seeded with beyond the usual ones.
+    int64_t annId = 0;
+    int64_t bobId = 0;
+    std::vector<std::pair<std::string, std::string>> seedFields;
+    // False: the games stay up after their match (the test stops them).
+    bool exitAfterMatches = true;
 };
 
 TEST_F(OnlineMatchTest, TwoGamesPlayAWholeMatchAndTheirReportsAgree) {
@@ -285,6 +297,72 @@ TEST_F(OnlineMatchTest, TwoGamesPlayAWholeMatchAndTheirReportsAgree) {
                   std::string::npos)
             << to->Output();
     }
+}
+
+// Two players of one league group play each other: once both have posted their goals, the table the
+// service gives each of them holds the winner's goals.
+TEST_F(OnlineMatchTest, BothPlayersOfALeagueGroupSeeTheWinnersGoalsInTheirTables) {
+    seedFields = {{"level", "5"}};
+    // The games stay up after the match: their goals are posted once the match's save is answered.
+    exitAfterMatches = false;
+    Start();
+    auto table = [this](int64_t id) {
+        httplib::Client client("127.0.0.1", webPort);
+        client.set_read_timeout(kStartWait);
+        const Json info = {{"idplayer", id}, {"locale", "XX"}, {"fullInfo", 4}};
+        auto reply =
+            client.Post("/userInfo.php",
+                        httplib::Params{{"info", CryptManager::EncryptString(platform::DumpJson(info))}});
+        auto plain = reply ? CryptManager::DecryptString(reply->body)
+                           : platform::Result<std::string>(platform::Fail("no"));
+        auto parsed =
+            plain ? platform::ParseJson(plain.Value()) : platform::Result<Json>(platform::Fail("no"));
+        return parsed ? parsed.Value() : Json();
+    };
+    const Json annBefore = table(annId);
+    ASSERT_GT(annBefore.value("current_league_game", int64_t{-1}), 0);
+    ASSERT_EQ(annBefore["current_league_game"], table(bobId)["current_league_game"]) << "one league group";
+    // Seed 3's match has ended 1-0 here, so there is a winner's row to find (any seed must pass).
+    const uint32_t seed = std::getenv("KICKVALE_ONLINE_SEED") ? Seed() : 3u;
+    std::unique_ptr<ChildProcess> annGame;
+    std::unique_ptr<ChildProcess> bobGame;
+    ASSERT_NO_FATAL_FAILURE(Meet(seed, annGame, bobGame));
+    // Both games' lines are read together, so neither's line is taken while waiting on the other.
+    auto posted = [](const std::string& line) {
+        return line.find("league goals posted") != std::string::npos;
+    };
+    auto never = [](const std::string&) { return false; };
+    bool annPosted = false;
+    bool bobPosted = false;
+    const auto deadline = Clock::now() + kMatchWait;
+    while (Clock::now() < deadline && !(annPosted && bobPosted)) {
+        if (!annPosted) annPosted = annGame->WaitForLine(posted, std::chrono::milliseconds(10)).has_value();
+        if (!bobPosted) bobPosted = bobGame->WaitForLine(posted, std::chrono::milliseconds(10)).has_value();
+        for (ChildProcess* p : {rooms.get(), web.get()})
+            (void)p->WaitForLine(never, std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(annPosted) << annGame->Output();
+    ASSERT_TRUE(bobPosted) << bobGame->Output();
+    // The authority's "match over P1-P2 ..." line gives the score; who had which side does not matter here.
+    std::smatch m;
+    const std::string out = rooms->Output();
+    ASSERT_TRUE(std::regex_search(out, m, std::regex(R"(match over (\d+)-(\d+) after)"))) << out;
+    const int high = std::max(std::stoi(m[1]), std::stoi(m[2]));
+    const int low = std::min(std::stoi(m[1]), std::stoi(m[2]));
+    for (int64_t viewer : {annId, bobId}) {
+        SCOPED_TRACE(viewer);
+        const Json rows = table(viewer)["leaguePositions"]["listPositions"];
+        auto goalsOf = [&rows](int64_t id) {
+            for (const Json& row : rows)
+                if (row.value("idplayers", int64_t{0}) == id) return row.value("goals", -1);
+            return -1;
+        };
+        const int annGoals = goalsOf(annId);
+        const int bobGoals = goalsOf(bobId);
+        EXPECT_EQ(std::max(annGoals, bobGoals), high) << rows.dump();
+        EXPECT_EQ(std::min(annGoals, bobGoals), low) << rows.dump();
+    }
+    std::printf("league goals after the match: %d and %d\n", high, low);
 }
 
 TEST_F(OnlineMatchTest, ACutConnectionRejoinsItsSeatAndTheMatchEndsAlike) {
