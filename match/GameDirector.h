@@ -86,6 +86,11 @@ class GameDirector : public engine::Component {
     // The given side id is the local player's seat.
     [[nodiscard]] bool IsMyTurn(int32_t id) const;
     [[nodiscard]] bool isMyTurn() const { return IsMyTurn(idTurn); }
+    // The local pitch is being set up (the preparation) or restarted after a goal, up to its ready
+    // message: the room client holds what comes for the next turn until then.
+    [[nodiscard]] bool IsRestartingPitch() const {
+        return startMatchRoutine.IsRunning() || startGoalRoutine.IsRunning();
+    }
     // The match counts for statistics: not a friend match and not practice.
     [[nodiscard]] bool IsGameMatch() const;
 
