@@ -160,7 +160,13 @@ class GameDirector : public engine::Component {
     void ExitToMenu();
     void ShowBadges();
 
+    // Once per shot phase, before any force of the shot: the pitch's world is made anew from the bodies
+    // as they stand, so both devices play the shot alike whatever their worlds kept from earlier shots
+    // (contacts and the order they were found in, the sleep of resting bodies), which no snapshot carries.
+    void FreshWorldForShot();
+
     Structs::ExtendedState checkExtendedState = Structs::ExtendedState::Normal;
+    bool shotWorldFresh_ = false;
     engine::Tween punchTween_;
     int32_t cupsToWin_ = 0;
     int32_t cupsToLose_ = 0;
