@@ -16,6 +16,8 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/physics/PhysicsScene2D.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/tween/TransformTweens.h"
 #include "match/GameScene.h"
 #include "match/MatchContext.h"
@@ -237,6 +239,14 @@ void GameDirector::DoUpdate() {
     if (currentTurnTime == 0.0) gameState = State::FinishingTurn;
 }
 
+void GameDirector::FreshWorldForShot() {
+    if (shotWorldFresh_) return;
+    shotWorldFresh_ = true;
+    // Only a match between two devices needs their worlds alike.
+    if (vsIA || matchOpponentType == Structs::MatchOpponentType::Tutorial) return;
+    engine::PhysicsSystem::Get().defaultScene().RebuildInPlay();
+}
+
 void GameDirector::EndTimeTurn() {
     engine::AudioSystem::Post("Game_EndTurnTime", gameObject());
     int32_t step = 1;
@@ -264,6 +274,7 @@ void GameDirector::EndTimeTurn() {
 }
 
 void GameDirector::DoShot(bool withCheckEnd) {
+    FreshWorldForShot();
     PanelGame* hud = Hud();
     if (hud) hud->FinishTurnAdvise(false);
     GameScene* scene = Pitch();
@@ -277,6 +288,7 @@ void GameDirector::DoShot(bool withCheckEnd) {
 }
 
 void GameDirector::FinishTurn() {
+    shotWorldFresh_ = false;
     // A device that lost its room waits for the authority's first event after the rejoin to wake it.
     if (gameState != State::Disconnected) gameState = State::FinishingTurn;
     engine::AudioSystem::Post("Game_CambioTurno", gameObject());

@@ -86,6 +86,11 @@ class GameDirector : public engine::Component {
     // The given side id is the local player's seat.
     [[nodiscard]] bool IsMyTurn(int32_t id) const;
     [[nodiscard]] bool isMyTurn() const { return IsMyTurn(idTurn); }
+    // The local pitch is being set up (the preparation) or restarted after a goal, up to its ready
+    // message: the room client holds what comes for the next turn until then.
+    [[nodiscard]] bool IsRestartingPitch() const {
+        return startMatchRoutine.IsRunning() || startGoalRoutine.IsRunning();
+    }
     // The match counts for statistics: not a friend match and not practice.
     [[nodiscard]] bool IsGameMatch() const;
 
@@ -155,7 +160,13 @@ class GameDirector : public engine::Component {
     void ExitToMenu();
     void ShowBadges();
 
+    // Once per shot phase, before any force of the shot: the pitch's world is made anew from the bodies
+    // as they stand, so both devices play the shot alike whatever their worlds kept from earlier shots
+    // (contacts and the order they were found in, the sleep of resting bodies), which no snapshot carries.
+    void FreshWorldForShot();
+
     Structs::ExtendedState checkExtendedState = Structs::ExtendedState::Normal;
+    bool shotWorldFresh_ = false;
     engine::Tween punchTween_;
     int32_t cupsToWin_ = 0;
     int32_t cupsToLose_ = 0;

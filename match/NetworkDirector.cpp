@@ -85,6 +85,14 @@ void NetworkDirector::Awake() {
     client_ = std::make_unique<protocol::RoomClient>(this);
 }
 
+void NetworkDirector::OnEnable() {
+    EventsManager::OnUpdate.Add(this, &NetworkDirector::ReleaseHeld);
+}
+
+void NetworkDirector::OnDisable() {
+    EventsManager::OnUpdate.Remove(this, &NetworkDirector::ReleaseHeld);
+}
+
 void NetworkDirector::OnDestroy() {
     DetachService();
     if (client_) {
@@ -186,6 +194,7 @@ std::string NetworkDirector::DisconnectionText(const std::string& lostConnection
 void NetworkDirector::Connect() {
     startMatchAfterConnect = true;
     lostForGood = false;
+    held_.clear();
     droppedOnPurpose_ = false;
     matchOnDevice_ = false;
     // The scripted first match is played on the device alone: it needs no room and no room service.
@@ -275,6 +284,8 @@ void NetworkDirector::OnDisconnected(int32_t code, const std::string& reason) {
     IsConnected = false;
     IsJoined = false;
     DetachService();
+    // A rejoin brings the state anew.
+    held_.clear();
     GameManager* gm = GameManager::Instance();
     if (gm && gm->chatDirector) gm->chatDirector->ChangeStatus(kPresenceOnline);
     GameDirector* director = GameDirector::Current();

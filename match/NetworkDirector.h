@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -70,6 +71,8 @@ class NetworkDirector : public engine::Component, public protocol::RoomClient::L
     // Registers itself in the game manager when it starts.
     void Start() override;
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
     // The game manager's room client, else the last one created.
     static NetworkDirector* Current();
@@ -216,6 +219,13 @@ class NetworkDirector : public engine::Component, public protocol::RoomClient::L
     void MoveDefense(int32_t idElement, engine::Vector2 direction);
     void SendExpression(int32_t idCommand);
 
+    // While the local pitch is set up or restarted after a goal (GameDirector::IsRestartingPitch), what
+    // the authority and the opponent send for the turn (the turn state, clock, time-up, shot, summon,
+    // remote calls) waits, and is applied in the order it came once the restart is over: both devices
+    // then play the turn from the same settled pitch. Released every frame; dropped with the match.
+    void ReleaseHeld();
+    [[nodiscard]] size_t HeldMessages() const { return held_.size(); }
+
     // The sender is the opponent's device: the other seat of the room (outside a room, actor oppPlayerID).
     [[nodiscard]] bool IsFromOpponent(int32_t senderId) const;
 
@@ -248,6 +258,18 @@ class NetworkDirector : public engine::Component, public protocol::RoomClient::L
     static std::string DisconnectionText(const std::string& lostConnectionText, const std::string& errCode);
 
   private:
+    // An event (code not 0) or a remote call (call not empty) that waits for the pitch's restart.
+    struct HeldMessage {
+        uint8_t code = 0;
+        std::string content;
+        std::string call;
+        std::vector<protocol::RoomValue> args;
+    };
+    [[nodiscard]] bool HoldsForRestart(uint8_t eventCode) const;
+    void Hold(HeldMessage message, const std::string& what);
+    void DispatchEvent(uint8_t eventCode, const std::string& content);
+    void DispatchCall(const std::string& name, const std::string& what,
+                      const std::vector<protocol::RoomValue>& args);
     // The handlers of the events the device acts on.
     void OnStartMatch();
     void OnTurnState(const std::string& content);
@@ -297,4 +319,5 @@ class NetworkDirector : public engine::Component, public protocol::RoomClient::L
     bool droppedOnPurpose_ = false;
     // The match runs on the device without a room (the scripted first match); the next Connect clears it.
     bool matchOnDevice_ = false;
+    std::deque<HeldMessage> held_;
 };

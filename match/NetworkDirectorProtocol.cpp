@@ -219,6 +219,15 @@ void NetworkDirector::OnEvent(uint8_t eventCode, int32_t senderId, const std::st
         Dropped(what, "only the opponent's device sends it");
         return;
     }
+    if (HoldsForRestart(eventCode)) {
+        Hold(HeldMessage{eventCode, content, {}, {}}, what);
+        return;
+    }
+    DispatchEvent(eventCode, content);
+}
+
+void NetworkDirector::DispatchEvent(uint8_t eventCode, const std::string& content) {
+    GameDirector* director = GameDirector::Current();
     switch (eventCode) {
         case Event::kStart:
             OnStartMatch();
@@ -250,6 +259,55 @@ void NetworkDirector::OnEvent(uint8_t eventCode, int32_t senderId, const std::st
         default:
             // Cap information, texts, the devices' own codes and unknown codes are read and ignored.
             return;
+    }
+}
+
+// ---- what waits for the restart of the pitch ----
+
+bool NetworkDirector::HoldsForRestart(uint8_t eventCode) const {
+    switch (eventCode) {
+        // The start comes before the preparation, and the final score ends the match whatever the pitch
+        // is doing (a preparation it calls off is still running); everything else acts on a turn.
+        case Event::kStart:
+        case Event::kFinalScore:
+            return false;
+        default:
+            break;
+    }
+    if (!held_.empty()) return true;
+    const GameDirector* director = GameDirector::Current();
+    return director && director->IsRestartingPitch();
+}
+
+void NetworkDirector::Hold(HeldMessage message, const std::string& what) {
+    if (held_.empty()) engine::Log::Info("NetworkDirector: " + what + " waits for the pitch's restart");
+    held_.push_back(std::move(message));
+}
+
+void NetworkDirector::ReleaseHeld() {
+    if (held_.empty()) return;
+    const GameDirector* director = GameDirector::Current();
+    if (!director || director->gameState == State::NoGame || director->gameState == State::FinishGame ||
+        director->gameState == State::Disconnected) {
+        held_.clear();
+        return;
+    }
+    if (director->IsRestartingPitch()) return;
+    engine::Log::Info("NetworkDirector: the pitch has restarted; " + std::to_string(held_.size()) +
+                      " held messages are applied in order");
+    // Taken one by one: a message applied may end the match.
+    while (!held_.empty()) {
+        HeldMessage message = std::move(held_.front());
+        held_.pop_front();
+        if (director->gameState == State::NoGame || director->gameState == State::FinishGame) {
+            held_.clear();
+            return;
+        }
+        if (message.call.empty()) {
+            DispatchEvent(message.code, message.content);
+        } else {
+            DispatchCall(message.call, "remote call \"" + message.call + "\"", message.args);
+        }
     }
 }
 
@@ -430,6 +488,15 @@ void NetworkDirector::OnRemoteCall(const std::string& name, int32_t senderId,
         Dropped(what, "only the opponent's device calls it");
         return;
     }
+    if (HoldsForRestart(0)) {
+        Hold(HeldMessage{0, {}, name, args}, what);
+        return;
+    }
+    DispatchCall(name, what, args);
+}
+
+void NetworkDirector::DispatchCall(const std::string& name, const std::string& what,
+                                   const std::vector<protocol::RoomValue>& args) {
     namespace Call = protocol::MatchCall;
     if (name == Call::kUpdateAim) {
         protocol::UpdateAimCall call;

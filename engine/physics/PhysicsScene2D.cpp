@@ -146,7 +146,11 @@ bool PhysicsScene2D::Simulate(float dt) {
     ++stepCount_;
     world_->Step(dt, kVelocityIterations, kPositionIterations);
     stepping_ = false;
-    for (Rigidbody2D* b : bodies_) b->WriteToTransform();
+    for (Rigidbody2D* b : bodies_) {
+        b->WriteToTransform();
+        b->pendingForce_ = Vector2();
+    }
+    EndCarriedPairs();
     CollectStays();
     Deliver();
     return true;
@@ -154,6 +158,43 @@ bool PhysicsScene2D::Simulate(float dt) {
 
 void PhysicsScene2D::Rebuild() {
     if (stepping_) return;
+    pairs_.clear();
+    carriedPairs_ = false;
+    // A world started over runs from rest and poses alone: forces not yet applied are dropped.
+    for (Rigidbody2D* b : bodies_) b->pendingForce_ = Vector2();
+    RebuildWorld();
+}
+
+void PhysicsScene2D::RebuildInPlay() {
+    if (stepping_) return;
+    for (auto& [key, state] : pairs_) {
+        state.fixtures = 0;
+        state.carried = true;
+    }
+    carriedPairs_ = !pairs_.empty();
+    RebuildWorld();
+}
+
+void PhysicsScene2D::EndCarriedPairs() {
+    if (!carriedPairs_) return;
+    carriedPairs_ = false;
+    for (auto it = pairs_.begin(); it != pairs_.end();) {
+        if (!it->second.carried) {
+            ++it;
+            continue;
+        }
+        it = EndCarried(it);
+    }
+}
+
+PhysicsScene2D::PairMap::iterator PhysicsScene2D::EndCarried(PairMap::iterator it) {
+    Collider2D* a = const_cast<Collider2D*>(it->first.first);
+    Collider2D* b = const_cast<Collider2D*>(it->first.second);
+    events_.push_back(MakeEvent(EventKind::Exit, a, b, a->isTrigger_ || b->isTrigger_, nullptr));
+    return pairs_.erase(it);
+}
+
+void PhysicsScene2D::RebuildWorld() {
     SyncTransforms();
     struct Motion {
         b2Vec2 v;
@@ -168,7 +209,6 @@ void PhysicsScene2D::Rebuild() {
     // Destroying the old world reports nothing: the pairs are simply forgotten.
     world_->SetContactListener(nullptr);
     world_.reset();
-    pairs_.clear();
     events_.clear();
     CreateWorld();
     // The transforms were just synced, so every collider's body and shape numbers stand: the fixtures
@@ -199,6 +239,8 @@ void PhysicsScene2D::Rebuild() {
         b->ApplyMass();
         b->body_->SetLinearVelocity(motion[i].v);
         b->body_->SetAngularVelocity(motion[i].w);
+        if (b->pendingForce_ != Vector2() && b->bodyType_ == RigidbodyType2D::Dynamic)
+            b->body_->ApplyForceToCenter(B(b->pendingForce_), true);
     }
 }
 
@@ -247,6 +289,14 @@ void PhysicsScene2D::AddCollider(Collider2D* c) {
 }
 
 void PhysicsScene2D::RemoveCollider(Collider2D* c) {
+    // A carried pair has no contact whose end would report it: it ends here, as a touching one would.
+    for (auto it = pairs_.begin(); carriedPairs_ && it != pairs_.end();) {
+        if (!it->second.carried || (it->first.first != c && it->first.second != c)) {
+            ++it;
+            continue;
+        }
+        it = EndCarried(it);
+    }
     c->DestroyFixtures();
     c->scene_ = nullptr;
     c->attached_ = nullptr;
@@ -297,6 +347,11 @@ void PhysicsScene2D::OnBegin(b2Fixture* fa, b2Fixture* fb, b2Contact* contact) {
     Collider2D* b = ColliderOf(fb);
     PairState& s = pairs_[Key(a, b)];
     if (s.fixtures++ > 0) return;
+    if (s.carried) {
+        // Touching before the rebuild: it goes on.
+        s.carried = false;
+        return;
+    }
     s.enteredStep = stepCount_;
     events_.push_back(MakeEvent(EventKind::Enter, a, b, fa->IsSensor() || fb->IsSensor(), contact));
 }

@@ -56,6 +56,10 @@ class PhysicsScene2D {
     // order from their current settings, poses and velocities. Contacts start from nothing (no exit
     // is reported for the old ones), so a simulation run after it does not depend on earlier runs.
     void Rebuild();
+    // The same for a world in play: the pairs touching now go on touching, so when their contacts begin
+    // anew on the next step nothing is reported for them (no exit, no second enter); a pair that does
+    // not touch again on that step ends then. The forces added since the last step are kept.
+    void RebuildInPlay();
     [[nodiscard]] int64_t stepCount() const { return stepCount_; }
 
     // Queries against the shapes as they are now (moved transforms are synced first). Results are
@@ -109,10 +113,18 @@ class PhysicsScene2D {
         int fixtures = 0;  // touching fixture pairs of the two colliders
         int64_t enteredStep = -1;
         int64_t stayStep = -1;
+        // Carried over a rebuild in play, not yet touching again in the new world.
+        bool carried = false;
     };
     using PairKey = std::pair<const Collider2D*, const Collider2D*>;
+    using PairMap = std::map<PairKey, PairState>;
 
     void CreateWorld();
+    void RebuildWorld();
+    // The carried pairs that did not touch again on the first step after a rebuild in play end.
+    void EndCarriedPairs();
+    // Reports the end of a carried pair and forgets it.
+    PairMap::iterator EndCarried(PairMap::iterator it);
     void AddBody(Rigidbody2D* body);
     void RemoveBody(Rigidbody2D* body);
     void AddCollider(Collider2D* collider);
@@ -138,7 +150,8 @@ class PhysicsScene2D {
     b2Body* ground_ = nullptr;
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider2D*> colliders_;
-    std::map<PairKey, PairState> pairs_;
+    PairMap pairs_;
+    bool carriedPairs_ = false;
     std::vector<ContactEvent> events_;
     int64_t stepCount_ = 0;
     uint64_t nextSerial_ = 1;

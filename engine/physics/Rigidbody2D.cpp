@@ -232,6 +232,7 @@ void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
         body_->ApplyLinearImpulseToCenter(f, true);
     } else {
         body_->ApplyForceToCenter(f, true);
+        pendingForce_ += force;
     }
 }
 

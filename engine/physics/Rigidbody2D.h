@@ -81,6 +81,8 @@ class Rigidbody2D : public Component {
     bool simulated_ = true;
     // Kept while no body exists.
     Vector2 pendingVelocity_;
+    // Forces added since the last step, which a rebuilt world applies again.
+    Vector2 pendingForce_;
     float pendingAngularVelocity_ = 0.0f;
 
     PhysicsScene2D* scene_ = nullptr;

@@ -1,7 +1,7 @@
 // The match around its turns on one device, driven by the scripted authority: the preparation up to the
 // ready message with the cups taken in advance, the goal routine (the invalid opening goal, the goal that
-// reaches the target), the end of the match with its statistics, coins and chest, and the final score that
-// calls a preparation off.
+// reaches the target, the next turn held until the restart is over), the end of the match with its
+// statistics, coins and chest, and the final score that calls a preparation off.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,7 +18,9 @@
 #include "match/PanelGameover.h"
 #include "match/PanelInfoMatch.h"
 #include "match/PlayerController.h"
+#include "pitch/CapPhysics.h"
 #include "pitch/FXManager.h"
+#include "protocol/MatchMessages.h"
 #include "social/CrestCustomizer.h"
 #include "tests/match/HudFixture.h"
 #include "tests/support/MatchFixture.h"
@@ -193,6 +195,45 @@ TEST_F(MatchLifecycleTest, AnOrdinaryGoalRestartsTheCapsAndSendsReady) {
     const auto goals = authority.Sent().Goals();
     ASSERT_EQ(goals.size(), 1u);
     EXPECT_FALSE(goals[0].player1Scored);
+}
+
+TEST_F(MatchLifecycleTest, TheNextTurnAndAnOpponentsShotDuringTheRestartWaitForItAndFollowInOrder) {
+    Prepare();
+    int beginTurns = 0;
+    int restarts = 0;
+    EventsManager::OnBeginTurn.Add(this, "count", [&beginTurns] { ++beginTurns; });
+    EventsManager::OnFinishRepositionGoal.Add(this, "count", [&restarts] { ++restarts; });
+    // Caps away from their places, so the restart walks them back.
+    Cap(1, 0)->capPhysics->Position({6.0f, 2.0f});
+    Cap(2, 3)->capPhysics->Position({-6.0f, -2.0f});
+    Goal(true, 3);
+    const int turnsBefore = beginTurns;
+    // The caps walk back to their places: the authority's ready wait runs out meanwhile, the opponent's
+    // turn begins there and its flick comes.
+    ASSERT_TRUE(StepUntil([&] { return restarts == 1; }));
+    ASSERT_TRUE(director->IsRestartingPitch());
+    authority.SendTurnStateAfterGoal(authority.NextTurn());
+    protocol::ShotEvent shot;
+    shot.cap = 3;
+    shot.direction = {0.0f, -40.0f};
+    network->OnEvent(protocol::MatchEvent::kShot, 2, protocol::Encode(shot));
+    Frames(3);
+    EXPECT_EQ(network->HeldMessages(), 2u);
+    EXPECT_EQ(beginTurns, turnsBefore);
+    EXPECT_NE(director->gameState, State::StrategyPhase);
+    EXPECT_NE(director->gameState, State::ShotingPhase);
+    // The restart ends with the ready; on the next frame the turn begins, then the shot flies from the
+    // settled pitch (the other way round the turn's start would have ended the shot phase).
+    ASSERT_TRUE(StepUntil([&] { return authority.Sent().Count(protocol::MatchEvent::kReady) == 2; }));
+    EXPECT_EQ(network->HeldMessages(), 2u);
+    Step();
+    EXPECT_EQ(network->HeldMessages(), 0u);
+    EXPECT_EQ(beginTurns, turnsBefore + 1);
+    EXPECT_EQ(director->idTurn, 2);
+    EXPECT_EQ(director->gameState, State::ShotingPhase);
+    EXPECT_TRUE(StepUntil([&] { return Cap(2, 3)->capPhysics->Velocity().y < 0.0f; }, 10));
+    EventsManager::OnBeginTurn.Remove(this, "count");
+    EventsManager::OnFinishRepositionGoal.Remove(this, "count");
 }
 
 TEST_F(MatchLifecycleTest, TwentyWinsADayArePaidByTheServerDate) {

@@ -94,6 +94,16 @@ class ScriptedAuthority {
         if (match::ProfileWins() <= 1) WriteAsTheScript(state);
         Send(protocol::MatchEvent::kTurnState, protocol::Encode(protocol::TurnStateEvent{Snapshot(state)}));
     }
+    // Event 4 of the turn after a goal: the counters, the ball at the centre and no caps, since every
+    // device has put its caps back on their places.
+    void SendTurnStateAfterGoal(const TurnState& state) {
+        last_ = state;
+        protocol::DataGameFromNet snapshot;
+        WriteCounters(state, snapshot);
+        snapshot.bDt = protocol::BallData{"0", "0"};
+        snapshot.chk = snapshot.CalculateChecksum().value_or(0.0f);
+        SendTurnStateText(snapshot.ToJson());
+    }
     // Event 4 with the snapshot text as given (empty, altered, from another pitch).
     void SendTurnStateText(const std::string& snapshot) {
         Send(protocol::MatchEvent::kTurnState, protocol::Encode(protocol::TurnStateEvent{snapshot}));
@@ -117,13 +127,7 @@ class ScriptedAuthority {
     [[nodiscard]] std::string Snapshot(const TurnState& state) const {
         protocol::DataGameFromNet snapshot;
         (void)snapshot.Read(Network().CreateStreamState());
-        snapshot.gbTrn = state.gbTrn;
-        snapshot.cTrn = state.cTrn;
-        snapshot.idTrn = state.idTrn;
-        snapshot.maxTime = state.maxTime;
-        snapshot.trnTm = state.trnTm;
-        snapshot.rmTrns = state.rmTrns;
-        snapshot.extSt = static_cast<int32_t>(state.extSt);
+        WriteCounters(state, snapshot);
         if (state.p1G) snapshot.p1G = *state.p1G;
         if (state.p2G) snapshot.p2G = *state.p2G;
         snapshot.chk = snapshot.CalculateChecksum().value_or(0.0f);
@@ -158,6 +162,15 @@ class ScriptedAuthority {
   private:
     static NetworkDirector& Network() { return *NetworkDirector::Current(); }
 
+    static void WriteCounters(const TurnState& state, protocol::DataGameFromNet& snapshot) {
+        snapshot.gbTrn = state.gbTrn;
+        snapshot.cTrn = state.cTrn;
+        snapshot.idTrn = state.idTrn;
+        snapshot.maxTime = state.maxTime;
+        snapshot.trnTm = state.trnTm;
+        snapshot.rmTrns = state.rmTrns;
+        snapshot.extSt = static_cast<int32_t>(state.extSt);
+    }
     static void WriteAsTheScript(const TurnState& state) {
         GameDirector& director = *GameDirector::Current();
         director.numberGlobalTurn = state.gbTrn;

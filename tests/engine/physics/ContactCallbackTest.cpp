@@ -194,5 +194,42 @@ TEST_F(PhysicsTest, BodiesAtRestTellATriggerWhenItIsSwitchedOnAndWhenTheyArePutI
     EXPECT_EQ(r->triggerEnters, 2);
 }
 
+// Made anew in play, a world tells nothing of the pairs that go on touching (neither an end nor a second
+// start), and ends a carried pair that no longer touches after the next step.
+TEST_F(PhysicsTest, AWorldMadeAnewInPlayGoesOnWithItsTouchingPairs) {
+    auto* a = Disc("a", {0.0f, 0.0f});
+    auto* b = Disc("b", {0.9f, 0.0f});
+    b->SetIsKinematic(true);
+    auto* zone = Box("zone", {0.0f, 0.0f}, {4.0f, 4.0f}, true);
+    auto* r = a->gameObject()->AddComponent<Recorder>();
+    Steps(2);
+    ASSERT_EQ(r->enters, 1);
+    ASSERT_EQ(r->triggerEnters, 1);
+    engine::PhysicsScene2D& scene = physics->defaultScene();
+    scene.RebuildInPlay();
+    Steps(2);
+    EXPECT_EQ(r->enters, 1);
+    EXPECT_EQ(r->exits, 0);
+    EXPECT_EQ(r->triggerEnters, 1);
+    EXPECT_EQ(r->triggerExits, 0);
+    const int stays = r->stays;
+    Steps(1);
+    EXPECT_EQ(r->stays, stays + 1);
+    // Carried while it is put out of both: it ends on the next step.
+    scene.RebuildInPlay();
+    a->SetPosition({10.0f, 0.0f});
+    Steps(1);
+    EXPECT_EQ(r->exits, 1);
+    EXPECT_EQ(r->triggerExits, 1);
+    // A carried pair whose collider goes away ends with it.
+    a->SetPosition({0.0f, 0.0f});
+    Steps(1);
+    ASSERT_EQ(r->triggerEnters, 2);
+    scene.RebuildInPlay();
+    zone->SetEnabled(false);
+    Steps(1);
+    EXPECT_EQ(r->triggerExits, 2);
+}
+
 }  // namespace
 }  // namespace physics_test

@@ -85,3 +85,47 @@ TEST_F(PhysicsTest, RebuiltWorldRepeatsRawBox2DOverManyFlicks) {
 
 }  // namespace
 }  // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+// A world whose bodies rest where a fresh world's stand, after a flick of its own, can still end the next
+// flick elsewhere: it keeps the contacts of its history, in the order it found them. Made anew in play it
+// ends every flick as the fresh world does.
+TEST_F(PhysicsTest, AWorldMadeAnewInPlayEndsAFlickAsAFreshWorldDoes) {
+    int apart = 0;
+    int apartAfterRebuild = 0;
+    for (int history = 0; history < 12; ++history) {
+        for (int flick = 0; flick < 5; ++flick) {
+            std::vector<float> at(kBodies * 2);
+            std::vector<float> played(kBodies * 2);
+            std::vector<float> fresh(kBodies * 2);
+            std::vector<float> rebuilt(kBodies * 2);
+            for (bool rebuild : {false, true}) {
+                auto old = pitch_fixture::BuildPitch(physics->CreateScene("old"));
+                pitch_fixture::RunFlick(old, history, at.data());
+                auto anew = pitch_fixture::BuildPitch(physics->CreateScene("new"));
+                for (int k = 0; k < kBodies; ++k) {
+                    engine::Rigidbody2D* o = k < pitch_fixture::kCaps ? old.caps[k] : old.ball;
+                    engine::Rigidbody2D* n = k < pitch_fixture::kCaps ? anew.caps[k] : anew.ball;
+                    o->SetVelocity({});
+                    o->SetAngularVelocity(0.0f);
+                    o->gameObject()->SetLocalRotation(0.0f);
+                    n->gameObject()->SetLocalPosition({at[2 * k], at[2 * k + 1], 0.0f});
+                }
+                anew.scene->Rebuild();
+                if (rebuild) old.scene->RebuildInPlay();
+                pitch_fixture::RunFlick(old, flick, rebuild ? rebuilt.data() : played.data());
+                pitch_fixture::RunFlick(anew, flick, fresh.data());
+            }
+            apart += played != fresh ? 1 : 0;
+            apartAfterRebuild += rebuilt != fresh ? 1 : 0;
+        }
+    }
+    // The fixture shows the drift it guards against.
+    EXPECT_GT(apart, 0);
+    EXPECT_EQ(apartAfterRebuild, 0);
+}
+
+}  // namespace
+}  // namespace physics_test
