@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/CorvathUtils.h"
+#include "core/EventsManager.h"
 #include "core/GameInfoManager.h"
 #include "core/GameManager.h"
 #include "core/PlayerManager.h"
@@ -21,6 +22,7 @@
 #include "match/GameDirector.h"
 #include "match/GameScene.h"
 #include "match/PlayerController.h"
+#include "match/ResultScreenHooks.h"
 #include "platform/Numbers.h"
 #include "shop/AdsDirector.h"
 #include "tutorial/HandTutorial.h"
@@ -158,6 +160,7 @@ void PanelGameover::Setup(Result result, int32_t idSlot) {
         ActivateOwner(buttonFactorCoins, false);
         ActivateOwner(buttonMenu, false);
         isVideoShowed_ = false;
+        cupsRecovered_ = false;
         step = 2;
         if (HandTutorial* hand = handTutorial.get()) {
             if (wins <= 2 && gameMatch) {
@@ -399,13 +402,39 @@ engine::Routine PanelGameover::Reveal() {
     if (gameMatch && result_ != Result::WinMe) {
         const GameInfoManager* data = GameInfoManager::Instance();
         const int32_t popupCups = data ? data->gameplayStat.popupCups : 0;
-        if (CorvathUtils::RandomRange(1, 101) <= popupCups) {
-            // The recover-cups video popup belongs to the shop's popups, which the game does not have yet:
-            // the home button comes as when the popup is closed.
-            engine::Log::Info("PanelGameover: the recover-cups popup is not available");
-        }
+        // The popup's close brings the home button.
+        if (CorvathUtils::RandomRange(1, 101) <= popupCups && OfferRecoverCups()) co_return;
     }
     ActiveButtonMenu();
+}
+
+bool PanelGameover::OfferRecoverCups() {
+    const auto& show = match::ResultScreen().showRecoverCups;
+    GameDirector* director = GameDirector::Current();
+    if (!show || !director) {
+        engine::Log::Warning("PanelGameover: the recover-cups popup is not available");
+        return false;
+    }
+    engine::GameObject* parent = gameObject()->parent();
+    const int32_t cups = director->cupsToLose();
+    engine::Ref<PanelGameover> self(this);
+    return show(
+        parent ? *parent : *gameObject(), cups,
+        [self, cups] {
+            // A second reward of the same offer (two presses while the video was on) pays nothing.
+            if (!self || self->cupsRecovered_) return;
+            self->cupsRecovered_ = true;
+            if (PlayerManager* profile = Profile()) {
+                profile->pCups(profile->pCups() + cups);
+                profile->SaveUser(true, {PlayerManager::UserFields::cups});
+            }
+            // The match tab's player card shows the cups again.
+            EventsManager::CastChangePlayerStats();
+            self->GoHome();
+        },
+        [self] {
+            if (self) self->ActiveButtonMenu();
+        });
 }
 
 void PanelGameover::ActiveButtonMenu() {

@@ -121,10 +121,13 @@ class PanelGameover : public PanelTransitions {
   private:
     engine::Routine Reveal();
     void ActiveButtonMenu();
+    // The recover-cups offer of a game match not won; false when the popup did not open.
+    bool OfferRecoverCups();
     void MarkerGoal(bool mine, size_t k);
     [[nodiscard]] bool GameMatch() const;
 
     bool isVideoShowed_ = false;
+    bool cupsRecovered_ = false;
     int32_t factorCoins_ = 4;
     bool containersRewards_ = false;
     Structs::ResultMatch result_ = Structs::ResultMatch::Tie;

@@ -10,7 +10,9 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/ProcessReset.h"
 #include "engine/Settings.h"
+#include "match/ResultScreenHooks.h"
 #include "platform/DeviceInfo.h"
 #include "platform/LocalAdSdk.h"
 #include "platform/LocalGameServicesSdk.h"
@@ -23,6 +25,7 @@
 #include "shop/MobileNotificationsManager.h"
 #include "shop/NotificationsManager.h"
 #include "shop/PanelConvertGemsDirector.h"
+#include "shop/PanelPopup.h"
 #include "shop/PermissionsManager.h"
 #include "shop/PurchaseDirector.h"
 #include "shop/PurchaseListener.h"
@@ -30,6 +33,27 @@
 #include "shop/RescuePurchase.h"
 #include "shop/ScriptedOfferPurchase.h"
 #include "social/SocialMenu.h"
+
+namespace {
+
+// The result screen's video popup: the match may run without the menu's objects, so it is built over the
+// match screens the first time it is offered there.
+engine::Ref<PanelPopup> resultPopup;
+const bool kReset = engine::OnProcessReset([] { resultPopup = nullptr; });
+
+// Above the result screen's own widgets.
+constexpr int kResultPopupDepth = 100;
+
+PanelPopup* ResultPopup(engine::GameObject& parent) {
+    PanelPopup* popup = resultPopup.get();
+    if (popup && popup->gameObject()->parent() == &parent) return popup;
+    if (popup) engine::GameObject::Destroy(popup->gameObject());
+    popup = PanelPopup::Build(&parent, kResultPopupDepth);
+    resultPopup = popup;
+    return popup;
+}
+
+}  // namespace
 
 void InstallShopHooks() {
     core::ServiceHooks& hooks = core::Services();
@@ -144,4 +168,12 @@ void InstallShopHooks() {
         }
     };
     hooks.addPermissionsManager = [] { return PermissionsManager::Create() != nullptr; };
+    match::ResultScreen().showRecoverCups = [](engine::GameObject& parent, int32_t cups,
+                                               std::function<void()> videoReward,
+                                               std::function<void()> close) {
+        PanelPopup* popup = ResultPopup(parent);
+        if (!popup) return false;
+        popup->ShowRecoverCupsEndMatch(cups, std::move(videoReward), std::move(close));
+        return true;
+    };
 }

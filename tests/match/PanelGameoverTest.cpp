@@ -14,9 +14,11 @@
 #include "match/PanelGameover.h"
 #include "match/PanelGameoverTemplate.h"
 #include "shop/AdsDirector.h"
+#include "shop/PanelPopup.h"
 #include "tests/match/HudFixture.h"
 #include "tests/support/ScriptedAds.h"
 #include "tutorial/HandTutorial.h"
+#include "ui/UILabelMOD.h"
 
 namespace match_test {
 namespace {
@@ -292,6 +294,80 @@ TEST_F(PanelGameoverTest, TwoPressesWhileTheVideoIsOnPayOnce) {
     second(true);
     Frame();
     EXPECT_EQ(profile->show_coins, 40 * screen->factorCoins());
+}
+
+// A game match not won: with every roll at most popupCups the recover-cups popup opens over the result
+// screen; its video gives the cups back once, saves them and goes home; its close brings the home button.
+class RecoverCupsTest : public PanelGameoverTest {
+  protected:
+    void SetUp() override {
+        PanelGameoverTest::SetUp();
+        data->gameplayStat.popupCups = 100;
+        profile->stats_goal_favor = 40;
+    }
+    void Lose() {
+        Finish(Result::WinOpp, 0, 0, 2);
+        // What the match start left after taking the cups of a loss in advance.
+        profile->pCups(75);
+        director->cupsToLose(25);
+        Reveal();
+    }
+    PanelPopup* Popup() const {
+        engine::GameObject* root = screen->gameObject()->parent();
+        return root ? root->GetComponentInChildren<PanelPopup>(true) : nullptr;
+    }
+    // The value the pool sends last for the cups.
+    std::string SavedCups() const {
+        std::string value = "<none>";
+        if (profile->poolSaveData)
+            for (const auto& pair : profile->poolSaveData->listFieldsValues)
+                if (pair.key == "cups") value = pair.value;
+        return value;
+    }
+};
+
+TEST_F(RecoverCupsTest, TheVideoGivesTheCupsBackOnceSavesThemAndGoesHome) {
+    answerAtOnce = false;
+    Lose();
+    PanelPopup* popup = Popup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isShowing);
+    EXPECT_EQ(popup->labCups->text(), "+25");
+    EXPECT_FALSE(ShownWidget(screen->buttonMenu)) << "the popup stands in for the home button";
+    popup->ShowVideo();
+    auto first = std::move(pending);
+    popup->ShowVideo();
+    auto second = std::move(pending);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(lastVideo, Structs::VideoType::recoverCups);
+    first(true);
+    second(true);
+    Frame();
+    EXPECT_EQ(SavedCups(), "100");
+    Frames(30);
+    EXPECT_EQ(profile->pCups(), 100);
+    EXPECT_FALSE(popup->isShowing);
+    EXPECT_FALSE(screen->isShowing) << "home";
+    EXPECT_EQ(director->gameState, Structs::GameState::NoGame);
+}
+
+TEST_F(RecoverCupsTest, ClosingBringsTheHomeButtonAndNoRollOverPopupCupsShowsNothing) {
+    Lose();
+    PanelPopup* popup = Popup();
+    ASSERT_NE(popup, nullptr);
+    popup->OnClose();
+    Frames(30);
+    EXPECT_TRUE(ShownWidget(screen->buttonMenu));
+    EXPECT_EQ(profile->pCups(), 75);
+    EXPECT_TRUE(screen->isShowing);
+    EXPECT_EQ(videos, 0);
+
+    Restart();
+    data->gameplayStat.popupCups = 0;
+    Lose();
+    popup = Popup();
+    EXPECT_FALSE(popup && popup->isShowing);
+    EXPECT_TRUE(ShownWidget(screen->buttonMenu));
 }
 
 }  // namespace

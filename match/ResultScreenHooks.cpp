@@ -1,0 +1,10 @@
+#include "match/ResultScreenHooks.h"
+
+namespace match {
+
+ResultScreenHooks& ResultScreen() {
+    static ResultScreenHooks hooks;
+    return hooks;
+}
+
+}  // namespace match
