@@ -2,7 +2,7 @@
 // SDL's dummy driver and the software renderer, compared pixel by pixel with committed PNGs: a practice
 // match mid-turn (badges, banner, turns bar, the local time bar counting down, the hand and the elixir bar),
 // the same match in its first turn over the pitch with its caps and ball made from their templates by the
-// match director, and the result screen of a won match.
+// match director, the result screen of a won match, and the recover-cups offer over a lost one.
 //
 // To regenerate the golden images after an intended change of the drawing:
 //   KICKVALE_UPDATE_GOLDEN=1 SDL_VIDEODRIVER=dummy build/test/tests/match_tests
@@ -111,6 +111,23 @@ TEST_F(MatchScreensGoldenImageTest, TheResultOfAWonMatchMatchesTheCommittedImage
     screen->Setup(Structs::ResultMatch::WinMe, 1);
     Frames(12 * 30);
     testing_support::ExpectScreenMatchesGolden(*engine, 540, 960, kGolden + "result_screen.png");
+}
+
+TEST_F(MatchScreensGoldenImageTest, TheRecoverCupsOfferOverALostMatchMatchesTheCommittedImage) {
+    PanelGameover* screen = PanelGameoverTemplate::Create(uiRoot->gameObject());
+    ASSERT_NE(screen, nullptr);
+    data->gameplayStat.popupCups = 100;
+    profile->stats_goal_favor = 40;
+    StartMatch();
+    director->cupsToLose(25);
+    Side(2)->playerName = "Rival";
+    Side(1)->goals = 0;
+    Side(2)->goals = 2;
+    hud->Hide(true, 0.0f);
+    scene->gameObject()->SetActive(false);
+    screen->Setup(Structs::ResultMatch::WinOpp, 0);
+    Frames(12 * 30);
+    testing_support::ExpectScreenMatchesGolden(*engine, 540, 960, kGolden + "result_recover_cups.png");
 }
 
 }  // namespace
