@@ -62,6 +62,20 @@ class MatchScreensGoldenImageTest : public HudTest {
         Frames(60);
         hud->uiCardGameManager->SetPosInitCard();
     }
+
+    // The result screen of a finished match with that score, alone on the screen; false without one.
+    bool ShowResult(Structs::ResultMatch result, int32_t idSlot, int32_t goalsMe, int32_t goalsOpp) {
+        PanelGameover* screen = PanelGameoverTemplate::Create(uiRoot->gameObject());
+        if (!screen) return false;
+        StartMatch();
+        Side(2)->playerName = "Rival";
+        Side(1)->goals = goalsMe;
+        Side(2)->goals = goalsOpp;
+        hud->Hide(true, 0.0f);
+        scene->gameObject()->SetActive(false);
+        screen->Setup(result, idSlot);
+        return true;
+    }
 };
 
 TEST_F(MatchScreensGoldenImageTest, APracticeMatchMidTurnMatchesTheCommittedImage) {
@@ -98,34 +112,19 @@ TEST_F(MatchScreensGoldenImageTest, APracticeMatchInItsFirstTurnDrawsItsCapsAndB
 }
 
 TEST_F(MatchScreensGoldenImageTest, TheResultOfAWonMatchMatchesTheCommittedImage) {
-    PanelGameover* screen = PanelGameoverTemplate::Create(uiRoot->gameObject());
-    ASSERT_NE(screen, nullptr);
     profile->show_coins = 60;
     profile->chest_slot1_type = 2;
-    StartMatch();
-    Side(2)->playerName = "Rival";
-    Side(1)->goals = 2;
-    Side(2)->goals = 1;
-    hud->Hide(true, 0.0f);
-    scene->gameObject()->SetActive(false);
-    screen->Setup(Structs::ResultMatch::WinMe, 1);
+    ASSERT_TRUE(ShowResult(Structs::ResultMatch::WinMe, 1, 2, 1));
     Frames(12 * 30);
     testing_support::ExpectScreenMatchesGolden(*engine, 540, 960, kGolden + "result_screen.png");
 }
 
 TEST_F(MatchScreensGoldenImageTest, TheRecoverCupsOfferOverALostMatchMatchesTheCommittedImage) {
-    PanelGameover* screen = PanelGameoverTemplate::Create(uiRoot->gameObject());
-    ASSERT_NE(screen, nullptr);
     data->gameplayStat.popupCups = 100;
     profile->stats_goal_favor = 40;
-    StartMatch();
+    ASSERT_TRUE(ShowResult(Structs::ResultMatch::WinOpp, 0, 0, 2));
+    // The offer comes once the goals are counted up.
     director->cupsToLose(25);
-    Side(2)->playerName = "Rival";
-    Side(1)->goals = 0;
-    Side(2)->goals = 2;
-    hud->Hide(true, 0.0f);
-    scene->gameObject()->SetActive(false);
-    screen->Setup(Structs::ResultMatch::WinOpp, 0);
     Frames(12 * 30);
     testing_support::ExpectScreenMatchesGolden(*engine, 540, 960, kGolden + "result_recover_cups.png");
 }
