@@ -77,6 +77,9 @@ void ClubManager::RemovePlayer(int32_t id) {
 }
 
 void ClubManager::CheckSubscribePlayer(int32_t idplayer) {
+    // Without the member ids (the profile as the service gives it carries none) every subscriber would
+    // count as a newcomer on top of the service's member count; it stands until the ids are loaded.
+    if (playersID.empty()) return;
     if (std::find(playersID.begin(), playersID.end(), idplayer) != playersID.end()) return;
     playersID.push_back(idplayer);
     ++club.members;

@@ -114,6 +114,7 @@ class ClubManager {
     // Forgets a handled request (the answer of "removeClubRequest.php").
     void ForgetRequest(int32_t idRequest);
     void RemovePlayer(int32_t id);
+    // A subscriber not among the known member ids is added and counted; nothing while no ids are known.
     void CheckSubscribePlayer(int32_t idplayer);
     void RemoveDonationsFromPlayer(int32_t idplayer);
     void RemoveDonationByBubble(uint64_t bubble);

@@ -87,7 +87,8 @@ void GameManager::Awake() {
     SetAudio();
     wantToConnectGameCenter = prefs.GetBool(kKeyWantConnectGameCenter, true);
     UpdateRatio();
-    if (engine::Engine* e = engine::Engine::Current()) e->screenChanged().Add(this, &GameManager::UpdateRatio);
+    if (engine::Engine* e = engine::Engine::Current())
+        e->screenChanged().Add(this, &GameManager::UpdateRatio);
     firstInitSound = false;
     isInMaintenance = false;
 
@@ -97,7 +98,8 @@ void GameManager::Awake() {
 void GameManager::OnDestroy() {
     if (!isTheInstance_) return;
     EventsManager::OnChangeSound.Remove(this, &GameManager::ChangeSound);
-    if (engine::Engine* e = engine::Engine::Current()) e->screenChanged().Remove(this, &GameManager::UpdateRatio);
+    if (engine::Engine* e = engine::Engine::Current())
+        e->screenChanged().Remove(this, &GameManager::UpdateRatio);
     if (instance == this) instance = nullptr;
     isTheInstance_ = false;
 }
@@ -109,6 +111,8 @@ void GameManager::OnApplicationPause(bool paused) {
 void GameManager::LoadData() {
     EventsManager::ClearAllEvents();
     EventsManager::OnChangeSound.Add(this, &GameManager::ChangeSound);
+    // The profile outlives the loading and follows the club rank it is given on the club chat.
+    if (playerManager) playerManager->SubscribeRoleChanges();
     // The background rule of bot matches lives beside the manager and needs the start of every match.
     if (auto* rule = GetComponent<AntiSploitBackground>(); rule && rule->isActiveAndEnabled())
         rule->Subscribe();

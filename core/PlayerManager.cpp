@@ -113,7 +113,7 @@ void PlayerManager::Start() {
     prefs.SetInt(kKeyIdPlayer, idplayers);
     tutorial_game = 1;
     tutorial_menu = 1;
-    EventsManager::OnChangePlayerRole.Add(this, &PlayerManager::ChangePlayerRole);
+    SubscribeRoleChanges();
     RestorePending();
     Invoke("SaveTick", kSaveTickSeconds);
 }
@@ -148,6 +148,11 @@ void PlayerManager::SaveTick() {
 
 void PlayerManager::ChangePlayerRole(int32_t idplayer, Structs::ClubRoles role) {
     if (idplayer == idplayers) currentClubRole(role);
+}
+
+void PlayerManager::SubscribeRoleChanges() {
+    if (!EventsManager::OnChangePlayerRole.Contains(this, &PlayerManager::ChangePlayerRole))
+        EventsManager::OnChangePlayerRole.Add(this, &PlayerManager::ChangePlayerRole);
 }
 
 // ---------------------------------------------------------------- queuing

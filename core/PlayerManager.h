@@ -131,6 +131,8 @@ class PlayerManager : public PlayerManagerBase {
     void UploadFullPlayerInfo();
     [[nodiscard]] bool IsOnline() const { return idplayers > 0; }
     void ChangePlayerRole(int32_t idplayer, Structs::ClubRoles role);
+    // Listens to the hub's role changes (once); at start and again after every loading empties the hub.
+    void SubscribeRoleChanges();
 
     // A save request is on its way; the next one waits for its answer.
     [[nodiscard]] bool IsSaving() const { return saveInFlight_.has_value(); }

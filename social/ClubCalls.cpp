@@ -204,6 +204,7 @@ void ClubCalls::LoadPlayersClub(const Club& club) {
              }
              if (club.idclubs == p->current_club) {
                  p->clubManager.listPlayers = loaded.listPlayers;
+                 p->clubManager.playersID = loaded.playersID;
                  p->clubManager.playersLoaded = true;
              }
              if (hooks.showClubPlayers) hooks.showClubPlayers(loaded.listPlayers);

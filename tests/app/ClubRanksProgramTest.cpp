@@ -63,6 +63,8 @@ TEST(ClubRanksProgramTest, APresidentPromotesDemotesAndKicksAMemberOnBothDevices
     auto promoted = [](const std::string& r) { return r.find("5,") != std::string::npos; };
     EXPECT_TRUE(promoted(*a.Poll("bubbles", promoted)));
     EXPECT_TRUE(promoted(*b.Poll("bubbles", promoted)));
+    // The member's own rank follows the internal record live.
+    EXPECT_EQ(b.Poll("rank", is("3")), "3") << b.process().Output();
     ASSERT_EQ(b.Do("clubinfo"), "opening");
     EXPECT_EQ(b.Poll("role " + bobId, is("3")), "3") << b.process().Output();
 
@@ -71,6 +73,7 @@ TEST(ClubRanksProgramTest, APresidentPromotesDemotesAndKicksAMemberOnBothDevices
     ASSERT_EQ(a.Poll("actions", is("PD")), "PD");
     ASSERT_EQ(a.Do("kick"), "PD");
     EXPECT_EQ(a.Poll("role " + bobId, is("4")), "4");
+    EXPECT_EQ(b.Poll("rank", is("4")), "4") << b.process().Output();
     ASSERT_EQ(b.Do("clubinfo"), "opening");
     EXPECT_EQ(b.Poll("role " + bobId, is("4")), "4");
 

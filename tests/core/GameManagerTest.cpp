@@ -281,6 +281,19 @@ TEST_F(GameManagerTest, LoadDataClearsTheHubAndSubscribesChangeSoundUntilDestroy
     EXPECT_EQ(EventsManager::OnChangeSound.count(), 0);
 }
 
+TEST_F(GameManagerTest, TheProfileStillHearsItsClubRankAfterEveryLoadingClearsTheHub) {
+    GameManager* gm = MakeManager();
+    auto* profile = gm->gameObject()->AddComponent<PlayerManager>();
+    Frame();
+    ASSERT_EQ(gm->playerManager.get(), profile);
+    profile->idplayers = 7;
+    gm->LoadData();
+    gm->LoadData();
+    EventsManager::CastChangePlayerRole(7, Structs::ClubRoles::Honorary);
+    EXPECT_EQ(profile->currentClubRole(), Structs::ClubRoles::Honorary);
+    EXPECT_EQ(EventsManager::OnChangePlayerRole.count(), 1);
+}
+
 TEST_F(GameManagerTest, TheBootSceneBuildsOneManagerThatTicksTheHubAndSurvivesReloads) {
     int updates = 0, fixed = 0, late = 0;
     EventsManager::OnUpdate.Add(&updates, "t", [&] { ++updates; });

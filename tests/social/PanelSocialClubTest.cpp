@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -611,6 +612,27 @@ TEST_F(PanelSocialClubTest, AMembersRoleRecordChangesTheRankShown) {
     EXPECT_EQ(changes[0].first, kMe);
     EXPECT_EQ(changes[0].second, Roles::Honorary);
     EXPECT_EQ(player->currentClubRole(), Roles::Honorary);
+}
+
+TEST_F(PanelSocialClubTest, SubscribersBeforeTheMemberIdsAreKnownCountEachOnceAndAddNoMember) {
+    // The club as the profile brings it at login: the service's count, no member ids yet.
+    ClubManager& clubs = player->clubManager;
+    clubs.club.members = 4;
+    clubs.playersID.clear();
+    clubs.listPlayers.clear();
+    std::set<std::string> online;
+    PanelSocialClub::hooks.onlineUsers = [&](const std::string&) {
+        return static_cast<int32_t>(online.size());
+    };
+    for (int32_t id : {kMe, kBob, kBob}) {
+        online.insert(std::to_string(id));
+        EventsManager::CastSubscribeUserChannel(kClubChannel, std::to_string(id));
+    }
+    EXPECT_EQ(clubs.club.members, 4);
+    EXPECT_TRUE(clubs.playersID.empty());
+    ASSERT_TRUE(screen->labClubOnlineUsers);
+    EXPECT_NE(screen->labClubOnlineUsers->text().find(" 2/4"), std::string::npos)
+        << screen->labClubOnlineUsers->text();
 }
 
 TEST_F(PanelSocialClubTest, GoldenImage) {

@@ -31,6 +31,7 @@
 //   promote, kick      the profile's promote and kick-or-demote buttons
 //   role PLAYER        the rank the club info panel's row shows for that player ("none": no row)
 //   club               the own club id
+//   rank               the player's own club rank (the profile's current_club_role)
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -40,8 +41,8 @@
 #include "core/EventsManager.h"
 #include "core/GameManager.h"
 #include "core/PlayerManager.h"
-#include "engine/Engine.h"
 #include "core/PlayerManagerFacebook.h"
+#include "engine/Engine.h"
 #include "engine/Time.h"
 #include "engine/ui/UITable.h"
 #include "engine/window/WindowSystem.h"
@@ -55,17 +56,16 @@
 #include "social/ClubChatPetition.h"
 #include "social/FacebookDirector.h"
 #include "social/FriendItem.h"
+#include "social/PanelClubInfo.h"
 #include "social/PanelMessageFriends.h"
 #include "social/PanelMessageFromUser.h"
-#include "social/PanelSocialClub.h"
-#include "social/PanelSocialFriends.h"
-#include "ui/ButtonMessage.h"
-#include "ui/PanelInfoText.h"
-#include "social/PanelClubInfo.h"
 #include "social/PanelProfileClub.h"
 #include "social/PanelSocial.h"
 #include "social/PanelSocialClub.h"
+#include "social/PanelSocialFriends.h"
 #include "social/PlayerClubItem.h"
+#include "ui/ButtonMessage.h"
+#include "ui/PanelInfoText.h"
 
 int KickvaleGameMain(int argc, char** argv);
 
@@ -203,6 +203,7 @@ void Run(const std::string& line) {
     if (RunFriends(line, verb, in, gm)) return;
     // A player outside a club has no club chat; only the forging works for him.
     if (verb == "club") return Answer(line, std::to_string(profile->current_club));
+    if (verb == "rank") return Answer(line, std::to_string(profile->current_club_role));
     if (!screen && verb != "forge" && verb != "listen" && verb != "askjoin") return Answer(line, "not ready");
     if (verb == "send") {
         std::string text;
