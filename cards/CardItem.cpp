@@ -88,17 +88,8 @@ void CardItem::BuildTemplate(engine::GameObject& root) {
     item->initLayerNormal = 2;
     item->initLayerSelected = 12;
 
-    auto* barGo = engine::GameObject::Create("Progress", &root);
-    barGo->SetLocalPosition({0, -118, 0});
-    auto* progress = barGo->AddComponent<ProgressCard>();
-    UISpriteMOD* back = ui_build::Sprite(barGo, "Back", atlas, "Spr_BarBack", 150, 26, 4);
-    UISpriteMOD* front = ui_build::Sprite(barGo, "Foreground", atlas, "Spr_BarBlue", 150, 26, 5);
-    auto* bar = barGo->AddComponent<engine::UIProgressBar>();
-    bar->foregroundWidget = front;
-    bar->backgroundWidget = back;
-    progress->progressCard = bar;
-    progress->progressForeground = front;
-    progress->labProgressCard = ui_build::Label(barGo, "Count", 140, 24, 18, 8);
+    ProgressCard* progress = ProgressCard::Build(&root, atlas, {0, -118, 0}, 26, 24, 18);
+    engine::GameObject* barGo = progress->gameObject();
     UISpriteMOD* arrow =
         ui_build::Sprite(barGo, "Arrow", atlas, "Spr_ArrowAzul", 30, 30, 7, {-74, 0, 0}, SpriteType::Simple);
     progress->spriteArrowUp = arrow;

@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/UIProgressBar.h"
 #include "pitch/FXBarFull.h"
+#include "ui/UIBuild.h"
 #include "ui/UILabelMOD.h"
 #include "ui/UISpriteMOD.h"
 
@@ -113,4 +114,20 @@ void ProgressCard::ArrowMoving(bool on) {
     } else {
         arrowTween.Pause();
     }
+}
+
+ProgressCard* ProgressCard::Build(engine::GameObject* parent, engine::UIAtlas* atlas, engine::Vector3 at,
+                                  int height, int labelHeight, int fontSize) {
+    auto* barGo = engine::GameObject::Create("Progress", parent);
+    barGo->SetLocalPosition(at);
+    auto* progress = barGo->AddComponent<ProgressCard>();
+    UISpriteMOD* back = ui_build::Sprite(barGo, "Back", atlas, "Spr_BarBack", 150, height, 4);
+    UISpriteMOD* front = ui_build::Sprite(barGo, "Foreground", atlas, "Spr_BarBlue", 150, height, 5);
+    auto* bar = barGo->AddComponent<engine::UIProgressBar>();
+    bar->foregroundWidget = front;
+    bar->backgroundWidget = back;
+    progress->progressCard = bar;
+    progress->progressForeground = front;
+    progress->labProgressCard = ui_build::Label(barGo, "Count", 140, labelHeight, fontSize, 8);
+    return progress;
 }

@@ -8,12 +8,15 @@
 #include "core/CardPlayer.h"
 #include "core/Structs.h"
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
+class GameObject;
+class UIAtlas;
 class UIProgressBar;
-}
+}  // namespace engine
 class UISpriteMOD;
 class UILabelMOD;
 class FXBarFull;
@@ -21,6 +24,9 @@ class FXBarFull;
 class ProgressCard : public engine::Component {
   public:
     // The last level of each rarity, which needs no more cards.
+    // A bar 150 units wide under parent at `at` (its object "Progress"): back, blue front and count label.
+    static ProgressCard* Build(engine::GameObject* parent, engine::UIAtlas* atlas, engine::Vector3 at,
+                               int height, int labelHeight, int fontSize);
     [[nodiscard]] static int32_t MaxLevel(Structs::CardRarity rarity);
     // The bar's foreground at the last level: "Spr_BarGrey", "Spr_BarRed", "Spr_BarPurple", "Spr_BarGreen".
     [[nodiscard]] static const char* MaxBarSprite(Structs::CardRarity rarity);

@@ -238,19 +238,8 @@ ShopItemContent* ShopItemContent::Create(engine::GameObject* parent, int32_t idO
     item->labSurname = ui_build::Label(go, "LabSurname", 196, 24, 18, 5, {0, -46, 0},
                                        engine::Color::FromBytes(190, 205, 230));
     // The owned card's progress toward its next level.
-    engine::UIAtlas* cardsAtlas = engine::UIResources::GetAtlas("Cards");
-    auto* barGo = engine::GameObject::Create("Progress", go);
-    barGo->SetLocalPosition({0, -70, 0});
-    auto* progress = barGo->AddComponent<ProgressCard>();
-    UISpriteMOD* back = ui_build::Sprite(barGo, "Back", cardsAtlas, "Spr_BarBack", 150, 22, 4);
-    UISpriteMOD* front = ui_build::Sprite(barGo, "Foreground", cardsAtlas, "Spr_BarBlue", 150, 22, 5);
-    auto* bar = barGo->AddComponent<engine::UIProgressBar>();
-    bar->foregroundWidget = front;
-    bar->backgroundWidget = back;
-    progress->progressCard = bar;
-    progress->progressForeground = front;
-    progress->labProgressCard = ui_build::Label(barGo, "Count", 140, 20, 16, 8);
-    item->progressCard = progress;
+    item->progressCard =
+        ProgressCard::Build(go, engine::UIResources::GetAtlas("Cards"), {0, -70, 0}, 22, 20, 16);
     item->BuildPriceButton(go, {0, -110, 0}, 170);
     item->labGetIt =
         ui_build::Caption(go, "LabGetIt", "ShopGetIt", 190, 40, 26, 6, {0, -110, 0})->gameObject();
