@@ -4,6 +4,7 @@
 // machine and session.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -46,6 +47,20 @@ void BM_FlickToRestFreshObjects(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
+// Flicks 0..199 on each of `threads` pitches at once; prints the position hash (the raw Box2D program's
+// own hash of the same flicks) and whether every thread got it.
+void PrintHash(int threads) {
+    std::vector<pitch_fixture::Batch> out(static_cast<size_t>(threads));
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; ++t)
+        workers.emplace_back([&out, t] { out[size_t(t)] = pitch_fixture::RunBatch(g_pitches[size_t(t)], 200); });
+    for (std::thread& w : workers) w.join();
+    bool same = true;
+    for (const pitch_fixture::Batch& b : out) same = same && b.hash == out[0].hash && b.steps == out[0].steps;
+    std::printf("position hash, 200 flicks, %2d threads: %016llx%s\n", threads,
+                static_cast<unsigned long long>(out[0].hash), same ? "" : "  (threads differ)");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -54,6 +69,9 @@ int main(int argc, char** argv) {
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     for (int t = 0; t < cores; ++t)
         g_pitches.push_back(pitch_fixture::BuildPitch(physics->CreateScene("bench")));
+
+    for (int t : {1, 2, 4, 8, cores})
+        if (t <= cores) PrintHash(t);
 
     auto* flicks = benchmark::RegisterBenchmark("FlickToRest", BM_FlickToRest)->Threads(1);
     if (cores > 8) flicks->Threads(8);

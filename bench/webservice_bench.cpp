@@ -81,8 +81,7 @@ Json FirstUpload(int client, int cards) {
         {"tutorial_menu", "0"},
         {"goalschesttime", "2026-01-01 10:00:00"},
         {"freechesttime", "2026-01-01 10:15:00"},
-        {"current_league", "-1"},
-        {"current_club", "-1"}};
+        {"current_league", "-1"}};
     for (int slot = 0; slot < 9; ++slot) {
         const std::string p = "shop_card" + std::to_string(slot);
         fields.push_back({p + "_id", std::to_string(slot + 1)});
