@@ -195,6 +195,7 @@ void NetworkDirector::Connect() {
     startMatchAfterConnect = true;
     lostForGood = false;
     held_.clear();
+    startReceived_ = false;
     droppedOnPurpose_ = false;
     matchOnDevice_ = false;
     // The scripted first match is played on the device alone: it needs no room and no room service.
@@ -284,6 +285,10 @@ void NetworkDirector::OnDisconnected(int32_t code, const std::string& reason) {
     IsConnected = false;
     IsJoined = false;
     DetachService();
+    // A turn state held on the versus screen means the match is under way: the seat is taken back.
+    const bool turnHeld = std::any_of(held_.begin(), held_.end(), [](const HeldMessage& m) {
+        return m.call.empty() && m.code == protocol::MatchEvent::kTurnState;
+    });
     // A rejoin brings the state anew.
     held_.clear();
     GameManager* gm = GameManager::Instance();
@@ -292,6 +297,7 @@ void NetworkDirector::OnDisconnected(int32_t code, const std::string& reason) {
     if (!director) return;
     switch (director->gameState) {
         case Structs::GameState::Matchmaking:
+            if (turnHeld) break;
             EventsManager::CastCancelInitMatch();
             return;
         case Structs::GameState::NoGame:

@@ -29,6 +29,8 @@
 
 class PlayerManager;
 
+class GameDirector;
+
 class NetworkDirector : public engine::Component, public protocol::RoomClient::Listener {
   public:
     static constexpr const char* kLoadingScene = "0-SplashScreen";
@@ -219,7 +221,7 @@ class NetworkDirector : public engine::Component, public protocol::RoomClient::L
     void MoveDefense(int32_t idElement, engine::Vector2 direction);
     void SendExpression(int32_t idCommand);
 
-    // While the local pitch is set up or restarted after a goal (GameDirector::IsRestartingPitch), what
+    // From the start until the local pitch is set up, and while it restarts after a goal, what
     // the authority and the opponent send for the turn (the turn state, clock, time-up, shot, summon,
     // remote calls) waits, and is applied in the order it came once the restart is over: both devices
     // then play the turn from the same settled pitch. Released every frame; dropped with the match.
@@ -266,6 +268,11 @@ class NetworkDirector : public engine::Component, public protocol::RoomClient::L
         std::vector<protocol::RoomValue> args;
     };
     [[nodiscard]] bool HoldsForRestart(uint8_t eventCode) const;
+    // The pitch is not ready for a turn: the match has started and its preparation has not yet begun
+    // (the versus screen), or the preparation or a goal's restart runs.
+    [[nodiscard]] bool PitchNotReady(const GameDirector* director) const;
+    // Applies the held messages in the order they came, until one ends the match.
+    void ApplyHeld(const GameDirector* director);
     void Hold(HeldMessage message, const std::string& what);
     void DispatchEvent(uint8_t eventCode, const std::string& content);
     void DispatchCall(const std::string& name, const std::string& what,
@@ -320,4 +327,6 @@ class NetworkDirector : public engine::Component, public protocol::RoomClient::L
     // The match runs on the device without a room (the scripted first match); the next Connect clears it.
     bool matchOnDevice_ = false;
     std::deque<HeldMessage> held_;
+    // The room's start has come for the match being set up (cleared with the hold).
+    bool startReceived_ = false;
 };

@@ -223,6 +223,14 @@ void NetworkDirector::OnEvent(uint8_t eventCode, int32_t senderId, const std::st
         Hold(HeldMessage{eventCode, content, {}, {}}, what);
         return;
     }
+    // The match was played out while this device's versus screen was still up: what it held is applied
+    // first, so the device ends on the authority's turn and score rather than calling the match off.
+    if (eventCode == Event::kFinalScore && director->gameState == State::Matchmaking && !held_.empty()) {
+        engine::Log::Info("NetworkDirector: the match is over before the pitch was set; " +
+                          std::to_string(held_.size()) + " held messages are applied first");
+        ApplyHeld(director);
+        if (director->gameState == State::NoGame || director->gameState == State::FinishGame) return;
+    }
     DispatchEvent(eventCode, content);
 }
 
@@ -275,8 +283,15 @@ bool NetworkDirector::HoldsForRestart(uint8_t eventCode) const {
             break;
     }
     if (!held_.empty()) return true;
-    const GameDirector* director = GameDirector::Current();
-    return director && director->IsRestartingPitch();
+    return PitchNotReady(GameDirector::Current());
+}
+
+bool NetworkDirector::PitchNotReady(const GameDirector* director) const {
+    if (!director) return false;
+    // Between the start and the preparation the versus screen is still up: a slow device can get the
+    // first turn states there, before its pitch is set.
+    if (director->gameState == State::Matchmaking && startReceived_) return true;
+    return director->IsRestartingPitch();
 }
 
 void NetworkDirector::Hold(HeldMessage message, const std::string& what) {
@@ -292,9 +307,13 @@ void NetworkDirector::ReleaseHeld() {
         held_.clear();
         return;
     }
-    if (director->IsRestartingPitch()) return;
+    if (PitchNotReady(director)) return;
     engine::Log::Info("NetworkDirector: the pitch has restarted; " + std::to_string(held_.size()) +
                       " held messages are applied in order");
+    ApplyHeld(director);
+}
+
+void NetworkDirector::ApplyHeld(const GameDirector* director) {
     // Taken one by one: a message applied may end the match.
     while (!held_.empty()) {
         HeldMessage message = std::move(held_.front());
@@ -313,6 +332,7 @@ void NetworkDirector::ReleaseHeld() {
 
 void NetworkDirector::OnStartMatch() {
     GameDirector* director = GameDirector::Current();
+    startReceived_ = true;
     const bool vsIA = GetPlayerValue(protocol::roomkeys::kVsIA) == "True";
     director->vsIA = vsIA;
     PersistentDataObject::Stage(PersistentDataObject::BOOL_PARAMS::missionBot, vsIA);

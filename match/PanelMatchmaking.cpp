@@ -441,6 +441,13 @@ engine::Routine PanelMatchmaking::Reveal() {
 }
 
 void PanelMatchmaking::EnterMatch() {
+    GameDirector* over = GameDirector::Current();
+    if (over && over->gameState == Structs::GameState::FinishGame) {
+        // The match was played out while this screen was up (a device too slow for the room): its result
+        // is already shown, so no preparation follows.
+        Hide(true, 0.0f);
+        return;
+    }
     MenuDirector* menu = MenuDirector::Instance();
     if (menu && menu->panelMenu) menu->panelMenu->Hide(true, 0.0f);
     Hide(true, 0.0f);

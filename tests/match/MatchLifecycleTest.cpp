@@ -1,6 +1,6 @@
 // The match around its turns on one device, driven by the scripted authority: the preparation up to the
 // ready message with the cups taken in advance, the goal routine (the invalid opening goal, the goal that
-// reaches the target, the next turn held until the restart is over), the end of the match with its
+// reaches the target, the next turn held until the preparation or the restart is over), the end of the match with its
 // statistics, coins and chest, and the final score that calls a preparation off.
 #include <gtest/gtest.h>
 
@@ -234,6 +234,33 @@ TEST_F(MatchLifecycleTest, TheNextTurnAndAnOpponentsShotDuringTheRestartWaitForI
     EXPECT_TRUE(StepUntil([&] { return Cap(2, 3)->capPhysics->Velocity().y < 0.0f; }, 10));
     EventsManager::OnBeginTurn.Remove(this, "count");
     EventsManager::OnFinishRepositionGoal.Remove(this, "count");
+}
+
+// A slow device still shows the versus screen when the authority's first turn state comes: the turn waits
+// until the preparation has set the pitch and sent its ready.
+TEST_F(MatchLifecycleTest, ATurnStateBeforeThePreparationWaitsForItsReady) {
+    int beginTurns = 0;
+    EventsManager::OnBeginTurn.Add(this, "count", [&beginTurns] { ++beginTurns; });
+    authority.Connect();
+    director->matchOpponentType = Opp::Normal;
+    director->gameState = State::Matchmaking;
+    authority.StartMatch(false);
+    // Sent with counters and ball only: the pitch's caps are not placed yet.
+    authority.SendTurnStateAfterGoal(authority.FirstTurn(1));
+    Frames(3);
+    EXPECT_EQ(network->HeldMessages(), 1u);
+    EXPECT_EQ(beginTurns, 0);
+    EXPECT_EQ(director->idTurn, GameDirector::kNoTurnYet);
+    EXPECT_EQ(director->gameState, State::Matchmaking);
+    director->StartMatch();
+    ASSERT_TRUE(StepUntil([&] { return authority.Sent().Count(protocol::MatchEvent::kReady) == 1; }));
+    EXPECT_EQ(beginTurns, 0);
+    Step();
+    EXPECT_EQ(network->HeldMessages(), 0u);
+    EXPECT_EQ(beginTurns, 1);
+    EXPECT_EQ(director->idTurn, 1);
+    EXPECT_EQ(director->numberGlobalTurn, 1);
+    EventsManager::OnBeginTurn.Remove(this, "count");
 }
 
 TEST_F(MatchLifecycleTest, TwentyWinsADayArePaidByTheServerDate) {

@@ -128,6 +128,29 @@ TEST_F(MatchmakingScreenTest, TheBegunMatchStopsTheReelOnTheOpponentAndStartsThe
     EXPECT_FALSE(screen->isShowing);
 }
 
+// A device too slow for the room: the whole match is played while its versus screen is up. The turns it
+// held are applied before the final score, so it ends on the room's turn and score, and the screen then
+// starts no preparation.
+TEST_F(MatchmakingScreenTest, AMatchPlayedOutDuringTheVersusScreenEndsThereWithTheRoomsTurns) {
+    screen->Show(0.0f);
+    authority.Connect();
+    authority.StartMatch(false);
+    using Turn = testing_support::ScriptedAuthority::TurnState;
+    Turn first = authority.FirstTurn(1);
+    authority.SendTurnStateAfterGoal(first);
+    authority.SendTurnStateAfterGoal(authority.NextTurn());
+    EXPECT_EQ(network->HeldMessages(), 2u);
+    EXPECT_EQ(director->gameState, State::Matchmaking);
+    authority.SendFinalScore(1, 0);
+    EXPECT_EQ(network->HeldMessages(), 0u);
+    EXPECT_EQ(director->numberGlobalTurn, 2);
+    ASSERT_TRUE(StepUntil([&] { return director->gameState == State::FinishGame; }, 60));
+    ASSERT_TRUE(StepUntil([&] { return !screen->isShowing; }, 1000));
+    Frames(30);
+    EXPECT_FALSE(director->startMatchRoutine.IsRunning());
+    EXPECT_EQ(director->gameState, State::FinishGame);
+}
+
 TEST_F(MatchmakingScreenTest, TheReelStopsOnTheOpponentsPictureWhenItComesInTime) {
     const core::ServiceHooks kept = core::Services();
     auto own = std::make_shared<engine::Texture2D>("own", 2, 2);
