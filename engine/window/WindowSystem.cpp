@@ -272,13 +272,18 @@ void WindowSystem::DrawUI() {
     }
 }
 
-void WindowSystem::DrawFrame() {
+void WindowSystem::ReleaseTextures() {
     for (uint64_t id : Texture2D::TakeReleased()) {
         auto it = textures_.find(id);
         if (it == textures_.end()) continue;
         SDL_DestroyTexture(it->second.texture);
         textures_.erase(it);
     }
+}
+
+void WindowSystem::DrawFrame() {
+    ReleaseTextures();
+    ++framesRendered_;
     SDL_Color c = ToSdl(options_.clearColor);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
     SDL_RenderClear(renderer_);
@@ -320,14 +325,19 @@ bool WindowSystem::SaveScreenshot(const std::string& path) {
 
 void WindowSystem::Draw() {
     if (!renderer_) return;
-    DrawFrame();
     ++framesDrawn_;
-    // Pixels are read before presenting, while the back buffer still holds this frame.
-    if (!options_.screenshotPath.empty() && framesDrawn_ == std::max<int64_t>(1, options_.screenshotFrame)) {
-        if (WritePNG(options_.screenshotPath))
-            Log::Info("screenshot written to '" + options_.screenshotPath + "'");
+    const bool shotDue =
+        !options_.screenshotPath.empty() && framesDrawn_ == std::max<int64_t>(1, options_.screenshotFrame);
+    const std::string requested = ScreenCapture::TakeRequest();
+    // Headless, nobody sees a frame that is not written out: only those are drawn.
+    if (options_.headless && !shotDue && requested.empty()) {
+        ReleaseTextures();
+        return;
     }
-    std::string requested = ScreenCapture::TakeRequest();
+    DrawFrame();
+    // Pixels are read before presenting, while the back buffer still holds this frame.
+    if (shotDue && WritePNG(options_.screenshotPath))
+        Log::Info("screenshot written to '" + options_.screenshotPath + "'");
     if (!requested.empty()) WritePNG(requested);
     SDL_RenderPresent(renderer_);
 }

@@ -1,7 +1,8 @@
 // The window front end: the only code that touches SDL rendering. Each frame it draws the world
 // camera's sprites, then the particles, then the UI; it maps the mouse to the pointer (UI and
 // gestures), Escape to the back key and window focus to application focus. Headless runs use SDL's
-// dummy video driver with the software renderer, so screenshots are byte-identical everywhere.
+// dummy video driver with the software renderer, so screenshots are byte-identical everywhere, and draw
+// only the frames they write to a file.
 #pragma once
 
 #include <cstdint>
@@ -40,7 +41,10 @@ class WindowSystem : public EngineSystem {
     // drawing.
     [[nodiscard]] bool ok() const { return renderer_ != nullptr; }
     [[nodiscard]] const std::string& error() const { return error_; }
+    // Frames of the game loop so far (the screenshot frame counts these); headless runs draw only the
+    // frames they write out, so framesRendered() counts the frames actually drawn.
     [[nodiscard]] int64_t framesDrawn() const { return framesDrawn_; }
+    [[nodiscard]] int64_t framesRendered() const { return framesRendered_; }
 
     void Input() override;
     void Draw() override;
@@ -56,6 +60,7 @@ class WindowSystem : public EngineSystem {
 
   private:
     void DrawFrame();
+    void ReleaseTextures();
     void DrawWorld();
     void DrawUI();
     bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height);
@@ -74,6 +79,7 @@ class WindowSystem : public EngineSystem {
     std::map<uint64_t, Uploaded> textures_;
     std::string error_;
     int64_t framesDrawn_ = 0;
+    int64_t framesRendered_ = 0;
     bool mouseDown_ = false;
 };
 

@@ -161,6 +161,13 @@ class ChatDirectorTest : public testing_support::EngineTest {
         peer.client.Connect(server->host(), server->port(), appId, "1.0", userId);
         return Until([&] { return peer.connected; }, {&peer});
     }
+    // The friends reach the service before what follows: the service takes a connection's requests in
+    // order, so once a subscription sent after them is confirmed, the friends are in.
+    bool AddFriends(Peer& peer, const std::vector<std::string>& ids) {
+        peer.client.AddFriends(ids);
+        peer.client.Subscribe({"GlobalGame"}, 0);
+        return Until([&] { return !peer.subscribed.empty(); }, {&peer});
+    }
     bool Ready() { return chat->client() && chat->client()->CanChat(); }
     bool InAllThree() {
         return Ready() && chat->client()->IsSubscribed("GlobalGame") &&
@@ -191,7 +198,7 @@ class ChatDirectorTest : public testing_support::EngineTest {
 TEST_F(ChatDirectorTest, ConnectsToItsChannelsAndGoesOnlineWithItsGuid) {
     Peer watcher;
     ASSERT_TRUE(ConnectPeer(watcher, "7"));
-    watcher.client.AddFriends({"1"});
+    ASSERT_TRUE(AddFriends(watcher, {"1"}));
     // Before the connection is ready a friend is not listed, nor remembered for later.
     ASSERT_TRUE(chat->Connect());
     chat->AddFriends(77);
@@ -211,7 +218,7 @@ TEST_F(ChatDirectorTest, ConnectsToItsChannelsAndGoesOnlineWithItsGuid) {
 TEST_F(ChatDirectorTest, AWantedDisconnectionTellsFriendsOfflineWithItsGuidFirst) {
     Peer watcher;
     ASSERT_TRUE(ConnectPeer(watcher, "7"));
-    watcher.client.AddFriends({"1"});
+    ASSERT_TRUE(AddFriends(watcher, {"1"}));
     ASSERT_TRUE(chat->Connect());
     ASSERT_TRUE(Until([&] { return Ready() && watcher.statuses.size() >= 2; }, {&watcher}));
     const std::string guid = chat->guid;

@@ -1,7 +1,11 @@
 // The window front end's input mapping: mouse to the pointer (window y runs down), Escape to the back
-// key for one frame, window focus to application focus.
+// key for one frame, window focus to application focus; headless, only the frames written out are drawn.
 #include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "engine/ui/KeyInput.h"
 #include "engine/window/WindowSystem.h"
@@ -66,6 +70,22 @@ TEST_F(WindowInputTest, EscapeIsTheBackKeyForOneFrame) {
     Push(e);
     Frames(2);
     EXPECT_EQ(reader->frames, (std::vector<bool>{false, true, false}));
+}
+
+TEST_F(WindowInputTest, AHeadlessWindowDrawsOnlyTheFramesItWritesOut) {
+    AddSprite("picture", nullptr, "Box", 40, 40);
+    Frames(5);
+    EXPECT_EQ(window->framesRendered(), 0);
+    const std::filesystem::path png =
+        std::filesystem::temp_directory_path() / ("kickvale-capture-" + std::to_string(::getpid()) + ".png");
+    engine::ScreenCapture::CaptureScreenshot(png.string());
+    Frame();
+    EXPECT_EQ(window->framesRendered(), 1);
+    EXPECT_GT(std::filesystem::file_size(png), 0u);
+    Frames(3);
+    EXPECT_EQ(window->framesRendered(), 1);
+    EXPECT_GE(window->framesDrawn(), 9);
+    std::filesystem::remove(png);
 }
 
 TEST_F(WindowInputTest, WindowFocusIsApplicationFocus) {
