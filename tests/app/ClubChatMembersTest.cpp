@@ -94,10 +94,10 @@ TEST(ClubChatMembersTest, MembersTalkAnOutsiderReachesNobodyAndAGiftIsCreditedOn
     const auto forgedMessage = c.Do("forge 127 0 spam");
     ASSERT_TRUE(forgedGift && forgedMessage) << c.process().Output();
 
-    // A tap, then a hold of 1.4 s: 1 + 3 cards.
+    // A tap, then a hold through three of the long press's cards: 1 + 3 cards.
     ASSERT_NE(b.Do("tap"), std::nullopt);
     ASSERT_TRUE(b.process().WaitForText("social-driver: release", kWait));
-    ASSERT_NE(b.Do("hold 1.4"), std::nullopt);
+    ASSERT_NE(b.Do("hold 3"), std::nullopt);
     ASSERT_TRUE(b.process().WaitForText("social-driver: release", kWait));
 
     EXPECT_EQ(

@@ -6,7 +6,7 @@
 //   send TEXT          the write button, then the keyboard done with TEXT
 //   ask CARD           the request panel's card (AddPetitionCard)
 //   tap                a press and release of the donate button of the first request of another member
-//   hold SECONDS       a press held that long, then released
+//   hold N             a press held until the long press has counted N cards (10 s at most), then released
 //   cards CARD         the copies of that card in the collection
 //   bubbles            the kinds of the bubbles, oldest first
 //   listen CLUB        subscribes to the club's internal channel (an outsider, to ask to join)
@@ -73,9 +73,11 @@ namespace {
 
 std::string commandFile;
 size_t linesRun = 0;
-// A held press: the bubble's request and the game time left.
+// A held press: the bubble's request, the game time left and the cards it is held for (0: a tap).
+constexpr float kHoldLimit = 10.0f;
 int64_t holding = 0;
 float holdLeft = 0.0f;
+int32_t holdCards = 0;
 
 void Answer(const std::string& command, const std::string& result) {
     std::printf("social-driver: %s -> %s\n", command.c_str(), result.c_str());
@@ -227,7 +229,13 @@ void Run(const std::string& line) {
         request->PressDonate();
         holding = request->idChat;
         holdLeft = 0.0f;
-        if (verb == "hold") in >> holdLeft;
+        holdCards = 0;
+        if (verb == "hold") {
+            // Counted by cards, not seconds: a loaded machine's frames would move the last one past a
+            // fixed time.
+            in >> holdCards;
+            holdLeft = kHoldLimit;
+        }
         return Answer(line, "pressed " + std::to_string(request->idChat));
     }
     if (verb == "cards") {
@@ -320,8 +328,9 @@ void Run(const std::string& line) {
 void Tick() {
     if (holding != 0) {
         holdLeft -= engine::Time::deltaTime();
-        if (holdLeft <= 0.0f) {
-            if (ClubChatDonation* request = RequestById(holding)) request->ReleaseDonate();
+        ClubChatDonation* held = RequestById(holding);
+        if (holdLeft <= 0.0f || (held && holdCards > 0 && held->acumulativeAmount >= holdCards)) {
+            if (held) held->ReleaseDonate();
             Answer("release", std::to_string(holding));
             holding = 0;
         }
