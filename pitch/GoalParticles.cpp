@@ -10,11 +10,13 @@ void GoalParticles::ShowGoal(bool isInvalid) {
     gameObject()->SetActive(true);
     if (particles) particles->SetActive(true);
     if (caption) {
+        // The caption bounces in and shrinks away again after 2.2 s. A second goal restarts it from
+        // zero; the first one's shrink still runs.
         engine::GameObject* o = caption->gameObject();
-        engine::DOKill(o);
         o->SetActive(true);
         o->SetLocalScale(engine::Vector3(0.0f, 0.0f, 0.0f));
-        engine::DOScale(o, 1.0f, 0.4f).SetEase(engine::Ease::OutBack);
+        engine::DOScale(o, 1.0f, kPopSeconds).SetEase(engine::Ease::OutBounce);
+        engine::DOScale(o, 0.0f, kShrinkSeconds).SetEase(engine::Ease::InBack).SetDelay(kShrinkDelay);
     }
     engine::AudioSystem::Post(isInvalid ? "Game_GoalFail" : "Game_Goal", gameObject());
 }

@@ -12,10 +12,15 @@ class UILabel;
 
 class GoalParticles : public engine::Component {
   public:
+    static constexpr float kPopSeconds = 0.5f;
+    static constexpr float kShrinkDelay = 2.2f;
+    static constexpr float kShrinkSeconds = 0.4f;
+
     engine::Ref<engine::GameObject> particles;
     engine::Ref<engine::UILabel> caption;
 
-    // Plays the effect, pops the caption and posts "Game_GoalFail" (invalid) or "Game_Goal".
+    // Plays the effect, pops the caption (gone again 2.6 s later) and posts "Game_GoalFail" (invalid) or
+    // "Game_Goal".
     void ShowGoal(bool isInvalid);
     // Hides the caption and stops the effect.
     void HideGoal();

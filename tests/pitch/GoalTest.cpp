@@ -1,5 +1,5 @@
-// Goals: the goal event for each device, the ball's slowdown, the goal areas per cap size, and the
-// respawn band with its bounded search.
+// Goals: the goal event for each device, the ball's slowdown, the goal areas per cap size, the goal
+// banner's caption, and the respawn band with its bounded search.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +9,9 @@
 #include "core/EventsManager.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/ui/UILabel.h"
 #include "pitch/Goal.h"
+#include "pitch/GoalParticles.h"
 #include "pitch/GoalRespawn.h"
 #include "tests/support/TestPitch.h"
 
@@ -153,6 +155,34 @@ class GoalRespawnTest : public testing_support::EngineTest {
     }
     GoalRespawn* band = nullptr;
 };
+
+// The caption pops in, then shrinks away: it does not stay over the pitch for the turns after the goal.
+// A second goal while it shows restarts it, and the first goal's shrink still runs.
+TEST_F(GoalTest, TheGoalCaptionPopsInAndIsGoneAgainAfterTwoAndAHalfSeconds) {
+    engine::GameObject* banner = engine::GameObject::Create("GoalBanner");
+    auto* goal = banner->AddComponent<GoalParticles>();
+    engine::GameObject* label = engine::GameObject::Create("LabGoal");
+    label->SetParent(banner);
+    goal->caption = label->AddComponent<engine::UILabel>();
+    auto scale = [&] { return label->localScale().x; };
+    goal->ShowGoal(false);
+    EXPECT_EQ(scale(), 0.0f);
+    Frames(18);  // 0.6 s
+    EXPECT_NEAR(scale(), 1.0f, 1e-4f);
+    Frames(54);  // 2.4 s
+    EXPECT_GT(scale(), 0.0f);
+    Frames(9);  // 2.7 s
+    EXPECT_NEAR(scale(), 0.0f, 1e-4f);
+
+    goal->ShowGoal(false);
+    Frames(60);  // 2.0 s: the second caption is up
+    EXPECT_NEAR(scale(), 1.0f, 1e-4f);
+    goal->ShowGoal(false);
+    Frames(21);  // 0.7 s: the first of these two shows has shrunk it meanwhile
+    EXPECT_LT(scale(), 1.0f);
+    Frames(60);
+    EXPECT_NEAR(scale(), 0.0f, 1e-4f);
+}
 
 TEST_F(GoalRespawnTest, RandomPointsFallInTheBand) {
     for (bool reversed : {false, true}) {
