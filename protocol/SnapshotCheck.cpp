@@ -64,8 +64,11 @@ std::optional<std::string> Implausible(const DataGameFromNet& s, const SnapshotR
             }
             states[static_cast<size_t>(a.stt)] = true;
         }
-        if (!InRange(e.trnLft, 0, kMaxTurns) || !InRange(e.amAct, 0, rules.maxActions))
-            return cap + " has an ability state out of range";
+        // An immovable cap's turns go on counting down past 0 once its freeze is over, so they may be
+        // negative.
+        if (!InRange(e.trnLft, -kMaxTurns, kMaxTurns) || !InRange(e.amAct, 0, rules.maxActions))
+            return cap + " has an ability state out of range (turns left " + std::to_string(e.trnLft) +
+                   ", actions " + std::to_string(e.amAct) + ")";
         if (e.lExSh.size() > static_cast<size_t>(kMaxCapsPerSide)) return cap + " shields too many caps";
         for (int32_t shielded : e.lExSh) {
             if (!InRange(shielded, 0, kMaxCapsPerSide - 1)) return cap + " shields a cap that cannot be";

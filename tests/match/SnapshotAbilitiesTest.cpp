@@ -13,7 +13,9 @@
 #include "pitch/CapPhysics.h"
 #include "pitch/CapStamina.h"
 #include "pitch/ElementsCap.h"
+#include "core/EventsManager.h"
 #include "protocol/DataGameFromNet.h"
+#include "protocol/SnapshotCheck.h"
 #include "tests/match/SnapshotFixture.h"
 
 namespace match_test {
@@ -65,6 +67,23 @@ TEST_F(SnapshotAbilitiesTest, ShieldsHitCountsAndImmovableTurnsTravelBothWays) {
     EXPECT_EQ(First(1, 1)->amountActions, 10);
     EXPECT_EQ(dynamic_cast<AbilityInmovable*>(First(1, 2))->turnsLeft, 1);
     EXPECT_TRUE(Cap(1, 2)->capPhysics->IsKinematic());
+}
+
+// Once its freeze is over an immovable cap's turns count on below 0: such a state is one the match
+// authority and the other device take (refused, every later turn state of the match was refused with it).
+TEST_F(SnapshotAbilitiesTest, AnImmovableCapsTurnsBelowZeroAreAPossibleState) {
+    Begin();
+    Cap(1, 2)->SummonCharacter(5, 1);
+    Run(1.0);
+    for (int i = 0; i < 5; ++i) EventsManager::CastEndTurn();
+    DataGameFromNet state = Now();
+    EXPECT_EQ(Element(state, 1, 2).trnLft, -2);
+    EXPECT_EQ(protocol::Implausible(state, protocol::SnapshotRules{}), std::nullopt);
+    // Applied whole on this device: the rest of the correction comes through.
+    Element(state, 1, 3).stmTrn = "10";
+    Send(state);
+    EXPECT_FLOAT_EQ(Cap(1, 3)->capStamina->staminaTurn, 10.0f);
+    EXPECT_FALSE(Cap(1, 2)->capPhysics->IsKinematic());
 }
 
 TEST_F(SnapshotAbilitiesTest, AnActionCountBeyondAnyMatchIsRefusedWithTheWholeCorrection) {
