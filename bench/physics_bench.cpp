@@ -53,7 +53,8 @@ void PrintHash(int threads) {
     std::vector<pitch_fixture::Batch> out(static_cast<size_t>(threads));
     std::vector<std::thread> workers;
     for (int t = 0; t < threads; ++t)
-        workers.emplace_back([&out, t] { out[size_t(t)] = pitch_fixture::RunBatch(g_pitches[size_t(t)], 200); });
+        workers.emplace_back(
+            [&out, t] { out[size_t(t)] = pitch_fixture::RunBatch(g_pitches[size_t(t)], 200); });
     for (std::thread& w : workers) w.join();
     bool same = true;
     for (const pitch_fixture::Batch& b : out) same = same && b.hash == out[0].hash && b.steps == out[0].steps;

@@ -1,8 +1,8 @@
 // Time from the start of kickvale to the menu, headless, against its embedded web and room services.
 // The first run starts from an empty data folder (a first start: tables from the shipped data, the player
-// fetched from the service); the later runs reuse it (a warm start: cached tables, the profile on the device).
-// Runs play as the embedded service's demo player: a brand-new player goes to the first-run drill, not the
-// menu. Each run is its own process; the time is what the game prints with --verbose.
+// fetched from the service); the later runs reuse it (a warm start: cached tables, the profile on the
+// device). Runs play as the embedded service's demo player: a brand-new player goes to the first-run drill,
+// not the menu. Each run is its own process; the time is what the game prints with --verbose.
 //
 //   build/test/bench/bench_startup_bench [runs]      (default 10)
 #include <unistd.h>
@@ -18,8 +18,10 @@ namespace {
 
 // Seconds from the program's start to the menu, or a negative number when the run did not get there.
 double RunOnce(const std::string& dataFolder) {
-    const std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + KICKVALE_BIN +
-                                "' --headless --frames 45 --verbose --set demoProfile=true --set dataFolder='" + dataFolder + "' 2>&1";
+    const std::string command =
+        std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + KICKVALE_BIN +
+        "' --headless --frames 45 --verbose --set demoProfile=true --set dataFolder='" + dataFolder +
+        "' 2>&1";
     FILE* out = ::popen(command.c_str(), "r");
     if (!out) return -1.0;
     double seconds = -1.0;

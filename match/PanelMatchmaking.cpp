@@ -441,8 +441,8 @@ engine::Routine PanelMatchmaking::Reveal() {
 }
 
 void PanelMatchmaking::EnterMatch() {
-    GameDirector* over = GameDirector::Current();
-    if (over && over->gameState == Structs::GameState::FinishGame) {
+    GameDirector* director = GameDirector::Current();
+    if (director && director->gameState == Structs::GameState::FinishGame) {
         // The match was played out while this screen was up (a device too slow for the room): its result
         // is already shown, so no preparation follows.
         Hide(true, 0.0f);
@@ -454,7 +454,6 @@ void PanelMatchmaking::EnterMatch() {
     PanelGame* hud = PanelGame::Instance();
     if (hud) hud->Show(0.0f);
     PlayerManager* profile = match::Profile();
-    GameDirector* director = GameDirector::Current();
     match::ScriptedMatchHooks& scripted = match::ScriptedMatch();
     // Practice is a bot match whatever the player's matches.
     const bool practice = director && director->matchOpponentType == Structs::MatchOpponentType::Practice;

@@ -23,10 +23,10 @@ class FXBarFull;
 
 class ProgressCard : public engine::Component {
   public:
-    // The last level of each rarity, which needs no more cards.
     // A bar 150 units wide under parent at `at` (its object "Progress"): back, blue front and count label.
     static ProgressCard* Build(engine::GameObject* parent, engine::UIAtlas* atlas, engine::Vector3 at,
                                int height, int labelHeight, int fontSize);
+    // The last level of each rarity, which needs no more cards.
     [[nodiscard]] static int32_t MaxLevel(Structs::CardRarity rarity);
     // The bar's foreground at the last level: "Spr_BarGrey", "Spr_BarRed", "Spr_BarPurple", "Spr_BarGreen".
     [[nodiscard]] static const char* MaxBarSprite(Structs::CardRarity rarity);

@@ -1,7 +1,7 @@
 // The match around its turns on one device, driven by the scripted authority: the preparation up to the
 // ready message with the cups taken in advance, the goal routine (the invalid opening goal, the goal that
-// reaches the target, the next turn held until the preparation or the restart is over), the end of the match with its
-// statistics, coins and chest, and the final score that calls a preparation off.
+// reaches the target, the next turn held until the preparation or the restart is over), the end of the match
+// with its statistics, coins and chest, and the final score that calls a preparation off.
 #include <gtest/gtest.h>
 
 #include <string>
